@@ -1,0 +1,74 @@
+#pragma once
+// Messages that the engine gives from inside a calculation. The engine never opens a
+// window: it hands title, text and icon to a sink; the application shows them in a
+// message box, the tests record them.
+
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace miradux {
+
+enum class MsgIcon { Critical, Warning, Question, Information };
+
+struct Messaggio {
+    std::string titolo;
+    std::string testo;
+    MsgIcon icona = MsgIcon::Information;
+    bool operator==(const Messaggio&) const = default;
+};
+
+class MessageSink {
+public:
+    virtual ~MessageSink() = default;
+
+    // Shows a message. Inside an operation (see MessageOnce) a message already shown
+    // in that operation is not shown again.
+    void mostra(const std::string& titolo, const std::string& testo, MsgIcon icona);
+
+    // Yes/No question; the default sink answers No.
+    virtual bool chiedi(const std::string& titolo, const std::string& testo);
+
+    void beginOperation();
+    void endOperation();
+
+protected:
+    virtual void show(const Messaggio& m) = 0;
+
+private:
+    int depth_ = 0;
+    std::set<std::pair<std::string, std::string>> shown_;
+};
+
+// Keeps messages for the tests and the command-line tools.
+class RecordingSink : public MessageSink {
+public:
+    std::vector<Messaggio> messaggi;
+    bool risposta = false;  // answer to questions
+    bool chiedi(const std::string& titolo, const std::string& testo) override;
+    std::vector<Messaggio> domande;
+
+protected:
+    void show(const Messaggio& m) override { messaggi.push_back(m); }
+};
+
+// Sink that drops everything, for callers that do not care.
+class NullSink : public MessageSink {
+protected:
+    void show(const Messaggio&) override {}
+};
+
+// One operation (one solution, one drawing): within it each message is given once.
+class MessageOnce {
+public:
+    explicit MessageOnce(MessageSink& s) : s_(s) { s_.beginOperation(); }
+    ~MessageOnce() { s_.endOperation(); }
+    MessageOnce(const MessageOnce&) = delete;
+    MessageOnce& operator=(const MessageOnce&) = delete;
+
+private:
+    MessageSink& s_;
+};
+
+}  // namespace miradux

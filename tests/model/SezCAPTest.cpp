@@ -10,6 +10,7 @@
 
 #include "model/SezCAP.h"
 #include "model/SezioneDiProva.h"
+#include "model/Tools.h"
 
 namespace miradux {
 namespace {
@@ -278,6 +279,7 @@ TEST(SezCAPGeometria, ControlloInterferroWarnsOnlyBelowTheMinimum) {
         {"5 x 0.028: 0.10/4 = 0.025 < 0.028", 5, 0.028, false},
         {"one bar has no spacing", 1, 0.030, true},
     };
+    ImpostaSeparatore(',');
     for (const Caso& c : casi) {
         const SezCAP s = rettangolo();
         RecordingSink sink;
@@ -287,11 +289,10 @@ TEST(SezCAPGeometria, ControlloInterferroWarnsOnlyBelowTheMinimum) {
             const Messaggio& m = sink.messaggi.front();
             EXPECT_EQ(m.titolo, "Attenzione:");
             EXPECT_EQ(m.icona, MsgIcon::Warning);
-            EXPECT_EQ(m.testo.rfind("Livello a ", 0), 0u) << m.testo;
-            const std::string coda = " m : Interferro inferiore al minimo regolamentare";
-            EXPECT_EQ(m.testo.substr(m.testo.size() - coda.size()), coda);
+            EXPECT_EQ(m.testo, "Livello a 0,05 m : Interferro inferiore al minimo regolamentare");
         }
     }
+    ImpostaSeparatore('.');
 }
 
 }  // namespace

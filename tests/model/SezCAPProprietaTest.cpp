@@ -12,11 +12,7 @@
 namespace miradux {
 namespace {
 
-using prova::aggiungiLivello;
-using prova::aggiungiTrefoli;
-using prova::rettangolo;
-using prova::sezione;
-using prova::sezioneT;
+using namespace prova;
 
 constexpr double Mf = 15;  // bars
 constexpr double Mp = 6;   // strands

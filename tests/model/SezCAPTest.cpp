@@ -15,11 +15,7 @@
 namespace miradux {
 namespace {
 
-using prova::aggiungiLivello;
-using prova::aggiungiTrefoli;
-using prova::rettangolo;
-using prova::sezione;
-using prova::sezioneT;
+using namespace prova;
 
 constexpr double Tol = 1e-9;
 

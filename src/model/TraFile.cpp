@@ -243,6 +243,23 @@ bool TraReader::AllaFine() const {
     return true;
 }
 
+template <class T, class W, class R>
+bool TraCampi::campo(T& v, W scrivi, R leggi) {
+    if (!ok_) return false;
+    if (w_) {
+        (w_->*scrivi)(v);
+        return true;
+    }
+    ok_ = (r_->*leggi)(v);
+    return ok_;
+}
+
+bool TraCampi::operator()(double& v) { return campo(v, &TraWriter::Double, &TraReader::Double); }
+bool TraCampi::operator()(int& v) { return campo(v, &TraWriter::Int, &TraReader::Int); }
+bool TraCampi::operator()(bool& v) { return campo(v, &TraWriter::Bool, &TraReader::Bool); }
+bool TraCampi::testo(std::string& v) { return campo(v, &TraWriter::Testo, &TraReader::Testo); }
+bool TraCampi::riga(std::string& v) { return campo(v, &TraWriter::Riga, &TraReader::Riga); }
+
 std::optional<std::string> LeggiFile(const std::filesystem::path& p) {
     std::ifstream in(p, std::ios::binary);
     if (!in) return std::nullopt;

@@ -66,6 +66,33 @@ private:
     std::size_t pos_ = 0;
 };
 
+// One pass over a record's values, in writing or in reading: each record lists its
+// fields once and the same list serves both directions. In reading, the first value
+// that cannot be read stops the pass: every later call does nothing and returns false.
+class TraCampi {
+public:
+    explicit TraCampi(TraWriter& w) : w_(&w) {}
+    explicit TraCampi(TraReader& r) : r_(&r) {}
+
+    bool lettura() const { return r_ != nullptr; }
+    bool ok() const { return ok_; }
+    // Stops a reading pass from the record's own checks (a count beyond a table).
+    void ferma() { ok_ = false; }
+
+    bool operator()(double& v);
+    bool operator()(int& v);
+    bool operator()(bool& v);
+    bool testo(std::string& v);  // quoted text
+    bool riga(std::string& v);   // raw line
+
+private:
+    template <class T, class W, class R>
+    bool campo(T& v, W scrivi, R leggi);
+    TraWriter* w_ = nullptr;
+    TraReader* r_ = nullptr;
+    bool ok_ = true;
+};
+
 // Parses one number in any decimal or exponent form (".02", "0.02", "2E-02",
 // "-1.5e3"); the whole text, blanks aside, must be the number.
 std::optional<double> LeggiDouble(std::string_view s);

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "checks/TAGLIO.h"
 
 namespace miradux {
 
@@ -33,6 +34,14 @@ MATERIALI& Progetto::Materiali() {
         Materiali_->Messaggi = Messaggi;
     }
     return *Materiali_;
+}
+
+TAGLIO& Progetto::VerTaglio() {
+    if (!VerTaglio_) {
+        VerTaglio_ = std::make_unique<TAGLIO>();
+        VerTaglio_->setSink(Messaggi);
+    }
+    return *VerTaglio_;
 }
 
 bool Progetto::CalcEseguito(int i) const { return calcEseguito_[posizione<4>(i, 1, "CalcEseguito")]; }
@@ -74,6 +83,7 @@ void Progetto::RilasciaOggetti() {
     RilasciaRisultati();
     Sezione_.reset();
     Materiali_.reset();
+    VerTaglio_.reset();
 }
 
 double DefY(double Y, double Xn, double EcSup, double EcInf, double Htot) {

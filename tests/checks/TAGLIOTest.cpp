@@ -332,6 +332,9 @@ TEST_F(Trave, FibraCasiSenzaContributo) {
     EXPECT_NEAR(T.Ffd, FfdAtteso, 1e-2);
     EXPECT_NEAR(T.Le, LeAtteso, 1e-3);
     EXPECT_NEAR(T.Fed, FfdAtteso, 1e-2);  // sin 0 = 0: no reduction
+    // Fibres along the axis the other way (180°) are no better.
+    T.beta = 180 * Grado;
+    EXPECT_EQ(fibra(0.45), 0);
     T.beta = Teta45;
 
     // A layout outside 1..6 gives nothing and keeps the last stress.

@@ -7,7 +7,10 @@
 #include <memory>
 #include <string>
 
+#include "checks/TAGLIO.h"
+#include "materials/MATERIALI.h"
 #include "model/Archivio.h"
+#include "model/SezCAP.h"
 
 #ifndef MIRADUX_EDIZIONE_BUILD
 #define MIRADUX_EDIZIONE_BUILD "D"
@@ -16,9 +19,6 @@
 namespace miradux {
 
 class MessageSink;
-class SezCAP;
-class MATERIALI;
-class TAGLIO;
 
 struct Progetto {
     Progetto();
@@ -100,6 +100,7 @@ struct Progetto {
 private:
     void RilasciaRisultati();
 
+    std::unique_ptr<SezCAP> Sezione_;
     std::unique_ptr<MATERIALI> Materiali_;
     std::unique_ptr<TAGLIO> VerTaglio_;
 

@@ -35,6 +35,14 @@ MATERIALI& Progetto::Materiali() {
     return *Materiali_;
 }
 
+TAGLIO& Progetto::VerTaglio() {
+    if (!VerTaglio_) {
+        VerTaglio_ = std::make_unique<TAGLIO>();
+        VerTaglio_->setSink(Messaggi);
+    }
+    return *VerTaglio_;
+}
+
 bool Progetto::CalcEseguito(int i) const { return calcEseguito_[posizione<4>(i, 1, "CalcEseguito")]; }
 void Progetto::setCalcEseguito(int i, bool v) { calcEseguito_[posizione<4>(i, 1, "CalcEseguito")] = v; }
 bool Progetto::OkTau(int k) const { return okTau_[posizione<2>(k, 0, "OkTau")]; }
@@ -74,6 +82,7 @@ void Progetto::RilasciaOggetti() {
     RilasciaRisultati();
     Sezione_.reset();
     Materiali_.reset();
+    VerTaglio_.reset();
 }
 
 double DefY(double Y, double Xn, double EcSup, double EcInf, double Htot) {

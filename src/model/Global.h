@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "checks/TAGLIO.h"
 #include "materials/MATERIALI.h"
 #include "model/Archivio.h"
 #include "model/SezCAP.h"
@@ -28,6 +29,7 @@ struct Progetto {
     // Created on first use; released by RilasciaOggetti (new project, before a load).
     SezCAP& Sezione();
     MATERIALI& Materiali();
+    TAGLIO& VerTaglio();  // also holds the shear input: lives until a new project
 
     // Design actions: moments in kNm (signed), shears in kN, Xa in m.
     double Msd = 0;   // ultimate design moment
@@ -100,6 +102,7 @@ private:
 
     std::unique_ptr<SezCAP> Sezione_;
     std::unique_ptr<MATERIALI> Materiali_;
+    std::unique_ptr<TAGLIO> VerTaglio_;
 
     std::array<bool, 4> calcEseguito_{};
     std::array<bool, 2> okTau_{};

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "checks/SLE.h"
-#include "materials/MATERIALI.h"
 
 namespace miradux {
 
@@ -23,6 +22,11 @@ std::size_t posizione(int i, int primo, const char* nome) {
 
 Progetto::Progetto() = default;
 Progetto::~Progetto() = default;
+
+SezCAP& Progetto::Sezione() {
+    if (!Sezione_) Sezione_ = std::make_unique<SezCAP>();
+    return *Sezione_;
+}
 
 MATERIALI& Progetto::Materiali() {
     if (!Materiali_) {
@@ -58,8 +62,23 @@ void Progetto::AzzeraCalcolo() {
     okTau_ = {};
 }
 
+void Progetto::ControllaDati() {
+    MCalcAbilitato = true;
+    setCalcEseguito(1, true);
+    const SezCAP& s = Sezione();
+    // The calculations need at least one complete layer.
+    if (s.Nt < 1) MCalcAbilitato = false;
+    for (int i = 1; i <= s.Nt; ++i) {
+        if (s.Tr(i, 1) * s.Tr(i, 2) * s.Tr(i, 3) == 0) {
+            MCalcAbilitato = false;
+            break;
+        }
+    }
+}
+
 void Progetto::RilasciaOggetti() {
     RilasciaRisultati();
+    Sezione_.reset();
     Materiali_.reset();
 }
 

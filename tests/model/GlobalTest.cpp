@@ -7,6 +7,7 @@
 
 #include "materials/MATERIALI.h"
 #include "model/MessageSink.h"
+#include "model/SezCAP.h"
 
 using namespace miradux;
 
@@ -60,6 +61,67 @@ TEST(Progetto, MaterialsCreatedOnFirstUseAndFreshAfterRelease) {
     m.Rck = 25000;
     p.RilasciaOggetti();
     EXPECT_EQ(p.Materiali().Rck, 0.0);
+}
+
+namespace {
+
+struct Strato {
+    double sopra, sotto, altezza;  // m
+};
+
+void impostaStrati(SezCAP& s, const std::vector<Strato>& strati) {
+    s.MatDim(50, 0, 20, 20);
+    s.Nt = static_cast<int>(strati.size());
+    for (int i = 1; i <= s.Nt; ++i) {
+        const Strato& t = strati[static_cast<std::size_t>(i - 1)];
+        s.setTr(i, 1, t.sopra);
+        s.setTr(i, 2, t.sotto);
+        s.setTr(i, 3, t.altezza);
+    }
+}
+
+}  // namespace
+
+TEST(ControllaDati, CalculationOnlyWithEveryLayerComplete) {
+    struct Caso {
+        const char* nome;
+        std::vector<Strato> strati;
+        bool calcolo;
+    };
+    const std::vector<Caso> casi = {
+        {"T section", {{0.8, 0.8, 0.1}, {0.3, 0.3, 0.4}}, true},
+        {"second layer without height", {{0.8, 0.8, 0.1}, {0.3, 0.3, 0}}, false},
+        {"first layer without bottom width", {{0.3, 0, 0.5}}, false},
+        {"first layer without top width", {{0, 0.3, 0.5}}, false},
+        {"no layer", {}, false},
+    };
+    for (const auto& c : casi) {
+        Progetto p;
+        p.MCalcAbilitato = !c.calcolo;
+        impostaStrati(p.Sezione(), c.strati);
+        p.ControllaDati();
+        EXPECT_EQ(p.MCalcAbilitato, c.calcolo) << c.nome;
+        EXPECT_TRUE(p.CalcEseguito(1)) << c.nome;  // input data present whatever the outline
+    }
+}
+
+TEST(ControllaDati, EnablesAgainOnceTheOutlineIsCompleted) {
+    Progetto p;
+    impostaStrati(p.Sezione(), {{0.3, 0.3, 0}});
+    p.ControllaDati();
+    EXPECT_FALSE(p.MCalcAbilitato);
+    p.Sezione().setTr(1, 3, 0.5);
+    p.ControllaDati();
+    EXPECT_TRUE(p.MCalcAbilitato);
+}
+
+TEST(Progetto, SectionCreatedOnFirstUseAndFreshAfterRelease) {
+    Progetto p;
+    SezCAP& s = p.Sezione();
+    EXPECT_EQ(&s, &p.Sezione());
+    s.Nt = 3;
+    p.RilasciaOggetti();
+    EXPECT_EQ(p.Sezione().Nt, 0);
 }
 
 // DefY with Xn ≠ 0: EcSup·(Xn − Y)/Xn; with Xn = 0: EcInf·Y/Htot.

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "checks/TAGLIO.h"
 #include "materials/MATERIALI.h"
 #include "model/Archivio.h"
 #include "model/SezCAP.h"
@@ -19,6 +20,7 @@ namespace miradux {
 
 class MessageSink;
 class TAGLIO;
+class SLE;
 
 struct Progetto {
     Progetto();
@@ -30,6 +32,8 @@ struct Progetto {
     SezCAP& Sezione();
     MATERIALI& Materiali();
     TAGLIO& VerTaglio();  // also holds the shear input: lives until a new project
+    // Service-stress results; also released by AzzeraCalcolo.
+    SLE& VerSLE();
 
     // Design actions: moments in kNm (signed), shears in kN, Xa in m.
     double Msd = 0;   // ultimate design moment
@@ -105,6 +109,7 @@ private:
     std::unique_ptr<SezCAP> Sezione_;
     std::unique_ptr<MATERIALI> Materiali_;
     std::unique_ptr<TAGLIO> VerTaglio_;
+    std::unique_ptr<SLE> VerSLE_;
 
     std::array<bool, 4> calcEseguito_{};
     std::array<bool, 2> okTau_{};

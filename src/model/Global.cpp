@@ -4,7 +4,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "materials/MATERIALI.h"
 
 namespace miradux {
 
@@ -22,6 +21,11 @@ std::size_t posizione(int i, int primo, const char* nome) {
 
 Progetto::Progetto() = default;
 Progetto::~Progetto() = default;
+
+SezCAP& Progetto::Sezione() {
+    if (!Sezione_) Sezione_ = std::make_unique<SezCAP>();
+    return *Sezione_;
+}
 
 MATERIALI& Progetto::Materiali() {
     if (!Materiali_) {
@@ -52,8 +56,23 @@ void Progetto::AzzeraCalcolo() {
     okTau_ = {};
 }
 
+void Progetto::ControllaDati() {
+    MCalcAbilitato = true;
+    setCalcEseguito(1, true);
+    const SezCAP& s = Sezione();
+    // The calculations need at least one complete layer.
+    if (s.Nt < 1) MCalcAbilitato = false;
+    for (int i = 1; i <= s.Nt; ++i) {
+        if (s.Tr(i, 1) * s.Tr(i, 2) * s.Tr(i, 3) == 0) {
+            MCalcAbilitato = false;
+            break;
+        }
+    }
+}
+
 void Progetto::RilasciaOggetti() {
     RilasciaRisultati();
+    Sezione_.reset();
     Materiali_.reset();
 }
 

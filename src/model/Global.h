@@ -7,7 +7,9 @@
 #include <memory>
 #include <string>
 
+#include "materials/MATERIALI.h"
 #include "model/Archivio.h"
+#include "model/SezCAP.h"
 
 #ifndef MIRADUX_EDIZIONE_BUILD
 #define MIRADUX_EDIZIONE_BUILD "D"
@@ -16,8 +18,6 @@
 namespace miradux {
 
 class MessageSink;
-class SezCAP;
-class MATERIALI;
 
 struct Progetto {
     Progetto();
@@ -98,6 +98,7 @@ struct Progetto {
 private:
     void RilasciaRisultati();
 
+    std::unique_ptr<SezCAP> Sezione_;
     std::unique_ptr<MATERIALI> Materiali_;
 
     std::array<bool, 4> calcEseguito_{};

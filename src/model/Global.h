@@ -18,6 +18,7 @@
 namespace miradux {
 
 class MessageSink;
+class SLE;
 
 struct Progetto {
     Progetto();
@@ -28,6 +29,8 @@ struct Progetto {
     // Created on first use; released by RilasciaOggetti (new project, before a load).
     SezCAP& Sezione();
     MATERIALI& Materiali();
+    // Service-stress results; also released by AzzeraCalcolo.
+    SLE& VerSLE();
 
     // Design actions: moments in kNm (signed), shears in kN, Xa in m.
     double Msd = 0;   // ultimate design moment
@@ -100,6 +103,7 @@ private:
 
     std::unique_ptr<SezCAP> Sezione_;
     std::unique_ptr<MATERIALI> Materiali_;
+    std::unique_ptr<SLE> VerSLE_;
 
     std::array<bool, 4> calcEseguito_{};
     std::array<bool, 2> okTau_{};

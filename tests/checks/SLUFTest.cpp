@@ -190,6 +190,43 @@ TEST_F(SLUFTest, FaceStripRaisesTheMomentWithinItsStrainLimit) {
     }
 }
 
+TEST_F(SLUFTest, StrengthenedColumnAddsPhaseOneExceptToTheFibre) {
+    // Mi = 60 kNm is carried by the unstrengthened section (its limit is 139.7 kNm):
+    // concrete and bars record the phase-1 strain plus the increment, the bottom strip,
+    // glued on afterwards, the increment alone.
+    striscia(0);
+    aggiornaCg();
+    V.okRinforzo = true;
+    const EsitoVerifiche e = V.EseguiVerifiche(Mat, S, Sl, true, 60, 0);
+    ASSERT_TRUE(e.eseguita);
+    ASSERT_TRUE(Sl.OkcalcoloI);
+    ASSERT_GT(Sl.esup1, 0);
+    ASSERT_LT(Sl.einf1, 0);
+    EXPECT_EQ(e.positivo, EsitoRicerca::Convergente);
+    EXPECT_DOUBLE_EQ(V.esup1(), Sl.esup1);
+    EXPECT_NEAR(V.Def(2, 2), V.Def(1, 2) + Sl.esup1, 1e-12);
+    EXPECT_NEAR(V.Def(5, 2), V.Def(6, 2) + Sl.einf1, 1e-12);
+    EXPECT_GE(V.Def(6, 2), -Mat.eruP - 1e-7);
+    EXPECT_LE(V.Def(2, 2), Mat.epcu + 1e-7);
+    // The recomputed depth is the zero of the total line through rows 2 and 5.
+    EXPECT_NEAR(V.Xs(2), V.Def(2, 2) / (V.Def(2, 2) - V.Def(5, 2)) * 0.5, 1e-12);
+    EXPECT_GT(V.Mrd(2), 139.734);
+}
+
+TEST_F(SLUFTest, UnsolvedPhaseOneLeavesTheColumnAlone) {
+    // Mi = 1000 kNm is far beyond the 139.7 kNm the section can carry: phase 1 fails and
+    // the column keeps what it held.
+    striscia(0);
+    aggiornaCg();
+    V.okRinforzo = true;
+    const EsitoVerifiche e = V.EseguiVerifiche(Mat, S, Sl, true, 1000, 0);
+    EXPECT_FALSE(e.eseguita);
+    EXPECT_FALSE(Sl.OkcalcoloI);
+    EXPECT_EQ(V.Mrd(2), 0);
+    EXPECT_EQ(V.MrdN(2), 0);
+    for (int R = 1; R <= 10; ++R) EXPECT_EQ(V.Def(R, 2), 0) << "riga " << R;
+}
+
 TEST_F(SLUFTest, FibreRuptureStopsOnlyItsOwnSearch) {
     // Two side strips entered top first: strip 1 at 0.40 m is where the profile judges
     // them, strip 2 at the bottom (mid-height depth 0.5 − 0.025 = 0.475 m) is not judged.

@@ -15,8 +15,6 @@ namespace miradux {
 
 struct Progetto;
 
-// The version line that the program writes and whose newer fields it reads.
-inline constexpr const char* kVersioneFile = "2.1";
 // Trailing marker of the heading line of some older files.
 inline constexpr const char* kMarcaRelease = "*new:release*";
 // Name of the product archive file inside the application-data folder.

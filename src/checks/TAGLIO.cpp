@@ -172,7 +172,8 @@ double TAGLIO::CalcolaFfd_Fed_Vrinf(const SezCAP& S, const MATERIALI& Mat, doubl
     }
     if (Fed < 0) Fed = 0;
 
-    if (beta == 0) return 0;
+    // Fibres along the axis (0° or 180°) cross no crack; cot beta would blow up.
+    if (std::abs(std::sin(beta)) < Tolleranza) return 0;
     const double cotTeta = 1 / std::tan(teta);
     const double cotBeta = 1 / std::tan(beta);
     return (1 / Mat.YrdT) * 0.9 * dm * Fed * 2 * tf * r * (cotTeta + cotBeta) / 1000;

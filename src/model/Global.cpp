@@ -4,7 +4,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "checks/TAGLIO.h"
 
 namespace miradux {
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "checks/TAGLIO.h"
 #include "materials/MATERIALI.h"
 #include "model/Archivio.h"
 #include "model/SezCAP.h"
@@ -18,7 +19,6 @@
 namespace miradux {
 
 class MessageSink;
-class TAGLIO;
 
 struct Progetto {
     Progetto();

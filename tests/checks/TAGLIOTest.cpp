@@ -332,6 +332,9 @@ TEST_F(Trave, FibraCasiSenzaContributo) {
     EXPECT_NEAR(T.Ffd, FfdAtteso, 1e-2);
     EXPECT_NEAR(T.Le, LeAtteso, 1e-3);
     EXPECT_NEAR(T.Fed, FfdAtteso, 1e-2);  // sin 0 = 0: no reduction
+    // Fibres along the axis the other way (180°) are no better.
+    T.beta = 180 * Grado;
+    EXPECT_EQ(fibra(0.45), 0);
     T.beta = Teta45;
 
     // A layout outside 1..6 gives nothing and keeps the last stress.
@@ -378,57 +381,47 @@ TEST_F(Trave, SezioneSenzaArmatureDaResistenzeFinite) {
     }
 }
 
-TEST_F(Trave, VerificaUJacketing90) {
-    layout(2, Beta90);
-    calcola();
-    // Fed = 539.059 * (1 - 92.8709 * 1 / (3 * 405)) = 539.059 * 0.923564 = 497.855
-    // Vrinf = (1/1.2) * 0.9 * 450 * 497.855 * 2 * 0.165 * 0.4 * (1 + 0) / 1000 = 22.1794
-    const double Vrinf = 22.1794;
-    EXPECT_NEAR(T.Vcd, VcdAtteso, 1e-3);
-    EXPECT_NEAR(T.Vwdi, VwdiAtteso, 1e-3);
-    EXPECT_NEAR(T.Fed, 497.855, 1e-2);
-    EXPECT_NEAR(T.Vrinf, Vrinf, 1e-3);
-    // Strut for the fibre at 90° = strut for the stirrups, so the weighted mean is 607.5.
-    EXPECT_NEAR(T.Vrd2i, VRcdStaffe, 1e-6);
-    // Tie: 81.4301 + 64.0241 + 0 + 22.1794 = 167.6336, below the strut.
-    EXPECT_NEAR(T.VrdTr, VwdiAtteso + VcdAtteso + Vrinf, 1e-3);
-    EXPECT_NEAR(T.Vrd, 167.6336, 1e-3);
-    // Reversed shear: no fibre for a U-jacket.
-    EXPECT_NEAR(T.Vrd2iN, VRcdStaffe, 1e-6);
-    EXPECT_NEAR(T.VrdN, VwdiAtteso + VcdAtteso, 1e-3);
-}
-
-TEST_F(Trave, VerificaUJacketing45) {
-    layout(1, Teta45);
-    calcola();
-    // Fed = 539.059 * (1 - 92.8709 * 0.707107 / 1215) = 539.059 * 0.945951 = 509.923
-    // Vrinf = (1/1.2) * 0.9 * 450 * 509.923 * 2 * 0.165 * 0.4 * (1 + 1) / 1000 = 45.4342
-    const double Vrinf = 45.4342;
-    EXPECT_NEAR(T.Vrinf, Vrinf, 1e-3);
-    EXPECT_NEAR(T.Vcd, VcdAtteso, 1e-3);
-    EXPECT_NEAR(T.Vwdi, VwdiAtteso, 1e-3);
-    // Strut for fibre at 45°: 0.9 * 0.45 * 0.30 * 0.5 * 20000 * (1 + 1) / 2 = 1215;
-    // weighted: (81.4301 * 607.5 + 45.4342 * 1215) / (81.4301 + 45.4342) = 825.065
-    EXPECT_NEAR(T.Vrd2i, 825.065, 1e-2);
-    EXPECT_NEAR(T.VrdTr, 190.8884, 1e-3);  // 81.4301 + 64.0241 + 45.4342
-    EXPECT_NEAR(T.Vrd, 190.8884, 1e-3);
-    EXPECT_NEAR(T.VrdN, 145.4542, 1e-3);   // 81.4301 + 64.0241
-}
-
-TEST_F(Trave, VerificaFasciaturaCompleta90) {
-    layout(6, Beta90);
-    calcola();
-    // Fed = 518.457 + 115.035 = 633.492 (see FibraRaggioDegliSpigoli, Rc = 0.02)
-    // Vrinf = (1/1.2) * 0.9 * 450 * 633.492 * 2 * 0.165 * 0.4 / 1000 = 28.2221
-    const double Vrinf = 28.2221;
-    EXPECT_NEAR(T.Vrinf, Vrinf, 1e-3);
-    EXPECT_NEAR(T.Vcd, VcdAtteso, 1e-3);
-    EXPECT_NEAR(T.Vwdi, VwdiAtteso, 1e-3);
-    EXPECT_NEAR(T.Vrd2i, VRcdStaffe, 1e-6);
-    EXPECT_NEAR(T.Vrd, 173.6762, 1e-3);  // 81.4301 + 64.0241 + 28.2221
-    // A complete wrap at 90° also counts in reversed shear.
-    EXPECT_NEAR(T.Vrd2iN, VRcdStaffe, 1e-6);
-    EXPECT_NEAR(T.VrdN, 173.6762, 1e-3);
+TEST_F(Trave, VerificaConStaffeERinforzo) {
+    struct Caso {
+        const char* nome;
+        int tipo;
+        double beta;
+        double Fed, Vrinf, Vrd2i, Vrd, Vrd2iN, VrdN;
+    } casi[] = {
+        // Fed = 539.059 * (1 - 92.8709 * 1 / (3 * 405)) = 539.059 * 0.923564 = 497.855
+        // Vrinf = (1/1.2) * 0.9 * 450 * 497.855 * 2 * 0.165 * 0.4 * (1 + 0) / 1000 = 22.1794
+        // strut of the fibre at 90° = strut of the stirrups, so the weighted mean is 607.5;
+        // tie 81.4301 + 64.0241 + 0 + 22.1794 = 167.6336 below it; reversed shear:
+        // no fibre for a U-jacket, 81.4301 + 64.0241 = 145.4542
+        {"U-jacketing 90°", 2, Beta90, 497.855, 22.1794, VRcdStaffe, 167.6336, VRcdStaffe,
+         145.4542},
+        // Fed = 539.059 * (1 - 92.8709 * 0.707107 / 1215) = 539.059 * 0.945951 = 509.923
+        // Vrinf = (1/1.2) * 0.9 * 450 * 509.923 * 2 * 0.165 * 0.4 * (1 + 1) / 1000 = 45.4342
+        // strut of the fibre at 45°: 0.9 * 0.45 * 0.30 * 0.5 * 20000 * (1 + 1) / 2 = 1215,
+        // weighted (81.4301 * 607.5 + 45.4342 * 1215) / (81.4301 + 45.4342) = 825.065;
+        // tie 81.4301 + 64.0241 + 45.4342 = 190.8884
+        {"U-jacketing 45°", 1, Teta45, 509.923, 45.4342, 825.065, 190.8884, VRcdStaffe,
+         145.4542},
+        // Fed = 518.457 + 115.035 = 633.492 (see FibraRaggioDegliSpigoli, Rc = 0.02)
+        // Vrinf = (1/1.2) * 0.9 * 450 * 633.492 * 2 * 0.165 * 0.4 / 1000 = 28.2221
+        // tie 81.4301 + 64.0241 + 28.2221 = 173.6762; a complete wrap at 90° also counts
+        // in reversed shear
+        {"complete wrapping 90°", 6, Beta90, 633.492, 28.2221, VRcdStaffe, 173.6762,
+         VRcdStaffe, 173.6762},
+    };
+    for (const auto& c : casi) {
+        layout(c.tipo, c.beta);
+        calcola();
+        EXPECT_NEAR(T.Vcd, VcdAtteso, 1e-3) << c.nome;
+        EXPECT_NEAR(T.Vwdi, VwdiAtteso, 1e-3) << c.nome;
+        EXPECT_NEAR(T.Fed, c.Fed, 1e-2) << c.nome;
+        EXPECT_NEAR(T.Vrinf, c.Vrinf, 1e-3) << c.nome;
+        EXPECT_NEAR(T.Vrd2i, c.Vrd2i, 1e-2) << c.nome;
+        EXPECT_NEAR(T.VrdTr, VwdiAtteso + VcdAtteso + c.Vrinf, 1e-3) << c.nome;
+        EXPECT_NEAR(T.Vrd, c.Vrd, 1e-3) << c.nome;
+        EXPECT_NEAR(T.Vrd2iN, c.Vrd2iN, 1e-6) << c.nome;
+        EXPECT_NEAR(T.VrdN, c.VrdN, 1e-3) << c.nome;
+    }
 }
 
 TEST_F(Trave, ContributiEscludibili) {

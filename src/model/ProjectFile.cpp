@@ -26,6 +26,8 @@ constexpr double kCoeffOmog[] = {7, 15, 6};
 // Third argument of the property computation, which it does not read.
 constexpr double kMgCageo = 0.8;
 
+}  // namespace
+
 void ValoriNuovoProgetto(MATERIALI& m) {
     m.Rck = 25000;
     m.fck = 0.83 * m.Rck;
@@ -93,6 +95,8 @@ void ValoriNuovoProgetto(MATERIALI& m) {
     m.TensLimiti();
     m.FillMatApr();
 }
+
+namespace {
 
 void ValoriNuovoProgetto(TAGLIO& t) {
     t.OkSol = false;

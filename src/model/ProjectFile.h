@@ -14,6 +14,7 @@
 namespace miradux {
 
 struct Progetto;
+class MATERIALI;
 
 // Trailing marker of the heading line of some older files.
 inline constexpr const char* kMarcaRelease = "*new:release*";
@@ -33,6 +34,10 @@ struct EsitoFile {
 // the kept flags, empties the heading, clears the report flags and resets the caption.
 // Xa, SigTrf, Pfin, Mprec, the project path and DatiSalvati stay as they are.
 void AzzeraDati(Progetto& p);
+
+// The materials of a new project, in the order the new-project procedure sets them,
+// law tables and service limits included.
+void ValoriNuovoProgetto(MATERIALI& m);
 
 // Gives the section, materials and shear objects the defaults of a new project, sets
 // the project options, discards the results and counts the project as saved.

@@ -26,6 +26,8 @@ constexpr double kCoeffOmog[] = {7, 15, 6};
 // Third argument of the property computation, which it does not read.
 constexpr double kMgCageo = 0.8;
 
+}  // namespace
+
 void ValoriNuovoProgetto(MATERIALI& m) {
     m.Rck = 25000;
     m.fck = 0.83 * m.Rck;
@@ -93,6 +95,8 @@ void ValoriNuovoProgetto(MATERIALI& m) {
     m.TensLimiti();
     m.FillMatApr();
 }
+
+namespace {
 
 void ValoriNuovoProgetto(TAGLIO& t) {
     t.OkSol = false;
@@ -236,7 +240,7 @@ void NuovoFile(Progetto& p) {
 
 int ControllaSalvataggio(const Progetto& p, MessageSink& sink) {
     if (p.DatiSalvati) return 0;
-    return sink.chiedi("Attenzione!", "Dati non salvati.\nVuoi continuare ?") ? 2 : 1;
+    return sink.chiedi("Attenzione!", "Dati non salvati.\r\nVuoi continuare ?") ? 2 : 1;
 }
 
 EsitoFile CaricaFile(Progetto& p, const std::string& percorso) {

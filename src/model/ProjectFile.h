@@ -14,9 +14,8 @@
 namespace miradux {
 
 struct Progetto;
+class MATERIALI;
 
-// The version line that the program writes and whose newer fields it reads.
-inline constexpr const char* kVersioneFile = "2.1";
 // Trailing marker of the heading line of some older files.
 inline constexpr const char* kMarcaRelease = "*new:release*";
 // Name of the product archive file inside the application-data folder.
@@ -35,6 +34,10 @@ struct EsitoFile {
 // the kept flags, empties the heading, clears the report flags and resets the caption.
 // Xa, SigTrf, Pfin, Mprec, the project path and DatiSalvati stay as they are.
 void AzzeraDati(Progetto& p);
+
+// The materials of a new project, in the order the new-project procedure sets them,
+// law tables and service limits included.
+void ValoriNuovoProgetto(MATERIALI& m);
 
 // Gives the section, materials and shear objects the defaults of a new project, sets
 // the project options, discards the results and counts the project as saved.

@@ -5,6 +5,7 @@
 #include "model/Global.h"
 #include "model/SezCAP.h"
 #include "model/TraFile.h"
+#include "model/TraProva.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include <vector>
 
 using namespace miradux;
+using namespace miradux::prova;
 namespace fs = std::filesystem;
 
 namespace {
@@ -25,19 +27,6 @@ constexpr int kRigheSezNuova = 31;
 constexpr int kRigheMat = 59;
 constexpr int kRigheTagl = 50;
 constexpr int kRigheDatiGen = 55;
-
-std::vector<std::string> Righe(const std::string& s) {
-    std::vector<std::string> r;
-    std::istringstream in(s);
-    for (std::string l; std::getline(in, l);) r.push_back(l.substr(0, l.size() - 1));
-    return r;
-}
-
-std::string Unisci(const std::vector<std::string>& righe) {
-    std::string s;
-    for (const auto& l : righe) s += l + "\r\n";
-    return s;
-}
 
 void NuovoProgetto(Progetto& p, const char* edizione = "D") {
     p.NomePrg = "Quorin_P MIRADUX";
@@ -105,27 +94,15 @@ void ProgettoCompleto(Progetto& p) {
     p.DatiSalvati = false;
 }
 
-class ProjectFileTest : public ::testing::Test {
+class ProjectFileTest : public CartellaProva {
 protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("miradux-progetto-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override {
-        std::error_code ec;
-        for (const auto& e : fs::directory_iterator(dir, ec)) fs::permissions(e.path(), fs::perms::owner_all, ec);
-        fs::remove_all(dir, ec);
-    }
     std::string file(const std::string& nome) const { return (dir / nome).string(); }
-    void scrivi(const std::string& percorso, const std::string& s) { std::ofstream(percorso, std::ios::binary) << s; }
+    void scrivi(const std::string& percorso, const std::string& s) { Scrivi(percorso, s); }
     std::string salvato(Progetto& p, const std::string& nome = "prova.tra") {
         const auto e = SalvaFile(p, file(nome));
         EXPECT_TRUE(e.ok) << e.messaggio.testo;
         return LeggiFile(file(nome)).value_or("");
     }
-    fs::path dir;
 };
 
 void AttesoProgettoNuovo(Progetto& p) {
@@ -437,7 +414,7 @@ TEST_F(ProjectFileTest, UnsavedDataAskBeforeGoingOn) {
     EXPECT_EQ(ControllaSalvataggio(p, s), 2);
     ASSERT_EQ(s.domande.size(), 2u);
     EXPECT_EQ(s.domande[0].titolo, "Attenzione!");
-    EXPECT_EQ(s.domande[0].testo, "Dati non salvati.\nVuoi continuare ?");
+    EXPECT_EQ(s.domande[0].testo, "Dati non salvati.\r\nVuoi continuare ?");
 }
 
 TEST_F(ProjectFileTest, ProductArchiveFile) {

@@ -28,6 +28,9 @@ struct Progetto {
     // Created on first use; released by RilasciaOggetti (new project, before a load).
     SezCAP& Sezione();
     MATERIALI& Materiali();
+    // Read-only views for the report: a fresh object's values while none exists yet.
+    const SezCAP& Sezione() const;
+    const MATERIALI& Materiali() const;
 
     // Design actions: moments in kNm (signed), shears in kN, Xa in m.
     double Msd = 0;   // ultimate design moment

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "materials/MATERIALI.h"
+#include "materials/MaterialiNuovoProgetto.h"
 #include "model/Archivio.h"
 #include "model/Global.h"
 #include "model/Relazione.h"
@@ -30,6 +31,37 @@ const std::string PM = "\xE2\x80\xB0";  // U+2030 in UTF-8
 const std::string Nmm2 = " N/mm\xC2\xB2";
 const std::string Reg = "\xC2\xAE";
 const std::string TitPrg = "Verifica di una sezione in c.a. rinforzata soggetta a flessione e taglio";
+
+// Lines that both whole-chapter projects share: the concrete's partial factors and
+// strains, and the fibre system block.
+std::vector<std::string> righeAlfaEpck() {
+    return {
+        R9 + "alfa = " + "  0,85" + b(12) + "gammac = " + "  1,50",
+        R9 + "epck = " + "  2,00" + PM + b(11) + "epcu   = " + "  3,50" + PM,
+    };
+}
+
+std::vector<std::string> righeFibra(const std::string& tipo) {
+    return {
+        R9 + "CFRP MIRADUX" + Reg + " Quorin" + "  -Sistema tipo " + tipo + "-CNR DT200",
+        R9 + "Ef  = " + " 390000" + Nmm2 + b(3) + "alfa = " + " 0,90" + "    Efd  = " + " 351000" + Nmm2,
+        R9 + "efk = " + "  8,00" + PM,
+        R9 + "coefficiente di omogeneizzazione rinf/cls  = " + " 18",
+        R9 + "coefficienti parziali per i materiali: " + "rottura       Gf   =" + " 1,10",
+        R9 + b(39) + "delaminazione Gf,d =" + " 1,20",
+        R9 + "fattore di conversione ambientale                    na   =" + " 0,95",
+        R9 + "fattore di conversione per effetti di lunga durata   nl   =" + " 0,80",
+        "",
+        b(25) + "Sezione, armatura e rinforzo a flessione",
+        b(25) + mac(40),
+    };
+}
+
+std::vector<std::string> blocchi(std::initializer_list<std::vector<std::string>> parti) {
+    std::vector<std::string> r;
+    for (const auto& p : parti) r.insert(r.end(), p.begin(), p.end());
+    return r;
+}
 
 std::vector<std::string> righe(const std::string& t) {
     std::vector<std::string> r;
@@ -61,28 +93,10 @@ bool contiene(const std::string& t, const std::string& riga) {
     return false;
 }
 
-// Materials of a new project with characteristic values (kN/m², pure numbers).
+// Materials of a new project (characteristic values, elastic-plastic laws), with the
+// cover concrete of the debonding check.
 void materialiBase(MATERIALI& m) {
-    m.Rck = 25000;
-    m.fck = 20750;
-    m.alfa = 0.85;
-    m.Gamcp = 1.5;
-    m.epcy = 0.002;
-    m.epcu = 0.0035;
-    m.Es = 210000000;
-    m.fyk = 315000;
-    m.Gams = 1.15;
-    m.TipoLegAcciaio = 0;
-    m.Err = 390000000;
-    m.alfaFe = 0.9;
-    m.Er = 351000000;
-    m.eruL = 0.008;
-    m.mr = 18;
-    m.Yr = 1.1;
-    m.YrdA = 1.2;
-    m.na = 0.95;
-    m.Nl = 0.8;
-    m.Kcr = 1.5;
+    test::materialiNuovoProgetto(m);
     m.RckS = 25000;
 }
 
@@ -131,7 +145,8 @@ void rinforzo(Progetto& p, int k, int prodotto, int strisce, int strati) {
 }
 
 // Rectangle 0.30 x 0.50 m, bars 3ø16 at 0.04 and at 0.46 m, one bottom strip of one ply
-// of product 2 ("MIRADUX® - VXR 800/10": 4.5e-5 m², 0.10 m, 0.45 mm), intermediate section.
+// of product 2 ("MIRADUX® - VXR 800/10": 4.5e-5 m², 0.10 m, 0.45 mm), intermediate section
+// with the new-project Kcr of 3.
 void progettoRettangolare(Progetto& p) {
     progettoBase(p);
     SezCAP& s = p.Sezione();
@@ -158,7 +173,6 @@ void progettoRettangolare(Progetto& p) {
 // mean material values with bilinear steel laws. The property table is left unfilled.
 void progettoT(Progetto& p) {
     progettoBase(p);
-    p.NomePrg = "Quorin_P MIRADUX";
     p.TipoSistema = "B";
     MATERIALI& m = p.Materiali();
     m.ValoriMediCls = true;
@@ -239,7 +253,7 @@ TEST_F(RelazioneDati, HeaderWithAndWithoutJobHeading) {
 TEST_F(RelazioneDati, RectangularSectionWholeChapter) {
     Progetto p;
     progettoRettangolare(p);
-    const std::vector<std::string> atteso = {
+    const std::vector<std::string> atteso = blocchi({{
         "",
         R9 + "Quorin_P MIRADUX 2.1",
         R9 + TitPrg,
@@ -250,8 +264,7 @@ TEST_F(RelazioneDati, RectangularSectionWholeChapter) {
         b(37) + mac(9),
         R9 + "calcestruzzo ",
         R9 + "Rck  = " + " 25,00" + Nmm2 + b(6) + "fck    = " + " 20,75" + Nmm2,
-        R9 + "alfa = " + "  0,85" + b(12) + "gammac = " + "  1,50",
-        R9 + "epck = " + "  2,00" + PM + b(11) + "epcu   = " + "  3,50" + PM,
+    }, righeAlfaEpck(), {
         R9 + "fcd  = " + " 11,76" + Nmm2,
         "",
         R9 + "armatura ordinaria esistente ",
@@ -259,17 +272,7 @@ TEST_F(RelazioneDati, RectangularSectionWholeChapter) {
         R9 + "gammas = " + "  1,15" + b(13) + "fyd = " + "273,91" + Nmm2,
         R9 + "epyd   = " + "  1,30" + PM,
         R9 + "legame elastoplastico-indefinito  ",
-        R9 + "CFRP MIRADUX" + Reg + " Quorin" + "  -Sistema tipo " + "A" + "-CNR DT200",
-        R9 + "Ef  = " + " 390000" + Nmm2 + b(3) + "alfa = " + " 0,90" + "    Efd  = " + " 351000" + Nmm2,
-        R9 + "efk = " + "  8,00" + PM,
-        R9 + "coefficiente di omogeneizzazione rinf/cls  = " + " 18",
-        R9 + "coefficienti parziali per i materiali: " + "rottura       Gf   =" + " 1,10",
-        R9 + b(39) + "delaminazione Gf,d =" + " 1,20",
-        R9 + "fattore di conversione ambientale                    na   =" + " 0,95",
-        R9 + "fattore di conversione per effetti di lunga durata   nl   =" + " 0,80",
-        "",
-        b(25) + "Sezione, armatura e rinforzo a flessione",
-        b(25) + mac(40),
+    }, righeFibra("A"), {
         R9 + "sezione rettangolare -" + b(3) + "Htot =" + " 50,0" + " cm",
         "",
         R9 + " b1 = " + " 30,0" + " cm" + b(3) + "h1 = " + " 50,0" + " cm",
@@ -291,13 +294,13 @@ TEST_F(RelazioneDati, RectangularSectionWholeChapter) {
         R9 + "larghezza  = " + " 10,00" + " cm" + b(4) + "spessore = " + "  0,450" + " mm",
         "",
         "",
-        R9 + "Dati per la verifica a delaminazione -" + "sezione intermedia - Kcr =" + " 1,50",
+        R9 + "Dati per la verifica a delaminazione -" + "sezione intermedia - Kcr =" + " 3,00",
         R9 + "Rck del calcestruzzo copriferro  =" + " 25,00" + Nmm2,
         R9 + "Rinforzo inferiore ",
         R9 + "L ancor. ottimale      = " + "180,50" + " mm " + "     L ancor. effettiva = " + "300,00" + " mm ",
         R9 + "resistenza di progetto = " + "215,30" + Nmm2 + " " + " deform. ultima     =" + "   3,00" + PM,
         "",
-    };
+    }});
     confronta(Relazione(p, TitPrg, "Trave T1 - campata", "pagina"), atteso);
 }
 
@@ -321,7 +324,7 @@ TEST_F(RelazioneDati, TSectionWithStrandsAndSideStripsWholeChapter) {
     progettoT(p);
     const std::string colonne = "  n  " + b(4) + " \xC3\xB8 " + b(4) + " dinf ";
     const std::string unita = b(9) + "(mm)" + b(4) + "(cm)";
-    const std::vector<std::string> atteso = {
+    const std::vector<std::string> atteso = blocchi({{
         "",
         R9 + "Quorin_P MIRADUX 2.1",
         R9 + TitPrg,
@@ -332,8 +335,7 @@ TEST_F(RelazioneDati, TSectionWithStrandsAndSideStripsWholeChapter) {
         R9 + "Rcm = " + " 30,00" + Nmm2 + b(6) + "fcm    = " + " 24,90" + Nmm2,
         R9 + "Livello di conoscenza = " + "1" + b(6) + "Fattore di confidenza FC= " + "1,35",
         R9 + "Valori di calcolo pari ai valori medi divisi per FC",
-        R9 + "alfa = " + "  0,85" + b(12) + "gammac = " + "  1,50",
-        R9 + "epck = " + "  2,00" + PM + b(11) + "epcu   = " + "  3,50" + PM,
+    }, righeAlfaEpck(), {
         R9 + "fcd  = " + " 18,44" + Nmm2,
         "",
         R9 + "armatura ordinaria esistente ",
@@ -353,17 +355,7 @@ TEST_F(RelazioneDati, TSectionWithStrandsAndSideStripsWholeChapter) {
         R9 + "fptk   = " + "1860,00" + Nmm2 + b(7) + "fpd = " + "1617,39" + Nmm2,
         R9 + "fp1k   = " + "1670,00" + Nmm2 + b(7) + "fp1d = " + "1452,17" + Nmm2,
         "",
-        R9 + "CFRP MIRADUX" + Reg + " Quorin" + "  -Sistema tipo " + "B" + "-CNR DT200",
-        R9 + "Ef  = " + " 390000" + Nmm2 + b(3) + "alfa = " + " 0,90" + "    Efd  = " + " 351000" + Nmm2,
-        R9 + "efk = " + "  8,00" + PM,
-        R9 + "coefficiente di omogeneizzazione rinf/cls  = " + " 18",
-        R9 + "coefficienti parziali per i materiali: " + "rottura       Gf   =" + " 1,10",
-        R9 + b(39) + "delaminazione Gf,d =" + " 1,20",
-        R9 + "fattore di conversione ambientale                    na   =" + " 0,95",
-        R9 + "fattore di conversione per effetti di lunga durata   nl   =" + " 0,80",
-        "",
-        b(25) + "Sezione, armatura e rinforzo a flessione",
-        b(25) + mac(40),
+    }, righeFibra("B"), {
         R9 + "sezione a T -" + b(3) + "Htot =" + " 50,0" + " cm",
         "",
         R9 + " b1 = " + " 60,0" + " cm" + b(3) + "h1 = " + " 10,0" + " cm",
@@ -405,7 +397,7 @@ TEST_F(RelazioneDati, TSectionWithStrandsAndSideStripsWholeChapter) {
         R9 + "L ancor. ottimale      = " + "210,25" + " mm " + "     L ancor. effettiva = " + "150,00" + " mm ",
         R9 + "resistenza di progetto = " + " 98,70" + Nmm2 + " " + " deform. ultima     =" + "   4,12" + PM,
         "",
-    };
+    }});
     confronta(Relazione(p, TitPrg, "", ""), atteso);
 }
 

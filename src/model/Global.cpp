@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "checks/SLE.h"
+#include "checks/SLUF.h"
 
 namespace miradux {
 
@@ -45,6 +47,24 @@ const MATERIALI& Progetto::Materiali() const {
     return Materiali_ ? *Materiali_ : nuovi;
 }
 
+TAGLIO& Progetto::VerTaglio() {
+    if (!VerTaglio_) {
+        VerTaglio_ = std::make_unique<TAGLIO>();
+        VerTaglio_->setSink(Messaggi);
+    }
+    return *VerTaglio_;
+}
+
+SLE& Progetto::VerSLE() {
+    if (!VerSLE_) VerSLE_ = std::make_unique<SLE>();
+    return *VerSLE_;
+}
+
+SLUF& Progetto::VerSLU() {
+    if (!VerSLU_) VerSLU_ = std::make_unique<SLUF>();
+    return *VerSLU_;
+}
+
 bool Progetto::CalcEseguito(int i) const { return calcEseguito_[posizione<4>(i, 1, "CalcEseguito")]; }
 void Progetto::setCalcEseguito(int i, bool v) { calcEseguito_[posizione<4>(i, 1, "CalcEseguito")] = v; }
 bool Progetto::OkTau(int k) const { return okTau_[posizione<2>(k, 0, "OkTau")]; }
@@ -55,7 +75,10 @@ bool Progetto::FlagB(int i) const { return flagB_[posizione<20>(i, 1, "FlagB")];
 void Progetto::setFlagB(int i, bool v) { flagB_[posizione<20>(i, 1, "FlagB")] = v; }
 
 // The check objects that hold results (service stresses, bending) are released here.
-void Progetto::RilasciaRisultati() {}
+void Progetto::RilasciaRisultati() {
+    VerSLE_.reset();
+    VerSLU_.reset();
+}
 
 void Progetto::AzzeraCalcolo() {
     RilasciaRisultati();
@@ -84,6 +107,7 @@ void Progetto::RilasciaOggetti() {
     RilasciaRisultati();
     Sezione_.reset();
     Materiali_.reset();
+    VerTaglio_.reset();
 }
 
 double DefY(double Y, double Xn, double EcSup, double EcInf, double Htot) {

@@ -6,50 +6,13 @@
 #include "checks/SLE.h"
 #include "materials/MATERIALI.h"
 #include "model/Global.h"
+#include "model/Relazione.h"
 #include "model/SezCAP.h"
 #include "model/Tools.h"
 
 namespace miradux {
 
 namespace {
-
-// Stand-ins for the shared chapter pieces until the common header is available.
-constexpr std::string_view FineRiga = "\r\n";
-std::string Spazi(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
-std::string Macron(int n) {
-    std::string t;
-    for (int i = 0; i < n; ++i) t.append("\u00AF");
-    return t;
-}
-class TestoRelazione {
-public:
-    template <typename... Pezzi>
-    TestoRelazione& riga(const Pezzi&... pezzi) {
-        (testo_.append(std::string_view(pezzi)), ...);
-        testo_.append(FineRiga);
-        return *this;
-    }
-    TestoRelazione& vuota() { return riga(); }
-    TestoRelazione& aggiungi(std::string_view t) {
-        testo_.append(t);
-        return *this;
-    }
-    const std::string& str() const { return testo_; }
-
-private:
-    std::string testo_;
-};
-std::string IntestazioneCapitolo(std::string_view NomePrg, std::string_view TitPrg,
-                                 std::string_view Titolo) {
-    const std::string r = Spazi(9);
-    TestoRelazione t;
-    t.vuota();
-    t.riga(r, NomePrg, " ", "2.1");
-    t.riga(r, TitPrg);
-    t.riga(r, Macron(72));
-    if (!Titolo.empty()) t.riga(r, Titolo).vuota();
-    return t.str();
-}
 
 constexpr std::string_view Nmm2 = " N/mm\u00B2";
 constexpr double kNm2_Nmm2 = 1.0 / 1000;  // kN/m² -> N/mm²
@@ -162,7 +125,7 @@ void Interfaccia(TestoRelazione& t, const SLE& V, const MATERIALI& m, const SezC
 
 }  // namespace
 
-std::string Relazione(const SLE& V, Progetto& P, const std::string& TitPrg,
+std::string Relazione(const SLE& V, const Progetto& P, const std::string& TitPrg,
                       const std::string& Titolo, const std::string& /*ComPg*/) {
     const MATERIALI& m = P.Materiali();
     const SezCAP& S = P.Sezione();

@@ -14,7 +14,7 @@ struct Progetto;
 // V holds the service results; the project gives the materials, the section, the program
 // title, Pfin, the service moments and shears, Xa and the interface flags OkTau.
 // TitPrg is the report title, Titolo the job heading; ComPg, the page footer, is not read.
-std::string Relazione(const SLE& V, Progetto& P, const std::string& TitPrg,
+std::string Relazione(const SLE& V, const Progetto& P, const std::string& TitPrg,
                       const std::string& Titolo, const std::string& ComPg);
 
 }  // namespace miradux

@@ -33,6 +33,9 @@ struct Progetto {
     TAGLIO& VerTaglio();  // also holds the shear input: lives until a new project
     // Service-stress results; also released by AzzeraCalcolo.
     SLE& VerSLE();
+    // Read-only views for the report: a fresh object's values while none exists yet.
+    const SezCAP& Sezione() const;
+    const MATERIALI& Materiali() const;
 
     // Design actions: moments in kNm (signed), shears in kN, Xa in m.
     double Msd = 0;   // ultimate design moment

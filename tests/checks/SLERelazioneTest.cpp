@@ -41,6 +41,40 @@ void ConfrontaRighe(const std::vector<std::string>& attese, const std::vector<st
     for (std::size_t i = 0; i < attese.size(); ++i) EXPECT_EQ(righe[i], attese[i]) << "line " << i;
 }
 
+// Expected lines of the fixture's interface block: the Ga line and each combination.
+// Ga 3000000 / 1000 = 3000.00: 7 characters in a field of 6.
+std::string RigaGa() {
+    return B(9) + "modulo di elasticit\u00E0 tangenziale dell'adesivo  Ga = " + "3000,00" + Nmm2;
+}
+std::vector<std::string> RigheCombinazione(const std::string& nome, const std::string& V,
+                                           const std::string& tau, const std::string& fbd) {
+    return {B(9) + nome, B(9) + "taglio sollecitante" + B(28) + "V  = " + V + " kN",
+            B(9) + "tensione tangenziale equivalente" + B(14) + "tau = " + tau + Nmm2,
+            B(9) + "resistenza di adesione rinforzo-cls" + B(11) + "fbd = " + fbd + Nmm2};
+}
+// V 85.00 kN; tau 412.6 / 1000 = 0.4126 -> 0,413; fbd 1547.3 / 1000 = 1.5473 -> 1,547
+std::vector<std::string> RigheFrequente() {
+    return RigheCombinazione("Combinazione frequente", "  85,00", "   0,413", "   1,547");
+}
+// V 102.50 kN; tau 2175.4 / 1000 = 2.1754 -> 2,175; fbd 1856.8 / 1000 = 1.8568 -> 1,857
+std::vector<std::string> RigheRara() {
+    return RigheCombinazione("Combinazione rara", " 102,50", "   2,175", "   1,857");
+}
+
+// The rare row of the fixture with the given concrete and bar cells (marks included):
+// Mra 130 -> 130,00; Xn 0.2261 -> 0,23; sigmaP min(-1200000, -1250000) / 1000 = -1250.00
+// written whole (8 characters); sigmaR min(-120000, 5000) / 1000 = -120.00.
+std::string RigaRara(const std::string& sigmaC, const std::string& sigmaS) {
+    return B(9) + "rara            " + B(1) + " 130,00" + B(3) + "   0,23" + B(3) + sigmaC + B(3) +
+           sigmaS + B(3) + "-1250,00" + B(3) + "-120,00";
+}
+
+std::vector<std::string> Unisci(std::initializer_list<std::vector<std::string>> parti) {
+    std::vector<std::string> r;
+    for (const auto& p : parti) r.insert(r.end(), p.begin(), p.end());
+    return r;
+}
+
 // A project with a rectangular strengthened beam's service results: limits for fck = 25 N/mm²,
 // fyk = 450 N/mm², fpk = 1860 N/mm², strands with a final force, and the interface check of
 // both combinations.
@@ -175,9 +209,8 @@ TEST_F(Capitolo, TestoCompletoConSeparatoreVirgola) {
         B(9) + "frequente       " + B(1) + " 110,00" + B(3) + "   0,22" + B(3) + "  16,00" + B(3) +
             "-200,00" + B(3) + "   0,00" + B(3) + "-100,00",
         // Rare: |15600| > |15000| and |-365000| > |-360000| are marked, each mark shifting
-        // the rest one character; sigmaP -1250.00 whole; sigmaR min(-120000, 5000) = -120.00.
-        B(9) + "rara            " + B(1) + " 130,00" + B(3) + "   0,23" + B(3) + "  15,60*" +
-            B(3) + "-365,00*" + B(3) + "-1250,00" + B(3) + "-120,00",
+        // the rest one character.
+        RigaRara("  15,60*", "-365,00*"),
         "",
         B(9) + "* verifica non soddisfatta",
         "",
@@ -191,22 +224,10 @@ TEST_F(Capitolo, TestoCompletoConSeparatoreVirgola) {
         // ta 0.0015 m × 1000 = 1.50 mm; tc 0.02 m × 1000 = 20.00 mm
         B(9) + "spessore dell'adesivo" + B(26) + "ta = " + "  1,50" + " mm",
         B(9) + "spessore efficace di calcestruzzo" + B(14) + "tc = " + " 20,00" + " mm",
-        // Ga 3000000 / 1000 = 3000.00: 7 characters in a field of 6
-        B(9) + "modulo di elasticit\u00E0 tangenziale dell'adesivo  Ga = " + "3000,00" + Nmm2,
+        RigaGa(),
         "",
-        B(9) + "Combinazione frequente",
-        B(9) + "taglio sollecitante" + B(28) + "V  = " + "  85,00" + " kN",
-        // 412.6 / 1000 = 0.4126 -> 0,413; 1547.3 / 1000 = 1.5473 -> 1,547
-        B(9) + "tensione tangenziale equivalente" + B(14) + "tau = " + "   0,413" + Nmm2,
-        B(9) + "resistenza di adesione rinforzo-cls" + B(11) + "fbd = " + "   1,547" + Nmm2,
-        "",
-        B(9) + "Combinazione rara",
-        B(9) + "taglio sollecitante" + B(28) + "V  = " + " 102,50" + " kN",
-        // 2175.4 / 1000 = 2.1754 -> 2,175; 1856.8 / 1000 = 1.8568 -> 1,857
-        B(9) + "tensione tangenziale equivalente" + B(14) + "tau = " + "   2,175" + Nmm2,
-        B(9) + "resistenza di adesione rinforzo-cls" + B(11) + "fbd = " + "   1,857" + Nmm2,
     };
-    ConfrontaRighe(attese, Righe(Testo()));
+    ConfrontaRighe(Unisci({attese, RigheFrequente(), {""}, RigheRara()}), Righe(Testo()));
 }
 
 // Without a job heading the title follows the rule; without interface rows the chapter
@@ -278,35 +299,19 @@ TEST_F(Capitolo, SegniDiSuperamentoDelleTensioni) {
         V.sigsupRa = c.sigsupRa;
         V.sigSsupRa = c.sigSsupRa;
         V.sigSinfRa = c.sigSinfRa;
-        EXPECT_EQ(RigaDi("rara"), B(9) + "rara            " + B(1) + " 130,00" + B(3) +
-                                      "   0,23" + B(3) + c.sigmaC + B(3) + c.sigmaS + B(3) +
-                                      "-1250,00" + B(3) + "-120,00");
+        EXPECT_EQ(RigaDi("rara"), RigaRara(c.sigmaC, c.sigmaS));
     }
 }
 
 // The interface block prints the rows of each combination only when they were computed.
 TEST_F(Capitolo, BloccoInterfacciaPerCombinazione) {
-    const std::string frequente = B(9) + "Combinazione frequente";
-    const std::string rara = B(9) + "Combinazione rara";
-    const std::string dati = B(9) + "modulo di elasticit\u00E0 tangenziale dell'adesivo  Ga = " +
-                             "3000,00" + Nmm2;
-    const std::string tauRa = B(9) + "tensione tangenziale equivalente" + B(14) + "tau = " +
-                              "   2,175" + Nmm2;
-    const std::string fbdRa = B(9) + "resistenza di adesione rinforzo-cls" + B(11) + "fbd = " +
-                              "   1,857" + Nmm2;
-    const std::string tauFre = B(9) + "tensione tangenziale equivalente" + B(14) + "tau = " +
-                               "   0,413" + Nmm2;
-    const std::string fbdFre = B(9) + "resistenza di adesione rinforzo-cls" + B(11) + "fbd = " +
-                               "   1,547" + Nmm2;
-    const std::string taglioFre = B(9) + "taglio sollecitante" + B(28) + "V  = " + "  85,00" + " kN";
-    const std::string taglioRa = B(9) + "taglio sollecitante" + B(28) + "V  = " + " 102,50" + " kN";
     struct Caso {
         bool fre, ra;
         std::vector<std::string> fine;  // the lines from the Ga line to the end
     };
     const Caso casi[] = {
-        {false, true, {dati, "", "", rara, taglioRa, tauRa, fbdRa}},
-        {true, false, {dati, "", frequente, taglioFre, tauFre, fbdFre}},
+        {false, true, Unisci({{RigaGa(), "", ""}, RigheRara()})},
+        {true, false, Unisci({{RigaGa(), ""}, RigheFrequente()})},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.fre ? "frequente" : "rara");

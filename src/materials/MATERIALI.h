@@ -1,0 +1,196 @@
+#pragma once
+// The materials of one project: concrete, ordinary steel, prestressing steel and fibre,
+// their partial, conversion and confidence factors, the design values, the constitutive
+// laws used by the checks, the service stress limits and the point tables of the laws.
+//
+// Units as held: stresses and moduli in kN/m² (25000 = 25 N/mm²), strains as pure
+// numbers (0.0035 = 3.5 per mille; 500 stands for an unlimited strain), factors as pure
+// numbers. Compression positive, tension negative.
+//
+// A fresh object holds zero, false or the empty text everywhere and the three law
+// tables have no storage; the new-project defaults and the project file set it up.
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace miradux {
+
+class MessageSink;
+
+class MATERIALI {
+public:
+    // --- Concrete (kN/m² unless stated) ---
+    double alfa = 0;     // long-term coefficient of the strength in fcd
+    double Gamcp = 0;    // partial factor of concrete
+    double Rck = 0;      // cube strength (mean when ValoriMediCls)
+    double fck = 0;      // cylinder strength, 0.83 Rck (mean when ValoriMediCls)
+    double fctm = 0;     // mean tensile strength, computed by TensLimiti
+    double fbdP = 0;     // bond design strength of the bottom fibre
+    double fbdN = 0;     // bond design strength of the top fibre
+    double RckS = 0;     // cube strength of the substrate concrete for debonding
+    double fckS = 0;     // 0.83 RckS
+    double fctmS = 0;    // mean tensile strength of the substrate concrete
+    double epcy = 0;     // strain at the end of the parabola
+    double epcu = 0;     // ultimate strain
+    int NptiCls = 0;
+
+    // --- Ordinary steel ---
+    double fyk = 0;      // yield strength (mean when ValoriMediAs), kN/m²
+    double Es = 0;       // modulus, kN/m²
+    double Gams = 0;     // partial factor
+    double epsu = 0;     // end strain of the law (500 = unlimited)
+    double epsuR = 0;    // rupture strain used by the bending check
+    bool CodeIllim = false;
+    int NptiAor = 0;
+    double k = 0;        // hardening ratio ft/fy
+    int TipoLegAcciaio = 0;  // 0 elastic-perfectly plastic, 1 bilinear with hardening
+    std::string TipoAcciaio; // ductility class "C", "A" or empty
+    double SigLimS = 0;  // service limit, computed by TensLimiti, kN/m² (negative)
+    bool ValoriNorma = false;  // k and epsu follow the steel class
+
+    // --- Prestressing steel ---
+    int TipoLegAcciaioP = 0;   // same coding as TipoLegAcciaio
+    double fpk = 0;      // tensile strength fptk, kN/m²
+    double fp1k = 0;     // 1 % proof stress, kN/m²
+    double epsuP = 0;    // end strain of the law (500 = unlimited)
+    double Ep = 0;       // modulus, kN/m²
+    double GamP = 0;     // partial factor
+    double Sspi = 0;
+    int NptiApr = 0;
+    double SigLimP = 0;  // service limit, computed by TensLimiti, kN/m² (negative)
+    int ClassEsposiz = 0;
+    double mg = 0;       // third homogenisation coefficient
+
+    // --- Fibre ---
+    double Err = 0;      // nominal modulus Ef, kN/m²
+    double alfaFe = 0;   // reduction factor on Ef
+    double Er = 0;       // design modulus alfaFe * Err, kN/m²
+    double ErrM = 0;     // nominal modulus for the shear strengthening, kN/m²
+    double ErM = 0;      // alfaFe * ErrM, kN/m²
+    double eruLM = 0;    // characteristic rupture strain for the shear strengthening
+    double Ga = 0;       // shear modulus of the adhesive, kN/m²
+    double eruL = 0;     // characteristic rupture strain
+    double eruF = 0;     // design rupture strain na * eruL / Yr
+    double eruDP = 0;    // debonding strain limit, bottom fibre
+    double eruDN = 0;    // debonding strain limit, top fibre
+    double eruP = 0;     // limit under a positive moment, min(eruF, eruDP)
+    double eruN = 0;     // limit under a negative moment, min(eruF, eruDN)
+    double eruFl = 0;    // limit of the lateral strips, eruF / 1.5
+    double sigRMax = 0;  // service limit of the fibre, kN/m²
+    double FfdInf = 0;   // design debonding strength, bottom fibre, N/mm²
+    double FfdSup = 0;   // design debonding strength, top fibre, N/mm²
+    double Ffd2Inf = 0;  // intermediate-section strength, bottom fibre, N/mm²
+    double Ffd2Sup = 0;  // intermediate-section strength, top fibre, N/mm²
+    double mr = 0;       // homogenisation coefficient fibre/concrete
+    double Yr = 0;       // partial factor for rupture
+    double na = 0;       // environmental conversion factor
+    double Nl = 0;       // long-term conversion factor
+    double YrdA = 0;     // partial factor for debonding
+    double YrdF = 0;     // model factor for bending
+    double YrdT = 0;     // model factor for shear
+    double YrdC = 0;     // model factor for confinement
+    double Kcr = 0;      // intermediate-debonding factor
+    double Kc = 0;
+
+    // --- Flags of the laws ---
+    bool CrackCls = false;  // a concrete strain left the range of SigCls
+    bool CrackAs = false;   // steel rupture in the service analysis
+    bool CrackAr = false;   // fibre rupture in the service analysis
+    bool HeightRinf = false;
+
+    double tauAd = 0;
+    double Kconc = 0;
+    int CondAmb = 0;
+    int classeC = 0;     // row of the concrete-class list (10 = "altro")
+    int classeA = 0;     // row of the steel-type list (6 = "altro")
+    double fbdFre = 0;   // interface stress limit, frequent combination, kN/m²
+    double FbdRa = 0;    // interface stress limit, rare combination, kN/m²
+    bool Hmod = false;   // high-modulus fibre chosen
+    bool Hres = false;   // high-strength fibre chosen
+    double LCc = 0;      // knowledge level of the concrete, 1 to 3
+    double LCs = 0;      // knowledge level of the ordinary steel, 1 to 3
+    bool ValoriMediCls = false;
+    bool ValoriMediAs = false;
+    bool ValoriMediAp = false;
+    int MediFlex = 0;    // ductile mechanisms: 0 mean values, 1 divided by the confidence factor
+    int MediTag = 0;     // brittle mechanisms: 0, 1, or 2 also divided by the partial factor
+
+    // Where the laws report a strain out of range; null = silent.
+    MessageSink* Messaggi = nullptr;
+
+    // --- Service limits ---
+    void TensLimiti();
+    double SigLimC(int R) const;            // R = 1 quasi-permanent, 2 rare
+    void setSigLimC(int R, double v);
+
+    // --- Law tables (rows from 0, columns from 1, as the fill operations size them) ---
+    double LegClsD(int R, int c) const;
+    void setLegClsD(int R, int c, double v);
+    double LegAorD(int R, int c) const;
+    void setLegAorD(int R, int c, double v);
+    double LegAprD(int R, int c) const;     // read only: the inverse tendon law uses it
+    void MatDim(int nCls, int nGet, int nAor, int nApr);
+    void FillMatCls();
+    void FillMatAor();
+    void FillMatApr();
+
+    // --- Design values, kN/m² ---
+    double Ec() const;
+    double fcd() const;
+    double fud() const;
+    double fyd() const;
+    double fpd() const;
+    double fp1d() const;
+    double fctk() const;
+    double Gc() const;
+    double tau_rd(int j, int G) const;
+    static double FCc(double LC);
+    static double FCs(double LC);
+
+    // --- Constitutive laws and secant moduli ---
+    double SigCls(double eps);
+    double SigAor(double eps) const;
+    double SigApr(double eps) const;
+    double SigFib(double eps, int& k, double eru) const;
+    double EsecCls(double epc) const;
+    double EsecAs(double epc) const;
+    double EsecAp(double epc) const;
+    double EsecAr(double epc) const;
+    double EpsApr(double sig) const;
+
+    // --- Homogenisation coefficients, stage c = 1 to 3 ---
+    double Mf(int c) const;
+    void setMf(int c, double v);
+    double mp(int c) const;
+    void setmp(int c, double v);
+
+    // --- Report words ---
+    static std::string Ambiente(int cod);
+    std::string RotturaAcciaioR(double eps, const std::string& Pos) const;
+
+private:
+    // Rows 0..last by columns 1..ncol; empty until sized.
+    class Tabella {
+    public:
+        void dimensiona(int ultimaRiga, int ncol);
+        bool vuota() const { return v_.empty(); }
+        double at(int R, int c) const;
+        double& at(int R, int c);
+
+    private:
+        std::size_t indice(int R, int c) const;
+        int righe_ = 0;
+        int colonne_ = 0;
+        std::vector<double> v_;
+    };
+
+    Tabella LegClsD_;
+    std::array<double, 3> Mf_{};
+    Tabella LegAorD_;
+    std::array<double, 3> mp_{};
+    Tabella LegAprD_;
+    std::array<double, 2> SigLimC_{};
+};
+
+}  // namespace miradux

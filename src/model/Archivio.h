@@ -1,0 +1,40 @@
+#pragma once
+// The product table of the fibre strips: one product per row, the row number being the
+// product number that the section and the shear wrapping store.
+
+#include <array>
+#include <string>
+#include <variant>
+
+namespace miradux {
+
+// One cell: empty, a text or a number.
+using CellaArchivio = std::variant<std::monostate, std::string, double>;
+
+class Archivio {
+public:
+    static constexpr int MaxProdotti = 100;
+    static constexpr int Colonne = 4;  // 1 name, 2 area of one strip of one ply (m²), 3 strip width (m), 4 ply thickness (m)
+
+    int NProd = 0;  // rows in use, 1 to NProd
+
+    // R = 1 to 100, c = 1 to 4; outside that range std::out_of_range.
+    const CellaArchivio& operator()(int R, int c) const;
+    void set(int R, int c, CellaArchivio v);
+
+    // The cell as text (a number in plain number text, empty cell "") and as number
+    // (a text or an empty cell 0).
+    std::string Testo(int R, int c) const;
+    double Numero(int R, int c) const;
+
+    bool RigaVuota(int R) const;
+    void Svuota();  // every cell empty, NProd = 0
+
+private:
+    std::array<std::array<CellaArchivio, Colonne>, MaxProdotti> celle_{};
+};
+
+// Fills the table with the eight built-in products; rows 9 to 100 empty, NProd = 8.
+void InizArchivio(Archivio& a);
+
+}  // namespace miradux

@@ -1,0 +1,70 @@
+#include "model/Global.h"
+
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+
+#include "materials/MATERIALI.h"
+
+namespace miradux {
+
+namespace {
+
+// Position in a table whose first index is `primo`.
+template <std::size_t N>
+std::size_t posizione(int i, int primo, const char* nome) {
+    if (i < primo || i >= primo + static_cast<int>(N))
+        throw std::out_of_range(std::string("Progetto::") + nome + ": indice fuori dai limiti");
+    return static_cast<std::size_t>(i - primo);
+}
+
+}  // namespace
+
+Progetto::Progetto() = default;
+Progetto::~Progetto() = default;
+
+MATERIALI& Progetto::Materiali() {
+    if (!Materiali_) {
+        Materiali_ = std::make_unique<MATERIALI>();
+        Materiali_->Messaggi = Messaggi;
+    }
+    return *Materiali_;
+}
+
+bool Progetto::CalcEseguito(int i) const { return calcEseguito_[posizione<4>(i, 1, "CalcEseguito")]; }
+void Progetto::setCalcEseguito(int i, bool v) { calcEseguito_[posizione<4>(i, 1, "CalcEseguito")] = v; }
+bool Progetto::OkTau(int k) const { return okTau_[posizione<2>(k, 0, "OkTau")]; }
+void Progetto::setOkTau(int k, bool v) { okTau_[posizione<2>(k, 0, "OkTau")] = v; }
+bool Progetto::FlagA(int i) const { return flagA_[posizione<20>(i, 1, "FlagA")]; }
+void Progetto::setFlagA(int i, bool v) { flagA_[posizione<20>(i, 1, "FlagA")] = v; }
+bool Progetto::FlagB(int i) const { return flagB_[posizione<20>(i, 1, "FlagB")]; }
+void Progetto::setFlagB(int i, bool v) { flagB_[posizione<20>(i, 1, "FlagB")] = v; }
+
+// The check objects that hold results (service stresses, bending) are released here.
+void Progetto::RilasciaRisultati() {}
+
+void Progetto::AzzeraCalcolo() {
+    RilasciaRisultati();
+    OkCalcolo = 0;
+    DatiSalvati = false;
+    for (int i = 2; i <= 4; ++i) setCalcEseguito(i, false);
+    MStampaAbilitato = false;
+    okTau_ = {};
+}
+
+void Progetto::RilasciaOggetti() {
+    RilasciaRisultati();
+    Materiali_.reset();
+}
+
+double DefY(double Y, double Xn, double EcSup, double EcInf, double Htot) {
+    if (Xn != 0) return EcSup * (Xn - Y) / Xn;
+    // Without a section height the bottom-edge diagram is undefined: no strain.
+    if (EcInf == 0 || Htot == 0) return 0;
+    return EcInf * Y / Htot;
+}
+
+std::string Nastri(int N) { return N == 1 ? " nastro " : " nastri "; }
+std::string Strati(int N) { return N == 1 ? " strato " : " strati "; }
+
+}  // namespace miradux

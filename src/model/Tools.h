@@ -1,0 +1,59 @@
+#pragma once
+// General procedures shared by every screen, drawing and report: number formatting,
+// reading typed numbers, the key filter of the numeric boxes and tolerant comparisons.
+
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+namespace miradux {
+
+// Decimal separator of screens, Formatta and LeggiNum; set once at start-up from the
+// locale ("," under Italian settings). The default before any setting is ".".
+void ImpostaSeparatore(char sep);
+char Separatore();
+
+// Formats a value with a "w.d" specification: rounded to d decimals (halves away from
+// zero), at least one integer digit, right-aligned in w + d + 2 characters; with d = 0
+// the trailing separator is dropped. A value wider than the field is returned whole.
+std::string Formatta(std::string_view formato, double valore);
+
+// Number text without Formatta: 15 significant digits, no trailing zeros, no grouping,
+// the regional separator (20 -> "20", 1.35 -> "1,35" with ",").
+std::string TestoNum(double valore);
+
+// Replaces the first regional separator of the text by "." (the text is rewritten) and
+// returns its leading number; text without a leading number gives 0.
+double LeggiNum(std::string& testo);
+
+// Key filter of the numeric boxes: returns the code when the key passes, 0 when swallowed.
+// Mode 0 unsigned numbers, 1 signed numbers, 2 names; any other mode filters nothing.
+int FiltroTasti(int codice, int modo);
+
+// Selection a numeric box takes on focus: from the start, 100 characters.
+struct Selezione {
+    int inizio = 0;
+    int lunghezza = 100;
+};
+Selezione SelTesto();
+
+// The text cut, or filled with blanks on the right, to exactly n characters.
+std::string FissaLung(int n, std::string_view testo);
+
+// Comparisons that also hold when a and b differ by less than Tolleranza.
+inline constexpr double Tolleranza = 1e-7;
+bool MinUg(double a, double b);
+bool Uguale(double a, double b);
+bool MagUg(double a, double b);
+
+// First argument on a tie.
+template <typename A, typename B>
+std::common_type_t<A, B> Max(A a, B b) {
+    return a >= b ? a : b;
+}
+template <typename A, typename B>
+std::common_type_t<A, B> Min(A a, B b) {
+    return a <= b ? a : b;
+}
+
+}  // namespace miradux

@@ -4,6 +4,7 @@
 // One implementation paints with QPainter (src/canvas), one records for the tests.
 
 #include <cstdint>
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,16 @@ inline constexpr double TwipsPerCm = 567.0;
 // The Latin letters of the "Symbol" font turned into the Greek letters they show
 // ("s" -> σ, "e" -> ε, "t" -> τ ...), as UTF-8. Other characters pass unchanged.
 std::string SimboloGreco(const std::string& testo);
+
+// Runs one step of a drawing; a step that fails (an index outside a table, a law that
+// refuses a value) is skipped and the drawing goes on with the next one.
+template <typename F>
+void PassoDisegno(F&& passo) {
+    try {
+        passo();
+    } catch (const std::exception&) {
+    }
+}
 
 class Canvas {
 public:

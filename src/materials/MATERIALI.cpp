@@ -4,15 +4,11 @@
 #include <stdexcept>
 
 #include "model/MessageSink.h"
+#include "model/Tools.h"
 
 namespace miradux {
 
 namespace {
-
-constexpr double Tolleranza = 1e-7;  // of the tolerant comparisons
-
-bool nonMinore(double a, double b) { return a >= b || std::fabs(a - b) < Tolleranza; }
-bool nonMaggiore(double a, double b) { return a <= b || std::fabs(a - b) < Tolleranza; }
 
 double segno(double x) { return x > 0 ? 1.0 : (x < 0 ? -1.0 : 0.0); }
 
@@ -171,7 +167,7 @@ double MATERIALI::SigCls(double eps) {
     // The admissible range is the one of the last table fill; before any fill, the members.
     const double lo = LegClsD_.vuota() ? 0.0 : LegClsD_.at(0, 1);
     const double hi = LegClsD_.vuota() ? epcu : LegClsD_.at(0, 2);
-    if (!nonMinore(eps, lo) || !nonMaggiore(eps, hi)) {
+    if (!MagUg(eps, lo) || !MinUg(eps, hi)) {
         if (Messaggi) Messaggi->mostra("Attenzione!", MsgCls, MsgIcon::Critical);
         CrackCls = true;
         return 0;
@@ -192,7 +188,7 @@ double MATERIALI::SigApr(double eps) const {
 
 double MATERIALI::SigFib(double eps, int& k, double eru) const {
     k = 0;
-    if (nonMinore(eps, -eru)) return eps < 0 ? Er * eps : 0;
+    if (MagUg(eps, -eru)) return eps < 0 ? Er * eps : 0;
     if (Messaggi) Messaggi->mostra("Impossibile eseguire il calcolo!", MsgFib, MsgIcon::Critical);
     k = 1;
     return 0;
@@ -257,7 +253,7 @@ std::string MATERIALI::Ambiente(int cod) {
 }
 
 std::string MATERIALI::RotturaAcciaioR(double eps, const std::string& Pos) const {
-    if (TipoLegAcciaio == 1 && std::fabs(std::fabs(eps) - std::fabs(epsuR)) < Tolleranza)
+    if (TipoLegAcciaio == 1 && Uguale(std::fabs(eps), std::fabs(epsuR)))
         return "rottura acciaio" + Pos;
     return {};
 }

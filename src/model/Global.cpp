@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "materials/MATERIALI.h"
+#include "checks/SLE.h"
 
 namespace miradux {
 
@@ -23,12 +23,22 @@ std::size_t posizione(int i, int primo, const char* nome) {
 Progetto::Progetto() = default;
 Progetto::~Progetto() = default;
 
+SezCAP& Progetto::Sezione() {
+    if (!Sezione_) Sezione_ = std::make_unique<SezCAP>();
+    return *Sezione_;
+}
+
 MATERIALI& Progetto::Materiali() {
     if (!Materiali_) {
         Materiali_ = std::make_unique<MATERIALI>();
         Materiali_->Messaggi = Messaggi;
     }
     return *Materiali_;
+}
+
+SLE& Progetto::VerSLE() {
+    if (!VerSLE_) VerSLE_ = std::make_unique<SLE>();
+    return *VerSLE_;
 }
 
 bool Progetto::CalcEseguito(int i) const { return calcEseguito_[posizione<4>(i, 1, "CalcEseguito")]; }
@@ -41,7 +51,7 @@ bool Progetto::FlagB(int i) const { return flagB_[posizione<20>(i, 1, "FlagB")];
 void Progetto::setFlagB(int i, bool v) { flagB_[posizione<20>(i, 1, "FlagB")] = v; }
 
 // The check objects that hold results (service stresses, bending) are released here.
-void Progetto::RilasciaRisultati() {}
+void Progetto::RilasciaRisultati() { VerSLE_.reset(); }
 
 void Progetto::AzzeraCalcolo() {
     RilasciaRisultati();
@@ -52,8 +62,23 @@ void Progetto::AzzeraCalcolo() {
     okTau_ = {};
 }
 
+void Progetto::ControllaDati() {
+    MCalcAbilitato = true;
+    setCalcEseguito(1, true);
+    const SezCAP& s = Sezione();
+    // The calculations need at least one complete layer.
+    if (s.Nt < 1) MCalcAbilitato = false;
+    for (int i = 1; i <= s.Nt; ++i) {
+        if (s.Tr(i, 1) * s.Tr(i, 2) * s.Tr(i, 3) == 0) {
+            MCalcAbilitato = false;
+            break;
+        }
+    }
+}
+
 void Progetto::RilasciaOggetti() {
     RilasciaRisultati();
+    Sezione_.reset();
     Materiali_.reset();
 }
 

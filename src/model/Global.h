@@ -7,7 +7,9 @@
 #include <memory>
 #include <string>
 
+#include "materials/MATERIALI.h"
 #include "model/Archivio.h"
+#include "model/SezCAP.h"
 
 #ifndef MIRADUX_EDIZIONE_BUILD
 #define MIRADUX_EDIZIONE_BUILD "D"
@@ -16,8 +18,7 @@
 namespace miradux {
 
 class MessageSink;
-class SezCAP;
-class MATERIALI;
+class SLE;
 
 struct Progetto {
     Progetto();
@@ -28,6 +29,8 @@ struct Progetto {
     // Created on first use; released by RilasciaOggetti (new project, before a load).
     SezCAP& Sezione();
     MATERIALI& Materiali();
+    // Service-stress results; also released by AzzeraCalcolo.
+    SLE& VerSLE();
 
     // Design actions: moments in kNm (signed), shears in kN, Xa in m.
     double Msd = 0;   // ultimate design moment
@@ -98,7 +101,9 @@ struct Progetto {
 private:
     void RilasciaRisultati();
 
+    std::unique_ptr<SezCAP> Sezione_;
     std::unique_ptr<MATERIALI> Materiali_;
+    std::unique_ptr<SLE> VerSLE_;
 
     std::array<bool, 4> calcEseguito_{};
     std::array<bool, 2> okTau_{};

@@ -1,8 +1,9 @@
 #include "model/SezCAP.h"
 
+#include "model/Tools.h"
+
 #include <algorithm>
 #include <climits>
-#include <cstdio>
 #include <functional>
 #include <cmath>
 #include <stdexcept>
@@ -13,7 +14,6 @@ namespace miradux {
 namespace {
 
 constexpr double PiGreco = 3.14159265359;
-constexpr double TolleranzaQuote = 1e-7;      // m, heights closer than this count as equal
 constexpr double TolleranzaAreaTrefolo = 1e-6; // m², single-strand areas taken as equal
 constexpr double InterferroMinimo = 0.02;     // m, least clear spacing whatever the diameter
 
@@ -21,9 +21,6 @@ constexpr double InterferroMinimo = 0.02;     // m, least clear spacing whatever
 void verificaIndice(bool ok, const char* tabella) {
     if (!ok) throw std::out_of_range(std::string("SezCAP: indice fuori dai limiti di ") + tabella);
 }
-
-bool minUg(double a, double b) { return a < b || std::fabs(a - b) < TolleranzaQuote; }
-bool magUg(double a, double b) { return a > b || std::fabs(a - b) < TolleranzaQuote; }
 
 // Linear stress at depth d of the plane through sig at the top edge and 0 at depth X.
 double tensione(double sig, double X, double d) {
@@ -138,7 +135,7 @@ void SezCAP::MatDim(int maxNt, int maxNg, int maxNl, int maxNp) {
 
 // Width of a layer stack (n layers, height H, layer 1 on top) at height dinf above its base.
 double SezCAP::larghezza(const Tabella& t, int n, double H, double dinf) {
-    if (n <= 0 || !minUg(dinf, H) || !magUg(dinf, 0)) return 0;
+    if (n <= 0 || !MinUg(dinf, H) || !MagUg(dinf, 0)) return 0;
     if (dinf == 0) return t.at(n, 2, "Tr");
     if (dinf == H) return t.at(1, 1, "Tr");
     double a = 0;
@@ -222,7 +219,7 @@ double SezCAP::HuI() const {
 }
 
 double SezCAP::HuS() const {
-    if (Nl > 0 && Np > 0) return Af(Nl, 4) >= Ap(Np, 2) ? Af(Nl, 4) : Ap(Np, 2);
+    if (Nl > 0 && Np > 0) return Max(Af(Nl, 4), Ap(Np, 2));
     if (Np > 0) return Ap(Np, 2);
     if (Nl > 0) return Af(Nl, 4);
     return 0;
@@ -294,11 +291,9 @@ bool SezCAP::Controllo_Interferro(int nf, double fi, double di, double S,
                                   MessageSink& sink) const {
     if (nf < 2) return true;
     const double libero = (Bsez(di) - 2 * S - nf * fi) / (nf - 1);
-    if (libero >= std::max(fi, InterferroMinimo) - TolleranzaQuote) return true;
-    char quota[32];
-    std::snprintf(quota, sizeof quota, "%.3f", di);
+    if (MagUg(libero, Max(fi, InterferroMinimo))) return true;
     sink.mostra("Attenzione:",
-                std::string("Livello a ") + quota + " m : Interferro inferiore al minimo regolamentare",
+                "Livello a " + TestoNum(di) + " m : Interferro inferiore al minimo regolamentare",
                 MsgIcon::Warning);
     return false;
 }

@@ -117,7 +117,7 @@ public:
 
     double PercAf();                 // AfTot / Cg(1,1), 0 without concrete area
     double NTrf() const;             // total number of strands
-    // Drops bar levels without bars or area and sorts the rest by height.
+    // Drops bar levels without bars or without diameter and sorts the rest by height.
     void OrdinaLivelli();
 
     // Elastic sums about the top edge for the linear stress state (sigC, Xs) of the

@@ -1,0 +1,150 @@
+#include "model/Global.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <vector>
+
+#include "materials/MATERIALI.h"
+#include "model/MessageSink.h"
+#include "model/SezCAP.h"
+
+using namespace miradux;
+
+TEST(AzzeraCalcolo, ClearsResultsButKeepsTheInputDataFlag) {
+    Progetto p;
+    for (int i = 1; i <= 4; ++i) p.setCalcEseguito(i, true);
+    p.setOkTau(0, true);
+    p.setOkTau(1, true);
+    p.DatiSalvati = true;
+    p.MStampaAbilitato = true;
+    p.MCalcAbilitato = true;
+    p.OkCalcolo = 1;
+    p.AzzeraCalcolo();
+    EXPECT_TRUE(p.CalcEseguito(1));
+    for (int i = 2; i <= 4; ++i) EXPECT_FALSE(p.CalcEseguito(i)) << i;
+    EXPECT_FALSE(p.OkTau(0));
+    EXPECT_FALSE(p.OkTau(1));
+    EXPECT_FALSE(p.DatiSalvati);
+    EXPECT_FALSE(p.MStampaAbilitato);
+    EXPECT_TRUE(p.MCalcAbilitato);  // only the print entry is touched
+    EXPECT_EQ(p.OkCalcolo, 0);
+}
+
+TEST(AzzeraCalcolo, DisablesPrintingEvenWithoutResults) {
+    Progetto p;
+    p.MStampaAbilitato = true;
+    p.AzzeraCalcolo();
+    EXPECT_FALSE(p.MStampaAbilitato);
+    EXPECT_FALSE(p.CalcEseguito(1));
+}
+
+TEST(Progetto, FlagTablesRefuseIndexesOutsideTheirRange) {
+    Progetto p;
+    EXPECT_THROW(p.CalcEseguito(0), std::out_of_range);
+    EXPECT_THROW(p.setCalcEseguito(5, true), std::out_of_range);
+    EXPECT_THROW(p.OkTau(2), std::out_of_range);
+    EXPECT_THROW(p.OkTau(-1), std::out_of_range);
+    EXPECT_THROW(p.FlagA(21), std::out_of_range);
+    p.setFlagB(20, true);
+    EXPECT_TRUE(p.FlagB(20));
+    EXPECT_FALSE(p.FlagA(20));
+}
+
+TEST(Progetto, MaterialsCreatedOnFirstUseAndFreshAfterRelease) {
+    RecordingSink sink;
+    Progetto p;
+    p.Messaggi = &sink;
+    MATERIALI& m = p.Materiali();
+    EXPECT_EQ(&m, &p.Materiali());
+    EXPECT_EQ(m.Messaggi, &sink);
+    m.Rck = 25000;
+    p.RilasciaOggetti();
+    EXPECT_EQ(p.Materiali().Rck, 0.0);
+}
+
+namespace {
+
+struct Strato {
+    double sopra, sotto, altezza;  // m
+};
+
+void impostaStrati(SezCAP& s, const std::vector<Strato>& strati) {
+    s.MatDim(50, 0, 20, 20);
+    s.Nt = static_cast<int>(strati.size());
+    for (int i = 1; i <= s.Nt; ++i) {
+        const Strato& t = strati[static_cast<std::size_t>(i - 1)];
+        s.setTr(i, 1, t.sopra);
+        s.setTr(i, 2, t.sotto);
+        s.setTr(i, 3, t.altezza);
+    }
+}
+
+}  // namespace
+
+TEST(ControllaDati, CalculationOnlyWithEveryLayerComplete) {
+    struct Caso {
+        const char* nome;
+        std::vector<Strato> strati;
+        bool calcolo;
+    };
+    const std::vector<Caso> casi = {
+        {"T section", {{0.8, 0.8, 0.1}, {0.3, 0.3, 0.4}}, true},
+        {"second layer without height", {{0.8, 0.8, 0.1}, {0.3, 0.3, 0}}, false},
+        {"first layer without bottom width", {{0.3, 0, 0.5}}, false},
+        {"first layer without top width", {{0, 0.3, 0.5}}, false},
+        {"no layer", {}, false},
+    };
+    for (const auto& c : casi) {
+        Progetto p;
+        p.MCalcAbilitato = !c.calcolo;
+        impostaStrati(p.Sezione(), c.strati);
+        p.ControllaDati();
+        EXPECT_EQ(p.MCalcAbilitato, c.calcolo) << c.nome;
+        EXPECT_TRUE(p.CalcEseguito(1)) << c.nome;  // input data present whatever the outline
+    }
+}
+
+TEST(ControllaDati, EnablesAgainOnceTheOutlineIsCompleted) {
+    Progetto p;
+    impostaStrati(p.Sezione(), {{0.3, 0.3, 0}});
+    p.ControllaDati();
+    EXPECT_FALSE(p.MCalcAbilitato);
+    p.Sezione().setTr(1, 3, 0.5);
+    p.ControllaDati();
+    EXPECT_TRUE(p.MCalcAbilitato);
+}
+
+TEST(Progetto, SectionCreatedOnFirstUseAndFreshAfterRelease) {
+    Progetto p;
+    SezCAP& s = p.Sezione();
+    EXPECT_EQ(&s, &p.Sezione());
+    s.Nt = 3;
+    p.RilasciaOggetti();
+    EXPECT_EQ(p.Sezione().Nt, 0);
+}
+
+// DefY with Xn ≠ 0: EcSup·(Xn − Y)/Xn; with Xn = 0: EcInf·Y/Htot.
+TEST(DefY, StrainAtADepth) {
+    struct Caso {
+        double Y, Xn, EcSup, EcInf, Htot, atteso;
+    };
+    const std::vector<Caso> casi = {
+        {0.1, 0.2, 0.0035, 0, 0.5, 0.00175},       // 0.0035·(0.2 − 0.1)/0.2
+        {0.1, 0.2, 0.0035, -0.01, 0.5, 0.00175},   // EcInf not read when Xn ≠ 0
+        {0.3, 0.2, 0.0035, 0, 0.5, -0.00175},      // 0.0035·(0.2 − 0.3)/0.2: tension below the axis
+        {0.25, 0, 0, 0, 0.5, 0},
+        {0.25, 0, 0, -0.01, 0.5, -0.005},          // −0.01·0.25/0.5
+        {0.25, 0, 0.002, -0.01, 0, 0},             // no section height: no strain instead of a division by 0
+    };
+    for (const auto& c : casi) EXPECT_NEAR(DefY(c.Y, c.Xn, c.EcSup, c.EcInf, c.Htot), c.atteso, 1e-15) << c.Y << " " << c.Xn;
+}
+
+TEST(ParoleDiConteggio, SingularOnlyForOne) {
+    EXPECT_EQ(Nastri(1), " nastro ");
+    EXPECT_EQ(Strati(1), " strato ");
+    for (int n : {0, 2, 3, -1}) {
+        EXPECT_EQ(Nastri(n), " nastri ") << n;
+        EXPECT_EQ(Strati(n), " strati ") << n;
+    }
+}

@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
-#include <optional>
 
 #include "checks/SLE.h"
 #include "materials/MATERIALI.h"
+#include "materials/MaterialiDraw.h"
 #include "model/Global.h"
-#include "model/MessageSink.h"
 #include "model/SezCAP.h"
 #include "model/Tools.h"
 
@@ -44,7 +43,7 @@ bool Trazione(double eps) { return !MagUg(eps, 0); }
 
 }  // namespace
 
-void DrawXn(const SLE&, Canvas& Box, double LXs, const SezCAP& Scap, int j) {
+void LineeAsseNeutro(Canvas& Box, double LXs, const SezCAP& Scap, int j, bool lineaBlu) {
     Box.setAutoRedraw(false);
     Box.clear();
     Box.setAutoRedraw(true);
@@ -55,8 +54,8 @@ void DrawXn(const SLE&, Canvas& Box, double LXs, const SezCAP& Scap, int j) {
     const double y = Scap.HS() - LXs;
     Box.setDrawStyle(DrawStyle::Solid);
     Box.setDrawWidth(1);
-    Box.line(x1, y, x2, y, QBColor(kBlu));
-    if (Box.heightTwips() / TwipsPerCm > std::abs(y)) {
+    if (lineaBlu) Box.line(x1, y, x2, y, QBColor(kBlu));
+    if (std::abs(y) < Box.heightTwips() / TwipsPerCm) {
         Box.line(x1, y, x2, y, Verdeacqua);
         Box.setDrawStyle(DrawStyle::Dot);
         const double yp = j == 1 ? y + kScostamentoXn : y - kScostamentoXn;
@@ -66,12 +65,22 @@ void DrawXn(const SLE&, Canvas& Box, double LXs, const SezCAP& Scap, int j) {
     Box.setDrawWidth(1);
 }
 
+void DrawXn(const SLE&, Canvas& Box, double LXs, const SezCAP& Scap, int j) {
+    LineeAsseNeutro(Box, LXs, Scap, j, true);
+}
+
+EstensioneVerticale Verticale(const SezCAP& S, const Canvas& Box) {
+    const double H = S.Htot();
+    const double B = Max(S.Bsmx(), S.Bgmx());
+    const double rho = Box.heightPx() / Box.widthPx();
+    if (H / B >= rho) return {1.1 * H, -0.1 * H};
+    const double basso = (H - 1.2 * B * rho) / 2;
+    return {H - basso, basso};
+}
+
 void DrawTensNL(const SLE& V, Canvas& Box, Canvas& Box1, const SezCAP& S, MATERIALI& Mat, int ScaleCode,
                 double eSup, double einf, double xn, int Cond) {
-    // The laws raise their rupture flags for strains out of range; a drawing keeps them.
-    const bool crackCls = Mat.CrackCls, crackAs = Mat.CrackAs, crackAr = Mat.CrackAr;
-    std::optional<MessageOnce> unaVolta;
-    if (Mat.Messaggi) unaVolta.emplace(*Mat.Messaggi);
+    GuardiaLeggi guardia(Mat);
 
     for (Canvas* c : {&Box, &Box1}) {
         c->setAutoRedraw(true);
@@ -80,18 +89,7 @@ void DrawTensNL(const SLE& V, Canvas& Box, Canvas& Box1, const SezCAP& S, MATERI
     const double H = S.Htot();
     const StatoSLE stati[] = {V.Stato(1), V.Stato(2), V.Stato(3), V.Stato(4)};
 
-    double alto = 0, basso = 0;
-    PassoDisegno([&] {
-        const double B = Max(S.Bsmx(), S.Bgmx());
-        const double rho = Box.heightPx() / Box.widthPx();
-        if (H / B >= rho) {
-            alto = 1.1 * H;
-            basso = -0.1 * H;
-        } else {
-            basso = (H - 1.2 * B * rho) / 2;
-            alto = H - basso;
-        }
-    });
+    const auto [alto, basso] = Verticale(S, Box);
 
     PassoDisegno([&] {
         std::vector<double> s;
@@ -198,10 +196,6 @@ void DrawTensNL(const SLE& V, Canvas& Box, Canvas& Box1, const SezCAP& S, MATERI
         if (Trazione(fibra.epRinf)) Box1.line(0, 0, fibra.epRinf, 0, QBColor(kGiallo));
         if (Trazione(fibra.epRsup)) Box1.line(0, H, fibra.epRsup, H, QBColor(kGiallo));
     });
-
-    Mat.CrackCls = crackCls;
-    Mat.CrackAs = crackAs;
-    Mat.CrackAr = crackAr;
 }
 
 }  // namespace miradux

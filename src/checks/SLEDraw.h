@@ -21,6 +21,20 @@ void DrawXn(const SLE& V, Canvas& Box, double LXs, const SezCAP& Scap, int j);
 // 2 quasi-permanent, 3 frequent, 4 rare) with top and bottom strains eSup, einf and
 // neutral-axis depth xn (m). ScaleCode 1 draws and scales the concrete stresses alone.
 // Changes no value of the model: the rupture flags of the laws are restored.
+
+// The neutral-axis lines shared by the service and failure diagrams: with `lineaBlu` a
+// blue line first, then the teal line and its dotted companion when |y| is within the
+// picture's height in centimetres.
+void LineeAsseNeutro(Canvas& Box, double LXs, const SezCAP& Scap, int j, bool lineaBlu);
+
+// Vertical extent (m) shared by the strain and stress pictures: the section with a tenth
+// of its height above and below, or, in a picture wider than the section's proportion,
+// the height that a drawing 1.2 times the widest layer across would take, centred.
+struct EstensioneVerticale {
+    double alto = 0, basso = 0;
+};
+EstensioneVerticale Verticale(const SezCAP& S, const Canvas& Box);
+
 void DrawTensNL(const SLE& V, Canvas& Box, Canvas& Box1, const SezCAP& S, MATERIALI& Mat, int ScaleCode,
                 double eSup, double einf, double xn, int Cond);
 

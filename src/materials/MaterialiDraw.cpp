@@ -187,4 +187,15 @@ void DrawCarb(const MATERIALI& M, Canvas& Pict) {
     });
 }
 
+GuardiaLeggi::GuardiaLeggi(MATERIALI& M)
+    : M_(M), crackCls_(M.CrackCls), crackAs_(M.CrackAs), crackAr_(M.CrackAr) {
+    if (M.Messaggi) unaVolta_.emplace(*M.Messaggi);
+}
+
+GuardiaLeggi::~GuardiaLeggi() {
+    M_.CrackCls = crackCls_;
+    M_.CrackAs = crackAs_;
+    M_.CrackAr = crackAr_;
+}
+
 }  // namespace miradux

@@ -55,6 +55,16 @@ SLUF& Progetto::VerSLU() {
     return *VerSLU_;
 }
 
+const SezCAP& Progetto::Sezione() const {
+    static const SezCAP nuova;
+    return Sezione_ ? *Sezione_ : nuova;
+}
+
+const MATERIALI& Progetto::Materiali() const {
+    static const MATERIALI nuovi;
+    return Materiali_ ? *Materiali_ : nuovi;
+}
+
 bool Progetto::CalcEseguito(int i) const { return calcEseguito_[posizione<4>(i, 1, "CalcEseguito")]; }
 void Progetto::setCalcEseguito(int i, bool v) { calcEseguito_[posizione<4>(i, 1, "CalcEseguito")] = v; }
 bool Progetto::OkTau(int k) const { return okTau_[posizione<2>(k, 0, "OkTau")]; }

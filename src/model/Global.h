@@ -36,6 +36,9 @@ struct Progetto {
     SLE& VerSLE();
     // Bending check; created on first use, released with the results by AzzeraCalcolo.
     SLUF& VerSLU();
+    // Read-only views for the report: a fresh object's values while none exists yet.
+    const SezCAP& Sezione() const;
+    const MATERIALI& Materiali() const;
 
     // Design actions: moments in kNm (signed), shears in kN, Xa in m.
     double Msd = 0;   // ultimate design moment

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "checks/MaterialiFlessione.h"
 #include "checks/RinforzoDiProva.h"
 #include "checks/SLE.h"
 #include "checks/SLUF.h"
@@ -93,28 +94,10 @@ protected:
         prova::strisciaProdotto(S(), 0);
         MATERIALI& m = Mat();
         m.Messaggi = &sink;
-        m.alfa = 0.85;
-        m.Gamcp = 1.5;
-        m.Rck = 25000;
-        m.fck = 20000;
-        m.fyk = 450000;
-        m.Gams = 1.15;
-        m.Es = 2e8;
-        m.epcy = 0.002;
-        m.epcu = 0.0035;
-        m.epsu = 0.0675;
-        m.epsuR = 0.0675;
-        m.epsuP = 500;
-        m.Ep = 1.95e8;
+        prova::materialiFlessione(m);
         m.fpk = 1860000;
         m.fp1k = 1670000;
         m.GamP = 1.15;
-        m.Er = 3.51e8;
-        m.eruF = 0.0069;
-        m.eruFl = 0.0046;
-        m.Kcr = 3.0;
-        m.YrdA = 1.2;
-        m.YrdF = 1.0;
         P.SezInterm = true;
         P.Msd = 100;
     }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "checks/MaterialiFlessione.h"
 #include "checks/RinforzoDiProva.h"
 #include "checks/SLE.h"
 #include "materials/MATERIALI.h"
@@ -15,8 +16,7 @@ namespace {
 
 // Rectangular beam b = 0.30 m, h = 0.50 m, bars 0.05 m above the bottom (d = 0.45 m) and,
 // when asked, 0.05 m below the top.
-// fcd = 0.85 · 20000 / 1.5 = 11333.33 kN/m²; fyd = 450000 / 1.15 = 391304.35 kN/m²,
-// Es = 2e8 → εyd = 0.0019565; εc2 = 0.002, εcu = 0.0035, εud = 0.0675.
+// Materials of MaterialiFlessione.h: fcd = 11333.33 kN/m², fyd = 391304.35 kN/m².
 //
 // Parabola-rectangle block with the top edge at εcu, r = εc2/εcu = 4/7:
 //   force   C = fcd·b·x·(1 − r/3) = fcd·b·x·17/21, 17/21 = 0.809524,
@@ -34,25 +34,7 @@ protected:
         prova::aggiungiLivello(S, 0.0009, 0.05);
 
         Mat.Messaggi = &sink;
-        Mat.alfa = 0.85;
-        Mat.Gamcp = 1.5;
-        Mat.Rck = 25000;
-        Mat.fck = 20000;
-        Mat.fyk = 450000;
-        Mat.Gams = 1.15;
-        Mat.Es = 2e8;
-        Mat.epcy = 0.002;
-        Mat.epcu = 0.0035;
-        Mat.epsu = 0.0675;
-        Mat.epsuR = 0.0675;
-        Mat.epsuP = 500;
-        Mat.Ep = 1.95e8;
-        Mat.Er = 3.51e8;
-        Mat.eruF = 0.0069;
-        Mat.eruFl = 0.0046;
-        Mat.Kcr = 3.0;
-        Mat.YrdA = 1.2;
-        Mat.YrdF = 1.0;
+        prova::materialiFlessione(Mat);
         aggiornaCg();
     }
     void striscia(int k) { prova::strisciaProdotto(S, k); }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "checks/SLE.h"
+#include "checks/SLUF.h"
 
 namespace miradux {
 
@@ -36,6 +37,16 @@ MATERIALI& Progetto::Materiali() {
     return *Materiali_;
 }
 
+const SezCAP& Progetto::Sezione() const {
+    static const SezCAP nuova;
+    return Sezione_ ? *Sezione_ : nuova;
+}
+
+const MATERIALI& Progetto::Materiali() const {
+    static const MATERIALI nuovi;
+    return Materiali_ ? *Materiali_ : nuovi;
+}
+
 TAGLIO& Progetto::VerTaglio() {
     if (!VerTaglio_) {
         VerTaglio_ = std::make_unique<TAGLIO>();
@@ -49,6 +60,11 @@ SLE& Progetto::VerSLE() {
     return *VerSLE_;
 }
 
+SLUF& Progetto::VerSLU() {
+    if (!VerSLU_) VerSLU_ = std::make_unique<SLUF>();
+    return *VerSLU_;
+}
+
 bool Progetto::CalcEseguito(int i) const { return calcEseguito_[posizione<4>(i, 1, "CalcEseguito")]; }
 void Progetto::setCalcEseguito(int i, bool v) { calcEseguito_[posizione<4>(i, 1, "CalcEseguito")] = v; }
 bool Progetto::OkTau(int k) const { return okTau_[posizione<2>(k, 0, "OkTau")]; }
@@ -59,7 +75,10 @@ bool Progetto::FlagB(int i) const { return flagB_[posizione<20>(i, 1, "FlagB")];
 void Progetto::setFlagB(int i, bool v) { flagB_[posizione<20>(i, 1, "FlagB")] = v; }
 
 // The check objects that hold results (service stresses, bending) are released here.
-void Progetto::RilasciaRisultati() { VerSLE_.reset(); }
+void Progetto::RilasciaRisultati() {
+    VerSLE_.reset();
+    VerSLU_.reset();
+}
 
 void Progetto::AzzeraCalcolo() {
     RilasciaRisultati();

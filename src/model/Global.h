@@ -20,6 +20,7 @@ namespace miradux {
 
 class MessageSink;
 class SLE;
+class SLUF;
 
 struct Progetto {
     Progetto();
@@ -30,9 +31,14 @@ struct Progetto {
     // Created on first use; released by RilasciaOggetti (new project, before a load).
     SezCAP& Sezione();
     MATERIALI& Materiali();
+    // Read-only views for the report: a fresh object's values while none exists yet.
+    const SezCAP& Sezione() const;
+    const MATERIALI& Materiali() const;
     TAGLIO& VerTaglio();  // also holds the shear input: lives until a new project
     // Service-stress results; also released by AzzeraCalcolo.
     SLE& VerSLE();
+    // Bending check; created on first use, released with the results by AzzeraCalcolo.
+    SLUF& VerSLU();
 
     // Design actions: moments in kNm (signed), shears in kN, Xa in m.
     double Msd = 0;   // ultimate design moment
@@ -87,6 +93,8 @@ struct Progetto {
     // States of the menu entries "Calcolo" and "Stampa" that the main window mirrors.
     bool MCalcAbilitato = false;
     bool MStampaAbilitato = false;
+    bool MSollCarAbilitato = false;  // "Sollecitazioni "
+    std::string Caption;             // main window caption: title, version, "\", project path
 
     miradux::Archivio Archivio;  // product table, rows 1 to Archivio.NProd
 
@@ -107,6 +115,7 @@ private:
     std::unique_ptr<MATERIALI> Materiali_;
     std::unique_ptr<TAGLIO> VerTaglio_;
     std::unique_ptr<SLE> VerSLE_;
+    std::unique_ptr<SLUF> VerSLU_;
 
     std::array<bool, 4> calcEseguito_{};
     std::array<bool, 2> okTau_{};

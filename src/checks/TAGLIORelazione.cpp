@@ -6,6 +6,7 @@
 #include "checks/TAGLIO.h"
 #include "materials/MATERIALI.h"
 #include "model/Global.h"
+#include "model/Relazione.h"
 #include "model/SezCAP.h"
 #include "model/Tools.h"
 
@@ -13,44 +14,9 @@ namespace miradux {
 
 namespace {
 
-constexpr std::string_view Macron = "\xC2\xAF";  // U+00AF, the rule character
 constexpr double GradiPerRadiante = 180 / 3.141592654;
 
-std::string blank(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
-
-std::string macron(int n) {
-    std::string r;
-    for (int i = 0; i < n; ++i) r += Macron;
-    return r;
-}
-
-const std::string Rientro = blank(9);  // left margin of most lines
-
-// Appends lines ended by CR LF.
-class Capitolo {
-public:
-    void riga(std::string_view s = {}) {
-        testo_ += s;
-        testo_ += "\r\n";
-    }
-    std::string testo() && { return std::move(testo_); }
-
-private:
-    std::string testo_;
-};
-
-// Opening lines shared by every report chapter.
-void IntestazioneCapitolo(Capitolo& c, const std::string& NomePrg, const std::string& TitPrg,
-                          const std::string& Titolo) {
-    c.riga();
-    c.riga(Rientro + NomePrg + " 2.1");
-    c.riga(Rientro + TitPrg);
-    c.riga(Rientro + macron(72));
-    if (!Titolo.empty()) {
-        c.riga(Rientro + Titolo);
-        c.riga();
-    }
-}
+const std::string Rientro = Spazi(9);  // left margin of most lines
 
 std::string nmm2(double kNm2) { return Formatta("2.2", kNm2 / 1000) + " N/mm²"; }
 
@@ -65,45 +31,45 @@ std::string NotaValoriMedi(int MediTag) {
 
 // The mean-value group of one material: mean strength line, knowledge level and
 // confidence factor, the reduction note and the design strength line.
-void ValoriMedi(Capitolo& c, const std::string& rigaMedi, double LC, double FC, int MediTag,
+void ValoriMedi(TestoRelazione& c, const std::string& rigaMedi, double LC, double FC, int MediTag,
                 const std::string& rigaCalcolo) {
     c.riga(Rientro + rigaMedi);
-    c.riga(Rientro + "Livello di conoscenza = " + TestoNum(LC) + blank(6) +
+    c.riga(Rientro + "Livello di conoscenza = " + TestoNum(LC) + Spazi(6) +
            "Fattore di confidenza FC= " + TestoNum(FC));
     c.riga(Rientro + NotaValoriMedi(MediTag));
     c.riga(Rientro + rigaCalcolo);
 }
 
-void MaterialiTaglio(Capitolo& c, const TAGLIO& T, const MATERIALI& M) {
+void MaterialiTaglio(TestoRelazione& c, const TAGLIO& T, const MATERIALI& M) {
     if (M.ValoriMediCls)
-        ValoriMedi(c, "Rcm = " + nmm2(M.Rck) + blank(6) + "fcm    = " + nmm2(M.fck), M.LCc,
+        ValoriMedi(c, "Rcm = " + nmm2(M.Rck) + Spazi(6) + "fcm    = " + nmm2(M.fck), M.LCc,
                    MATERIALI::FCc(M.LCc), M.MediTag, "fcd = " + nmm2(T.fcdT()));
     else
-        c.riga(Rientro + "Rck = " + nmm2(M.Rck) + blank(3) + "fck = " + nmm2(T.fckT()) + blank(3) +
+        c.riga(Rientro + "Rck = " + nmm2(M.Rck) + Spazi(3) + "fck = " + nmm2(T.fckT()) + Spazi(3) +
                "fcd = " + nmm2(T.fcdT()));
 
     if (M.ValoriMediAs)
         ValoriMedi(c, "fym = " + nmm2(M.fyk), M.LCs, MATERIALI::FCs(M.LCs), M.MediTag,
                    "fyd = " + nmm2(T.fywdT()));
     else
-        c.riga(Rientro + "fyk = " + nmm2(M.fyk) + blank(3) + "fyd = " + nmm2(T.fywdT()));
+        c.riga(Rientro + "fyk = " + nmm2(M.fyk) + Spazi(3) + "fyd = " + nmm2(T.fywdT()));
 }
 
 using Cella = double (TAGLIO::*)(int, int) const;
 
 // Rows of the stirrup or bent-bar table that hold a set: diameter mm, spacing cm, count.
-void RigheArmatura(Capitolo& c, const TAGLIO& T, Cella cella) {
+void RigheArmatura(TestoRelazione& c, const TAGLIO& T, Cella cella) {
     for (int R = 1; R <= 4; ++R) {
         const double D = (T.*cella)(R, 1), s = (T.*cella)(R, 2), n = (T.*cella)(R, 3);
         if (D * s * n == 0) continue;
-        c.riga(Rientro + Formatta("2.0", D * 1000) + blank(6) + Formatta("2.2", s * 100) +
-               blank(4) + Formatta("2.0", n));
+        c.riga(Rientro + Formatta("2.0", D * 1000) + Spazi(6) + Formatta("2.2", s * 100) +
+               Spazi(4) + Formatta("2.0", n));
     }
 }
 
-void ArmaturaTaglio(Capitolo& c, const TAGLIO& T) {
-    c.riga(blank(30) + "Armatura e rinforzo a taglio");
-    c.riga(blank(30) + macron(28));
+void ArmaturaTaglio(TestoRelazione& c, const TAGLIO& T) {
+    c.riga(Spazi(30) + "Armatura e rinforzo a taglio");
+    c.riga(Spazi(30) + Macron(28));
     if (T.NoStaffe) {
         c.riga(Rientro + (T.PassoStaffeKO ? "Staffe con passo inferiore ai minimi regolamentari"
                                           : "Staffatura non presente o non rilevata"));
@@ -112,8 +78,8 @@ void ArmaturaTaglio(Capitolo& c, const TAGLIO& T) {
     if (T.AswSt > 0) {
         c.riga(Rientro + "Staffatura presente");
         c.riga();
-        c.riga(Rientro + "  ø " + blank(5) + " passo" + blank(3) + " bracci");
-        c.riga(Rientro + " (mm)" + blank(6) + "(cm)" + blank(7) + "n.  ");
+        c.riga(Rientro + "  ø " + Spazi(5) + " passo" + Spazi(3) + " bracci");
+        c.riga(Rientro + " (mm)" + Spazi(6) + "(cm)" + Spazi(7) + "n.  ");
         RigheArmatura(c, T, &TAGLIO::St);
     }
     if (T.AswFp > 0) {
@@ -121,8 +87,8 @@ void ArmaturaTaglio(Capitolo& c, const TAGLIO& T) {
         c.riga(Rientro + "Ferri piegati (inclinazione alfa= " +
                Formatta("2.0", T.alfaP * GradiPerRadiante) + "°)");
         c.riga();
-        c.riga(Rientro + " ø " + blank(6) + " passo" + blank(3) + " ferri");
-        c.riga(Rientro + "(mm)" + blank(6) + "(cm)" + blank(7) + "n.  ");
+        c.riga(Rientro + " ø " + Spazi(6) + " passo" + Spazi(3) + " ferri");
+        c.riga(Rientro + "(mm)" + Spazi(6) + "(cm)" + Spazi(7) + "n.  ");
         RigheArmatura(c, T, &TAGLIO::Fp);
     }
 }
@@ -133,7 +99,7 @@ std::string NomeProdotto(const Archivio& A, int K) {
     return K >= 1 && K <= Archivio::MaxProdotti ? A.Testo(K, 1) : std::string();
 }
 
-void RinforzoTaglio(Capitolo& c, const TAGLIO& T, const SezCAP& S, const MATERIALI& M,
+void RinforzoTaglio(TestoRelazione& c, const TAGLIO& T, const SezCAP& S, const MATERIALI& M,
                     const Archivio& A) {
     c.riga();
     c.riga(Rientro + "Rinforzo a taglio ");
@@ -144,7 +110,7 @@ void RinforzoTaglio(Capitolo& c, const TAGLIO& T, const SezCAP& S, const MATERIA
         c.riga();
         return;
     }
-    c.riga(Rientro + "Ef  = " + Formatta("6.0", M.ErrM / 1000) + " N/mm²" + blank(3) + "alfa = " +
+    c.riga(Rientro + "Ef  = " + Formatta("6.0", M.ErrM / 1000) + " N/mm²" + Spazi(3) + "alfa = " +
            Formatta("1.2", M.alfaFe) + "    Efd  = " + Formatta("6.0", M.ErM / 1000) + " N/mm²");
     c.riga(Rientro + "Tipo di disposizione :" + TAGLIO::TipoConfStringa(T.TipoConf));
     if (T.TipoConf > 0)
@@ -165,11 +131,11 @@ void RinforzoTaglio(Capitolo& c, const TAGLIO& T, const SezCAP& S, const MATERIA
     std::string inclinazione =
         Rientro + "inclinazione nastri  b1= " + Formatta("2.2", T.beta * GradiPerRadiante) + " °";
     if (T.FogliContinui)
-        inclinazione += blank(4) + "b2 = " + Formatta("2.1", T.beta1 * GradiPerRadiante) + " °";
+        inclinazione += Spazi(4) + "b2 = " + Formatta("2.1", T.beta1 * GradiPerRadiante) + " °";
     c.riga(inclinazione);
 }
 
-void Parametri(Capitolo& c, const TAGLIO& T, const SezCAP& S, const MATERIALI& M, double Vsd,
+void Parametri(TestoRelazione& c, const TAGLIO& T, const SezCAP& S, const MATERIALI& M, double Vsd,
                int OpzTaglio) {
     const std::string altezza = Rientro + "hw = " + Formatta("2.1", T.hw(S) * 100) + " cm";
     if (OpzTaglio == 1 || T.NoStaffe) {
@@ -185,10 +151,10 @@ void Parametri(Capitolo& c, const TAGLIO& T, const SezCAP& S, const MATERIALI& M
     c.riga(Rientro + "Coeff. parz. per il modello di resistenza a taglio Grd,T=" +
            Formatta("1.2", M.YrdT));
     c.riga();
-    c.riga(Rientro + "Inclinazione bielle compresse  " + blank(4) + "teta = " +
+    c.riga(Rientro + "Inclinazione bielle compresse  " + Spazi(4) + "teta = " +
            Formatta("2.2", T.teta * GradiPerRadiante) + " °");
     c.riga();
-    c.riga(Rientro + "Taglio sollecitante di calcolo " + blank(3) + "  Vsd = " + Formatta("2.2", Vsd) +
+    c.riga(Rientro + "Taglio sollecitante di calcolo " + Spazi(3) + "  Vsd = " + Formatta("2.2", Vsd) +
            " kN");
     c.riga();
 }
@@ -204,36 +170,36 @@ struct VerificaSegno {
     double VRsd, Vrd;
 };
 
-void Verifica(Capitolo& c, const VerificaSegno& v) {
-    c.riga(blank(20) + "Verifica allo S.L.U per taglio (per taglio " + v.segno + ")");
-    c.riga(blank(20) + macron(52));
+void Verifica(TestoRelazione& c, const VerificaSegno& v) {
+    c.riga(Spazi(20) + "Verifica allo S.L.U per taglio (per taglio " + v.segno + ")");
+    c.riga(Spazi(20) + Macron(52));
     c.riga();
     c.riga(Rientro + "-Verifica a taglio-compressione ");
     c.riga();
-    c.riga(blank(15) + "VRcd =" + blank(3) + kN(v.VRcd));
+    c.riga(Spazi(15) + "VRcd =" + Spazi(3) + kN(v.VRcd));
     c.riga();
     c.riga(Rientro + "-Verifica a taglio-trazione ");
     c.riga();
-    c.riga(blank(15) + "VRd,ct=" + kN(v.VRdct) + blank(6) + " VRsd,s =" + kN(v.VRsds) + blank(3));
+    c.riga(Spazi(15) + "VRd,ct=" + kN(v.VRdct) + Spazi(6) + " VRsd,s =" + kN(v.VRsds) + Spazi(3));
     if (v.altriContributi) c.riga(*v.altriContributi);
     c.riga();
-    c.riga(blank(15) + " Taglio trazione  VRsd = " + kN(v.VRsd));
+    c.riga(Spazi(15) + " Taglio trazione  VRsd = " + kN(v.VRsd));
     c.riga();
     c.riga(Rientro + "Resistenza di progetto a taglio     Vrd =" + kN(v.Vrd));
 }
 
-std::string BarreInghisate(const TAGLIO& T) { return blank(6) + " VRsd,b = " + kN(T.VwBR); }
-std::string Fibra(const TAGLIO& T) { return blank(15) + " VRsd,f = " + kN(T.Vrinf); }
+std::string BarreInghisate(const TAGLIO& T) { return Spazi(6) + " VRsd,b = " + kN(T.VwBR); }
+std::string Fibra(const TAGLIO& T) { return Spazi(15) + " VRsd,f = " + kN(T.Vrinf); }
 
 }  // namespace
 
-std::string Relazione(const TAGLIO& T, Progetto& P, const std::string& TitPrg,
+std::string Relazione(const TAGLIO& T, const Progetto& P, const std::string& TitPrg,
                       const std::string& Titolo, const std::string& /*ComPg*/) {
     const SezCAP& S = P.Sezione();
     const MATERIALI& M = P.Materiali();
-    Capitolo c;
+    TestoRelazione c;
 
-    IntestazioneCapitolo(c, P.NomePrg, TitPrg, Titolo);
+    c.aggiungi(IntestazioneCapitolo(P.NomePrg, TitPrg, Titolo));
     c.riga(Rientro + "Caratteristiche dei materiali");
     c.riga();
     MaterialiTaglio(c, T, M);
@@ -241,7 +207,7 @@ std::string Relazione(const TAGLIO& T, Progetto& P, const std::string& TitPrg,
     RinforzoTaglio(c, T, S, M, P.Archivio);
     Parametri(c, T, S, M, P.Vsd, P.OpzTaglio);
 
-    std::string positivi = T.AswFp > 0 ? blank(15) + "VRsd,fp=" + kN(T.Vwfpi) : std::string();
+    std::string positivi = T.AswFp > 0 ? Spazi(15) + "VRsd,fp=" + kN(T.Vwfpi) : std::string();
     positivi += S.TraveSpessore ? BarreInghisate(T) : Fibra(T);
     Verifica(c, {"positivo", T.Vrd2i, T.Vcd, T.Vwdi, positivi, T.VrdTr, T.Vrd});
 
@@ -253,7 +219,7 @@ std::string Relazione(const TAGLIO& T, Progetto& P, const std::string& TitPrg,
     c.riga();
     Verifica(c, {"negativo", T.Vrd2iN, T.Vcd, T.Vwdi, negativi, T.VrdTrN, T.VrdN});
 
-    return std::move(c).testo();
+    return c.str();
 }
 
 }  // namespace miradux

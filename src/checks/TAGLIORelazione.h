@@ -10,11 +10,11 @@ namespace miradux {
 class TAGLIO;
 struct Progetto;
 
-// The chapter as one UTF-8 text, every line ended by CR LF. Reads the section, the
-// materials (both created when missing), the product table, NomePrg, Vsd and OpzTaglio
-// of P and the results of T as the last shear check left them. ComPg, the page footer,
-// is not printed by this chapter.
-std::string Relazione(const TAGLIO& T, Progetto& P, const std::string& TitPrg,
+// The chapter text (UTF-8, CR LF line ends), opened by the common chapter header.
+// T holds the shear input and the results of the last check; the project gives the
+// section, the materials, the product table, the program title, Vsd and OpzTaglio.
+// TitPrg is the report title, Titolo the job heading; ComPg, the page footer, is not read.
+std::string Relazione(const TAGLIO& T, const Progetto& P, const std::string& TitPrg,
                       const std::string& Titolo, const std::string& ComPg);
 
 }  // namespace miradux

@@ -518,8 +518,8 @@ TEST(CapitoloTaglio, ContributiPerSegno) {
     }
 }
 
-// A project straight after start-up: the chapter creates the section and materials it
-// reads and prints zeros where nothing was entered.
+// A project without section or materials yet: the chapter reads fresh objects' values
+// and prints zeros where nothing was entered.
 TEST(CapitoloTaglioNuovo, ProgettoVuoto) {
     ImpostaSeparatore(',');
     Progetto P;

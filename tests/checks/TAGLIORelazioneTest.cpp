@@ -9,8 +9,10 @@
 
 #include "checks/TAGLIO.h"
 #include "materials/MATERIALI.h"
+#include "materials/MaterialiNuovoProgetto.h"
 #include "model/Global.h"
 #include "model/SezCAP.h"
+#include "model/SezioneDiProva.h"
 #include "model/Tools.h"
 
 namespace miradux {
@@ -74,47 +76,21 @@ struct Banco {
     MATERIALI& M = P.Materiali();
     TAGLIO& T = P.VerTaglio();
 
-    // Results printed by the chapter, kN, chosen away from rounding halves.
-    struct Risultati {
-        double Vrd2i = 412.347, Vcd = 61.2, Vwdi = 96.04, Vwfpi = 150.5, VwBR = 33.0,
-               Vrinf = 45.678, VrdTr = 353.418, Vrd = 353.418, Vrd2iN = 398.1,
-               VrdTrN = 157.24, VrdN = 157.24;
-    } R;
-
     Banco() {
         ImpostaSeparatore(',');
         P.NomePrg = "Quorin_P MIRADUX";
         P.Vsd = 123.456;
 
-        S.MatDim(50, 0, 20, 20);
-        S.Nt = 1;
-        S.setTr(1, 1, 0.30);
-        S.setTr(1, 2, 0.30);
-        S.setTr(1, 3, 0.50);
-        S.Nl = 1;
-        S.setAf(1, 4, 0.05);
-        S.setAf(1, 5, 0.0009);
+        S = prova::rettangolo();
+        prova::aggiungiLivello(S, 0.0009, 0.05);
         S.Rc = 0.02;
 
-        M.setMf(2, 15);
-        M.setmp(2, 6);
-        M.mg = 0.8;
-        M.mr = 18;
-        M.Rck = 25000;
-        M.fck = 20750;
-        M.alfa = 0.85;
-        M.Gamcp = 1.5;
+        test::materialiNuovoProgetto(M);  // Rck 25, fck 20.75, alfa 0.85, Ef 390000, alfaFe 0.9
         M.fyk = 440000;
-        M.Gams = 1.15;
-        M.ValoriMediCls = false;
         M.ValoriMediAs = true;
         M.MediTag = 1;
         M.LCc = 2;
         M.LCs = 1;
-        M.ErrM = 230e6;
-        M.alfaFe = 0.9;
-        M.ErM = 207e6;
-        M.YrdT = 1.2;
         P.Archivio.set(5, 1, std::string("FibraTest 300"));
 
         insieme(&TAGLIO::setSt, 1, 0.008, 0.20, 2);
@@ -141,20 +117,18 @@ struct Banco {
     }
 
     // Init gives the design strengths, the tension steel and the areas per metre; the
-    // resistances are then the chosen ones.
+    // resistances (kN) are chosen, away from rounding halves.
     Righe capitolo(const std::string& intestazione = "Trave T1") {
         T.Init(S, M, 0);
-        T.Vrd2i = R.Vrd2i;
-        T.Vcd = R.Vcd;
-        T.Vwdi = R.Vwdi;
-        T.Vwfpi = R.Vwfpi;
-        T.VwBR = R.VwBR;
-        T.Vrinf = R.Vrinf;
-        T.VrdTr = R.VrdTr;
-        T.Vrd = R.Vrd;
-        T.Vrd2iN = R.Vrd2iN;
-        T.VrdTrN = R.VrdTrN;
-        T.VrdN = R.VrdN;
+        T.Vrd2i = 412.347;
+        T.Vcd = 61.2;
+        T.Vwdi = 96.04;
+        T.Vwfpi = 150.5;
+        T.VwBR = 33.0;
+        T.Vrinf = 45.678;
+        T.VrdTr = T.Vrd = 353.418;
+        T.Vrd2iN = 398.1;
+        T.VrdTrN = T.VrdN = 157.24;
         return dividi(Relazione(T, P, Titolo, intestazione, "pagina"));
     }
 };
@@ -167,7 +141,7 @@ struct Banco {
 //   stirrups: 0.008 m -> 8 mm "  8", 0.20 m -> 20 cm " 20,00", 2 legs "  2";
 //             0.010 -> " 10", 0.15 -> " 15,00", "  4"
 //   bent bars: 45° -> " 45"; 16 mm " 16", 50 cm " 50,00", "  2"
-//   Ef 230e6/1000 = 230000 -> " 230000"; alfa 0.9 -> " 0,90"; Efd 207000 -> " 207000"
+//   Ef 390e6/1000 = 390000 -> " 390000"; alfa 0.9 -> " 0,90"; Efd 351e6 -> " 351000"
 //   Rc 0.02 m -> 20 mm " 20,00"; width 10 cm " 10,00"; spacing 25 cm " 25,00"
 //   thickness 0.000165 m -> 0.165 mm "  0,165"; b1 90° -> " 90,00"
 //   hw = Htot = 0.50 m -> 50 cm " 50,0"; Grd,T 1.2 -> " 1,20"; teta 45° -> " 45,00"
@@ -205,7 +179,7 @@ TEST(CapitoloTaglio, CapitoloCompleto) {
         "          16       50,00      2",
         "",
         "         Rinforzo a taglio ",
-        "         Ef  =  230000 N/mm²   alfa =  0,90    Efd  =  207000 N/mm²",
+        "         Ef  =  390000 N/mm²   alfa =  0,90    Efd  =  351000 N/mm²",
         "         Tipo di disposizione :U-JACKETING-90°",
         "         raggio di curvatura degli spigoli =  20,00 mm",
         "",
@@ -415,7 +389,7 @@ TEST(CapitoloTaglio, RigaArmaturaTesa) {
 
 // The strengthening lines from "Rinforzo a taglio " to the hw line.
 TEST(CapitoloTaglio, RinforzoATaglio) {
-    const std::string ef = "         Ef  =  230000 N/mm²   alfa =  0,90    Efd  =  207000 N/mm²";
+    const std::string ef = "         Ef  =  390000 N/mm²   alfa =  0,90    Efd  =  351000 N/mm²";
     const std::string raggio = "         raggio di curvatura degli spigoli =  20,00 mm";
     const std::string larghezza = "         larghezza nastri =  10,00  cm";
     const std::string passo = "         passo nastri     =  25,00  cm";

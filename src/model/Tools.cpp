@@ -50,7 +50,7 @@ void arrotonda(Decimale& x, int k) {
     if (su) {
         while (!x.cifre.empty() && x.cifre.back() == '9') x.cifre.pop_back();
         if (x.cifre.empty()) {
-            x.cifre = "1";
+            x.cifre.assign(1, '1');
             ++x.punto;
         } else {
             ++x.cifre.back();

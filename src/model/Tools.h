@@ -13,7 +13,7 @@ namespace miradux {
 void ImpostaSeparatore(char sep);
 char Separatore();
 
-// Formats a value with a "w.d" specification: rounded to d decimals (halves away from
+// Formats a value with a "w.d" format: rounded to d decimals (halves away from
 // zero), at least one integer digit, right-aligned in w + d + 2 characters; with d = 0
 // the trailing separator is dropped. A value wider than the field is returned whole.
 std::string Formatta(std::string_view formato, double valore);

@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "checks/SLE.h"
+#include "checks/SLUF.h"
 
 namespace miradux {
 
@@ -43,6 +45,16 @@ TAGLIO& Progetto::VerTaglio() {
     return *VerTaglio_;
 }
 
+SLE& Progetto::VerSLE() {
+    if (!VerSLE_) VerSLE_ = std::make_unique<SLE>();
+    return *VerSLE_;
+}
+
+SLUF& Progetto::VerSLU() {
+    if (!VerSLU_) VerSLU_ = std::make_unique<SLUF>();
+    return *VerSLU_;
+}
+
 bool Progetto::CalcEseguito(int i) const { return calcEseguito_[posizione<4>(i, 1, "CalcEseguito")]; }
 void Progetto::setCalcEseguito(int i, bool v) { calcEseguito_[posizione<4>(i, 1, "CalcEseguito")] = v; }
 bool Progetto::OkTau(int k) const { return okTau_[posizione<2>(k, 0, "OkTau")]; }
@@ -53,7 +65,10 @@ bool Progetto::FlagB(int i) const { return flagB_[posizione<20>(i, 1, "FlagB")];
 void Progetto::setFlagB(int i, bool v) { flagB_[posizione<20>(i, 1, "FlagB")] = v; }
 
 // The check objects that hold results (service stresses, bending) are released here.
-void Progetto::RilasciaRisultati() {}
+void Progetto::RilasciaRisultati() {
+    VerSLE_.reset();
+    VerSLU_.reset();
+}
 
 void Progetto::AzzeraCalcolo() {
     RilasciaRisultati();

@@ -19,6 +19,8 @@
 namespace miradux {
 
 class MessageSink;
+class SLE;
+class SLUF;
 
 struct Progetto {
     Progetto();
@@ -30,6 +32,10 @@ struct Progetto {
     SezCAP& Sezione();
     MATERIALI& Materiali();
     TAGLIO& VerTaglio();  // also holds the shear input: lives until a new project
+    // Service-stress results; also released by AzzeraCalcolo.
+    SLE& VerSLE();
+    // Bending check; created on first use, released with the results by AzzeraCalcolo.
+    SLUF& VerSLU();
 
     // Design actions: moments in kNm (signed), shears in kN, Xa in m.
     double Msd = 0;   // ultimate design moment
@@ -103,6 +109,8 @@ private:
     std::unique_ptr<SezCAP> Sezione_;
     std::unique_ptr<MATERIALI> Materiali_;
     std::unique_ptr<TAGLIO> VerTaglio_;
+    std::unique_ptr<SLE> VerSLE_;
+    std::unique_ptr<SLUF> VerSLU_;
 
     std::array<bool, 4> calcEseguito_{};
     std::array<bool, 2> okTau_{};

@@ -1,0 +1,93 @@
+#include "checks/Delaminazione.h"
+
+#include <cmath>
+
+#include "materials/MATERIALI.h"
+#include "model/SezCAP.h"
+#include "model/Tools.h"
+
+namespace miradux {
+
+namespace {
+
+struct Delam {
+    double le = 0;     // optimal bond length, mm
+    double ffd = 0;    // design debonding strength for the section type, N/mm²
+    double ffd2 = 0;   // intermediate-section strength kcr·ffdd, N/mm²
+    double eruD = 0;   // design debonding strain
+    double eru = 0;    // strain limit for bending
+    double fbd = 0;    // kb·fctk, kN/m²
+    bool valido = false;
+};
+
+// One fibre position: b support width (m), La available anchorage length (mm).
+Delam calcola(const SezCAP& S, const MATERIALI& Mat, int k, double b_m, double La,
+              bool SezInterm) {
+    Delam r;
+    const double b = 1000 * b_m;
+    double bf = 1000 * S.BfRinf(k);
+    if (S.KRinf(k) > 0) bf *= S.Nstrisce(k);
+    const double tf = 1000 * S.spRinf(k);
+    // A position missing a size or a material value cannot be evaluated: it counts as
+    // a position without fibre.
+    if (b <= 0 || tf <= 0 || Mat.Er <= 0 || Mat.fctmS <= 0)
+        return r;
+
+    double kb = bf / b >= 0.33 ? std::sqrt((2 - bf / b) / (1 + bf / 400))
+                               : std::sqrt(1.67 / (1 + bf / 400));
+    if (kb < 1) kb = 1;
+    r.le = std::sqrt(Mat.Er * tf / (2 * Mat.fctmS));
+    double ra = La / r.le;
+    if (ra > 1) ra = 1;
+    const double GammaFk = 0.03 * kb * std::sqrt(Mat.fckS * Mat.fctmS) / 1000;
+    const double ffdd = std::sqrt(2 * Mat.Er * GammaFk / (1000 * tf * Mat.Gamcp)) / Mat.YrdA;
+    r.ffd2 = Mat.Kcr * ffdd;
+    r.ffd = SezInterm ? Mat.Kcr * ffdd : ffdd * ra * (2 - ra);
+    r.eruD = 1000 * r.ffd / Mat.Er;
+    r.eru = Min(Mat.eruF, r.eruD);
+    r.fbd = Mat.fctk() * kb;
+    r.valido = true;
+    return r;
+}
+
+}  // namespace
+
+void CalcDelam(SezCAP& S, MATERIALI& Mat, bool SezInterm) {
+    Mat.FfdInf = Mat.Ffd2Inf = Mat.eruDP = Mat.eruP = Mat.fbdP = 0;
+    Mat.FfdSup = Mat.Ffd2Sup = Mat.eruDN = Mat.eruN = Mat.fbdN = 0;
+
+    if (Mat.RckS == 0) {
+        Mat.RckS = Mat.Rck;
+        Mat.fckS = 0.83 * Mat.RckS;
+        Mat.fctmS = 1000 * 0.27 * std::pow(Mat.RckS / 1000, 2.0 / 3.0);
+    }
+    for (int i = 1; i <= S.Nt; ++i)
+        if (S.Tr(i, 1) * S.Tr(i, 2) * S.Tr(i, 3) == 0) return;
+    if (S.Nt < 1) return;
+
+    if (S.Arinf(1) > 0) {
+        const Delam d = calcola(S, Mat, 1, S.Tr(1, 1), S.LaSup, SezInterm);
+        if (d.valido) {
+            S.LeSup = d.le;
+            Mat.FfdSup = d.ffd;
+            Mat.Ffd2Sup = d.ffd2;
+            Mat.eruDN = d.eruD;
+            Mat.eruN = d.eru;
+            Mat.fbdN = d.fbd;
+        }
+    }
+    // The bottom fibre bears on the top width of the lowest layer.
+    if (S.Arinf(0) > 0) {
+        const Delam d = calcola(S, Mat, 0, S.Tr(S.Nt, 1), S.LaInf, SezInterm);
+        if (d.valido) {
+            S.LeInf = d.le;
+            Mat.FfdInf = d.ffd;
+            Mat.Ffd2Inf = d.ffd2;
+            Mat.eruDP = d.eruD;
+            Mat.eruP = d.eru;
+            Mat.fbdP = d.fbd;
+        }
+    }
+}
+
+}  // namespace miradux

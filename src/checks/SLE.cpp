@@ -1,0 +1,364 @@
+#include "checks/SLE.h"
+
+#include <cmath>
+
+#include "materials/MATERIALI.h"
+#include "model/MessageSink.h"
+#include "model/SezCAP.h"
+#include "model/Tools.h"
+
+namespace miradux {
+
+namespace {
+
+constexpr int StrisceCls = 100;           // concrete strips over the height
+constexpr double TolPasso = 1e-7;         // change of strain and curvature (1/m) between steps
+constexpr double TolCarichi = 1e-6;       // right-hand sides already in equilibrium, kN and kNm
+constexpr double DetMinimo = 1e-10;       // kN²·m², absolute floor of the determinant
+constexpr double DetRelativo = 1e-12;     // determinant against R11·R22: no stiffness left
+constexpr double TolDiagramma = 1e-7;     // edge strains taken as equal
+constexpr double DeformIllimitata = 500;  // stored end strain meaning "no limit"
+
+const char* const TitoloRifiuto = "Impossibile eseguire il calcolo!";
+const char* const MsgRotturaCls =
+    "Sotto i momenti di prima fase le deformazioni nel cls superano quelle  di rottura";
+const char* const MsgRotturaAcciaio =
+    "Sotto i momenti di prima fase le deformazioni nell'acciaio superano quelle  di rottura";
+
+// Strain at depth y of the straight diagram et (top) .. eb (bottom) over height H.
+double DefLineare(double et, double eb, double y, double H) {
+    if (H == 0) return et;
+    return et + (eb - et) * y / H;
+}
+
+// Depth of the zero-strain point; 0 when the two edge strains are the same.
+double ProfonditaAsse(double et, double eb, double H) {
+    if (std::fabs(et - eb) < TolDiagramma) return 0;
+    return et / (et - eb) * H;
+}
+
+// Solves R11·x + R12·y = r1, R12·x + R22·y = r2. Right-hand sides already nil keep x, y.
+// Returns false when the section has no stiffness to carry the load (singular system).
+bool Sistema(const SLE::Rigidezza& R, double n, double M, double& x, double& y) {
+    const double r1 = n - R.Nstar;
+    const double r2 = M - R.Mstar;
+    if (std::fabs(r1) < TolCarichi && std::fabs(r2) < TolCarichi) return true;
+    const double a = R.R11, b = -R.R12, c = R.R22;
+    const double det = a * c - b * b;
+    if (!(std::fabs(det) > DetMinimo) || std::fabs(det) <= DetRelativo * std::fabs(a * c))
+        return false;
+    x = (r2 * b + c * r1) / det;
+    y = (r2 * a + r1 * b) / det;
+    return true;
+}
+
+// Members of SLE that hold one state's block, in the order of StatoSLE.
+struct CampiBlocco {
+    double SLE::*esup, SLE::*einf, SLE::*efS, SLE::*efI, SLE::*ePfS, SLE::*ePfI;
+    double SLE::*sigsup, SLE::*siginf, SLE::*sigSsup, SLE::*sigSinf, SLE::*sigPsup,
+        SLE::*sigPinf, SLE::*Xn;
+    bool SLE::*ok;
+    double SLE::*epRinf, SLE::*epRsup, SLE::*sigRinf, SLE::*sigRsup;  // null: no fibre
+    bool SLE::*okCalcolo;
+    const char* nome;  // the state as the messages name it
+};
+
+const CampiBlocco Blocchi[4] = {
+    {&SLE::esup1, &SLE::einf1, &SLE::ef1S, &SLE::ef1I, &SLE::ePf1S, &SLE::ePf1I,
+     &SLE::sigsup1, &SLE::siginf1, &SLE::sigSsup1, &SLE::sigSinf1, &SLE::sigPsup1,
+     &SLE::sigPinf1, &SLE::Xni, &SLE::okMi, nullptr, nullptr, nullptr, nullptr,
+     &SLE::OkcalcoloI, "momento iniziale"},
+    {&SLE::esup12, &SLE::einf12, &SLE::ef2S, &SLE::ef2I, &SLE::ePf2S, &SLE::ePf2I,
+     &SLE::sigsup12, &SLE::siginf12, &SLE::sigSsup12, &SLE::sigSinf12, &SLE::sigPsup12,
+     &SLE::sigPinf12, &SLE::Xnf, &SLE::okMqp, &SLE::EpRinf, &SLE::epRsup, &SLE::sigRinf,
+     &SLE::sigRsup, &SLE::OkcalcoloF, "combinazione quasi permanente"},
+    {&SLE::esupFre, &SLE::einfFre, &SLE::efSFre, &SLE::efIFre, &SLE::ePfSFre,
+     &SLE::ePfIFre, &SLE::sigsupFre, &SLE::siginfFre, &SLE::sigSsupFre, &SLE::sigSinfFre,
+     &SLE::sigPsupFre, &SLE::sigPinfFre, &SLE::XnfFre, &SLE::okMfre, &SLE::epRinfFre,
+     &SLE::epRsupFre, &SLE::sigRinfFre, &SLE::sigRsupFre, &SLE::OkcalcoloFre,
+     "combinazione frequente"},
+    {&SLE::esupRa, &SLE::einfRa, &SLE::efSRa, &SLE::efIRa, &SLE::ePfSRa, &SLE::ePfIRa,
+     &SLE::sigsupRa, &SLE::siginfRa, &SLE::sigSsupRa, &SLE::sigSinfRa, &SLE::sigPsupRa,
+     &SLE::sigPinfRa, &SLE::XnfRa, &SLE::okMra, &SLE::epRinfRa, &SLE::epRsupRa,
+     &SLE::sigRinfRa, &SLE::sigRsupRa, &SLE::OkcalcoloRa, "combinazione rara"},
+};
+
+// The strain and stress of the concrete edges, bar levels and strand levels of the
+// total diagram et..eb. dt, db is the part added in this phase and ePf0S, ePf0I the
+// phase-1 strains of the strands (with the prestrain).
+void StatoDaDiagramma(const SezCAP& S, MATERIALI& Mat, double et, double eb, double dt,
+                      double db, double ePf0S, double ePf0I, StatoSLE& v) {
+    const double H = S.Htot();
+    v.esup = et;
+    v.einf = eb;
+    v.Xn = ProfonditaAsse(et, eb, H);
+    if (et > 0) v.sigsup = Mat.SigCls(et);
+    if (eb > 0) v.siginf = Mat.SigCls(eb);
+    if (S.Nl > 0) {
+        v.efI = DefLineare(et, eb, H - S.Af(1, 4), H);
+        v.efS = DefLineare(et, eb, H - S.Af(S.Nl, 4), H);
+        v.sigSsup = Mat.SigAor(v.efS);
+        v.sigSinf = Mat.SigAor(v.efI);
+    }
+    if (S.Np > 0 && S.ApTot() != 0) {
+        v.ePfI = DefLineare(dt, db, H - S.Ap(1, 2), H) + ePf0I;
+        v.ePfS = DefLineare(dt, db, H - S.Ap(S.Np, 2), H) + ePf0S;
+        v.sigPsup = Mat.SigApr(v.ePfS);
+        v.sigPinf = Mat.SigApr(v.ePfI);
+    }
+}
+
+}  // namespace
+
+// --- Solver ---
+
+double SLE::Preallungamento(const SezCAP& S, const MATERIALI& Mat, double Pfin) {
+    const double A = S.ApTot();
+    if (S.Np <= 0 || A <= 0) return 0;
+    return Mat.EpsApr(-Pfin / A);
+}
+
+SLE::Rigidezza SLE::Matrice(const SezCAP& S, const MATERIALI& Mat, double epo, double Cur,
+                            bool rinfcode, double epsP) const {
+    Rigidezza R;
+    const double H = S.Htot();
+    const double yG = S.Cg(3, 1);
+    // Phase-1 strain at a height, locked in during phase 2.
+    auto bloccata = [&](double h) {
+        if (!rinfcode) return 0.0;
+        if (std::fabs(esup1 - einf1) < TolDiagramma) return esup1;
+        return DefLineare(esup1, einf1, H - h, H);
+    };
+    auto aggiungi = [&](double A, double h, double e0, double E) {
+        const double d = h - yG;
+        R.R11 += E * A;
+        R.R12 += E * A * d;
+        R.R22 += E * A * d * d;
+        R.Nstar += e0 * E * A;
+        R.Mstar += e0 * E * A * d;
+    };
+    auto incremento = [&](double h) { return epo + Cur * (h - yG); };
+
+    const double t = H / StrisceCls;
+    for (int i = 1; i <= StrisceCls; ++i) {
+        const double hSup = H * (1.0 - double(i - 1) / StrisceCls);
+        const double hInf = H * (1.0 - double(i) / StrisceCls);
+        const double b1 = S.Bsez(hSup), b2 = S.Bsez(hInf);
+        if (b1 + b2 == 0) continue;
+        const double A = (b1 + b2) * t / 2;
+        const double h = hSup - (2 * b2 + b1) * t / (3 * (b1 + b2));
+        const double e0 = bloccata(h);
+        aggiungi(A, h, e0, Mat.EsecCls(incremento(h) + e0));
+    }
+    for (int i = 1; i <= S.Nl; ++i) {
+        const double h = S.Af(i, 4);
+        const double e0 = bloccata(h);
+        aggiungi(S.Af(i, 5), h, e0, Mat.EsecAs(incremento(h) + e0));
+    }
+    for (int i = 1; i <= S.Np; ++i) {
+        const double h = S.Ap(i, 2);
+        const double e0 = bloccata(h) + epsP;
+        aggiungi(S.Ap(i, 5), h, e0, Mat.EsecAp(incremento(h) + e0));
+    }
+    if (rinfcode) {
+        aggiungi(S.Arinf(0), 0, 0, Mat.EsecAr(incremento(0)));
+        aggiungi(S.Arinf(1), H, 0, Mat.EsecAr(incremento(H)));
+        const double bf = S.BfRinf(2);
+        for (int i = 1; i <= S.Nstrisce(2); ++i) {
+            const double h = S.PosStrati(i) + bf / 2;
+            aggiungi(2 * S.spRinf(2) * bf, h, 0, Mat.EsecAr(incremento(h)));
+        }
+    }
+    return R;
+}
+
+bool SLE::TestNL(double Sc, double Cur, double& Sco, double& curo) {
+    if (std::fabs(Sc - Sco) < TolPasso && std::fabs(Cur - curo) < TolPasso) return true;
+    Sco = Sc;
+    curo = Cur;
+    return false;
+}
+
+SLE::Esito SLE::PressFlessNonLin(const SezCAP& S, MATERIALI& Mat, double n, double M,
+                                 double& eSup, double& einf, bool rinfcode,
+                                 double Pfin) const {
+    Mat.CrackCls = Mat.CrackAs = Mat.CrackAr = false;
+    const double epsP = Preallungamento(S, Mat, Pfin);
+    double epo = 0, Cur = 0, x = 0, y = 0;
+    for (int passo = 1; passo <= MaxPassi; ++passo) {
+        const Rigidezza R = Matrice(S, Mat, epo, Cur, rinfcode, epsP);
+        if (!Sistema(R, n, M, x, y)) return Esito::Singolare;
+        if (!std::isfinite(x) || !std::isfinite(y)) return Esito::NonConvergente;
+        if (!TestNL(x, y, epo, Cur)) continue;
+
+        const double top = x + y * S.Cg(2, 1);
+        const double bot = x - y * S.Cg(3, 1);
+        if (!rinfcode) {
+            // Phase 1 must stay within the rupture strains of concrete and bars.
+            if (!MinUg(std::fmax(top, bot), Mat.epcu)) Mat.CrackCls = true;
+            if (Mat.epsu < DeformIllimitata) {
+                const double H = S.Htot();
+                for (int i = 1; i <= S.Nl; ++i) {
+                    const double e = DefLineare(top, bot, H - S.Af(i, 4), H);
+                    if (!MinUg(std::fabs(e), std::fabs(Mat.epsu))) Mat.CrackAs = true;
+                }
+            }
+            if (Mat.CrackCls || Mat.CrackAs) return Esito::Rottura;
+        }
+        eSup = top;
+        einf = bot;
+        return Esito::Convergente;
+    }
+    return Esito::NonConvergente;
+}
+
+// --- States ---
+
+bool SLE::Risolvi(Condizione c, const SezCAP& S, MATERIALI& Mat, double M, double Pfin,
+                  bool rinfcode, double& dt, double& db, MessageSink& sink) {
+    const Esito e = PressFlessNonLin(S, Mat, 0, M, dt, db, rinfcode, Pfin);
+    const std::string stato = Blocchi[c - 1].nome;
+    switch (e) {
+    case Esito::Convergente:
+        return true;
+    case Esito::Rottura:
+        sink.mostra(TitoloRifiuto, Mat.CrackCls ? MsgRotturaCls : MsgRotturaAcciaio,
+                    MsgIcon::Critical);
+        return false;
+    case Esito::NonConvergente:
+        sink.mostra(TitoloRifiuto,
+                    "Il calcolo delle tensioni di esercizio non converge (" + stato + ")",
+                    MsgIcon::Critical);
+        return false;
+    case Esito::Singolare:
+        sink.mostra(TitoloRifiuto,
+                    "La sezione non ha rigidezza sufficiente per il calcolo delle tensioni "
+                    "di esercizio (" + stato + ")",
+                    MsgIcon::Critical);
+        return false;
+    }
+    return false;
+}
+
+void SLE::Scrivi(Condizione c, const StatoSLE& v) {
+    const CampiBlocco& b = Blocchi[c - 1];
+    this->*b.esup = v.esup;
+    this->*b.einf = v.einf;
+    this->*b.efS = v.efS;
+    this->*b.efI = v.efI;
+    this->*b.ePfS = v.ePfS;
+    this->*b.ePfI = v.ePfI;
+    this->*b.sigsup = v.sigsup;
+    this->*b.siginf = v.siginf;
+    this->*b.sigSsup = v.sigSsup;
+    this->*b.sigSinf = v.sigSinf;
+    this->*b.sigPsup = v.sigPsup;
+    this->*b.sigPinf = v.sigPinf;
+    this->*b.Xn = v.Xn;
+    if (b.epRinf) {
+        this->*b.epRinf = v.epRinf;
+        this->*b.epRsup = v.epRsup;
+        this->*b.sigRinf = v.sigRinf;
+        this->*b.sigRsup = v.sigRsup;
+    }
+}
+
+StatoSLE SLE::Stato(int Cond) const {
+    StatoSLE v;
+    if (Cond < Iniziale || Cond > Rara) return v;
+    const CampiBlocco& b = Blocchi[Cond - 1];
+    v.esup = this->*b.esup;
+    v.einf = this->*b.einf;
+    v.efS = this->*b.efS;
+    v.efI = this->*b.efI;
+    v.ePfS = this->*b.ePfS;
+    v.ePfI = this->*b.ePfI;
+    v.sigsup = this->*b.sigsup;
+    v.siginf = this->*b.siginf;
+    v.sigSsup = this->*b.sigSsup;
+    v.sigSinf = this->*b.sigSinf;
+    v.sigPsup = this->*b.sigPsup;
+    v.sigPinf = this->*b.sigPinf;
+    v.Xn = this->*b.Xn;
+    v.ok = this->*b.ok;
+    if (b.epRinf) {
+        v.epRinf = this->*b.epRinf;
+        v.epRsup = this->*b.epRsup;
+        v.sigRinf = this->*b.sigRinf;
+        v.sigRsup = this->*b.sigRsup;
+    }
+    v.okCalcolo = this->*b.okCalcolo;
+    return v;
+}
+
+bool SLE::CalcoloNL(const SezCAP& S, MATERIALI& Mat, double Mi, double Pfin) {
+    NullSink muto;
+    MessageSink& sink = Mat.Messaggi ? *Mat.Messaggi : muto;
+    MessageOnce operazione(sink);
+    StatoSLE v;
+    Scrivi(Iniziale, v);
+    OkcalcoloI = true;
+    double et = 0, eb = 0;
+    if (!Risolvi(Iniziale, S, Mat, Mi, Pfin, false, et, eb, sink)) {
+        OkcalcoloI = false;
+        okMi = false;
+        return false;
+    }
+    const double epsP = Preallungamento(S, Mat, Pfin);
+    StatoDaDiagramma(S, Mat, et, eb, et, eb, epsP, epsP, v);
+    Scrivi(Iniziale, v);
+    okMi = true;
+    return true;
+}
+
+bool SLE::CalcoloFase2(Condizione c, const SezCAP& S, MATERIALI& Mat, double M,
+                       double Pfin) {
+    const CampiBlocco& b = Blocchi[c - 1];
+    NullSink muto;
+    MessageSink& sink = Mat.Messaggi ? *Mat.Messaggi : muto;
+    MessageOnce operazione(sink);
+    StatoSLE v;
+    Scrivi(c, v);
+    this->*b.okCalcolo = true;
+    if (M == 0) return true;
+
+    double dt = 0, db = 0;
+    if (!Risolvi(c, S, Mat, M, Pfin, true, dt, db, sink)) {
+        this->*b.okCalcolo = false;
+        this->*b.ok = false;
+        return false;
+    }
+    // The fibre, bonded after phase 1, carries only the added strain.
+    if (std::fabs(dt - db) < TolDiagramma) {
+        v.epRinf = db;
+        v.epRsup = dt;
+    } else {
+        if (S.Arinf(0) > 0) v.epRinf = db;
+        if (S.Arinf(1) > 0) v.epRsup = dt;
+    }
+    int k = 0;
+    v.sigRinf = Mat.SigFib(v.epRinf, k, Mat.eruF);
+    v.sigRsup = Mat.SigFib(v.epRsup, k, Mat.eruF);
+    StatoDaDiagramma(S, Mat, dt + esup1, db + einf1, dt, db, ePf1S, ePf1I, v);
+    Scrivi(c, v);
+    this->*b.ok = true;
+    return true;
+}
+
+bool SLE::CalcoloNLfin(const SezCAP& S, MATERIALI& Mat, double Mqp, double Pfin) {
+    return CalcoloFase2(QuasiPermanente, S, Mat, Mqp, Pfin);
+}
+
+bool SLE::CalcoloNLFre(const SezCAP& S, MATERIALI& Mat, double Mfre, double Pfin) {
+    return CalcoloFase2(Frequente, S, Mat, Mfre, Pfin);
+}
+
+bool SLE::CalcoloNLRa(const SezCAP& S, MATERIALI& Mat, double Mra, double Pfin) {
+    return CalcoloFase2(Rara, S, Mat, Mra, Pfin);
+}
+
+std::string SLE::Star(double Sig1, double MaxSig) {
+    return std::fabs(Sig1) > std::fabs(MaxSig) ? "*" : "";
+}
+
+}  // namespace miradux

@@ -1,0 +1,512 @@
+#include "checks/SLUF.h"
+
+#include <cmath>
+
+#include "checks/Delaminazione.h"
+#include "checks/SLE.h"
+#include "materials/MATERIALI.h"
+#include "model/Global.h"
+#include "model/SezCAP.h"
+#include "model/Tools.h"
+
+namespace miradux {
+
+namespace {
+
+// A search that has not found equilibrium after this many evaluations gives up.
+constexpr int kMaxValutazioni = 5000;
+
+// Depths below the top edge (m) of the levels that the failure profile looks at.
+struct Livelli {
+    double Htot = 0;
+    double d1 = 0, dNl = 0;    // lowest and highest bar level
+    double dp1 = 0, dpNp = 0;  // first and last strand level
+    double dLP = 0, dLN = 0;   // where the lateral strips are judged, + and - moment
+    bool barre = false, trefoli = false;
+    bool fibraInf = false, fibraSup = false, fibraLat = false;
+};
+
+Livelli livelli(const SezCAP& S) {
+    Livelli L;
+    L.Htot = S.Htot();
+    L.barre = S.Nl > 0;
+    L.trefoli = S.Np > 0;
+    L.d1 = L.barre ? L.Htot - S.Af(1, 4) : L.Htot;
+    L.dNl = L.barre ? L.Htot - S.Af(S.Nl, 4) : L.Htot;
+    L.dp1 = L.trefoli ? L.Htot - S.Ap(1, 2) : L.Htot;
+    L.dpNp = L.trefoli ? L.Htot - S.Ap(S.Np, 2) : L.Htot;
+    L.fibraInf = S.Arinf(0) > 0;
+    L.fibraSup = S.Arinf(1) > 0;
+    // Strips with area but no strip counted have no height to be judged at.
+    const int nLat = S.Nstrisce(2);
+    L.fibraLat = S.Arinf(2) > 0 && nLat > 0;
+    if (nLat > 0) {
+        L.dLP = L.Htot - S.PosStrati(1) - S.BfRinf(2) / 2;
+        L.dLN = L.Htot - S.PosStrati(nLat) - S.BfRinf(2) / 2;
+    }
+    return L;
+}
+
+// The seven strains judged by the acceptance test.
+enum Slot { Cls, Barra1, BarraN, Trefolo1, TrefoloN, FibraFaccia, FibraLat, NSlot };
+
+// A candidate failure diagram pinned at one level. eLim is the strain that the pivot
+// takes in the test: the total strain for concrete and steel, the fibre strain for fibre.
+struct Candidato {
+    Slot slot;
+    double d;       // pivot depth (m)
+    double eLim;
+    bool bordoSup;  // pinned at the top edge: the bottom-edge strain is 0
+    bool presente;
+};
+
+// ∫ σ·b dη and ∫ σ·b·(d − η) dη over [h1, h2] of a strip, σ = s[0] + s[1]η + s[2]η²,
+// b = B1 + pend·η; exact integration of the polynomial.
+void integraStriscia(const double s[3], double B1, double pend, double d, double h1, double h2,
+                     double& F, double& Mo) {
+    if (h2 <= h1) return;
+    double g[4] = {s[0] * B1, s[1] * B1 + s[0] * pend, s[2] * B1 + s[1] * pend, s[2] * pend};
+    double gm[5] = {};
+    for (int i = 0; i < 4; ++i) {
+        gm[i] += g[i] * d;
+        gm[i + 1] -= g[i];
+    }
+    auto integrale = [&](const double* c, int n) {
+        double v = 0, p1 = h1, p2 = h2;
+        for (int i = 0; i < n; ++i) {
+            v += c[i] * (p2 - p1) / (i + 1);
+            p1 *= h1;
+            p2 *= h2;
+        }
+        return v;
+    };
+    F += integrale(g, 4);
+    Mo += integrale(gm, 5);
+}
+
+// Parabola-rectangle stress at a uniform strain e.
+double sigmaCls(double e, double ec2, double fcd) {
+    if (e <= 0) return 0;
+    if (e >= ec2) return fcd;
+    const double u = e / ec2;
+    return fcd * (2 * u - u * u);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- accessors
+
+double SLUF::Mrd(int R) const { return Mrd_.at(R - 1); }
+double SLUF::MrdN(int R) const { return MrdN_.at(R - 1); }
+double SLUF::Xs(int R) const { return Xs_.at(R - 1); }
+double SLUF::XsN(int R) const { return XsN_.at(R - 1); }
+double SLUF::Def(int R, int c) const { return Def_.at(R - 1).at(c - 1); }
+double SLUF::Defn(int R, int c) const { return Defn_.at(R - 1).at(c - 1); }
+
+// ---------------------------------------------------------------- failure profile
+
+bool SLUF::DefAmm(const MATERIALI& Mat, double ec, double es1, double es2, double ep1,
+                  double ep2, double ef1, double ef2, double limS, double limP, double limF1,
+                  double limF2) const {
+    return MinUg(ec, Mat.epcu) && MinUg(std::fabs(es2), std::fabs(limS)) &&
+           MinUg(std::fabs(es1), std::fabs(limS)) && MinUg(std::fabs(ep1), std::fabs(limP)) &&
+           MinUg(std::fabs(ep2), std::fabs(limP)) &&
+           (ef1 >= 0 || MinUg(std::fabs(ef1), std::fabs(limF1))) &&
+           (ef2 >= 0 || MinUg(std::fabs(ef2), std::fabs(limF2)));
+}
+
+double SLUF::DefLimP(double X, double Y, const SezCAP& S, const MATERIALI& Mat) const {
+    return DefLim('P', X, Y, S, Mat);
+}
+
+double SLUF::DefLimN(double X, double Y, const SezCAP& S, const MATERIALI& Mat) const {
+    return DefLim('N', X, Y, S, Mat);
+}
+
+double SLUF::DefLim(char sign, double X, double Y, const SezCAP& S, const MATERIALI& Mat) const {
+    const Livelli L = livelli(S);
+    const bool pos = sign == 'P';
+    const double c = epcu_;
+    const double H = L.Htot;
+
+    // Depth of each judged strain; the concrete one is the compressed face.
+    double dSlot[NSlot] = {pos ? 0.0 : H, L.d1, L.dNl, L.dp1, L.dpNp, pos ? H : 0.0,
+                           pos ? L.dLP : L.dLN};
+    const bool faccia = pos ? L.fibraInf : L.fibraSup;
+
+    // Tries each candidate in turn; the first that passes the test gives the strain at Y.
+    auto prova = [&](const Candidato* cand, int n, bool rinf, double& risultato) {
+        auto fase1 = [&](Slot s) -> double {
+            if (!rinf) return 0;
+            if (s == Cls) return pos ? esup1_ : einf1_;
+            if (s == FibraFaccia || s == FibraLat) return 0;
+            return DefY(dSlot[s], Xni_, esup1_, 0, H);
+        };
+        const double limS = rinf ? Mat.epsuR : Mat.epsu;
+        const double limF1 = rinf ? (pos ? Mat.eruP : Mat.eruN) : 0;
+        const double limF2 = rinf ? Mat.eruFl : 0;
+        for (int i = 0; i < n; ++i) {
+            const Candidato& k = cand[i];
+            if (!k.presente) continue;
+            if (!k.bordoSup && Uguale(X, k.d)) continue;
+            const double ePiv = k.eLim - fase1(k.slot);
+            double eTop = ePiv, eBot = 0;
+            if (!k.bordoSup) {
+                eTop = ePiv * X / (X - k.d);
+                eBot = ePiv * (X - H) / (X - k.d);
+            }
+            double e[NSlot] = {};
+            for (int s = 0; s < NSlot; ++s) {
+                const bool fibra = s == FibraFaccia || s == FibraLat;
+                if (fibra && !rinf) continue;
+                if ((s == Barra1 || s == BarraN) && !L.barre) continue;
+                if ((s == Trefolo1 || s == TrefoloN) && !L.trefoli) continue;
+                if (s == FibraFaccia && !faccia) continue;
+                if (s == FibraLat && !L.fibraLat) continue;
+                e[s] = DefY(dSlot[s], X, eTop, eBot, H) + fase1(static_cast<Slot>(s));
+            }
+            e[k.slot] = k.eLim;
+            if (DefAmm(Mat, e[Cls], e[Barra1], e[BarraN], e[Trefolo1], e[TrefoloN],
+                       e[FibraFaccia], e[FibraLat], limS, Mat.epsuP, limF1, limF2)) {
+                risultato = DefY(Y, X, eTop, eBot, H);
+                return true;
+            }
+        }
+        return false;
+    };
+
+    double r = 0;
+    if (!okRinforzo) {
+        const double su = Mat.epsu, sp = Mat.epsuP;
+        // The last strand level is tried only when the first one was tried and rejected.
+        const bool dopoTrefolo1 = L.trefoli && !Uguale(X, L.dp1);
+        const Candidato nonRinfP[] = {
+            {Cls, 0, c, true, true},
+            {Barra1, L.d1, -su, false, L.barre},
+            {BarraN, L.dNl, su, false, L.barre},
+            {Trefolo1, L.dp1, -sp, false, L.trefoli},
+            {TrefoloN, L.dpNp, sp, false, dopoTrefolo1},
+        };
+        const Candidato nonRinfN[] = {
+            {Cls, H, c, false, true},
+            {Barra1, L.d1, su, false, L.barre},
+            {Trefolo1, L.dp1, sp, false, L.trefoli},
+            {BarraN, L.dNl, -su, false, L.barre},
+            {TrefoloN, L.dpNp, -sp, false, L.trefoli},
+        };
+        if (prova(pos ? nonRinfP : nonRinfN, 5, false, r)) return r;
+    }
+    const double sR = Mat.epsuR, sp = Mat.epsuP;
+    const Candidato rinfP[] = {
+        {Cls, 0, c, true, true},
+        {Barra1, L.d1, -sR, false, L.barre},
+        {Trefolo1, L.dp1, -sp, false, L.trefoli},
+        {FibraFaccia, H, -Mat.eruP, false, L.fibraInf},
+        {FibraLat, L.dLP, -Mat.eruFl, false, L.fibraLat},
+        {BarraN, L.dNl, sR, false, L.barre},
+        {TrefoloN, L.dpNp, sp, false, L.trefoli},
+    };
+    const Candidato rinfN[] = {
+        {Cls, H, c, false, true},
+        {BarraN, L.dNl, -sR, false, L.barre},
+        {TrefoloN, L.dpNp, -sp, false, L.trefoli},
+        {FibraFaccia, 0, -Mat.eruN, true, L.fibraSup},
+        {FibraLat, L.dLN, -Mat.eruFl, false, L.fibraLat},
+        {Barra1, L.d1, sR, false, L.barre},
+        {Trefolo1, L.dp1, sp, false, L.trefoli},
+    };
+    if (prova(pos ? rinfP : rinfN, 7, true, r)) return r;
+    return 0;
+}
+
+// ---------------------------------------------------------------- equilibrium
+
+void SLUF::IntCls(double ec2, double et, double eb, double B1, double B2, double d, double H,
+                  double a, double k, double& F, double& Mo, double fcd) const {
+    F = 0;
+    Mo = 0;
+    const double pend = (B2 - B1) / H;
+    // Parabola in η: u = ε/εc2 = α + βη, σ = fcd·(2u − u²).
+    const double al = k * a / ec2, be = -k / ec2;
+    const double parab[3] = {fcd * (2 * al - al * al), fcd * (2 * be - 2 * al * be),
+                             -fcd * be * be};
+    const double rett[3] = {fcd, 0, 0};
+    if (et <= ec2 && eb <= ec2) {
+        integraStriscia(parab, B1, pend, d, 0, H, F, Mo);
+    } else if (et >= ec2 && eb >= ec2) {
+        integraStriscia(rett, B1, pend, d, 0, H, F, Mo);
+    } else {
+        double eta = a - ec2 / k;
+        eta = std::fmin(std::fmax(eta, 0.0), H);
+        const bool rettSopra = et > ec2;
+        integraStriscia(rettSopra ? rett : parab, B1, pend, d, 0, eta, F, Mo);
+        integraStriscia(rettSopra ? parab : rett, B1, pend, d, eta, H, F, Mo);
+    }
+}
+
+double SLUF::Fase1Lineare(double y, double HS) const {
+    return esup1_ + (einf1_ - esup1_) * y / HS;
+}
+
+void SLUF::EquilSez(double X, double& N, double& M, double P, char sign, const SezCAP& S,
+                    const MATERIALI& Mat) {
+    const double yG = S.Cg(4, 3);
+    const double ec2 = Mat.epcy;
+    const double fcd = Mat.fcd();
+    const double Hg = S.Hg(), HS = S.HS(), Htot = S.Htot();
+    N = 0;
+    M = 0;
+    auto lim = [&](double y) { return DefLim(sign, X, y, S, Mat); };
+
+    double eTop = lim(Hg), eBot = lim(Htot);
+    if (okRinforzo) {
+        eTop += esup1_;
+        eBot += einf1_;
+    }
+
+    // Concrete, layer by layer from the top.
+    double ti = 0;
+    for (int i = 1; i <= S.Nt; ++i) {
+        const double b1 = S.Tr(i, 1), b2 = S.Tr(i, 2), h = S.Tr(i, 3);
+        const double bi = ti + h;
+        double F = 0, Mo = 0;
+        if (eTop == eBot) {
+            // Uniform strain: no neutral axis, the whole layer at one stress.
+            const double sig[3] = {sigmaCls(eTop, ec2, fcd), 0, 0};
+            if (h > 0) integraStriscia(sig, b1, (b2 - b1) / h, yG - Hg - ti, 0, h, F, Mo);
+        } else {
+            const double k = (eTop - eBot) / HS;
+            const double xn = HS * eTop / (eTop - eBot);
+            const double et = k * (xn - ti), eb = k * (xn - bi);
+            if (et > 0 && eb > 0) {
+                IntCls(ec2, et, eb, b1, b2, yG - Hg - ti, h, xn - ti, k, F, Mo, fcd);
+            } else if (et > 0) {
+                const double hc = et / k;
+                IntCls(ec2, et, 0, b1, S.Bsez(HS - ti - hc), yG - Hg - ti, hc, hc, k, F, Mo, fcd);
+            } else if (eb > 0) {
+                const double hc = -eb / k;
+                IntCls(ec2, 0, eb, S.Bsez(HS - bi + hc), b2, yG - Hg - xn, hc, 0, k, F, Mo, fcd);
+            }
+        }
+        N += F;
+        M += Mo;
+        ti = bi;
+    }
+
+    for (int j = 1; j <= S.Nl; ++j) {
+        const double y = Htot - S.Af(j, 4);
+        double e = lim(y);
+        if (okRinforzo) e += Fase1Lineare(y, HS);
+        const double F = Mat.SigAor(e) * S.Af(j, 5);
+        N += F;
+        M += F * (yG - y);
+    }
+
+    const double rigidezza = S.ApTot() * Mat.Ep;
+    const double preDef = rigidezza != 0 ? P / rigidezza : 0;
+    for (int p = 1; p <= S.Np; ++p) {
+        const double y = HS - S.Ap(p, 2);
+        double e = lim(y) - preDef;
+        if (okRinforzo) e += Fase1Lineare(y, HS);
+        const double F = Mat.SigApr(e) * S.Ap(p, 5);
+        N += F;
+        M += F * (yG - y);
+    }
+
+    if (!okRinforzo) return;
+
+    // Fibre, glued on after phase 1: the increment alone.
+    RotturaFib_ = 0;
+    auto fibra = [&](double y, double eru, double area) {
+        int rott = 0;
+        const double F = Mat.SigFib(lim(y), rott, eru) * area;
+        if (rott == 1) RotturaFib_ = 1;
+        N += F;
+        M += F * (yG - y);
+    };
+    if (sign == 'P') {
+        if (S.Arinf(0) > 0) fibra(Htot, Mat.eruP, S.Arinf(0));
+    } else {
+        if (S.Arinf(1) > 0) fibra(0, Mat.eruN, S.Arinf(1));
+    }
+    const double bLat = S.BfRinf(2);
+    for (int i = 1; i <= S.Nstrisce(2); ++i) {
+        // One strip on each side face.
+        fibra(Htot - S.PosStrati(i) - bLat / 2, Mat.eruFl, 2 * bLat * S.spRinf(2));
+    }
+}
+
+// ---------------------------------------------------------------- searches
+
+void SLUF::CopiaFase1(const MATERIALI& Mat, const SLE& Sl) {
+    epcu_ = Mat.epcu;
+    epcy_ = Mat.epcy;
+    epsu_ = -Mat.epsu;
+    esup1_ = Sl.esup1;
+    einf1_ = Sl.einf1;
+    ef1S_ = Sl.ef1S;
+    ef1I_ = Sl.ef1I;
+    Xni_ = Sl.Xni;
+    // A rupture met by an earlier search must not stop this one.
+    RotturaFib_ = 0;
+}
+
+EsitoRicerca SLUF::Ricerca(char sign, double Nd1, double x0, const SezCAP& S, const MATERIALI& Mat,
+                           double P, double& mr, double& xn) {
+    const double H = S.Htot();
+    const bool pos = sign == 'P';
+    auto troppoProfondo = [&](double n) { return pos ? n > Nd1 : n < Nd1; };
+    auto finito = [](double n, double m) { return std::isfinite(n) && std::isfinite(m); };
+
+    double N = 0, M = 0;
+    EquilSez(x0, N, M, P, sign, S, Mat);
+    if (RotturaFib_ == 1) return EsitoRicerca::RotturaFibra;
+    if (!finito(N, M)) return EsitoRicerca::NonConvergente;
+
+    double delta = H / 20;
+    bool lato = troppoProfondo(N);
+    if (lato) delta = -delta;
+    double x = x0 + delta;
+
+    const double tx = H / 20000;
+    double tN = std::fabs(Nd1 / 20000);
+    if (tN == 0) tN = 1e-4;
+    const double txStop = pos ? tx + 1e-8 : tx;
+    auto continua = [&] { return std::fabs(delta) > txStop || std::fabs(N - Nd1) > tN; };
+
+    for (int n = 1; continua(); ++n) {
+        if (n > kMaxValutazioni) return EsitoRicerca::NonConvergente;
+        EquilSez(x, N, M, P, sign, S, Mat);
+        if (RotturaFib_ == 1) return EsitoRicerca::RotturaFibra;
+        if (!finito(N, M)) return EsitoRicerca::NonConvergente;
+        const bool nuovoLato = troppoProfondo(N);
+        if (nuovoLato != lato) {
+            delta = -delta / 10;
+            lato = nuovoLato;
+        }
+        const double xProssimo = x + delta;
+        // The step can no longer move the depth: equilibrium is out of reach.
+        if (xProssimo == x && continua()) return EsitoRicerca::NonConvergente;
+        x = xProssimo;
+    }
+    mr = M;
+    xn = x;
+    return EsitoRicerca::Convergente;
+}
+
+EsitoRicerca SLUF::MuMax(double Nd1, const SezCAP& S, const MATERIALI& Mat, const SLE& Sl,
+                         double Pfin, double& mr, double& xn) {
+    CopiaFase1(Mat, Sl);
+    const double c = epcu_;
+    double x0;
+    if (!okRinforzo) {
+        x0 = c / (c + Mat.epsu) * S.HuI();
+    } else {
+        x0 = (c - einf1_) / (Mat.eruP - einf1_ + c) * S.Htot();
+        if (Mat.TipoLegAcciaio == 1) {
+            const double xs = (c - einf1_) / (Mat.epsuR - ef1I_ + c) * S.HuI();
+            if (MagUg(xs, x0)) x0 = xs;
+        }
+    }
+    return Ricerca('P', Nd1, x0, S, Mat, Pfin, mr, xn);
+}
+
+EsitoRicerca SLUF::MuMin(double Nd1, const SezCAP& S, const MATERIALI& Mat, const SLE& Sl,
+                         double Pfin, double& mr, double& xn) {
+    CopiaFase1(Mat, Sl);
+    const double c = epcu_;
+    const double H = S.Htot();
+    double x0;
+    if (!okRinforzo) {
+        x0 = H - c / (c + Mat.epsu) * S.HuS();
+    } else {
+        x0 = H - (c - esup1_) / (Mat.eruN - esup1_ + c) * H;
+        if (Mat.TipoLegAcciaio == 1) {
+            const double xs = H - (c - esup1_) / (Mat.epsuR - ef1S_ + c) * S.HuS();
+            if (MinUg(xs, x0)) x0 = xs;
+        }
+    }
+    return Ricerca('N', Nd1, x0, S, Mat, Pfin, mr, xn);
+}
+
+// ---------------------------------------------------------------- strains at failure
+
+void SLUF::DeformXnP(const SezCAP& S, const MATERIALI& Mat) { DeformXn('P', S, Mat); }
+
+void SLUF::DeformXnN(const SezCAP& S, const MATERIALI& Mat, const SLE&) {
+    DeformXn('N', S, Mat);
+}
+
+void SLUF::DeformXn(char sign, const SezCAP& S, const MATERIALI& Mat) {
+    const bool pos = sign == 'P';
+    const int k = col();
+    auto& tab = pos ? Def_ : Defn_;
+    double& xs = pos ? Xs_[k - 1] : XsN_[k - 1];
+    for (auto& riga : tab) riga[k - 1] = 0;
+    auto set = [&](int R, double v) { tab[R - 1][k - 1] = v; };
+
+    const Livelli L = livelli(S);
+    const double X = xs, H = L.Htot, HS = S.HS();
+    auto s = [&](double y) { return DefLim(sign, X, y, S, Mat); };
+    // Phase-1 strain of a bar or strand level at depth y (column 2 only).
+    auto fase1 = [&](double y) {
+        if (!okRinforzo) return 0.0;
+        if (pos) return DefY(y, Xni_, esup1_, 0, H);
+        return esup1_ + (einf1_ - esup1_) * (HS - (H - y)) / HS;
+    };
+
+    if (okRinforzo) {
+        set(1, s(0));
+        set(2, s(0) + esup1_);
+        set(5, s(H) + einf1_);
+        set(6, s(H));
+        if (S.Nstrisce(2) > 0) {
+            set(7, s(L.dLN));
+            set(8, s(L.dLP));
+        }
+    } else {
+        set(2, s(0));
+        set(5, s(H));
+    }
+    if (L.barre) {
+        set(3, s(L.dNl) + fase1(L.dNl));
+        set(4, s(L.d1) + fase1(L.d1));
+    }
+    if (L.trefoli) {
+        set(9, s(L.dpNp) + fase1(L.dpNp));
+        set(10, s(L.dp1) + fase1(L.dp1));
+    }
+
+    // Depth where the line through the two edge strains is zero; with equal edge
+    // strains there is no such depth and none is given.
+    const double eSup = tab[1][k - 1], eInf = tab[4][k - 1];
+    xs = eSup != eInf ? eSup / (eSup - eInf) * H : 0;
+}
+
+// ---------------------------------------------------------------- driver
+
+EsitoVerifiche SLUF::EseguiVerifiche(MATERIALI& Mat, SezCAP& S, SLE& Sl, bool SezInterm,
+                                     double Mi, double Pfin) {
+    CalcDelam(S, Mat, SezInterm);
+    Sl.CalcoloNL(S, Mat, Mi, Pfin);
+    CopiaFase1(Mat, Sl);
+
+    EsitoVerifiche esito;
+    if (!Sl.OkcalcoloI && Mi != 0) return esito;
+    esito.eseguita = true;
+    const int k = col();
+    // A search that wrote nothing leaves its column as it was: no strains, no factor.
+    esito.positivo = MuMax(0, S, Mat, Sl, Pfin, Mrd_[k - 1], Xs_[k - 1]);
+    if (esito.positivo == EsitoRicerca::Convergente) {
+        DeformXnP(S, Mat);
+        if (Mat.YrdF != 0) Mrd_[k - 1] /= Mat.YrdF;
+    }
+    esito.negativo = MuMin(0, S, Mat, Sl, Pfin, MrdN_[k - 1], XsN_[k - 1]);
+    if (esito.negativo == EsitoRicerca::Convergente) {
+        DeformXnN(S, Mat, Sl);
+        if (Mat.YrdF != 0) MrdN_[k - 1] /= Mat.YrdF;
+    }
+    return esito;
+}
+
+}  // namespace miradux

@@ -1,0 +1,107 @@
+#pragma once
+// Ultimate-limit-state bending check of the section: resisting moments, neutral-axis
+// depths and strains at failure for positive and negative moments, unstrengthened
+// (column 1) and strengthened (column 2) section.
+
+#include <array>
+#include <string>
+
+namespace miradux {
+
+class SezCAP;
+class MATERIALI;
+class SLE;
+
+// How a neutral-axis search ended. Only Convergente writes the moment and the depth.
+enum class EsitoRicerca {
+    Convergente,     // equilibrium found: moment and depth written
+    RotturaFibra,    // a fibre strain beyond its limit stopped the search
+    NonConvergente,  // no equilibrium within the bounds of the search
+};
+
+// Outcome of EseguiVerifiche for the column it computed.
+struct EsitoVerifiche {
+    bool eseguita = false;  // false: phase 1 not solved with Mi != 0, column untouched
+    EsitoRicerca positivo = EsitoRicerca::NonConvergente;
+    EsitoRicerca negativo = EsitoRicerca::NonConvergente;
+};
+
+class SLUF {
+public:
+    // Declared members that nothing in the program reads.
+    int Kp = 0;
+    bool Okcalcolo = false;
+    int Nazbs = 0;
+    int NazbsM = 0;
+    int Ncond = 0;
+    // False: unstrengthened section, column 1; true: strengthened section, column 2.
+    bool okRinforzo = false;
+    double tauMax = 0;
+
+    // Strains at failure for negative moment into Defn, XsN of the column recomputed.
+    void DeformXnN(const SezCAP& S, const MATERIALI& Mat, const SLE& Sl);
+
+    // Resisting moment (kNm) at the axial force Nd1 (kN) and the neutral-axis depth (m)
+    // below the top edge. Pfin is the final prestressing force (kN). mr and xn are
+    // written only when the result is Convergente.
+    EsitoRicerca MuMax(double Nd1, const SezCAP& S, const MATERIALI& Mat, const SLE& Sl, double Pfin,
+                       double& mr, double& xn);
+    EsitoRicerca MuMin(double Nd1, const SezCAP& S, const MATERIALI& Mat, const SLE& Sl, double Pfin,
+                       double& mr, double& xn);
+
+    double Mrd(int R) const;   // kNm, R = 1 or 2
+    double MrdN(int R) const;  // kNm, negative
+
+    // Strains at failure for positive moment into Def, Xs of the column recomputed.
+    void DeformXnP(const SezCAP& S, const MATERIALI& Mat);
+
+    double Xs(int R) const;   // m below the top edge
+    double XsN(int R) const;  // m below the top edge
+    double Def(int R, int c) const;   // R = 1 to 10, c = 1 or 2
+    double Defn(int R, int c) const;  // R = 1 to 10, c = 1 or 2
+
+    // Computes the column selected by okRinforzo: debonding values, phase 1 of Sl (the
+    // project's service object), both searches, strains at failure, model factor.
+    EsitoVerifiche EseguiVerifiche(MATERIALI& Mat, SezCAP& S, SLE& Sl, bool SezInterm, double Mi,
+                                   double Pfin);
+
+    // Phase-1 concrete strains copied by the last search (for the failure diagrams).
+    double esup1() const { return esup1_; }
+    double einf1() const { return einf1_; }
+    // 1 when the last equilibrium computation met a fibre beyond its limit.
+    int RotturaFib() const { return RotturaFib_; }
+
+private:
+    // Strain at depth Y of the failure profile with neutral axis at X: positive moment.
+    double DefLimP(double X, double Y, const SezCAP& S, const MATERIALI& Mat) const;
+    // Force and moment of the parabola-rectangle block over one trapezoidal strip.
+    void IntCls(double ec2, double et, double eb, double B1, double B2, double d, double H,
+                double a, double k, double& F, double& Mo, double fcd) const;
+    double DefLimN(double X, double Y, const SezCAP& S, const MATERIALI& Mat) const;
+    // Axial force N (kN) and moment M (kNm, about Cg(4,3)) at failure with axis at X.
+    void EquilSez(double X, double& N, double& M, double P, char sign, const SezCAP& S,
+                  const MATERIALI& Mat);
+    bool DefAmm(const MATERIALI& Mat, double ec, double es1, double es2, double ep1, double ep2,
+                double ef1, double ef2, double limS, double limP, double limF1,
+                double limF2) const;
+
+    double DefLim(char sign, double X, double Y, const SezCAP& S, const MATERIALI& Mat) const;
+    double Fase1Lineare(double y, double HS) const;
+    void CopiaFase1(const MATERIALI& Mat, const SLE& Sl);
+    EsitoRicerca Ricerca(char sign, double Nd1, double x0, const SezCAP& S, const MATERIALI& Mat,
+                         double P, double& mr, double& xn);
+    void DeformXn(char sign, const SezCAP& S, const MATERIALI& Mat);
+
+    int col() const { return okRinforzo ? 2 : 1; }
+
+    // Phase-1 state of the unstrengthened section under Mi, copied from the service object.
+    double esup1_ = 0, einf1_ = 0, ef1S_ = 0, ef1I_ = 0, Xni_ = 0;
+    // Material limits copied at the start of each search; epsu_ is held negative.
+    double epcu_ = 0, epcy_ = 0, epsu_ = 0;
+
+    std::array<double, 2> Mrd_{}, MrdN_{}, Xs_{}, XsN_{};
+    std::array<std::array<double, 2>, 10> Def_{}, Defn_{};
+    int RotturaFib_ = 0;
+};
+
+}  // namespace miradux

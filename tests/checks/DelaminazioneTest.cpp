@@ -1,0 +1,168 @@
+#include "checks/Delaminazione.h"
+
+#include <gtest/gtest.h>
+
+#include "materials/MATERIALI.h"
+#include "model/SezCAP.h"
+
+namespace miradux {
+namespace {
+
+// Beam 300 mm wide, 500 mm high; Rck 25 N/mm² and no cover-concrete strength given, so
+// the cover takes Rck: fckS = 0.83 · 25000 = 20750 kN/m²,
+// fctmS = 1000 · 0.27 · 25^(2/3) = 270 · 8.54988 = 2308.47 kN/m².
+// One table product strip 100 mm wide, tf = 0.45 mm, Er = 3.51e8 kN/m², γc 1.5, γf,d 1.2:
+//   bf/b = 100/300 = 0.333 ≥ 0.33 → kb = √((2 − 0.3333)/(1 + 100/400)) = √1.33333 = 1.15470
+//   le = √(3.51e8 · 0.45 / (2 · 2308.47)) = √(1.5795e8 / 4616.94) = √34210.6 = 184.962 mm
+//   ΓFk = 0.03 · 1.15470 · √(20750 · 2308.47) / 1000 = 0.034641 · 6921.04 / 1000 = 0.239752
+//   ffdd = √(2 · 3.51e8 · 0.239752 / (1000 · 0.45 · 1.5)) / 1.2 = √249341 / 1.2 = 416.118
+//   kcr · ffdd = 3 · 416.118 = 1248.353 N/mm²
+//   fctk = 0.7 · 0.27 · 25^(2/3) · 1000 = 1615.93 kN/m², fbd = 1615.93 · 1.15470 = 1865.91
+constexpr double kFfdd = 416.118;
+constexpr double kFfd2 = 1248.353;
+constexpr double kLe = 184.962;
+constexpr double kEr = 3.51e8;
+constexpr double kFbd = 1865.91;
+
+class CalcDelamTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        S.MatDim(50, 0, 20, 20);
+        S.Nt = 1;
+        S.setTr(1, 1, 0.30);
+        S.setTr(1, 2, 0.30);
+        S.setTr(1, 3, 0.50);
+        Mat.Rck = 25000;
+        Mat.Er = kEr;
+        Mat.Gamcp = 1.5;
+        Mat.YrdA = 1.2;
+        Mat.Kcr = 3.0;
+        Mat.eruF = 0.0069;
+    }
+    void striscia(int k, int nStrisce, double KR) {
+        S.setArinf(k, 0.1 * 0.00045 * nStrisce);
+        S.setBfRinf(k, 0.10);
+        S.setNstrisce(k, nStrisce);
+        S.setKRinf(k, KR);
+        S.setspRinf(k, 0.00045);
+    }
+    SezCAP S;
+    MATERIALI Mat;
+};
+
+struct CasoInf {
+    const char* nome;
+    bool interm;
+    double La;      // mm
+    double eruF;
+    int nStrisce;
+    double KR;
+    double ffd;     // N/mm², as used for the strain
+    double ffd2;    // N/mm²
+    double eruDP;
+    double eruP;
+    double fbdP;    // kN/m²
+};
+
+TEST_F(CalcDelamTest, BottomFibreDesignValues) {
+    // eruD = 1000 · ffd / Er.
+    // End section, La 150: r = 150/184.962 = 0.810977, r(2 − r) = 0.810977 · 1.189023 = 0.964271,
+    //   ffd = 416.118 · 0.964271 = 401.250 → eruD = 1000 · 401.250 / 3.51e8 = 0.00114316.
+    // End section, La 300 ≥ le: r = 1, ffd = ffdd → eruD = 416118 / 3.51e8 = 0.00118552.
+    // Intermediate: ffd = 1248.353 → eruD = 1248353 / 3.51e8 = 0.00355656.
+    // Three strips of a product, bf = 300 = b: kb = √(1/1.75) = 0.756 → raised to 1, so
+    //   ffdd scales by √(1/1.15470): 416.118 / 1.074570 = 387.241, kcr·ffdd = 1161.72,
+    //   eruD = 1161720 / 3.51e8 = 0.00330975, and fbd = fctk · 1 = 1615.93.
+    // The same three strips without a product: bf is one strip, the first case again.
+    const CasoInf casi[] = {
+        {"intermedia", true, 0, 0.0069, 1, 1, kFfd2, kFfd2, 0.00355656, 0.00355656, kFbd},
+        {"estremita La 150", false, 150, 0.0069, 1, 1, 401.250, kFfd2, 0.00114316, 0.00114316, kFbd},
+        {"estremita La oltre le", false, 300, 0.0069, 1, 1, kFfdd, kFfd2, 0.00118552, 0.00118552, kFbd},
+        {"estremita La 0", false, 0, 0.0069, 1, 1, 0, kFfd2, 0, 0, kFbd},
+        {"limite di rottura", true, 0, 0.003, 1, 1, kFfd2, kFfd2, 0.00355656, 0.003, kFbd},
+        {"strisce larghe", true, 0, 0.0069, 3, 2, 1161.72, 1161.72, 0.00330975, 0.00330975, 1615.93},
+        {"strisce senza prodotto", true, 0, 0.0069, 3, 0, kFfd2, kFfd2, 0.00355656, 0.00355656, kFbd},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        SetUp();
+        striscia(0, c.nStrisce, c.KR);
+        S.LaInf = c.La;
+        Mat.eruF = c.eruF;
+        CalcDelam(S, Mat, c.interm);
+        EXPECT_NEAR(Mat.FfdInf, c.ffd, 0.01);
+        EXPECT_NEAR(Mat.Ffd2Inf, c.ffd2, 0.01);
+        EXPECT_NEAR(Mat.eruDP, c.eruDP, 1e-8);
+        EXPECT_NEAR(Mat.eruP, c.eruP, 1e-8);
+        EXPECT_NEAR(Mat.fbdP, c.fbdP, 0.01);
+        EXPECT_EQ(Mat.eruDN, 0);
+        EXPECT_EQ(Mat.eruN, 0);
+    }
+}
+
+TEST_F(CalcDelamTest, CoverConcreteDefaultsToBeamConcreteOnlyWhenUnset) {
+    striscia(0, 1, 1);
+    CalcDelam(S, Mat, true);
+    EXPECT_DOUBLE_EQ(Mat.RckS, 25000);
+    EXPECT_DOUBLE_EQ(Mat.fckS, 20750);
+    EXPECT_NEAR(Mat.fctmS, 2308.47, 0.01);
+    EXPECT_NEAR(S.LeInf, kLe, 0.001);
+
+    // Given values stand even when they disagree with RckS: with fctmS 4 · 2308.47 the bond
+    // length halves, le = 184.962 / 2 = 92.481 mm.
+    Mat.RckS = 30000;
+    Mat.fckS = 20750;
+    Mat.fctmS = 4 * 2308.4675;
+    CalcDelam(S, Mat, true);
+    EXPECT_DOUBLE_EQ(Mat.RckS, 30000);
+    EXPECT_DOUBLE_EQ(Mat.fckS, 20750);
+    EXPECT_NEAR(S.LeInf, kLe / 2, 0.001);
+}
+
+TEST_F(CalcDelamTest, TopFibreUsesTopWidthAndLeavesBottomAlone) {
+    // Top layer 300 mm wide over a web 150 mm wide: the top strip bears on 300 mm, the
+    // same figures as the bottom strip of a 300 mm beam.
+    S.Nt = 2;
+    S.setTr(1, 3, 0.10);
+    S.setTr(2, 1, 0.15);
+    S.setTr(2, 2, 0.15);
+    S.setTr(2, 3, 0.40);
+    striscia(1, 1, 1);
+    S.LeInf = 77;
+    S.LaSup = 150;
+    CalcDelam(S, Mat, false);
+    EXPECT_NEAR(S.LeSup, kLe, 0.001);
+    EXPECT_NEAR(Mat.FfdSup, 401.250, 0.01);
+    EXPECT_NEAR(Mat.Ffd2Sup, kFfd2, 0.01);
+    EXPECT_NEAR(Mat.eruDN, 0.00114316, 1e-8);
+    EXPECT_NEAR(Mat.eruN, 0.00114316, 1e-8);
+    EXPECT_NEAR(Mat.fbdN, kFbd, 0.01);
+    EXPECT_EQ(Mat.FfdInf, 0);
+    EXPECT_EQ(Mat.eruP, 0);
+    EXPECT_DOUBLE_EQ(S.LeInf, 77);
+}
+
+TEST_F(CalcDelamTest, ZeroLayerOrMissingThicknessGivesNoValues) {
+    striscia(0, 1, 1);
+    striscia(1, 1, 1);
+    CalcDelam(S, Mat, true);
+    ASSERT_GT(Mat.eruP, 0);
+
+    S.setTr(1, 2, 0);
+    CalcDelam(S, Mat, true);
+    EXPECT_EQ(Mat.eruP, 0);
+    EXPECT_EQ(Mat.eruN, 0);
+    EXPECT_EQ(Mat.FfdInf, 0);
+    EXPECT_EQ(Mat.Ffd2Sup, 0);
+
+    // Fibre with an area but no thickness cannot be evaluated: it counts as absent.
+    S.setTr(1, 2, 0.30);
+    S.setspRinf(0, 0);
+    CalcDelam(S, Mat, true);
+    EXPECT_EQ(Mat.eruP, 0);
+    EXPECT_EQ(Mat.FfdInf, 0);
+    EXPECT_GT(Mat.eruN, 0);
+}
+
+}  // namespace
+}  // namespace miradux

@@ -1,0 +1,397 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "checks/SLE.h"
+#include "materials/MATERIALI.h"
+#include "model/Global.h"
+#include "model/MessageSink.h"
+#include "model/SezCAP.h"
+
+namespace miradux {
+namespace {
+
+// Materials whose concrete is linear for all practical purposes at the strains of these
+// tests: with alfa = 1 and Gamcp = 1, fcd = fck and the secant modulus of the
+// parabola is fck·(2 − ε/epcy)/epcy. With fck = 2.1e6 kN/m² and epcy = 0.2 the initial
+// modulus is E0 = 2·2.1e6/0.2 = 2.1e7 kN/m², and at ε = 3e-4 the secant is lower by
+// ε/(2·epcy) = 0.075 %. Es = 2.1e8 gives n = Es/E0 = 10; Er = 3.15e8 gives nf = 15.
+constexpr double E0 = 2.1e7;
+constexpr double Es = 2.1e8;
+constexpr double Er = 3.15e8;
+
+void MaterialiLineari(MATERIALI& Mat) {
+    Mat.alfa = 1;
+    Mat.Gamcp = 1;
+    Mat.fck = 2.1e6;
+    Mat.epcy = 0.2;
+    Mat.epcu = 0.0035;
+    Mat.Es = Es;
+    Mat.fyk = 450000;  // fyd = 391304 kN/m²: the bars stay elastic
+    Mat.Gams = 1.15;
+    Mat.epsu = 500;
+    Mat.Er = Er;
+    Mat.eruF = 0.01;
+}
+
+// Rectangle 0.30 × 0.50 m, one bar level of 0.001 m² at 0.05 m (d = 0.45 m), and
+// optionally a bottom strip of 1.2e-4 m².
+void Rettangolo(SezCAP& S, double Arinf0 = 0) {
+    S.MatDim(50, 0, 20, 20);
+    S.Nt = 1;
+    S.setTr(1, 1, 0.30);
+    S.setTr(1, 2, 0.30);
+    S.setTr(1, 3, 0.50);
+    S.Nl = 1;
+    S.setAf(1, 1, 1);
+    S.setAf(1, 4, 0.05);
+    S.setAf(1, 5, 0.001);
+    S.setArinf(0, Arinf0);
+    S.Cageo(15, 15, 0.8, 15);
+}
+
+struct Fixture : ::testing::Test {
+    SezCAP S;
+    MATERIALI Mat;
+    RecordingSink sink;
+    SLE sle;
+    void SetUp() override {
+        MaterialiLineari(Mat);
+        Mat.Messaggi = &sink;
+    }
+};
+
+using SLEFase1 = Fixture;
+using SLEFase2 = Fixture;
+using SLEFallimenti = Fixture;
+
+// Cracked elastic section, M = 50 kNm, n = 10, b = 0.30, d = 0.45, As = 0.001:
+//   b·x²/2 = n·As·(d − x)  →  0.15·x² + 0.01·x − 0.0045 = 0
+//   x = (−0.01 + √(0.0001 + 0.0027)) / 0.3 = (−0.01 + 0.0529150) / 0.3 = 0.143050 m
+//   Ic = b·x³/3 + n·As·(d − x)² = 0.3·0.0029273/3 + 0.01·0.306950² = 0.00123491 m⁴
+//   σc = M·x/Ic = 50·0.143050/0.00123491 = 5791.9 kN/m²     εc = σc/E0 = 2.7581e-4
+//   σs = −n·M·(d − x)/Ic = −10·50·0.306950/0.00123491 = −124280 kN/m²
+//   εs = σs/Es = −5.9181e-4;  bottom edge ε = −M·(h − x)/(E0·Ic) = −6.8821e-4
+TEST_F(SLEFase1, MatchesTheCrackedElasticSectionUnderASmallMoment) {
+    Rettangolo(S);
+    ASSERT_TRUE(sle.CalcoloNL(S, Mat, 50, 0));
+    EXPECT_TRUE(sle.OkcalcoloI);
+    EXPECT_TRUE(sle.okMi);
+    constexpr double rel = 0.005;
+    EXPECT_NEAR(sle.Xni, 0.143050, 0.143050 * rel);
+    EXPECT_NEAR(sle.esup1, 2.7581e-4, 2.7581e-4 * rel);
+    EXPECT_NEAR(sle.einf1, -6.8821e-4, 6.8821e-4 * rel);
+    EXPECT_NEAR(sle.sigsup1, 5791.9, 5791.9 * rel);
+    EXPECT_EQ(sle.siginf1, 0);  // bottom edge in tension
+    EXPECT_NEAR(sle.ef1I, -5.9181e-4, 5.9181e-4 * rel);
+    EXPECT_NEAR(sle.sigSinf1, -124280, 124280 * rel);
+    // One bar level: it is both the highest and the lowest.
+    EXPECT_EQ(sle.ef1S, sle.ef1I);
+    EXPECT_EQ(sle.sigSsup1, sle.sigSinf1);
+    EXPECT_TRUE(sink.messaggi.empty());
+}
+
+// A negative moment of the same size on the section turned upside down (bar at
+// 0.45 m): the same numbers with the roles of the edges exchanged.
+TEST_F(SLEFase1, NegativeMomentMirrorsThePositiveOne) {
+    Rettangolo(S);
+    S.setAf(1, 4, 0.45);
+    S.Cageo(15, 15, 0.8, 15);
+    ASSERT_TRUE(sle.CalcoloNL(S, Mat, -50, 0));
+    constexpr double rel = 0.005;
+    EXPECT_NEAR(sle.einf1, 2.7581e-4, 2.7581e-4 * rel);
+    EXPECT_NEAR(sle.esup1, -6.8821e-4, 6.8821e-4 * rel);
+    EXPECT_NEAR(sle.siginf1, 5791.9, 5791.9 * rel);
+    EXPECT_EQ(sle.sigsup1, 0);
+    EXPECT_NEAR(sle.sigSsup1, -124280, 124280 * rel);
+    // Zero-strain point 0.143050 m above the bottom edge: depth 0.5 − 0.143050.
+    EXPECT_NEAR(sle.Xni, 0.356950, 0.143050 * rel);
+}
+
+TEST_F(SLEFase1, ZeroMomentWithoutStrandsGivesAZeroBlock) {
+    Rettangolo(S);
+    sle.esup1 = sle.sigSinf1 = sle.Xni = 1;  // stale values must go
+    ASSERT_TRUE(sle.CalcoloNL(S, Mat, 0, 0));
+    const StatoSLE v = sle.Stato(1);
+    for (double x : {v.esup, v.einf, v.efS, v.efI, v.sigsup, v.siginf, v.sigSsup, v.sigSinf,
+                     v.Xn})
+        EXPECT_EQ(x, 0);
+    EXPECT_TRUE(v.ok);
+    EXPECT_TRUE(v.okCalcolo);
+}
+
+// Prestress alone (Mi = 0), no bars, one strand level of 0.0006 m² at the centroid
+// (0.25 m), Pfin = 600 kN, Ep = 2e8 kN/m²: the strand stress −600/0.0006 = −1e6 kN/m² is
+// below fp1d = 1670000/1.15, so εp = −1e6/2e8 = −0.005. The section shortens uniformly:
+//   εc·(E0·Ac + Ep·Ap) = Pfin  →  εc = 600/(2.1e7·0.15 + 2e8·0.0006) = 600/3.27e6
+//   εc = 1.83486e-4;  σc = E0·εc = 3853.2 kN/m² (the secant is lower by εc/0.4 = 0.05 %)
+//   strand: ε = εp + εc = −4.81651e-3,  σ = Ep·ε = −963303 kN/m²
+// Equal edge strains leave the zero-strain depth at 0.
+TEST_F(SLEFase1, PrestressAloneShortensTheSection) {
+    Rettangolo(S);
+    S.Nl = 0;
+    S.Np = 1;
+    S.setAp(1, 1, 4);
+    S.setAp(1, 2, 0.25);
+    S.setAp(1, 5, 0.0006);
+    S.Cageo(15, 15, 0.8, 15);
+    Mat.Ep = 2e8;
+    Mat.fpk = 1860000;
+    Mat.fp1k = 1670000;
+    Mat.GamP = 1.15;
+    Mat.epsuP = 500;
+    ASSERT_TRUE(sle.CalcoloNL(S, Mat, 0, 600));
+    constexpr double rel = 0.001;
+    EXPECT_NEAR(sle.esup1, 1.83486e-4, 1.83486e-4 * rel);
+    EXPECT_NEAR(sle.einf1, 1.83486e-4, 1.83486e-4 * rel);
+    EXPECT_NEAR(sle.sigsup1, 3853.2, 3853.2 * rel);
+    EXPECT_NEAR(sle.siginf1, 3853.2, 3853.2 * rel);
+    EXPECT_EQ(sle.Xni, 0);
+    EXPECT_NEAR(sle.ePf1I, -4.81651e-3, 4.81651e-3 * rel);
+    EXPECT_EQ(sle.ePf1S, sle.ePf1I);
+    EXPECT_NEAR(sle.sigPinf1, -963303, 963303 * rel);
+
+    // Phase 2: the strand adds to its phase-1 strain the strain added at its depth.
+    ASSERT_TRUE(sle.CalcoloNLfin(S, Mat, 20, 600));
+    const double dt = sle.esup12 - sle.esup1, db = sle.einf12 - sle.einf1;
+    EXPECT_NEAR(sle.ePf2I, sle.ePf1I + dt + (db - dt) * 0.5, 1e-12);
+    EXPECT_NEAR(sle.sigPinf12, Mat.Ep * sle.ePf2I, 1e-6);
+    EXPECT_GT(dt, 0);  // the moment compresses the top further
+    EXPECT_LT(db, 0);
+}
+
+// Phase 2 with nothing locked in (Mi = 0): the strengthened cracked section, nf = 15,
+// Af = 1.2e-4 m² at h = 0.50, M = 50 kNm:
+//   b·x²/2 = n·As·(d − x) + nf·Af·(h − x)
+//   0.15·x² + (0.01 + 0.0018)·x − (0.0045 + 0.0009) = 0
+//   x = (−0.0118 + √(0.0118² + 0.6·0.0054)) / 0.3 = (−0.0118 + 0.0581312) / 0.3 = 0.154437 m
+//   Ic = 0.3·x³/3 + 0.01·(0.45 − x)² + 0.0018·(0.5 − x)²
+//      = 0.00036834 + 0.00087357 + 0.00021495 = 0.00145686 m⁴
+//   σc = 50·0.154437/0.00145686 = 5300.3 kN/m²;   εc = 5300.3/2.1e7 = 2.5240e-4
+//   σs = −10·50·0.295563/0.00145686 = −101438 kN/m²
+//   εf = −M·(h − x)/(E0·Ic) = −50·0.345563/(2.1e7·0.00145686) = −5.6475e-4
+//   σf = Er·εf = −177897 kN/m²
+TEST_F(SLEFase2, BottomFibreWithNothingLockedInIsTheStrengthenedCrackedSection) {
+    Rettangolo(S, 1.2e-4);
+    ASSERT_TRUE(sle.CalcoloNL(S, Mat, 0, 0));
+    ASSERT_TRUE(sle.CalcoloNLfin(S, Mat, 50, 0));
+    constexpr double rel = 0.005;
+    EXPECT_NEAR(sle.Xnf, 0.154437, 0.154437 * rel);
+    EXPECT_NEAR(sle.esup12, 2.5240e-4, 2.5240e-4 * rel);
+    EXPECT_NEAR(sle.sigsup12, 5300.3, 5300.3 * rel);
+    EXPECT_NEAR(sle.sigSinf12, -101438, 101438 * rel);
+    EXPECT_NEAR(sle.EpRinf, -5.6475e-4, 5.6475e-4 * rel);
+    EXPECT_NEAR(sle.sigRinf, -177897, 177897 * rel);
+    EXPECT_EQ(sle.epRsup, 0);  // no top fibre
+    EXPECT_EQ(sle.sigRsup, 0);
+    EXPECT_TRUE(sle.okMqp);
+    EXPECT_TRUE(sle.OkcalcoloF);
+}
+
+// With Mi = 30 kNm locked in, the fibre strain is the total strain at the bottom edge
+// less the phase-1 strain there, and the bars follow the total diagram.
+TEST_F(SLEFase2, FibreTakesOnlyTheStrainAddedAfterPhaseOne) {
+    Rettangolo(S, 1.2e-4);
+    ASSERT_TRUE(sle.CalcoloNL(S, Mat, 30, 0));
+    ASSERT_LT(sle.einf1, 0);
+    struct Caso {
+        bool (SLE::*calcolo)(const SezCAP&, MATERIALI&, double, double);
+        double M;
+        int Cond;
+    };
+    const Caso casi[] = {{&SLE::CalcoloNLfin, 40, 2}, {&SLE::CalcoloNLFre, 50, 3},
+                         {&SLE::CalcoloNLRa, 60, 4}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.Cond);
+        ASSERT_TRUE((sle.*c.calcolo)(S, Mat, c.M, 0));
+        const StatoSLE v = sle.Stato(c.Cond);
+        EXPECT_NEAR(v.epRinf, v.einf - sle.einf1, 1e-12);
+        EXPECT_LT(v.epRinf, 0);
+        EXPECT_GT(v.epRinf, v.einf);  // less tension than the concrete edge
+        EXPECT_NEAR(v.sigRinf, Er * v.epRinf, 1e-6);
+        // Bar at depth 0.45: et + (eb − et)·0.45/0.50 of the total diagram.
+        EXPECT_NEAR(v.efI, v.esup + (v.einf - v.esup) * 0.9, 1e-12);
+        EXPECT_NEAR(v.sigSinf, Es * v.efI, 1e-6);
+        EXPECT_TRUE(v.ok);
+        EXPECT_TRUE(v.okCalcolo);
+    }
+    // A larger moment stretches the fibre more.
+    EXPECT_LT(sle.epRinfRa, sle.epRinfFre);
+    EXPECT_LT(sle.epRinfFre, sle.EpRinf);
+}
+
+// The same total moment as phase 1: the locked-in forces balance the load and nothing
+// is added, so the fibre stays unstrained and the totals equal phase 1.
+TEST_F(SLEFase2, MomentEqualToPhaseOneAddsNothing) {
+    Rettangolo(S, 1.2e-4);
+    ASSERT_TRUE(sle.CalcoloNL(S, Mat, 30, 0));
+    ASSERT_TRUE(sle.CalcoloNLfin(S, Mat, 30, 0));
+    EXPECT_NEAR(sle.EpRinf, 0, 1e-9);
+    EXPECT_NEAR(sle.sigRinf, 0, 1e-9 * Er);
+    EXPECT_NEAR(sle.esup12, sle.esup1, 1e-9);
+    EXPECT_NEAR(sle.einf12, sle.einf1, 1e-9);
+}
+
+// A zero combination moment leaves its block at 0 and its ok flag as it was.
+TEST_F(SLEFase2, ZeroMomentLeavesTheBlockEmpty) {
+    Rettangolo(S, 1.2e-4);
+    ASSERT_TRUE(sle.CalcoloNL(S, Mat, 30, 0));
+    struct Caso {
+        bool (SLE::*calcolo)(const SezCAP&, MATERIALI&, double, double);
+        int Cond;
+    };
+    for (const Caso& c : {Caso{&SLE::CalcoloNLfin, 2}, Caso{&SLE::CalcoloNLFre, 3},
+                          Caso{&SLE::CalcoloNLRa, 4}}) {
+        SCOPED_TRACE(c.Cond);
+        ASSERT_TRUE((sle.*c.calcolo)(S, Mat, 50, 0));
+        ASSERT_TRUE((sle.*c.calcolo)(S, Mat, 0, 0));
+        const StatoSLE v = sle.Stato(c.Cond);
+        for (double x : {v.esup, v.einf, v.efI, v.sigsup, v.sigSinf, v.Xn, v.epRinf,
+                         v.sigRinf})
+            EXPECT_EQ(x, 0);
+        EXPECT_TRUE(v.ok);  // from the first call, not changed by the second
+        EXPECT_TRUE(v.okCalcolo);
+    }
+}
+
+// A rupture strain passed under Mi refuses phase 1 with the program's messages. From
+// the cracked section above: top concrete strain 2.758e-4, bar strain −5.918e-4.
+TEST_F(SLEFase1, StrainsBeyondRuptureRefusePhaseOne) {
+    struct Caso {
+        double epcu, epsu;
+        const char* testo;
+    };
+    const Caso casi[] = {
+        {1e-4, 500,
+         "Sotto i momenti di prima fase le deformazioni nel cls superano quelle  di rottura"},
+        {0.0035, 5e-4,
+         "Sotto i momenti di prima fase le deformazioni nell'acciaio superano quelle  di "
+         "rottura"},
+    };
+    Rettangolo(S);
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.testo);
+        sink.messaggi.clear();
+        Mat.epcu = c.epcu;
+        Mat.epsu = c.epsu;
+        sle.esup1 = 1;
+        EXPECT_FALSE(sle.CalcoloNL(S, Mat, 50, 0));
+        EXPECT_FALSE(sle.OkcalcoloI);
+        EXPECT_FALSE(sle.okMi);
+        EXPECT_EQ(sle.esup1, 0);
+        ASSERT_EQ(sink.messaggi.size(), 1u);
+        EXPECT_EQ(sink.messaggi[0].titolo, "Impossibile eseguire il calcolo!");
+        EXPECT_EQ(sink.messaggi[0].testo, c.testo);
+        EXPECT_EQ(sink.messaggi[0].icona, MsgIcon::Critical);
+    }
+}
+
+TEST(SLEStar, ComparesMagnitudesStrictly) {
+    struct Caso {
+        double sig, lim;
+        const char* atteso;
+    };
+    for (const Caso& c : {Caso{-150, 120, "*"}, Caso{120, -120, ""}, Caso{119, 120, ""},
+                          Caso{-121, -120, "*"}})
+        EXPECT_EQ(SLE::Star(c.sig, c.lim), c.atteso) << c.sig << " " << c.lim;
+}
+
+TEST(SLETestNL, ConvergesOnlyBelowTheTolerance) {
+    struct Caso {
+        double dSc, dCur;
+        bool atteso;
+    };
+    for (const Caso& c : {Caso{0.5e-7, 0.5e-7, true}, Caso{1e-7, 0, false},
+                          Caso{0, 1e-7, false}, Caso{2e-7, 2e-7, false}}) {
+        double Sco = 0, curo = 0;  // differences exact in floating point
+        const double Sc = Sco + c.dSc, Cur = curo + c.dCur;
+        EXPECT_EQ(SLE::TestNL(Sc, Cur, Sco, curo), c.atteso) << c.dSc << " " << c.dCur;
+        if (!c.atteso) {
+            EXPECT_EQ(Sco, Sc);
+            EXPECT_EQ(curo, Cur);
+        }
+    }
+}
+
+TEST(SLEProgetto, AzzeraCalcoloReleasesTheServiceResults) {
+    Progetto P;
+    P.VerSLE().esup1 = 0.001;
+    EXPECT_EQ(P.VerSLE().esup1, 0.001);
+    P.AzzeraCalcolo();
+    EXPECT_EQ(P.VerSLE().esup1, 0);
+}
+
+// Sections that cannot carry the moment: the solver stops and says why, and the state
+// keeps no value. Plain concrete cracks until no stiffness is left (singular system).
+// One bar level of 0.001 m² yielding at fyd = 450000/1.15 = 391304 kN/m² carries at most
+// 391.3 kN with a lever arm below d = 0.45 m, that is less than 176 kNm: 200 kNm has no
+// equilibrium and the iteration runs out of steps.
+TEST_F(SLEFallimenti, SolverReportsWhyItStops) {
+    struct Caso {
+        int Nl;
+        double M;
+        SLE::Esito atteso;
+    };
+    for (const Caso& c : {Caso{0, 10, SLE::Esito::Singolare}, Caso{0, -10, SLE::Esito::Singolare},
+                          Caso{1, 200, SLE::Esito::NonConvergente}}) {
+        SCOPED_TRACE(c.M);
+        Rettangolo(S);
+        S.Nl = c.Nl;
+        S.Cageo(15, 15, 0.8, 15);
+        double eSup = 7, einf = 7;
+        EXPECT_EQ(sle.PressFlessNonLin(S, Mat, 0, c.M, eSup, einf, false, 0), c.atteso);
+        EXPECT_EQ(eSup, 7);  // untouched
+        EXPECT_EQ(einf, 7);
+    }
+}
+
+TEST_F(SLEFallimenti, PhaseOneFailureLeavesNoBlockAndTellsEachTime) {
+    Rettangolo(S);
+    sle.esup1 = sle.sigsup1 = sle.Xni = 1;
+    for (int volta = 1; volta <= 2; ++volta) {
+        EXPECT_FALSE(sle.CalcoloNL(S, Mat, 200, 0));
+        EXPECT_FALSE(sle.OkcalcoloI);
+        EXPECT_FALSE(sle.okMi);
+        EXPECT_EQ(sle.esup1, 0);
+        EXPECT_EQ(sle.sigsup1, 0);
+        EXPECT_EQ(sle.Xni, 0);
+        ASSERT_EQ(sink.messaggi.size(), std::size_t(volta));
+        EXPECT_EQ(sink.messaggi.back().titolo, "Impossibile eseguire il calcolo!");
+        EXPECT_EQ(sink.messaggi.back().testo,
+                  "Il calcolo delle tensioni di esercizio non converge (momento iniziale)");
+    }
+}
+
+// Plain concrete: phase 1 under Mi = 0 stands (nothing to carry), every combination
+// moment then meets a section without stiffness.
+TEST_F(SLEFallimenti, PhaseTwoFailureClearsItsBlockAndFlags) {
+    Rettangolo(S);
+    S.Nl = 0;
+    S.Cageo(15, 15, 0.8, 15);
+    ASSERT_TRUE(sle.CalcoloNL(S, Mat, 0, 0));
+    struct Caso {
+        bool (SLE::*calcolo)(const SezCAP&, MATERIALI&, double, double);
+        int Cond;
+        const char* nome;
+    };
+    for (const Caso& c : {Caso{&SLE::CalcoloNLfin, 2, "combinazione quasi permanente"},
+                          Caso{&SLE::CalcoloNLFre, 3, "combinazione frequente"},
+                          Caso{&SLE::CalcoloNLRa, 4, "combinazione rara"}}) {
+        SCOPED_TRACE(c.nome);
+        sink.messaggi.clear();
+        sle.okMqp = sle.okMfre = sle.okMra = true;  // as the results run sets them
+        sle.esup12 = sle.esupFre = sle.esupRa = 1;
+        EXPECT_FALSE((sle.*c.calcolo)(S, Mat, 10, 0));
+        const StatoSLE v = sle.Stato(c.Cond);
+        EXPECT_FALSE(v.okCalcolo);
+        EXPECT_FALSE(v.ok);
+        EXPECT_EQ(v.esup, 0);
+        ASSERT_EQ(sink.messaggi.size(), 1u);
+        EXPECT_EQ(sink.messaggi[0].testo,
+                  std::string("La sezione non ha rigidezza sufficiente per il calcolo delle "
+                              "tensioni di esercizio (") + c.nome + ")");
+    }
+}
+
+}  // namespace
+}  // namespace miradux

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "materials/MATERIALI.h"
+#include "model/Global.h"
 #include "model/MessageSink.h"
 #include "model/SezCAP.h"
 #include "model/Tools.h"
@@ -355,6 +356,22 @@ bool SLE::CalcoloNLFre(const SezCAP& S, MATERIALI& Mat, double Mfre, double Pfin
 
 bool SLE::CalcoloNLRa(const SezCAP& S, MATERIALI& Mat, double Mra, double Pfin) {
     return CalcoloFase2(Rara, S, Mat, Mra, Pfin);
+}
+
+bool SLE::CalcoloNL(Progetto& P) {
+    return CalcoloNL(P.Sezione(), P.Materiali(), P.Mi, P.Pfin);
+}
+
+bool SLE::CalcoloNLfin(Progetto& P) {
+    return CalcoloNLfin(P.Sezione(), P.Materiali(), P.Mqp, P.Pfin);
+}
+
+bool SLE::CalcoloNLFre(Progetto& P) {
+    return CalcoloNLFre(P.Sezione(), P.Materiali(), P.Mfre, P.Pfin);
+}
+
+bool SLE::CalcoloNLRa(Progetto& P) {
+    return CalcoloNLRa(P.Sezione(), P.Materiali(), P.Mra, P.Pfin);
 }
 
 std::string SLE::Star(double Sig1, double MaxSig) {

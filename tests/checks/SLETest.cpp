@@ -313,6 +313,36 @@ TEST(SLETestNL, ConvergesOnlyBelowTheTolerance) {
     }
 }
 
+// Each state reads its own moment of the project: with only that moment non-zero, only
+// its block holds strains. Without fibre and with nothing locked in, every phase sees the
+// same cracked section: 50 kNm gives the depth 0.143050 m worked out above.
+TEST(SLEProgetto, EachStateReadsItsOwnMoment) {
+    struct Caso {
+        double Progetto::*M;
+        bool (SLE::*calcolo)(Progetto&);
+        int Cond;
+    };
+    const Caso casi[] = {{&Progetto::Mi, &SLE::CalcoloNL, 1},
+                         {&Progetto::Mqp, &SLE::CalcoloNLfin, 2},
+                         {&Progetto::Mfre, &SLE::CalcoloNLFre, 3},
+                         {&Progetto::Mra, &SLE::CalcoloNLRa, 4}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.Cond);
+        Progetto P;
+        Rettangolo(P.Sezione());
+        MaterialiLineari(P.Materiali());
+        P.*c.M = 50;
+        SLE& sle = P.VerSLE();
+        for (const Caso& d : casi) ASSERT_TRUE((sle.*d.calcolo)(P));
+        for (int k = 1; k <= 4; ++k) {
+            if (k == c.Cond)
+                EXPECT_NEAR(sle.Stato(k).Xn, 0.143050, 0.143050 * 0.005);
+            else
+                EXPECT_EQ(sle.Stato(k).esup, 0) << k;
+        }
+    }
+}
+
 TEST(SLEProgetto, AzzeraCalcoloReleasesTheServiceResults) {
     Progetto P;
     P.VerSLE().esup1 = 0.001;

@@ -1,0 +1,311 @@
+#include "model/TraFile.h"
+
+#include <array>
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <sstream>
+#include <system_error>
+
+namespace miradux {
+
+namespace {
+
+constexpr const char* kCrLf = "\r\n";
+constexpr int kInt16Min = -32768;
+constexpr int kInt16Max = 32767;
+// Outside this range of magnitudes a number is written with an exponent.
+constexpr double kFissoMin = 1e-5;
+constexpr double kFissoMax = 1e15;
+
+// Code points of bytes 0x80..0x9F in Windows-1252; the undefined five keep their C1 code.
+constexpr std::array<char32_t, 32> kCp1252Alto = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+void appendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+char toCp1252(char32_t c) {
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<char>(c);
+    for (std::size_t i = 0; i < kCp1252Alto.size(); ++i)
+        if (kCp1252Alto[i] == c) return static_cast<char>(0x80 + i);
+    return '?';
+}
+
+std::string_view trim(std::string_view s) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    while (!s.empty() && blank(s.front())) s.remove_prefix(1);
+    while (!s.empty() && blank(s.back())) s.remove_suffix(1);
+    return s;
+}
+
+std::string senzaACapo(std::string s) {
+    for (char& c : s)
+        if (c == '\r' || c == '\n') c = ' ';
+    return s;
+}
+
+}  // namespace
+
+std::string Cp1252ToUtf8(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size());
+    for (unsigned char b : bytes) {
+        if (b >= 0x80 && b < 0xA0)
+            appendUtf8(out, kCp1252Alto[b - 0x80]);
+        else
+            appendUtf8(out, b);
+    }
+    return out;
+}
+
+std::string Utf8ToCp1252(std::string_view s) {
+    std::string out;
+    out.reserve(s.size());
+    std::size_t i = 0;
+    while (i < s.size()) {
+        const auto b = static_cast<unsigned char>(s[i]);
+        const int extra = b < 0x80 ? 0 : (b & 0xE0) == 0xC0 ? 1 : (b & 0xF0) == 0xE0 ? 2 : (b & 0xF8) == 0xF0 ? 3 : -1;
+        char32_t c = extra <= 0 ? b : (b & (0x3F >> extra));
+        bool ok = extra >= 0 && i + static_cast<std::size_t>(extra) < s.size();
+        for (int k = 1; ok && k <= extra; ++k) {
+            const auto t = static_cast<unsigned char>(s[i + k]);
+            ok = (t & 0xC0) == 0x80;
+            c = (c << 6) | (t & 0x3F);
+        }
+        if (!ok) {
+            out += '?';
+            ++i;
+            continue;
+        }
+        out += toCp1252(c);
+        i += static_cast<std::size_t>(extra) + 1;
+    }
+    return out;
+}
+
+std::string TestoNumero(double v) {
+    std::array<char, 64> buf{};
+    const double a = std::fabs(v);
+    const bool fisso = a == 0 || (a >= kFissoMin && a < kFissoMax);
+    const auto r = std::to_chars(buf.data(), buf.data() + buf.size(), v,
+                                 fisso ? std::chars_format::fixed : std::chars_format::scientific);
+    std::string s(buf.data(), r.ptr);
+    for (char& c : s)
+        if (c == 'e') c = 'E';
+    return s;
+}
+
+std::optional<double> LeggiDouble(std::string_view s) {
+    s = trim(s);
+    std::size_t i = 0;
+    const auto digits = [&] {
+        const std::size_t from = i;
+        while (i < s.size() && s[i] >= '0' && s[i] <= '9') ++i;
+        return i - from;
+    };
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+    std::size_t mantissa = digits();
+    if (i < s.size() && s[i] == '.') {
+        ++i;
+        mantissa += digits();
+    }
+    if (mantissa == 0) return std::nullopt;
+    if (i < s.size() && (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' || s[i] == 'd')) {
+        ++i;
+        if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+        if (digits() == 0) return std::nullopt;
+    }
+    if (i != s.size()) return std::nullopt;
+
+    // from_chars knows neither a leading "+" nor the old "D" exponent letter.
+    std::string t(s.front() == '+' ? s.substr(1) : s);
+    for (char& c : t)
+        if (c == 'D' || c == 'd') c = 'E';
+    double v = 0;
+    const auto r = std::from_chars(t.data(), t.data() + t.size(), v);
+    if (r.ec != std::errc() || r.ptr != t.data() + t.size()) return std::nullopt;
+    return v;
+}
+
+std::optional<int> LeggiInt16(std::string_view s) {
+    s = trim(s);
+    if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+    int v = 0;
+    const auto r = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (s.empty() || r.ec != std::errc() || r.ptr != s.data() + s.size()) return std::nullopt;
+    if (v < kInt16Min || v > kInt16Max) return std::nullopt;
+    return v;
+}
+
+void TraWriter::line(std::string_view s) {
+    out_.append(s);
+    out_.append(kCrLf);
+}
+
+void TraWriter::Double(double v) {
+    if (!std::isfinite(v)) valido_ = false;
+    line(TestoNumero(v));
+}
+
+void TraWriter::Int(int v) {
+    if (v < kInt16Min || v > kInt16Max) valido_ = false;
+    line(std::to_string(v));
+}
+
+void TraWriter::Bool(bool v) { line(v ? "#TRUE#" : "#FALSE#"); }
+
+void TraWriter::Testo(const std::string& utf8) {
+    line("\"" + Utf8ToCp1252(senzaACapo(utf8)) + "\"");
+}
+
+void TraWriter::Riga(const std::string& utf8) { line(Utf8ToCp1252(senzaACapo(utf8))); }
+
+TraReader::TraReader(std::string bytes) : data_(std::move(bytes)) {
+    std::string_view d(data_);
+    while (!d.empty()) {
+        const std::size_t nl = d.find('\n');
+        std::string_view l = d.substr(0, nl);
+        if (!l.empty() && l.back() == '\r') l.remove_suffix(1);
+        lines_.push_back(l);
+        if (nl == std::string_view::npos) break;
+        d.remove_prefix(nl + 1);
+    }
+}
+
+std::optional<std::string_view> TraReader::next() {
+    if (pos_ >= lines_.size()) return std::nullopt;
+    return lines_[pos_++];
+}
+
+bool TraReader::Double(double& v) {
+    const auto l = next();
+    if (!l) return false;
+    const auto r = LeggiDouble(*l);
+    if (r) v = *r;
+    return r.has_value();
+}
+
+bool TraReader::Int(int& v) {
+    const auto l = next();
+    if (!l) return false;
+    const auto r = LeggiInt16(*l);
+    if (r) v = *r;
+    return r.has_value();
+}
+
+bool TraReader::Bool(bool& v) {
+    const auto l = next();
+    if (!l) return false;
+    const auto t = trim(*l);
+    if (t != "#TRUE#" && t != "#FALSE#") return false;
+    v = t == "#TRUE#";
+    return true;
+}
+
+bool TraReader::Testo(std::string& utf8) {
+    const auto l = next();
+    if (!l) return false;
+    const auto t = trim(*l);
+    if (t.size() < 2 || t.front() != '"' || t.back() != '"') return false;
+    utf8 = Cp1252ToUtf8(t.substr(1, t.size() - 2));
+    return true;
+}
+
+bool TraReader::Riga(std::string& utf8) {
+    const auto l = next();
+    if (!l) return false;
+    utf8 = Cp1252ToUtf8(*l);
+    return true;
+}
+
+bool TraReader::AllaFine() const {
+    for (std::size_t i = pos_; i < lines_.size(); ++i)
+        if (!trim(lines_[i]).empty()) return false;
+    return true;
+}
+
+template <class T, class W, class R>
+bool TraCampi::campo(T& v, W scrivi, R leggi) {
+    if (!ok_) return false;
+    if (w_) {
+        (w_->*scrivi)(v);
+        return true;
+    }
+    ok_ = (r_->*leggi)(v);
+    return ok_;
+}
+
+bool TraCampi::operator()(double& v) { return campo(v, &TraWriter::Double, &TraReader::Double); }
+bool TraCampi::operator()(int& v) { return campo(v, &TraWriter::Int, &TraReader::Int); }
+bool TraCampi::operator()(bool& v) { return campo(v, &TraWriter::Bool, &TraReader::Bool); }
+bool TraCampi::testo(std::string& v) { return campo(v, &TraWriter::Testo, &TraReader::Testo); }
+bool TraCampi::riga(std::string& v) { return campo(v, &TraWriter::Riga, &TraReader::Riga); }
+
+std::optional<std::string> LeggiFile(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    if (in.bad()) return std::nullopt;
+    return ss.str();
+}
+
+std::string ScriviFileSicuro(const std::filesystem::path& p, const std::string& bytes) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const auto st = fs::status(p, ec);
+    if (fs::exists(st) && !fs::is_regular_file(st)) return "il percorso non indica un file";
+    if (fs::exists(st) && (st.permissions() & fs::perms::owner_write) == fs::perms::none)
+        return "il file è di sola lettura";
+
+    std::random_device rd;
+    std::FILE* f = nullptr;
+    fs::path tmp;
+    for (int tentativo = 0; tentativo < 16 && !f; ++tentativo) {
+        char suffisso[16];
+        std::snprintf(suffisso, sizeof suffisso, ".tmp-%04x", static_cast<unsigned>(rd() & 0xFFFF));
+        tmp = p;
+        tmp += suffisso;
+        errno = 0;
+        f = std::fopen(tmp.c_str(), "wbx");  // never reuse a file that is already there
+        if (!f && errno != EEXIST) break;
+    }
+    if (!f) return std::string("impossibile creare il file: ") + std::strerror(errno);
+
+    const bool scritto = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size() && std::fflush(f) == 0;
+    const int errScrittura = errno;
+    const bool chiuso = std::fclose(f) == 0;
+    if (!scritto || !chiuso) {
+        fs::remove(tmp, ec);
+        return std::string("errore di scrittura: ") + std::strerror(scritto ? errno : errScrittura);
+    }
+    if (fs::exists(st)) fs::permissions(tmp, st.permissions(), ec);
+    fs::rename(tmp, p, ec);
+    if (ec) {
+        std::error_code ignora;
+        fs::remove(tmp, ignora);
+        return "impossibile sostituire il file: " + ec.message();
+    }
+    return {};
+}
+
+}  // namespace miradux

@@ -1,0 +1,199 @@
+#include "model/TraFile.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+
+using namespace miradux;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct FormaNumero {
+    const char* testo;
+    double atteso;
+};
+
+}  // namespace
+
+TEST(TraFileNumbers, EveryDecimalAndExponentFormReadsBack) {
+    const FormaNumero casi[] = {
+        {".02", 0.02},   {"0.02", 0.02},     {"2E-02", 0.02},  {"2e-2", 0.02},   {" 0.02 ", 0.02},
+        {"-.5", -0.5},   {"+3", 3.0},        {"25000", 25000}, {"3.9E+08", 3.9e8}, {"1D3", 1000.0},
+        {"-0", 0.0},     {"7.", 7.0},
+    };
+    for (const auto& c : casi) {
+        const auto v = LeggiDouble(c.testo);
+        ASSERT_TRUE(v.has_value()) << c.testo;
+        EXPECT_DOUBLE_EQ(*v, c.atteso) << c.testo;
+    }
+}
+
+TEST(TraFileNumbers, TextThatIsNotOneWholeNumberIsRefused) {
+    for (const char* t : {"", " ", ".", "-", "abc", "1,5", "2E", "2E+", "1.5x", "#TRUE#", "\"1\"", "1 2", "nan", "inf"})
+        EXPECT_FALSE(LeggiDouble(t).has_value()) << '"' << t << '"';
+}
+
+TEST(TraFileNumbers, WrittenNumbersUseThePointAndReadBackToTheSameDouble) {
+    // Values the project holds: fractions of 1/3, the 45° angle 141.37166941155/180,
+    // the design fibre strain 0.008*0.95/1.1, moduli, tiny and huge magnitudes.
+    const double casi[] = {0.0,      -0.0,          0.1,       1.0 / 3.0,         141.37166941155 / 180,
+                           0.008 * 0.95 / 1.1,      390000000, 0.00045,           -0.0000315,
+                           1e-5,     9.999999e-6,   1e15,      123456789012345.6, 5e-324,
+                           DBL_MAX,  -DBL_MIN,      20750.000000000004};
+    for (double v : casi) {
+        const std::string t = TestoNumero(v);
+        EXPECT_EQ(t.find(','), std::string::npos) << t;
+        const auto back = LeggiDouble(t);
+        ASSERT_TRUE(back.has_value()) << t;
+        EXPECT_EQ(*back, v) << t;
+        EXPECT_EQ(std::signbit(*back), std::signbit(v)) << t;
+    }
+    // Plain digits in the usual range, an exponent outside it.
+    EXPECT_EQ(TestoNumero(0.02), "0.02");
+    EXPECT_EQ(TestoNumero(390000000), "390000000");
+    EXPECT_EQ(TestoNumero(2e-6), "2E-06");
+}
+
+TEST(TraFileNumbers, IntegersHoldSixteenBits) {
+    EXPECT_EQ(LeggiInt16("32767"), 32767);
+    EXPECT_EQ(LeggiInt16("-32768"), -32768);
+    EXPECT_EQ(LeggiInt16(" 2 "), 2);
+    for (const char* t : {"32768", "-32769", "2.5", "", "1E2", "#FALSE#", "x"})
+        EXPECT_FALSE(LeggiInt16(t).has_value()) << t;
+}
+
+TEST(TraFileLines, WriterGivesOneValuePerLineWithCrLf) {
+    TraWriter w;
+    w.Double(0.02);
+    w.Int(-3);
+    w.Bool(true);
+    w.Bool(false);
+    w.Testo("C");
+    w.Testo("");
+    w.Riga("prima\r\nseconda\nterza");
+    EXPECT_EQ(w.bytes(), "0.02\r\n-3\r\n#TRUE#\r\n#FALSE#\r\n\"C\"\r\n\"\"\r\nprima  seconda terza\r\n");
+    EXPECT_TRUE(w.valido());
+}
+
+TEST(TraFileLines, ValuesThatCannotBeReadBackMarkTheWriterInvalid) {
+    TraWriter a, b, c;
+    a.Double(std::nan(""));
+    b.Double(HUGE_VAL);
+    c.Int(40000);
+    EXPECT_FALSE(a.valido());
+    EXPECT_FALSE(b.valido());
+    EXPECT_FALSE(c.valido());
+}
+
+TEST(TraFileLines, ReaderTakesEachTypeAndReportsTheWrongOne) {
+    TraReader r("#TRUE#\r\n.5\r\n\"A\"\r\nriga grezza\r\n7\r\nTRUE\r\n12\r\n");
+    bool b = false;
+    double d = 0;
+    std::string s;
+    int i = 0;
+    EXPECT_TRUE(r.Bool(b));
+    EXPECT_TRUE(b);
+    EXPECT_TRUE(r.Double(d));
+    EXPECT_DOUBLE_EQ(d, 0.5);
+    EXPECT_TRUE(r.Testo(s));
+    EXPECT_EQ(s, "A");
+    EXPECT_TRUE(r.Riga(s));
+    EXPECT_EQ(s, "riga grezza");
+    EXPECT_TRUE(r.Int(i));
+    EXPECT_EQ(i, 7);
+    // A wrong line fails, keeps the old value and is passed over.
+    b = false;
+    EXPECT_FALSE(r.Bool(b));
+    EXPECT_FALSE(b);
+    EXPECT_TRUE(r.Int(i));
+    EXPECT_EQ(i, 12);
+    EXPECT_TRUE(r.AllaFine());
+    EXPECT_FALSE(r.Double(d));
+    EXPECT_FALSE(r.Riga(s));
+}
+
+TEST(TraFileLines, EndOfFileIgnoresTrailingEmptyLinesOnly) {
+    TraReader a("1\r\n\r\n  \r\n");
+    TraReader b("1\r\n\r\n2\r\n");
+    TraReader c("1\n2");  // bare LF and no final line end are read as well
+    int i = 0;
+    ASSERT_TRUE(a.Int(i));
+    ASSERT_TRUE(b.Int(i));
+    EXPECT_TRUE(a.AllaFine());
+    EXPECT_FALSE(b.AllaFine());
+    ASSERT_TRUE(c.Int(i));
+    ASSERT_TRUE(c.Int(i));
+    EXPECT_EQ(i, 2);
+    EXPECT_TRUE(c.AllaFine());
+}
+
+TEST(TraFileText, Windows1252OnDiskUtf8InMemory) {
+    // ® is byte 0xAE, à 0xE0, è 0xE8, € 0x80 in Windows-1252.
+    const std::string nome = "MIRADUX\u00AE - VXR 800/7 \u00E0 \u00E8 \u20AC";
+    TraWriter w;
+    w.Riga(nome);
+    w.Testo("\u00E0");
+    EXPECT_EQ(w.bytes(), "MIRADUX\xAE - VXR 800/7 \xE0 \xE8 \x80\r\n\"\xE0\"\r\n");
+    TraReader r(w.bytes());
+    std::string a, b;
+    ASSERT_TRUE(r.Riga(a));
+    ASSERT_TRUE(r.Testo(b));
+    EXPECT_EQ(a, nome);
+    EXPECT_EQ(b, "\u00E0");
+}
+
+TEST(TraFileText, EveryByteSurvivesAndForeignCharactersBecomeQuestionMarks) {
+    std::string tutti;
+    for (int c = 1; c < 256; ++c) tutti += static_cast<char>(c);
+    EXPECT_EQ(Utf8ToCp1252(Cp1252ToUtf8(tutti)), tutti);
+    EXPECT_EQ(Utf8ToCp1252("\u03C3=\u4E2D"), "?=?");
+    EXPECT_EQ(Utf8ToCp1252("a\xC3"), "a?");        // cut sequence
+    EXPECT_EQ(Utf8ToCp1252("\xE0\x41"), "?A");     // broken continuation
+}
+
+class TraFileDisk : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() /
+              ("miradux-trafile-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::permissions(dir / "vecchio.tra", fs::perms::owner_all, ec);
+        fs::remove_all(dir, ec);
+    }
+    void scrivi(const fs::path& p, const std::string& s) { std::ofstream(p, std::ios::binary) << s; }
+    int fileNellaCartella() const {
+        int n = 0;
+        for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir)) ++n;
+        return n;
+    }
+    fs::path dir;
+};
+
+TEST_F(TraFileDisk, SafeWriteReplacesTheOldFileAndLeavesNoTemporary) {
+    const auto p = dir / "vecchio.tra";
+    scrivi(p, "vecchio\r\n");
+    EXPECT_EQ(ScriviFileSicuro(p, "nuovo\r\n"), "");
+    EXPECT_EQ(LeggiFile(p), "nuovo\r\n");
+    EXPECT_EQ(fileNellaCartella(), 1);
+}
+
+TEST_F(TraFileDisk, FailedWritesKeepTheOldFileWholeAndSayWhy) {
+    const auto p = dir / "vecchio.tra";
+    scrivi(p, "vecchio\r\n");
+    fs::permissions(p, fs::perms::owner_read);
+    EXPECT_NE(ScriviFileSicuro(p, "nuovo\r\n"), "");  // read-only file
+    fs::permissions(p, fs::perms::owner_all);
+    EXPECT_NE(ScriviFileSicuro(dir / "manca" / "x.tra", "nuovo\r\n"), "");  // missing folder
+    EXPECT_NE(ScriviFileSicuro(dir, "nuovo\r\n"), "");                       // a folder, not a file
+    EXPECT_EQ(LeggiFile(p), "vecchio\r\n");
+    EXPECT_EQ(fileNellaCartella(), 1);
+    EXPECT_FALSE(LeggiFile(dir / "manca.tra").has_value());
+}

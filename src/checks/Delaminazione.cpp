@@ -65,29 +65,27 @@ void CalcDelam(SezCAP& S, MATERIALI& Mat, bool SezInterm) {
         if (S.Tr(i, 1) * S.Tr(i, 2) * S.Tr(i, 3) == 0) return;
     if (S.Nt < 1) return;
 
-    if (S.Arinf(1) > 0) {
-        const Delam d = calcola(S, Mat, 1, S.Tr(1, 1), S.LaSup, SezInterm);
-        if (d.valido) {
-            S.LeSup = d.le;
-            Mat.FfdSup = d.ffd;
-            Mat.Ffd2Sup = d.ffd2;
-            Mat.eruDN = d.eruD;
-            Mat.eruN = d.eru;
-            Mat.fbdN = d.fbd;
-        }
-    }
+    struct Uscite {
+        double& le;
+        double &ffd, &ffd2, &eruD, &eru, &fbd;
+    };
+    auto scrivi = [&](int k, double b, double La, Uscite u) {
+        const Delam d = calcola(S, Mat, k, b, La, SezInterm);
+        if (!d.valido) return;
+        u.le = d.le;
+        u.ffd = d.ffd;
+        u.ffd2 = d.ffd2;
+        u.eruD = d.eruD;
+        u.eru = d.eru;
+        u.fbd = d.fbd;
+    };
+    if (S.Arinf(1) > 0)
+        scrivi(1, S.Tr(1, 1), S.LaSup,
+               {S.LeSup, Mat.FfdSup, Mat.Ffd2Sup, Mat.eruDN, Mat.eruN, Mat.fbdN});
     // The bottom fibre bears on the top width of the lowest layer.
-    if (S.Arinf(0) > 0) {
-        const Delam d = calcola(S, Mat, 0, S.Tr(S.Nt, 1), S.LaInf, SezInterm);
-        if (d.valido) {
-            S.LeInf = d.le;
-            Mat.FfdInf = d.ffd;
-            Mat.Ffd2Inf = d.ffd2;
-            Mat.eruDP = d.eruD;
-            Mat.eruP = d.eru;
-            Mat.fbdP = d.fbd;
-        }
-    }
+    if (S.Arinf(0) > 0)
+        scrivi(0, S.Tr(S.Nt, 1), S.LaInf,
+               {S.LeInf, Mat.FfdInf, Mat.Ffd2Inf, Mat.eruDP, Mat.eruP, Mat.fbdP});
 }
 
 }  // namespace miradux

@@ -84,6 +84,30 @@ const CampiBlocco Blocchi[4] = {
      &SLE::sigRinfRa, &SLE::sigRsupRa, &SLE::OkcalcoloRa, "combinazione rara"},
 };
 
+// Calls f(member of SLE, field of StatoSLE) for every value of the block b; the initial
+// block has no fibre values.
+template <class F>
+void PerValore(const CampiBlocco& b, F f) {
+    f(b.esup, &StatoSLE::esup);
+    f(b.einf, &StatoSLE::einf);
+    f(b.efS, &StatoSLE::efS);
+    f(b.efI, &StatoSLE::efI);
+    f(b.ePfS, &StatoSLE::ePfS);
+    f(b.ePfI, &StatoSLE::ePfI);
+    f(b.sigsup, &StatoSLE::sigsup);
+    f(b.siginf, &StatoSLE::siginf);
+    f(b.sigSsup, &StatoSLE::sigSsup);
+    f(b.sigSinf, &StatoSLE::sigSinf);
+    f(b.sigPsup, &StatoSLE::sigPsup);
+    f(b.sigPinf, &StatoSLE::sigPinf);
+    f(b.Xn, &StatoSLE::Xn);
+    if (!b.epRinf) return;
+    f(b.epRinf, &StatoSLE::epRinf);
+    f(b.epRsup, &StatoSLE::epRsup);
+    f(b.sigRinf, &StatoSLE::sigRinf);
+    f(b.sigRsup, &StatoSLE::sigRsup);
+}
+
 // The strain and stress of the concrete edges, bar levels and strand levels of the
 // total diagram et..eb. dt, db is the part added in this phase and ePf0S, ePf0I the
 // phase-1 strains of the strands (with the prestrain).
@@ -242,52 +266,15 @@ bool SLE::Risolvi(Condizione c, const SezCAP& S, MATERIALI& Mat, double M, doubl
 }
 
 void SLE::Scrivi(Condizione c, const StatoSLE& v) {
-    const CampiBlocco& b = Blocchi[c - 1];
-    this->*b.esup = v.esup;
-    this->*b.einf = v.einf;
-    this->*b.efS = v.efS;
-    this->*b.efI = v.efI;
-    this->*b.ePfS = v.ePfS;
-    this->*b.ePfI = v.ePfI;
-    this->*b.sigsup = v.sigsup;
-    this->*b.siginf = v.siginf;
-    this->*b.sigSsup = v.sigSsup;
-    this->*b.sigSinf = v.sigSinf;
-    this->*b.sigPsup = v.sigPsup;
-    this->*b.sigPinf = v.sigPinf;
-    this->*b.Xn = v.Xn;
-    if (b.epRinf) {
-        this->*b.epRinf = v.epRinf;
-        this->*b.epRsup = v.epRsup;
-        this->*b.sigRinf = v.sigRinf;
-        this->*b.sigRsup = v.sigRsup;
-    }
+    PerValore(Blocchi[c - 1], [&](double SLE::*m, double StatoSLE::*x) { this->*m = v.*x; });
 }
 
 StatoSLE SLE::Stato(int Cond) const {
     StatoSLE v;
     if (Cond < Iniziale || Cond > Rara) return v;
     const CampiBlocco& b = Blocchi[Cond - 1];
-    v.esup = this->*b.esup;
-    v.einf = this->*b.einf;
-    v.efS = this->*b.efS;
-    v.efI = this->*b.efI;
-    v.ePfS = this->*b.ePfS;
-    v.ePfI = this->*b.ePfI;
-    v.sigsup = this->*b.sigsup;
-    v.siginf = this->*b.siginf;
-    v.sigSsup = this->*b.sigSsup;
-    v.sigSinf = this->*b.sigSinf;
-    v.sigPsup = this->*b.sigPsup;
-    v.sigPinf = this->*b.sigPinf;
-    v.Xn = this->*b.Xn;
+    PerValore(b, [&](double SLE::*m, double StatoSLE::*x) { v.*x = this->*m; });
     v.ok = this->*b.ok;
-    if (b.epRinf) {
-        v.epRinf = this->*b.epRinf;
-        v.epRsup = this->*b.epRsup;
-        v.sigRinf = this->*b.sigRinf;
-        v.sigRsup = this->*b.sigRsup;
-    }
     v.okCalcolo = this->*b.okCalcolo;
     return v;
 }

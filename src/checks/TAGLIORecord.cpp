@@ -7,7 +7,6 @@ namespace miradux {
 
 namespace {
 
-constexpr const char* kVersioneCorrente = "2.1";
 constexpr int kInsiemi = 4;  // stirrup and bent-bar sets
 constexpr int kColonne = 3;  // diameter, spacing, legs or bars
 
@@ -51,7 +50,7 @@ void SalvaTagl(const TAGLIO& t, TraWriter& out) {
 }
 
 void ReadTagl(TAGLIO& t, TraReader& inp, const std::string& VersioneFile, int VecchiaRelease) {
-    const bool v21 = VersioneFile == kVersioneCorrente;
+    const bool v21 = VersioneFile == kVersioneFile;
     TraCampi c(inp);
     Record(t, c, v21 || VecchiaRelease == 0, v21);
 }

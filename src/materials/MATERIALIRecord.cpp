@@ -7,7 +7,6 @@ namespace miradux {
 
 namespace {
 
-constexpr const char* kVersioneCorrente = "2.1";
 
 // The record in its order; the fields of version "2.1" only when `v21`.
 void Record(MATERIALI& m, TraCampi& c, bool v21) {
@@ -52,7 +51,7 @@ void SalvaMat(const MATERIALI& m, TraWriter& out) {
 
 void ReadMat(MATERIALI& m, TraReader& inp, const std::string& VersioneFile) {
     TraCampi c(inp);
-    Record(m, c, VersioneFile == kVersioneCorrente);
+    Record(m, c, VersioneFile == kVersioneFile);
 }
 
 }  // namespace miradux

@@ -21,7 +21,6 @@ namespace miradux {
 class MessageSink;
 class SLE;
 class SLUF;
-class TAGLIO;
 
 struct Progetto {
     Progetto();
@@ -91,6 +90,8 @@ struct Progetto {
     // States of the menu entries "Calcolo" and "Stampa" that the main window mirrors.
     bool MCalcAbilitato = false;
     bool MStampaAbilitato = false;
+    bool MSollCarAbilitato = false;  // "Sollecitazioni "
+    std::string Caption;             // main window caption: title, version, "\", project path
 
     miradux::Archivio Archivio;  // product table, rows 1 to Archivio.NProd
 

@@ -9,7 +9,6 @@ namespace miradux {
 
 namespace {
 
-constexpr const char* kVersioneCorrente = "2.1";
 
 using Getter = double (SezCAP::*)(int, int) const;
 using Setter = void (SezCAP::*)(int, int, double);
@@ -89,7 +88,7 @@ void SalvaSez(const SezCAP& s, TraWriter& out) {
 
 void ReadSez(SezCAP& s, TraReader& inp, const std::string& VersioneFile) {
     TraCampi c(inp);
-    Record(s, c, VersioneFile == kVersioneCorrente);
+    Record(s, c, VersioneFile == kVersioneFile);
 }
 
 }  // namespace miradux

@@ -196,21 +196,17 @@ std::optional<std::string_view> TraReader::next() {
     return lines_[pos_++];
 }
 
-bool TraReader::Double(double& v) {
+template <class T, class Parser>
+bool TraReader::valore(T& v, Parser leggi) {
     const auto l = next();
     if (!l) return false;
-    const auto r = LeggiDouble(*l);
+    const auto r = leggi(*l);
     if (r) v = *r;
     return r.has_value();
 }
 
-bool TraReader::Int(int& v) {
-    const auto l = next();
-    if (!l) return false;
-    const auto r = LeggiInt16(*l);
-    if (r) v = *r;
-    return r.has_value();
-}
+bool TraReader::Double(double& v) { return valore(v, LeggiDouble); }
+bool TraReader::Int(int& v) { return valore(v, LeggiInt16); }
 
 bool TraReader::Bool(bool& v) {
     const auto l = next();

@@ -12,6 +12,10 @@
 
 namespace miradux {
 
+// The version line that the program writes; records read their newer fields only
+// from files that carry it.
+inline constexpr const char* kVersioneFile = "2.1";
+
 // Windows-1252 bytes to UTF-8. The five bytes that the code page leaves undefined
 // map to the C1 controls of the same number, so that every byte survives a round trip.
 std::string Cp1252ToUtf8(std::string_view bytes);
@@ -61,6 +65,8 @@ public:
 
 private:
     std::optional<std::string_view> next();
+    template <class T, class Parser>
+    bool valore(T& v, Parser leggi);
     std::string data_;
     std::vector<std::string_view> lines_;
     std::size_t pos_ = 0;

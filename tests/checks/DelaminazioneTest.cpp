@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "checks/RinforzoDiProva.h"
 #include "materials/MATERIALI.h"
 #include "model/SezCAP.h"
+#include "model/SezioneDiProva.h"
 
 namespace miradux {
 namespace {
@@ -27,11 +29,8 @@ constexpr double kFbd = 1865.91;
 class CalcDelamTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        S.MatDim(50, 0, 20, 20);
-        S.Nt = 1;
-        S.setTr(1, 1, 0.30);
-        S.setTr(1, 2, 0.30);
-        S.setTr(1, 3, 0.50);
+        S = prova::rettangolo();
+        Mat = MATERIALI{};
         Mat.Rck = 25000;
         Mat.Er = kEr;
         Mat.Gamcp = 1.5;
@@ -39,12 +38,8 @@ protected:
         Mat.Kcr = 3.0;
         Mat.eruF = 0.0069;
     }
-    void striscia(int k, int nStrisce, double KR) {
-        S.setArinf(k, 0.1 * 0.00045 * nStrisce);
-        S.setBfRinf(k, 0.10);
-        S.setNstrisce(k, nStrisce);
-        S.setKRinf(k, KR);
-        S.setspRinf(k, 0.00045);
+    void striscia(int k, int nStrisce = 1, double KR = 1) {
+        prova::strisciaProdotto(S, k, nStrisce, KR);
     }
     SezCAP S;
     MATERIALI Mat;

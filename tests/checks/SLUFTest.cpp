@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "checks/RinforzoDiProva.h"
 #include "checks/SLE.h"
 #include "materials/MATERIALI.h"
 #include "model/Global.h"
 #include "model/MessageSink.h"
 #include "model/SezCAP.h"
+#include "model/SezioneDiProva.h"
 
 namespace miradux {
 namespace {
@@ -28,12 +30,8 @@ constexpr double kKappa = 0.415966;
 class SLUFTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        S.MatDim(50, 0, 20, 20);
-        S.Nt = 1;
-        S.setTr(1, 1, 0.30);
-        S.setTr(1, 2, 0.30);
-        S.setTr(1, 3, 0.50);
-        livello(1, 0.05, 0.0009);
+        S = prova::rettangolo();
+        prova::aggiungiLivello(S, 0.0009, 0.05);
 
         Mat.Messaggi = &sink;
         Mat.alfa = 0.85;
@@ -57,21 +55,7 @@ protected:
         Mat.YrdF = 1.0;
         aggiornaCg();
     }
-    void livello(int i, double h, double area) {
-        S.Nl = i;
-        S.setAf(i, 1, 1);
-        S.setAf(i, 3, area);
-        S.setAf(i, 4, h);
-        S.setAf(i, 5, area);
-    }
-    // One strip 100 mm wide, 0.45 mm thick, of product 1, at face k (0 bottom, 1 top).
-    void striscia(int k) {
-        S.setArinf(k, 0.1 * 0.00045);
-        S.setBfRinf(k, 0.10);
-        S.setNstrisce(k, 1);
-        S.setKRinf(k, 1);
-        S.setspRinf(k, 0.00045);
-    }
+    void striscia(int k) { prova::strisciaProdotto(S, k); }
     void aggiornaCg() { S.Cageo(15, 15, 0, 18); }
 
     SezCAP S;
@@ -80,6 +64,11 @@ protected:
     SLUF V;
     RecordingSink sink;
 };
+
+// Every strain of column c of the positive-moment table is 0.
+void colonnaVuota(const SLUF& v, int c) {
+    for (int R = 1; R <= 10; ++R) EXPECT_EQ(v.Def(R, c), 0) << "riga " << R;
+}
 
 struct CasoRC {
     const char* nome;
@@ -112,7 +101,7 @@ TEST_F(SLUFTest, UnstrengthenedMomentsMatchTheStressBlock) {
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);
-        if (c.AsSup > 0) livello(2, 0.45, c.AsSup);
+        if (c.AsSup > 0) prova::aggiungiLivello(S, c.AsSup, 0.45);
         aggiornaCg();
         double mr = 0, xn = 0;
         ASSERT_EQ(V.MuMax(0, S, Mat, Sl, 0, mr, xn), EsitoRicerca::Convergente);
@@ -143,7 +132,7 @@ TEST_F(SLUFTest, UnstrengthenedColumnStrainsAndModelFactor) {
     EXPECT_NEAR(V.Def(3, 1), V.Def(4, 1), 1e-12);  // one bar level: highest = lowest
     EXPECT_NEAR(V.Def(5, 1), -0.010177, 2e-5);
     for (int R : {1, 6, 7, 8, 9, 10}) EXPECT_EQ(V.Def(R, 1), 0) << "riga " << R;
-    for (int R = 1; R <= 10; ++R) EXPECT_EQ(V.Def(R, 2), 0) << "riga " << R;
+    colonnaVuota(V, 2);
     EXPECT_EQ(V.Mrd(2), 0);
 }
 
@@ -152,7 +141,7 @@ TEST_F(SLUFTest, FaceStripRaisesTheMomentWithinItsStrainLimit) {
     // and bottom bars so that either sign has tension steel. As an intermediate section
     // the strip strain limit is kcr·ffdd/Er = 0.00355656 (see the debonding tests), below
     // εfd = 0.0069.
-    livello(2, 0.45, 0.0009);
+    prova::aggiungiLivello(S, 0.0009, 0.45);
     struct Caso {
         const char* nome;
         int faccia;
@@ -224,7 +213,7 @@ TEST_F(SLUFTest, UnsolvedPhaseOneLeavesTheColumnAlone) {
     EXPECT_FALSE(Sl.OkcalcoloI);
     EXPECT_EQ(V.Mrd(2), 0);
     EXPECT_EQ(V.MrdN(2), 0);
-    for (int R = 1; R <= 10; ++R) EXPECT_EQ(V.Def(R, 2), 0) << "riga " << R;
+    colonnaVuota(V, 2);
 }
 
 TEST_F(SLUFTest, FibreRuptureStopsOnlyItsOwnSearch) {
@@ -253,7 +242,7 @@ TEST_F(SLUFTest, FibreRuptureStopsOnlyItsOwnSearch) {
     EXPECT_EQ(V.RotturaFib(), 1);
     EXPECT_EQ(V.Mrd(2), 0);
     EXPECT_EQ(V.Xs(2), 0);
-    for (int R = 1; R <= 10; ++R) EXPECT_EQ(V.Def(R, 2), 0) << "riga " << R;
+    colonnaVuota(V, 2);
     EXPECT_EQ(V.Mrd(1), mrd1);
     EXPECT_EQ(V.Xs(1), xs1);
     ASSERT_FALSE(sink.messaggi.empty());
@@ -272,7 +261,7 @@ TEST_F(SLUFTest, FibreRuptureStopsOnlyItsOwnSearch) {
 TEST_F(SLUFTest, AxialForceOutOfReachReportsNonConvergence) {
     // The bars can take at most 0.0009 · 391304 = 352 kN of tension and the concrete a
     // few thousand kN of compression: ±1e6 kN is never balanced, the depth walks off.
-    livello(2, 0.45, 0.0009);
+    prova::aggiungiLivello(S, 0.0009, 0.45);
     aggiornaCg();
     for (double Nd1 : {-1e6, 1e6}) {
         SCOPED_TRACE(Nd1);

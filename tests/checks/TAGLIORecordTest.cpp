@@ -2,6 +2,7 @@
 
 #include "checks/TAGLIO.h"
 #include "model/TraFile.h"
+#include "model/TraProva.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include <vector>
 
 using namespace miradux;
+using namespace miradux::prova;
 
 namespace {
 
@@ -33,19 +35,6 @@ TAGLIO TaglioDistinto() {
     t.OkSol = true;
     t.NoFerriP = false;
     return t;
-}
-
-std::vector<std::string> Righe(const std::string& s) {
-    std::vector<std::string> r;
-    std::istringstream in(s);
-    for (std::string l; std::getline(in, l);) r.push_back(l.substr(0, l.size() - 1));
-    return r;
-}
-
-std::string Unisci(std::vector<std::string> righe, std::size_t quante) {
-    std::string s;
-    for (std::size_t i = 0; i < quante && i < righe.size(); ++i) s += righe[i] + "\r\n";
-    return s;
 }
 
 int RigheRimaste(TraReader& r) {
@@ -119,7 +108,7 @@ TEST(TAGLIORecord, ReadingStopsSilentlyAtACutOrAnIntegerOutOfRange) {
     const auto righe = Righe(w.bytes());
     {
         // Cut after line 20: Hu ... Arinf loaded, KRinf onwards as before.
-        TraReader r(Unisci(righe, 20));
+        TraReader r(Unisci({righe.begin(), righe.begin() + 20}));
         TAGLIO letto;
         letto.NoStaffe = true;
         ReadTagl(letto, r, "2.1", -1);
@@ -133,7 +122,7 @@ TEST(TAGLIORecord, ReadingStopsSilentlyAtACutOrAnIntegerOutOfRange) {
         // Line 21 (KRinf) holds 40000, beyond 16 bits: the record ends there.
         auto guaste = righe;
         guaste[20] = "40000";
-        TraReader r(Unisci(guaste, guaste.size()));
+        TraReader r(Unisci(guaste));
         TAGLIO letto;
         ReadTagl(letto, r, "2.1", -1);
         EXPECT_EQ(letto.Arinf, t.Arinf);

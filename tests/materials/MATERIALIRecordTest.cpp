@@ -2,6 +2,7 @@
 
 #include "materials/MATERIALI.h"
 #include "model/TraFile.h"
+#include "model/TraProva.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include <vector>
 
 using namespace miradux;
+using namespace miradux::prova;
 
 namespace {
 
@@ -41,19 +43,6 @@ MATERIALI MaterialiDistinti() {
     m.ValoriMediAp = true;
     m.TipoAcciaio = "C";
     return m;
-}
-
-std::vector<std::string> Righe(const std::string& s) {
-    std::vector<std::string> r;
-    std::istringstream in(s);
-    for (std::string l; std::getline(in, l);) r.push_back(l.substr(0, l.size() - 1));
-    return r;
-}
-
-std::string Unisci(const std::vector<std::string>& righe) {
-    std::string s;
-    for (const auto& l : righe) s += l + "\r\n";
-    return s;
 }
 
 // The members of lines 1-44 and 45-59, compared between two objects.

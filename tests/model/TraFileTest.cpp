@@ -1,4 +1,5 @@
 #include "model/TraFile.h"
+#include "model/TraProva.h"
 
 #include <gtest/gtest.h>
 
@@ -155,26 +156,14 @@ TEST(TraFileText, EveryByteSurvivesAndForeignCharactersBecomeQuestionMarks) {
     EXPECT_EQ(Utf8ToCp1252("\xE0\x41"), "?A");     // broken continuation
 }
 
-class TraFileDisk : public ::testing::Test {
+class TraFileDisk : public prova::CartellaProva {
 protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("miradux-trafile-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::permissions(dir / "vecchio.tra", fs::perms::owner_all, ec);
-        fs::remove_all(dir, ec);
-    }
-    void scrivi(const fs::path& p, const std::string& s) { std::ofstream(p, std::ios::binary) << s; }
+    void scrivi(const fs::path& p, const std::string& s) { prova::Scrivi(p, s); }
     int fileNellaCartella() const {
         int n = 0;
         for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir)) ++n;
         return n;
     }
-    fs::path dir;
 };
 
 TEST_F(TraFileDisk, SafeWriteReplacesTheOldFileAndLeavesNoTemporary) {

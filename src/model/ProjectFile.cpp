@@ -1,0 +1,331 @@
+#include "model/ProjectFile.h"
+
+#include <algorithm>
+#include <optional>
+#include <string_view>
+
+#include "checks/TAGLIO.h"
+#include "checks/TAGLIORecord.h"
+#include "materials/MATERIALI.h"
+#include "materials/MATERIALIRecord.h"
+#include "model/Global.h"
+#include "model/SezCAP.h"
+#include "model/SezCAPRecord.h"
+#include "model/TraFile.h"
+
+namespace miradux {
+
+namespace {
+
+// 45° as the program has always written it: 45 times its pi, 3.14159265359, over 180.
+constexpr double kAngolo45 = 141.37166941155 / 180;
+constexpr int kFlagConservati = 20;
+constexpr int kCaratteriEstensione = 4;  // ".tra"
+// Homogenisation coefficients of bars and strands, stages 1 to 3.
+constexpr double kCoeffOmog[] = {7, 15, 6};
+// Third argument of the property computation, which it does not read.
+constexpr double kMgCageo = 0.8;
+
+}  // namespace
+
+void ValoriNuovoProgetto(MATERIALI& m) {
+    m.Rck = 25000;
+    m.fck = 0.83 * m.Rck;
+    m.Gamcp = 1.5;
+    m.alfa = 0.85;
+    m.mg = 0.8;
+    m.Es = 210000000;
+    m.fyk = 315000;
+    m.Gams = 1.15;
+    for (int i = 1; i <= 3; ++i) m.setMf(i, kCoeffOmog[i - 1]);
+    m.LCc = 3;
+    m.LCs = 3;
+    m.epcy = 0.002;
+    m.epcu = 0.0035;
+    m.FillMatCls();
+    m.FillMatAor();
+
+    m.Err = 390000000;
+    m.ErrM = m.Err;
+    m.Hmod = true;
+    m.Hres = false;
+    m.mr = 18;
+    m.alfaFe = 0.9;
+    m.Er = m.alfaFe * m.Err;
+    m.ErM = m.Er;
+    m.eruL = 0.8 / 100;
+    m.eruLM = 0.8 / 100;
+    m.Ga = 1730000;
+    m.Yr = 1.1;
+    m.YrdA = 1.2;
+    m.YrdF = 1.0;
+    m.YrdT = 1.2;
+    m.YrdC = 1.1;
+    m.na = 0.95;
+    m.Nl = 0.8;
+    m.tauAd = 5000;
+    m.Kconc = 2.0;
+    m.CodeIllim = false;
+    m.TipoLegAcciaio = 0;
+    m.epsu = 500;
+    m.epsuR = 500;
+    m.classeC = 2;
+    m.classeA = 0;
+    m.Kcr = 3.0;
+    m.Kc = 1.0;
+    m.eruF = m.eruL * m.na / m.Yr;
+    m.eruFl = m.eruF / 1.5;
+
+    m.ValoriNorma = true;
+    m.Ep = 200000000;
+    m.fpk = 1860000;
+    m.fp1k = 1670000;
+    m.Sspi = -1400000;
+    m.GamP = 1.15;
+    for (int i = 1; i <= 3; ++i) m.setmp(i, kCoeffOmog[i - 1]);
+    m.TipoLegAcciaioP = 0;
+    m.epsuP = 500;
+    m.ValoriMediAs = false;
+    m.ValoriMediCls = false;
+    m.ValoriMediAp = false;
+    m.LCc = 3;
+    m.LCs = 3;
+    m.MediFlex = 1;
+    m.MediTag = 2;
+    m.TensLimiti();
+    m.FillMatApr();
+}
+
+namespace {
+
+void ValoriNuovoProgetto(TAGLIO& t) {
+    t.OkSol = false;
+    t.Hsol = 0;
+    t.teta = kAngolo45;
+    t.beta = kAngolo45;
+    t.TipoConf = 1;
+    t.FogliContinui = false;
+    t.NoStaffe = true;
+    t.NoFerriP = true;
+}
+
+// The law tables and limits that the file does not carry, rebuilt after a load.
+void RicalcolaMateriali(MATERIALI& m) {
+    m.TensLimiti();
+    m.FillMatCls();
+    m.FillMatAor();
+    m.FillMatApr();
+    m.eruFl = m.eruF / 1.5;
+}
+
+// First character of a UTF-8 text, a blank for an empty one.
+std::string PrimoCarattere(const std::string& s) {
+    if (s.empty()) return " ";
+    std::size_t n = 1;
+    while (n < s.size() && (static_cast<unsigned char>(s[n]) & 0xC0) == 0x80) ++n;
+    return s.substr(0, n);
+}
+
+// File title without its extension: the name less its last four characters.
+std::optional<std::string> TitoloDi(const std::string& percorso) {
+    std::string nome = std::filesystem::path(percorso).filename().string();
+    std::size_t fine = nome.size();
+    for (int k = 0; k < kCaratteriEstensione; ++k) {
+        if (fine == 0) return std::nullopt;
+        do --fine;
+        while (fine > 0 && (static_cast<unsigned char>(nome[fine]) & 0xC0) == 0x80);
+    }
+    return nome.substr(0, fine);
+}
+
+void RecordDatiGen(Progetto& p, TraCampi& c) {
+    for (double* v : {&p.Mi, &p.Mqp, &p.Mfre, &p.Mra, &p.Vfre, &p.Vra, &p.Xa, &p.Msd, &p.Vsd}) c(*v);
+    c(p.OpzTaglio);
+    c(p.Opz2);
+    for (int i = 1; i <= kFlagConservati; ++i) {
+        bool a = p.FlagA(i), b = p.FlagB(i);
+        if (c(a)) p.setFlagA(i, a);
+        if (c(b)) p.setFlagB(i, b);
+    }
+    std::string tipo = p.TipoSistema;
+    if (c.riga(tipo) && c.lettura()) p.TipoSistema = PrimoCarattere(tipo);
+    c(p.SezInterm);
+    c(p.PrecTrefoli);
+    c(p.SigTrf);
+}
+
+void ImpostaCaption(Progetto& p) { p.Caption = p.NomePrg + p.Versione + "\\" + p.NomeFile; }
+
+// Heading line: a trailing release marker is removed and remembered.
+void LeggiIntestazione(Progetto& p, std::string riga) {
+    const std::string_view marca = kMarcaRelease;
+    const bool conMarca = riga.size() >= marca.size() && riga.compare(riga.size() - marca.size(), marca.size(), marca) == 0;
+    if (conMarca) riga.erase(riga.size() - marca.size());
+    p.VecchiaRelease = conMarca ? 0 : -1;
+    p.Intestazione = riga;
+}
+
+// Values derived from the data that the file does not carry.
+void DopoCaricamento(Progetto& p) {
+    p.ControllaDati();
+    SezCAP& s = p.Sezione();
+    MATERIALI& m = p.Materiali();
+    if (s.Tr(1, 1) * s.Tr(1, 3) > 0) {
+        p.setCalcEseguito(1, true);
+        s.Cageo(m.Mf(2), m.mp(2), kMgCageo, m.mr);
+        p.Pfin = p.SigTrf * s.ApTot();
+        p.Mprec = p.Pfin * (s.di(p.PrecTrefoli) - s.Cg(3, 1));
+    }
+    RicalcolaMateriali(m);
+}
+
+EsitoFile Rifiutato(const char* titolo, const std::string& testo) {
+    return EsitoFile{false, Messaggio{titolo, testo, MsgIcon::Critical}};
+}
+
+}  // namespace
+
+void AzzeraDati(Progetto& p) {
+    p.RilasciaOggetti();
+    for (double* v : {&p.Mi, &p.Mqp, &p.Mfre, &p.Mra, &p.Vfre, &p.Vra, &p.Msd, &p.Vsd}) *v = 0;
+    for (int i = 1; i <= kFlagConservati; ++i) {
+        p.setFlagA(i, false);
+        p.setFlagB(i, false);
+    }
+    p.Intestazione.clear();
+    p.Caption = p.NomePrg + p.Versione + "\\";
+    for (int i = 1; i <= 4; ++i) p.setCalcEseguito(i, false);
+}
+
+void Init(Progetto& p) {
+    p.OpzTaglio = 0;
+    p.Opz2 = 0;
+    p.TipoSistema = "A";
+
+    SezCAP& s = p.Sezione();
+    s.Rc = 0.02;
+    s.tc = 20.0 / 1000;
+    s.ta = 1.0 / 1000;
+    s.TraveSpessore = false;
+    s.NumLati = 2;
+    p.SezInterm = true;
+
+    ValoriNuovoProgetto(p.Materiali());
+    ValoriNuovoProgetto(p.VerTaglio());
+
+    p.AzzeraCalcolo();
+    p.DatiSalvati = true;
+    p.MCalcAbilitato = false;
+    p.MSollCarAbilitato = true;
+
+    s.Nt = 1;
+    s.MatDim(SezCAP::MaxStrati, 0, SezCAP::MaxLivelli, SezCAP::MaxLivelli);
+    if (p.Edizione == "D") {
+        for (int k : {SezCAP::RinfInf, SezCAP::RinfSup}) {
+            s.setNStrati(k, 1);
+            s.setNstrisce(k, 1);
+        }
+        p.VerTaglio().NStrati = 1;
+        p.VerTaglio().NumStrisce = 1;
+    }
+    p.PrecTrefoli = true;
+}
+
+void NuovoFile(Progetto& p) {
+    p.NomeFile.clear();
+    p.TitoloFile.clear();
+    AzzeraDati(p);
+    Init(p);
+}
+
+int ControllaSalvataggio(const Progetto& p, MessageSink& sink) {
+    if (p.DatiSalvati) return 0;
+    return sink.chiedi("Attenzione!", "Dati non salvati.\r\nVuoi continuare ?") ? 2 : 1;
+}
+
+EsitoFile CaricaFile(Progetto& p, const std::string& percorso) {
+    const auto fallito = [&p] {
+        p.NomeFile.clear();
+        p.TitoloFile.clear();
+        AzzeraDati(p);
+        Init(p);
+        return Rifiutato(kTitoloCaricaKO, kTestoCaricaKO);
+    };
+
+    const auto titolo = TitoloDi(percorso);
+    if (!titolo) return fallito();
+    AzzeraDati(p);
+    Init(p);
+
+    auto contenuto = LeggiFile(percorso);
+    if (!contenuto) return fallito();
+    TraReader r(std::move(*contenuto));
+    std::string intestazione;
+    if (!r.Riga(intestazione) || !r.Riga(p.VersioneFile)) return fallito();
+    LeggiIntestazione(p, intestazione);
+
+    ReadSez(p.Sezione(), r, p.VersioneFile);
+    ReadMat(p.Materiali(), r, p.VersioneFile);
+    ReadTagl(p.VerTaglio(), r, p.VersioneFile, p.VecchiaRelease);
+    TraCampi c(r);
+    RecordDatiGen(p, c);
+    if (!c.ok() || !r.AllaFine()) return fallito();
+
+    p.NomeFile = percorso;
+    p.TitoloFile = *titolo;
+    ImpostaCaption(p);
+    p.DatiSalvati = true;
+    DopoCaricamento(p);
+    return EsitoFile{true, {}};
+}
+
+EsitoFile SalvaFile(Progetto& p, const std::string& percorso) {
+    TraWriter w;
+    w.Riga(p.Intestazione);
+    w.Riga(kVersioneFile);
+    SalvaSez(p.Sezione(), w);
+    SalvaMat(p.Materiali(), w);
+    SalvaTagl(p.VerTaglio(), w);
+    TraCampi c(w);
+    RecordDatiGen(p, c);
+
+    std::string errore;
+    if (!w.valido())
+        errore = "un valore del progetto non è un numero valido";
+    else if (percorso.empty())
+        errore = "nessun nome di file";
+    else
+        errore = ScriviFileSicuro(percorso, w.bytes());
+    if (!errore.empty())
+        return Rifiutato(kTitoloSalvaKO, "Il file \"" + percorso + "\" non è stato salvato:\n" + errore + ".");
+
+    p.NomeFile = percorso;
+    p.TitoloFile = TitoloDi(percorso).value_or("");
+    ImpostaCaption(p);
+    p.DatiSalvati = true;
+    return EsitoFile{true, {}};
+}
+
+bool CaricaArchivio(Progetto& p, const std::filesystem::path& cartella) {
+    Archivio& a = p.Archivio;
+    a.Svuota();
+    auto contenuto = LeggiFile(cartella / kNomeArchivio);
+    if (!contenuto) return false;
+    TraReader r(std::move(*contenuto));
+    int n = 0;
+    r.Int(n);
+    n = std::clamp(n, 0, Archivio::MaxProdotti);
+    // Each line on its own: a bad or empty line leaves its cell empty.
+    for (int i = 1; i <= n; ++i) {
+        std::string nome;
+        if (r.Riga(nome) && !nome.empty()) a.set(i, 1, nome);
+        for (int col = 2; col <= Archivio::Colonne; ++col) {
+            double v = 0;
+            if (r.Double(v)) a.set(i, col, v);
+        }
+    }
+    a.NProd = n;
+    return true;
+}
+
+}  // namespace miradux

@@ -7,9 +7,15 @@
 #include <string_view>
 
 #include "checks/Calcolo.h"
+#include "checks/SLE.h"
+#include "checks/SLUF.h"
+#include "checks/TAGLIO.h"
 #include "model/Global.h"
 #include "model/MessageSink.h"
 #include "model/ProjectFile.h"
+#include "checks/SLERelazione.h"
+#include "checks/SLUFRelazione.h"
+#include "checks/TAGLIORelazione.h"
 #include "model/SezCAPRelazione.h"
 #include "model/Tools.h"
 
@@ -23,22 +29,23 @@ constexpr const char* TitPrg = "Verifica di una sezione in c.a. rinforzata sogge
 constexpr int EsitoRifiutato = 2;
 constexpr int EsitoUso = 1;
 
-using TestoCapitolo = std::string (*)(const Progetto&);
+using TestoCapitolo = std::string (*)(Progetto&);
 
-std::string DatiIngresso(const Progetto& P) { return Relazione(P, TitPrg, P.Intestazione, ""); }
-
-// The chapters in the order of "Stampa", each with its CalcEseguito flag. A chapter whose
-// text function is still null is not written yet: plug it in here and nowhere else.
+// The chapters in the order of "Stampa", each with the CalcEseguito flag that makes it
+// available: input data, service stresses, bending (positive then negative moments), shear.
 struct Capitolo {
     int flag;
-    const char* nome;
     TestoCapitolo testo;
 };
 const Capitolo Capitoli[] = {
-    {1, "dati di ingresso", DatiIngresso},
-    {4, "tensioni di esercizio", nullptr},
-    {2, "flessione (momenti positivi, poi negativi)", nullptr},
-    {3, "taglio", nullptr},
+    {1, [](Progetto& P) { return Relazione(P, TitPrg, P.Intestazione, ""); }},
+    {4, [](Progetto& P) { return Relazione(P.VerSLE(), P, TitPrg, P.Intestazione, ""); }},
+    {2,
+     [](Progetto& P) {
+         return Relazione(P.VerSLU(), P, TitPrg, P.Intestazione, "") +
+                RelazioneN(P.VerSLU(), P, TitPrg, P.Intestazione, "");
+     }},
+    {3, [](Progetto& P) { return Relazione(P.VerTaglio(), P, TitPrg, P.Intestazione, ""); }},
 };
 
 // Line ends of messages (CR) and chapters (CR LF) become the terminal's LF.
@@ -81,6 +88,6 @@ int main(int argc, char** argv) {
     for (const Messaggio& m : sink.messaggi)
         std::cout << "*** " << m.titolo << '\n' << Righe(m.testo) << "\n\n";
     for (const Capitolo& c : Capitoli)
-        if (c.testo && P.CalcEseguito(c.flag)) std::cout << Righe(c.testo(P));
+        if (P.CalcEseguito(c.flag)) std::cout << Righe(c.testo(P));
     return 0;
 }

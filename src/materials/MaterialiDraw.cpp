@@ -1,0 +1,201 @@
+#include "materials/MaterialiDraw.h"
+
+#include "materials/MATERIALI.h"
+#include "model/Tools.h"
+
+namespace miradux {
+
+namespace {
+
+constexpr const char* kFontSimboli = "Symbol";
+constexpr const char* kFontEtichette = "Times New Roman";
+constexpr int kNero = 0;
+constexpr int kBianco = 15;
+
+// "ε" with its subscript, starting at (x, y).
+void Epsilon(Canvas& Pict, double x, double y, const std::string& pedice) {
+    Pict.setFontName(kFontSimboli);
+    Pict.moveTo(x, y);
+    Pict.print("e");
+    const double w = Pict.textWidth("e");
+    Pict.setFontName(kFontEtichette);
+    Pict.moveTo(x + w, y);
+    Pict.print(pedice);
+}
+
+void Scrivi(Canvas& Pict, double x, double y, const std::string& testo) {
+    Pict.moveTo(x, y);
+    Pict.print(testo);
+}
+
+// The two axes from the origin with their arrow heads: (lx, 0) across, (0, ly) upwards;
+// the heads end at (hx, ±hy) and (±vx, vy).
+void Assi(Canvas& Pict, double lx, double hx, double hy, double ly, double vx, double vy) {
+    const Colore nero = QBColor(kNero);
+    Pict.line(0, 0, lx, 0, nero);
+    Pict.line(lx, 0, hx, hy, nero);
+    Pict.line(lx, 0, hx, -hy, nero);
+    Pict.line(0, 0, 0, ly, nero);
+    Pict.line(0, ly, vx, vy, nero);
+    Pict.line(0, ly, -vx, vy, nero);
+}
+
+}  // namespace
+
+void DrawCls(const MATERIALI& M, Canvas& Pict) {
+    const double a = M.epcu, b = M.fck;
+    Pict.clear();
+    if (!Pict.setScale(-0.25 * a, 1.25 * b, 1.25 * a, -0.25 * b)) return;
+    PassoDisegno([&] { Assi(Pict, 1.2 * a, 1.15 * a, 0.05 * b, 1.2 * b, 0.04 * a, 1.13 * b); });
+
+    PassoDisegno([&] {
+        Pict.setFont(kFontSimboli, 12, true);
+        Pict.setForeColor(QBColor(kBianco));
+        Scrivi(Pict, -2 * Pict.textWidth("s"), 1.2 * b, "s");
+        Scrivi(Pict, 1.12 * a, 0, "e");
+    });
+    Pict.setFont(kFontEtichette, 8, false);
+
+    const struct {
+        int colonna;
+        int colore;
+    } curve[] = {{2, kNero}, {3, 11}};
+    for (const auto& c : curve) {
+        PassoDisegno([&] {
+            Pict.moveTo(0, 0);
+            for (int R = 1; R <= 32; ++R) Pict.lineTo(M.LegClsD(R, 1), M.LegClsD(R, c.colonna), QBColor(c.colore));
+        });
+    }
+
+    PassoDisegno([&] {
+        const double e32 = M.LegClsD(32, 1);
+        Pict.setForeColor(QBColor(11));
+        Scrivi(Pict, 0.85 * e32 + Pict.textWidth("a"), M.fcd(), " fcd");
+        Pict.setForeColor(QBColor(kBianco));
+        Scrivi(Pict, 0.85 * e32, M.fck, "fck");
+    });
+    PassoDisegno([&] {
+        Pict.setForeColor(QBColor(kNero));
+        Epsilon(Pict, M.epcy - 0.0001, -0.07 * b, "ck");
+        Epsilon(Pict, M.epcu - 0.0001, -0.07 * b, "cu");
+    });
+}
+
+void DrawAor(const MATERIALI& M, Canvas& Pict) {
+    Pict.clear();
+    Pict.setFontBold(false);
+    if (M.Es == 0 || M.fyk == 0 || M.Gams == 0) return;
+    const double a = M.TipoLegAcciaio == 1 ? M.epsu : 0.01;
+    const double b = M.fyk;
+    const double eyk = M.fyk / M.Es;
+    if (!Pict.setScale(-1.25 * a, 1.25 * b, 1.25 * a, -1.25 * b)) return;
+
+    const Colore nero = QBColor(kNero);
+    PassoDisegno([&] {
+        Pict.line(-1.2 * a, 0, 1.2 * a, 0, nero);
+        Pict.line(0, -1.2 * b, 0, 1.2 * b, nero);
+        Assi(Pict, 1.2 * a, 1.15 * a, 0.05 * b, 1.2 * b, 0.04 * a, 1.13 * b);
+    });
+
+    // Characteristic law in red, design law in light red, each in both directions.
+    const struct {
+        double gamma;
+        int colore;
+    } leggi[] = {{1, 4}, {M.Gams, 12}};
+    for (const auto& l : leggi) {
+        for (const double s : {1.0, -1.0}) {
+            PassoDisegno([&] {
+                Pict.line(0, 0, s * eyk / l.gamma, s * M.fyk / l.gamma, QBColor(l.colore));
+                Pict.lineTo(s * a, s * M.k * M.fyk / l.gamma, QBColor(l.colore));
+            });
+        }
+    }
+
+    PassoDisegno([&] {
+        const Colore bianco = QBColor(kBianco);
+        Pict.setDrawStyle(DrawStyle::Dot);
+        for (const double s : {1.0, -1.0}) {
+            Pict.line(s * eyk / M.Gams, 0, s * eyk / M.Gams, s * M.fyk / M.Gams, bianco);
+            Pict.line(s * a, 0, s * a, s * M.k * M.fyk / M.Gams, bianco);
+        }
+    });
+    Pict.setDrawStyle(DrawStyle::Solid);
+
+    PassoDisegno([&] {
+        const double h = Pict.textHeight("fyk");
+        Scrivi(Pict, -0.2 * a, M.fyk - h / 2, "fyk");
+        Scrivi(Pict, 0.1 * a, -M.fyk - h / 2, "fyk");
+        Scrivi(Pict, -0.2 * a, M.fyd() - h / 2, "fyd");
+        Scrivi(Pict, 0.1 * a, -M.fyd() - h / 2, "fyd");
+    });
+
+    const struct {
+        double x, y;
+        const char* pedice;
+    } deformazioni[] = {{a, 0, "ud"}, {eyk, 0, "yd"}, {-a, b / 4, "ud"}, {-eyk, b / 4, "yd"}};
+    for (const auto& d : deformazioni) {
+        PassoDisegno([&] {
+            Pict.setFontName(kFontEtichette);
+            const double meta = Pict.textWidth(std::string("e") + d.pedice) / 2;
+            Epsilon(Pict, d.x - meta, d.y, d.pedice);
+        });
+    }
+}
+
+void DrawApr(const MATERIALI& M, Canvas& Pict, Colore Colore1, Colore Colore2) {
+    Pict.clear();
+    if (M.Ep == 0 || M.fpk == 0 || M.GamP == 0) return;
+    const double a = M.TipoLegAcciaioP == 1 ? M.epsuP : 0.0315;
+    const double b = M.fpk;
+    if (!Pict.setScale(-0.27 * a, 1.27 * b, 1.27 * a, -0.27 * b)) return;
+
+    const Colore nero = QBColor(kNero);
+    Pict.line(-0.2 * a, 0, 1.2 * a, 0, nero);
+    Pict.line(0, -0.2 * b, 0, 1.2 * b, nero);
+    Pict.line(0, 0, M.fp1d() / M.Ep, M.fp1d(), Colore1);
+    Pict.lineTo(a, M.fpd(), Colore1);
+    Pict.line(0, 0, M.fp1k / M.Ep, M.fp1k, Colore2);
+    Pict.lineTo(a, M.fpk, Colore2);
+
+    Scrivi(Pict, 1.02 * a, 1.05 * M.fpd(), "fpd");
+    Scrivi(Pict, -0.216 * a, 1.05 * M.fp1d(), "fp1d");
+    if (M.TipoLegAcciaioP == 1) Scrivi(Pict, a, -M.fpk / 12, Formatta("1.2", M.epsuP * 100) + "%");
+}
+
+void DrawCarb(const MATERIALI& M, Canvas& Pict) {
+    Pict.clear();
+    Pict.setFontBold(false);
+    if (M.Er == 0) return;
+    const double a = M.eruL, b = M.Er * M.eruL;
+    Pict.setDrawStyle(DrawStyle::Solid);
+    Pict.setDrawWidth(1);
+    if (!Pict.setScale(-0.8 * a, 1.25 * b, 3 * a, -0.2 * b)) return;
+
+    PassoDisegno([&] { Assi(Pict, 2.5 * a, 2.3 * a, 0.05 * b, 1.2 * b, 0.15 * a, 1.15 * b); });
+    PassoDisegno([&] {
+        Pict.setDrawWidth(2);
+        Pict.line(0, 0, a, b, QBColor(14));
+        Pict.setDrawStyle(DrawStyle::Dot);
+        Pict.setDrawWidth(1);
+        Pict.lineTo(a, 0, QBColor(kBianco));
+    });
+    PassoDisegno([&] {
+        Pict.setForeColor(QBColor(kNero));
+        Pict.setFontName(kFontSimboli);
+        const double h = Pict.textHeight("e");
+        Epsilon(Pict, 1.1 * a, -h, "fk");
+    });
+}
+
+GuardiaLeggi::GuardiaLeggi(MATERIALI& M)
+    : M_(M), crackCls_(M.CrackCls), crackAs_(M.CrackAs), crackAr_(M.CrackAr) {
+    if (M.Messaggi) unaVolta_.emplace(*M.Messaggi);
+}
+
+GuardiaLeggi::~GuardiaLeggi() {
+    M_.CrackCls = crackCls_;
+    M_.CrackAs = crackAs_;
+    M_.CrackAr = crackAr_;
+}
+
+}  // namespace miradux

@@ -1,0 +1,154 @@
+#include "model/SezCAPDraw.h"
+
+#include <cmath>
+
+#include "model/Archivio.h"
+#include "model/SezCAP.h"
+#include "model/Tools.h"
+
+namespace miradux {
+
+namespace {
+
+constexpr double kMargineX = 1.25;         // window width over the section width
+constexpr double kMargineXSoletta = 1.4;   // the same with the slab on both sides
+constexpr double kMargineY = 0.15;         // of Htot, below and above a tall section
+constexpr double kCopriferro = 0.03;       // m, side face to the outermost bar centre
+constexpr int kColoreContorno = 15;
+constexpr int kColoreAcciaio = 4;
+constexpr int kColoreRinforzo = 14;
+constexpr int kColoreSoletta = 0;
+
+struct Finestra {
+    double xl = 0, yt = 0, xr = 0, yb = 0;
+};
+
+// n circles of diameter d at height y, s apart, symmetric about the axis.
+void Fila(Canvas& Box, double n, double d, double y, double s) {
+    const Colore rosso = QBColor(kColoreAcciaio);
+    const double meta = std::floor(n / 2);
+    const bool dispari = meta != n / 2;
+    double x0 = dispari ? s : s / 2;
+    for (int k = 0; k < static_cast<int>(meta); ++k) {
+        Box.circle(x0, y, d / 2, rosso);
+        Box.circle(-x0, y, d / 2, rosso);
+        x0 += s;
+    }
+    if (dispari) Box.circle(0, y, d / 2, rosso);
+}
+
+void Contorno(const SezCAP& S, Canvas& Box) {
+    const Colore bianco = QBColor(kColoreContorno);
+    double y = 0, p = 0;
+    for (int i = S.Nt; i >= 1; --i) {
+        const double wb = S.Tr(i, 2) / 2, wt = S.Tr(i, 1) / 2, yt = y + S.Tr(i, 3);
+        Box.line(-wb, y, -wt, yt, bianco);
+        Box.line(wb, y, wt, yt, bianco);
+        if (p == 0) {
+            Box.line(-wb, y, wb, y, bianco);
+        } else {
+            Box.line(-wb, y, -p, y, bianco);
+            Box.line(wb, y, p, y, bianco);
+        }
+        p = wt;
+        y = yt;
+    }
+    Box.line(-p, y, p, y, bianco);
+}
+
+// Strips of the bottom (k = 0) or top (k = 1) face, on the line y, across the width b.
+void StrisceFaccia(const SezCAP& S, Canvas& Box, const Archivio& Arch, int k, double y, double b) {
+    const Colore giallo = QBColor(kColoreRinforzo);
+    const int K = static_cast<int>(S.KRinf(k));
+    if (K == 0) {
+        Box.line(-S.BfRinf(k) / 2, y, S.BfRinf(k) / 2, y, giallo);
+        return;
+    }
+    const double w = Arch.Numero(K, 3);
+    const int n = S.Nstrisce(k);
+    if (n <= 0) return;
+    const double g = (b - n * w) / n;
+    if (!MagUg(g, 0)) return;  // the strips do not fit the face
+    double x = -b / 2 + g / 2;
+    for (int j = 0; j < n; ++j) {
+        Box.line(x, y, x + w, y, giallo);
+        x += w + g;
+    }
+}
+
+}  // namespace
+
+void Draw(const SezCAP& S, Canvas& Box, bool rinfcode, const Archivio& Arch, bool OkSol, double Hsol) {
+    Box.clear();
+    if (S.HS() == 0 && S.Hg() == 0) return;
+    if (!(Box.widthPx() > 0) || !(Box.heightPx() > 0)) return;
+
+    const double H = S.Htot();
+    const double B = Max(S.Bsmx(), S.Bgmx());
+    const double R = Box.heightPx() / Box.widthPx();
+    const double m = OkSol ? kMargineXSoletta : kMargineX;
+    Finestra f;
+    if (H >= R * B) {
+        f = {-m * H / (2 * R), (1 + kMargineY) * H, m * H / (2 * R), -kMargineY * H};
+    } else {
+        f = {-m * B / 2, (H + m * B * R) / 2, m * B / 2, (H - m * B * R) / 2};
+    }
+    Box.setScale(f.xl, f.yt, f.xr, f.yb);
+    Box.setAutoRedraw(true);
+    Box.setDrawWidth(2);
+
+    if (S.Nt > 0) PassoDisegno([&] { Contorno(S, Box); });
+
+    if (S.Nl > 0 || S.Np > 0) {
+        Box.setFillSolid(true);
+        Box.setFillColor(QBColor(kColoreAcciaio));
+        Box.setForeColor(QBColor(kColoreAcciaio));
+    }
+    for (int i = 1; i <= S.Nl; ++i) {
+        PassoDisegno([&] {
+            const double y = S.Af(i, 4);
+            if (y <= 0) return;
+            const double n = S.Af(i, 1), d = S.Af(i, 2);
+            const double b = y > S.HS() ? S.BGet(y - S.HS()) : S.Bsez(y);
+            const double s = n > 1 ? (b - 2 * kCopriferro) / (n - 1) : 2 * d;
+            Fila(Box, n, d, y, s);
+        });
+    }
+    for (int i = 1; i <= S.Np; ++i) {
+        PassoDisegno([&] {
+            if (S.Ap(i, 4) <= 0) return;
+            Fila(Box, S.Ap(i, 1), S.Ap(i, 3), S.Ap(i, 2), 2 * S.Ap(i, 3));
+        });
+    }
+
+    if (!rinfcode) return;
+    Box.setDrawWidth(4);
+    if (S.Arinf(SezCAP::RinfInf) > 0)
+        PassoDisegno([&] { StrisceFaccia(S, Box, Arch, SezCAP::RinfInf, 0, S.Tr(S.Nt, 1)); });
+    if (S.Arinf(SezCAP::RinfSup) > 0)
+        PassoDisegno([&] { StrisceFaccia(S, Box, Arch, SezCAP::RinfSup, H, S.Tr(1, 1)); });
+    if (S.Arinf(SezCAP::RinfLat) > 0) {
+        const Colore giallo = QBColor(kColoreRinforzo);
+        for (int j = 1; j <= S.Nstrisce(SezCAP::RinfLat); ++j) {
+            PassoDisegno([&] {
+                const double y1 = S.PosStrati(j), y2 = y1 + S.BfRinf(SezCAP::RinfLat);
+                Box.line(S.Bsez(y1) / 2, y1, S.Bsez(y2) / 2, y2, giallo);
+                Box.line(-S.Bsez(y1) / 2, y1, -S.Bsez(y2) / 2, y2, giallo);
+            });
+        }
+    }
+
+    if (!OkSol) return;
+    Box.setDrawWidth(2);
+    const Colore nero = QBColor(kColoreSoletta);
+    const double yt = H, ys = H - Hsol;
+    const double bt = S.Bsez(yt), bs = S.Bsez(ys);
+    for (const double lato : {-1.0, 1.0}) {
+        const double xb = lato < 0 ? f.xl : f.xr;
+        Box.line(xb, yt, lato * bt / 2, yt, nero);
+        Box.line(xb, ys, lato * bs / 2, ys, nero);
+        Box.line(lato * bs / 2, ys, lato * bs / 2, yt, nero);
+    }
+}
+
+}  // namespace miradux

@@ -1,0 +1,259 @@
+#include <gtest/gtest.h>
+
+#include "DrawTestSupport.h"
+#include "model/Archivio.h"
+#include "model/SezCAP.h"
+#include "model/SezCAPDraw.h"
+
+using namespace miradux;
+using namespace miradux::test;
+
+namespace {
+
+struct Strato {
+    double bTop, bBot, h;
+};
+
+SezCAP Sezione(std::initializer_list<Strato> strati) {
+    SezCAP s;
+    s.MatDim(50, 0, 20, 20);
+    s.Nt = static_cast<int>(strati.size());
+    int i = 1;
+    for (const auto& t : strati) {
+        s.setTr(i, 1, t.bTop);
+        s.setTr(i, 2, t.bBot);
+        s.setTr(i, 3, t.h);
+        ++i;
+    }
+    return s;
+}
+
+SezCAP Rettangolo() { return Sezione({{0.30, 0.30, 0.50}}); }
+
+void LivelloBarre(SezCAP& s, int i, double n, double d, double y) {
+    s.Nl = std::max(s.Nl, i);
+    s.setAf(i, 1, n);
+    s.setAf(i, 2, d);
+    s.setAf(i, 4, y);
+}
+
+void LivelloTrefoli(SezCAP& s, int i, double n, double d, double y, double area) {
+    s.Np = std::max(s.Np, i);
+    s.setAp(i, 1, n);
+    s.setAp(i, 2, y);
+    s.setAp(i, 3, d);
+    s.setAp(i, 4, area);
+}
+
+Archivio ProdottoLargo10cm() {
+    Archivio a;
+    a.NProd = 1;
+    a.set(1, 3, 0.10);
+    return a;
+}
+
+}  // namespace
+
+TEST(SezCAPDraw, SectionWithoutHeightLeavesTheBoxBlank) {
+    SezCAP s = Sezione({{0, 0, 0}});
+    CanvasRecorder c(200, 200);
+    Draw(s, c, true, Archivio{});
+    ASSERT_EQ(c.ops.size(), 1u);
+    EXPECT_EQ(c.ops[0].tipo, CanvasOp::Tipo::Clear);
+}
+
+TEST(SezCAPDraw, WindowFitsTheSectionWithXOnTheAxisAndYFromTheBottom) {
+    // Rectangle 0.30 × 0.50. R = height / width of the box; m = 1.25, or 1.4 with a slab.
+    // R = 2: 0.50 < 2·0.30, wide: x = ±m·0.30/2, y = (0.50 ∓ m·0.30·2)/2
+    //   m 1.25: ±0.1875, −0.125 .. 0.625;  m 1.4: ±0.21, −0.17 .. 0.67.
+    // R = 1: 0.50 ≥ 0.30, tall: x = ±m·0.50/2, y = −0.075 .. 0.575
+    //   m 1.25: ±0.3125;  m 1.4: ±0.35.
+    struct Caso {
+        double w, h;
+        bool okSol;
+        double xr, yb, yt;
+    };
+    const Caso casi[] = {
+        {100, 200, false, 0.1875, -0.125, 0.625},
+        {100, 200, true, 0.21, -0.17, 0.67},
+        {200, 200, false, 0.3125, -0.075, 0.575},
+        {200, 200, true, 0.35, -0.075, 0.575},
+    };
+    for (const auto& k : casi) {
+        for (const bool rinfcode : {false, true}) {
+            CanvasRecorder c(k.w, k.h);
+            Draw(Rettangolo(), c, rinfcode, Archivio{}, k.okSol, 0.1);
+            EXPECT_NEAR(c.scaleLeft(), -k.xr, 1e-12) << k.w << " " << k.okSol;
+            EXPECT_NEAR(c.scaleRight(), k.xr, 1e-12);
+            EXPECT_NEAR(c.scaleTop(), k.yt, 1e-12);
+            EXPECT_NEAR(c.scaleBottom(), k.yb, 1e-12);
+            EXPECT_TRUE(c.autoRedraw());
+        }
+    }
+}
+
+TEST(SezCAPDraw, ZeroSizedBoxDrawsNothing) {
+    CanvasRecorder c(0, 200);
+    Draw(Rettangolo(), c, true, Archivio{});
+    EXPECT_TRUE(c.lines().empty());
+}
+
+TEST(SezCAPDraw, OutlineOfTAndInvertedT) {
+    const Colore bianco = QBColor(15);
+    {
+        // Flange 0.60 × 0.15 on a web 0.30 × 0.45.
+        CanvasRecorder c(200, 200);
+        Draw(Sezione({{0.60, 0.60, 0.15}, {0.30, 0.30, 0.45}}), c, false, Archivio{});
+        const auto l = c.lines(bianco);
+        EXPECT_EQ(l.size(), 8u);  // web: 2 sides + bottom; flange: 2 sides + 2 steps; top
+        EXPECT_EQ(ContaLinee(l, -0.15, 0, 0.15, 0), 1);        // web bottom, across
+        EXPECT_EQ(ContaLinee(l, -0.15, 0, -0.15, 0.45), 1);    // web sides
+        EXPECT_EQ(ContaLinee(l, 0.15, 0, 0.15, 0.45), 1);
+        EXPECT_EQ(ContaLinee(l, -0.30, 0.45, -0.15, 0.45), 1);  // steps at the joint
+        EXPECT_EQ(ContaLinee(l, 0.30, 0.45, 0.15, 0.45), 1);
+        EXPECT_EQ(ContaLinee(l, -0.30, 0.45, -0.30, 0.60), 1);  // flange sides
+        EXPECT_EQ(ContaLinee(l, -0.30, 0.60, 0.30, 0.60), 1);   // top edge
+        for (const auto& o : l) EXPECT_EQ(o.larghezza, 2);
+    }
+    {
+        // Inverted: the flange below; the steps run from the web's bottom corners out.
+        CanvasRecorder c(200, 200);
+        Draw(Sezione({{0.30, 0.30, 0.45}, {0.60, 0.60, 0.15}}), c, false, Archivio{});
+        const auto l = c.lines(bianco);
+        EXPECT_EQ(ContaLinee(l, -0.30, 0, 0.30, 0), 1);
+        EXPECT_EQ(ContaLinee(l, -0.15, 0.15, -0.30, 0.15), 1);
+        EXPECT_EQ(ContaLinee(l, 0.15, 0.15, 0.30, 0.15), 1);
+        EXPECT_EQ(ContaLinee(l, -0.15, 0.60, 0.15, 0.60), 1);
+    }
+}
+
+TEST(SezCAPDraw, BarsSpreadAcrossTheWidthAndStrandsGroupOnTheAxis) {
+    // Web 0.30: n > 1 bars from −(0.15 − 0.03) = −0.12 to 0.12, s = 0.24/(n − 1).
+    // Strands 12.5 mm: s = 2·0.0125 = 0.025; two at ±s/2, three at 0 and ±s.
+    SezCAP s = Rettangolo();
+    LivelloBarre(s, 1, 2, 0.016, 0.04);
+    LivelloBarre(s, 2, 3, 0.016, 0.20);
+    LivelloBarre(s, 3, 1, 0.016, 0.30);
+    LivelloBarre(s, 4, 2, 0.016, 0);      // at height 0: not drawn
+    LivelloBarre(s, 5, 2, 0.016, 0.60);   // above the section: width 0, centres ±0.03
+    LivelloTrefoli(s, 1, 2, 0.0125, 0.10, 0.93e-4);
+    LivelloTrefoli(s, 2, 3, 0.0125, 0.40, 0.93e-4);
+    LivelloTrefoli(s, 3, 2, 0.0125, 0.0, 0.93e-4);  // at height 0 with an area: drawn
+    LivelloTrefoli(s, 4, 2, 0.0125, 0.45, 0);       // no area: not drawn
+    CanvasRecorder c(200, 200);
+    Draw(s, c, false, Archivio{});
+
+    using V = std::vector<double>;
+    struct Caso {
+        double y;
+        V x;
+    };
+    const Caso casi[] = {
+        {0.04, {-0.12, 0.12}},      {0.20, {-0.12, 0, 0.12}}, {0.30, {0}},
+        {0.60, {-0.03, 0.03}},      {0.10, {-0.0125, 0.0125}}, {0.40, {-0.025, 0, 0.025}},
+        {0.0, {-0.0125, 0.0125}},   {0.45, {}},
+    };
+    for (const auto& k : casi) {
+        const V got = CentriA(c, k.y);
+        ASSERT_EQ(got.size(), k.x.size()) << "y = " << k.y;
+        for (size_t i = 0; i < got.size(); ++i) EXPECT_NEAR(got[i], k.x[i], 1e-12) << "y = " << k.y;
+    }
+    for (const auto& o : c.circles()) {
+        EXPECT_EQ(o.colore, QBColor(4));
+        EXPECT_TRUE(o.pieno);
+        EXPECT_EQ(o.riempimento, QBColor(4));
+    }
+    // A 16 mm bar has radius 0.008; a 12.5 mm strand 0.00625.
+    EXPECT_NEAR(c.circles()[0].r, 0.008, 1e-12);
+    EXPECT_NEAR(c.circles().back().r, 0.00625, 1e-12);
+}
+
+TEST(SezCAPDraw, BottomAndTopStripsFitTheFaceOrAreLeftOut) {
+    // Face 0.30, strips 0.10: g = (0.30 − n·0.10)/n, first from −0.15 + g/2.
+    //   n 2: g 0.05 → −0.125..−0.025 and 0.025..0.125; n 3: g 0 → abutting −0.15..0.15;
+    //   n 4: g −0.025 < 0 → not drawn.
+    const Colore giallo = QBColor(14);
+    struct Caso {
+        int n;
+        std::vector<std::pair<double, double>> strisce;
+    };
+    const Caso casi[] = {
+        {2, {{-0.125, -0.025}, {0.025, 0.125}}},
+        {3, {{-0.15, -0.05}, {-0.05, 0.05}, {0.05, 0.15}}},
+        {4, {}},
+    };
+    for (const auto& k : casi) {
+        for (const int pos : {0, 1}) {
+            SezCAP s = Rettangolo();
+            s.setArinf(pos, 1e-4);
+            s.setKRinf(pos, 1);
+            s.setNstrisce(pos, k.n);
+            CanvasRecorder c(200, 200);
+            Draw(s, c, true, ProdottoLargo10cm());
+            const double y = pos == 0 ? 0 : 0.50;
+            const auto l = c.lines(giallo);
+            ASSERT_EQ(l.size(), k.strisce.size()) << k.n << " pos " << pos;
+            for (const auto& [a, b] : k.strisce) EXPECT_EQ(ContaLinee(l, a, y, b, y, 1e-12), 1) << k.n;
+            for (const auto& o : l) EXPECT_EQ(o.larghezza, 4);
+        }
+    }
+}
+
+TEST(SezCAPDraw, OwnGeometryDrawsOneCentredStrip) {
+    SezCAP s = Rettangolo();
+    s.setArinf(0, 1e-4);
+    s.setKRinf(0, 0);
+    s.setBfRinf(0, 0.20);
+    s.setNstrisce(0, 3);
+    CanvasRecorder c(200, 200);
+    Draw(s, c, true, Archivio{});
+    const auto l = c.lines(QBColor(14));
+    ASSERT_EQ(l.size(), 1u);
+    EXPECT_TRUE(UnaLinea(l[0], -0.10, 0, 0.10, 0));
+}
+
+TEST(SezCAPDraw, SideStripsFollowTheFacesAndTheSlabStandsBesideTheTop) {
+    // Trapezoid 0.40 top, 0.20 bottom, 0.50 high: Bsez(y) = 0.20 + 0.40·y.
+    // Strip from 0.10 to 0.20: half widths 0.24/2 = 0.12 and 0.28/2 = 0.14.
+    // Slab 0.10 (OkSol): square box, tall (0.50 ≥ 0.40): xl = −1.4·0.50/2 = −0.35;
+    // top y 0.50 half width 0.20; underside y 0.40 half width (0.20 + 0.16)/2 = 0.18.
+    SezCAP s = Sezione({{0.40, 0.20, 0.50}});
+    s.setArinf(2, 1e-4);
+    s.setNstrisce(2, 1);
+    s.setPosStrati(1, 0.10);
+    s.setBfRinf(2, 0.10);
+    CanvasRecorder c(200, 200);
+    Draw(s, c, true, Archivio{}, true, 0.10);
+    const auto giallo = c.lines(QBColor(14));
+    ASSERT_EQ(giallo.size(), 2u);
+    EXPECT_EQ(ContaLinee(giallo, 0.12, 0.10, 0.14, 0.20, 1e-12), 1);
+    EXPECT_EQ(ContaLinee(giallo, -0.12, 0.10, -0.14, 0.20, 1e-12), 1);
+    const auto nero = c.lines(QBColor(0));
+    ASSERT_EQ(nero.size(), 6u);
+    EXPECT_EQ(ContaLinee(nero, -0.35, 0.50, -0.20, 0.50, 1e-12), 1);
+    EXPECT_EQ(ContaLinee(nero, -0.35, 0.40, -0.18, 0.40, 1e-12), 1);
+    EXPECT_EQ(ContaLinee(nero, -0.18, 0.40, -0.18, 0.50, 1e-12), 1);
+    EXPECT_EQ(ContaLinee(nero, 0.35, 0.50, 0.20, 0.50, 1e-12), 1);
+    for (const auto& o : nero) EXPECT_EQ(o.larghezza, 2);
+
+    CanvasRecorder senza(200, 200);
+    Draw(s, senza, false, Archivio{}, true, 0.10);
+    EXPECT_TRUE(senza.lines(QBColor(14)).empty());
+    EXPECT_TRUE(senza.lines(QBColor(0)).empty());
+}
+
+TEST(SezCAPDraw, FaultyStepIsSkippedAndTheRestDrawn) {
+    // A product number outside the table fails at the bottom face; the top face is drawn.
+    SezCAP s = Rettangolo();
+    s.setArinf(0, 1e-4);
+    s.setKRinf(0, 500);
+    s.setNstrisce(0, 1);
+    s.setArinf(1, 1e-4);
+    s.setKRinf(1, 1);
+    s.setNstrisce(1, 1);
+    CanvasRecorder c(200, 200);
+    Draw(s, c, true, ProdottoLargo10cm());
+    const auto l = c.lines(QBColor(14));
+    ASSERT_EQ(l.size(), 1u);
+    EXPECT_TRUE(UnaLinea(l[0], -0.05, 0.50, 0.05, 0.50));
+}

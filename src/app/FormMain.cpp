@@ -1,0 +1,262 @@
+#include "app/FormMain.h"
+
+#include "app/Avvertenze.h"
+#include "app/FormGeometry.h"
+#include "app/Informazioni.h"
+#include "model/Archivio.h"
+#include "model/ProjectFile.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPrintDialog>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QUrl>
+
+namespace miradux {
+
+FormMain::FormMain(const std::string& edizione, MessageSink* sink, QWidget* parent)
+    : QMainWindow(parent), qtSink_(this), sink_(sink ? *sink : qtSink_) {
+    setObjectName("FormMain");
+    prog_.Messaggi = &sink_;
+    prog_.Edizione = edizione;
+
+    auto* centro = new QWidget(this);
+    centro->setObjectName("centro");
+    setCentralWidget(centro);
+    nomeLbl_ = new QLabel("Quorin_P", centro);
+    nomeLbl_->setObjectName("NomeLbl");
+    QFont f("Times New Roman", 36, QFont::Bold);
+    f.setItalic(true);
+    nomeLbl_->setFont(f);
+    nomeLbl_->adjustSize();
+    image2_ = new QLabel(centro);
+    image2_->setObjectName("Image2");
+    image2_->setPixmap(QPixmap(":/immagini/sezione.png"));
+    image2_->adjustSize();
+    image1_ = new QLabel(centro);
+    image1_->setObjectName("Image1");
+    image1_->setPixmap(QPixmap(":/immagini/trave.png"));
+    image1_->adjustSize();
+
+    creaMenu();
+
+    // The window fills the screen.
+    if (QScreen* scr = QGuiApplication::primaryScreen()) setGeometry(scr->availableGeometry());
+    CentraForm(this);
+
+    Init();
+    prog_.NomePrg = "Quorin_P MIRADUX";
+    prog_.Versione = "2.1";
+    const bool c = prog_.Edizione == "C";
+    findChild<QAction*>("MArch")->setVisible(c);
+    findChild<QAction*>("MStampa")->setText(c ? "Stampa/Esporta" : "Stampa");
+    if (c)
+        CaricaArchivio(prog_, cartellaArchivio().toStdString());
+    else
+        InizArchivio(prog_.Archivio);
+    prog_.Caption = prog_.NomePrg + prog_.Versione + "\\";
+    aggiornaCaption();
+    prog_.AvvertenzeViste = false;
+}
+
+QAction* FormMain::voce(QMenu* m, const char* nome, const QString& testo, std::function<void()> azione) {
+    QAction* a = m->addAction(testo);
+    a->setObjectName(nome);
+    disponibili_[a] = static_cast<bool>(azione);
+    if (azione) connect(a, &QAction::triggered, this, [azione] { azione(); });
+    a->setEnabled(static_cast<bool>(azione));
+    return a;
+}
+
+void FormMain::creaMenu() {
+    QMenu* file = menuBar()->addMenu("&File");
+    file->setObjectName("MFile");
+    voce(file, "MNuovo", "Nuovo", [this] { NuovoFile(); });
+    voce(file, "MLoad", "Apri", [this] {
+        prog_.VecchiaRelease = 0;
+        CaricaFile();
+    });
+    voce(file, "Msave", "Salva", [this] {
+        SalvaFile(prog_.NomeFile.empty() || prog_.NomeFile == "NoFile" ? 1 : 0);
+    });
+    voce(file, "MSalva", "Salva  con nome", [this] { SalvaFile(1); });
+    voce(file, "Mimposta", "Imposta stampante", [this] { impostaStampante(); });
+    voce(file, "Mintest", "Intestazione stampe");
+    voce(file, "MStampa", "Stampa");
+    voce(file, "MArch", "Archivio prodotti");
+    voce(file, "Mexit", "Esci", [this] { EsciProgramma(); });
+
+    QMenu* dati = menuBar()->addMenu("Dati");
+    dati->setObjectName("Mgen");
+    QMenu* mat = dati->addMenu("&Materiali");
+    mat->setObjectName("MMat");
+    voce(mat, "MCls", "Cemento armato");
+    voce(mat, "Mfibre", "Rinforzo");
+    dati->addSeparator()->setObjectName("Msep4");
+    voce(dati, "MSezione", "Geometria ");
+    voce(dati, "MarmOnly", "Armatura");
+    voce(dati, "Marm", "Rinforzo");
+    dati->addSeparator()->setObjectName("Sep2");
+    voce(dati, "MSollCar", "Sollecitazioni ");
+
+    QAction* calc = menuBar()->addAction("Calcolo");
+    calc->setObjectName("MCalc");
+    disponibili_[calc] = false;
+    calc->setEnabled(false);
+
+    QMenu* aiuto = menuBar()->addMenu("&?");
+    aiuto->setObjectName("Mint");
+    voce(aiuto, "MSomm", "Sommario", [this] { apriGuida(false); })->setShortcut(QKeySequence(Qt::Key_F1));
+    voce(aiuto, "MFind", "Cerca argomento", [this] { apriGuida(true); });
+    voce(aiuto, "MInfo", "Informazioni su  Quorin_P MIRADUX", [this] {
+        Informazioni dlg(QString::fromStdString(prog_.NomePrg + prog_.Versione), this);
+        dlg.exec();
+    });
+}
+
+void FormMain::AggiornaMenu() {
+    auto stato = [this](const char* nome, bool abil) {
+        if (QAction* a = findChild<QAction*>(nome)) a->setEnabled(abil && disponibili_[a]);
+    };
+    stato("MCalc", prog_.MCalcAbilitato);
+    stato("MStampa", prog_.MStampaAbilitato);
+}
+
+void FormMain::aggiornaCaption() { setWindowTitle(QString::fromStdString(prog_.Caption)); }
+
+void FormMain::dispongiTitolo() {
+    const int w = centralWidget()->width();
+    nomeLbl_->move((w - nomeLbl_->width()) / 2, 300 / 15);
+    image2_->move((w - image2_->width()) / 2, nomeLbl_->geometry().bottom() + 20);
+    image1_->move(image2_->x(), image2_->geometry().bottom() + image1_->height() / 2);
+}
+
+void FormMain::changeEvent(QEvent* e) {
+    QMainWindow::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && isActiveWindow() && !prog_.AvvertenzeViste)
+        QTimer::singleShot(0, this, [this] { MostraAvvertenze(); });
+}
+
+void FormMain::MostraAvvertenze() {
+    if (prog_.AvvertenzeViste || avvertenzeAperte_) return;
+    avvertenzeAperte_ = true;
+    Avvertenze dlg(prog_.AvvertenzeViste, this);
+    dlg.exec();
+    avvertenzeAperte_ = false;
+}
+
+void FormMain::closeEvent(QCloseEvent* e) {
+    // Closing the window through its frame ends the program without questions.
+    e->accept();
+    QCoreApplication::quit();
+}
+
+void FormMain::EsciProgramma() {
+    const int r = ControllaSalvataggio();
+    if (r == 1) return;
+    if (r == 0 && !sink_.chiedi("Attenzione......", "Vuoi davvero uscire dal programma ?")) return;
+    close();
+}
+
+void FormMain::impostaStampante() {
+    QPrintDialog dlg(&printer_, this);
+    dlg.setObjectName("ImpostaStampante");
+    dlg.exec();  // the printer keeps what OK chose; Cancel changes nothing
+}
+
+QString FormMain::fileGuida() {
+    return QDir(QCoreApplication::applicationDirPath()).filePath("Guida/Quorin2010.hlp");
+}
+
+void FormMain::apriGuida(bool) {
+    const QString guida = fileGuida();
+    if (!QFileInfo::exists(guida) || !QDesktopServices::openUrl(QUrl::fromLocalFile(guida)))
+        sink_.mostra("Attenzione!", "Nessun file della guida è installato.", MsgIcon::Information);
+}
+
+QString FormMain::cartellaProgetti() {
+    const QDir prog(QCoreApplication::applicationDirPath());
+    if (prog.exists("Filedati")) return prog.filePath("Filedati");
+    return QDir::homePath();
+}
+
+QString FormMain::cartellaArchivio() {
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
+}  // namespace miradux
+
+namespace miradux {
+
+void FormMain::Init() {
+    miradux::Init(prog_);
+    AggiornaMenu();
+    findChild<QAction*>("MSollCar")->setEnabled(disponibili_[findChild<QAction*>("MSollCar")]);
+}
+
+void FormMain::QuadroFile(int NAction) {
+    if (prog_.NomeFile.empty()) prog_.NomeFile = "SezRinf1";
+    const QString proposto = QString::fromStdString(prog_.NomeFile);
+    QString scelto;
+    if (sceltaFile) {
+        scelto = sceltaFile(NAction, proposto);
+    } else {
+        const QString filtro = QString::fromStdString("file di " + prog_.NomePrg + "(*.tra)");
+        const QString iniziale = QFileInfo(proposto).isAbsolute() ? proposto : QDir(cartellaProgetti()).filePath(proposto);
+        scelto = NAction == 1 ? QFileDialog::getOpenFileName(this, "Apri file", iniziale, filtro)
+                              : QFileDialog::getSaveFileName(this, "Salva file", iniziale, filtro);
+        if (NAction == 2 && !scelto.isEmpty() && QFileInfo(scelto).suffix().isEmpty()) scelto += ".tra";
+    }
+    prog_.NomeFile = scelto.isEmpty() ? "NoFile" : scelto.toStdString();
+}
+
+int FormMain::ControllaSalvataggio() { return miradux::ControllaSalvataggio(prog_, sink_); }
+
+void FormMain::NuovoFile() {
+    if (ControllaSalvataggio() == 1) return;
+    miradux::NuovoFile(prog_);
+    aggiornaCaption();
+    AggiornaMenu();
+}
+
+void FormMain::CaricaFile() {
+    if (ControllaSalvataggio() == 1) return;
+    QuadroFile(1);
+    if (prog_.NomeFile.empty() || prog_.NomeFile == "NoFile") return;
+    ApriPercorso(QString::fromStdString(prog_.NomeFile));
+}
+
+bool FormMain::ApriPercorso(const QString& percorso) {
+    const EsitoFile e = miradux::CaricaFile(prog_, percorso.toStdString());
+    if (!e.ok) sink_.mostra(e.messaggio.titolo, e.messaggio.testo, e.messaggio.icona);
+    aggiornaCaption();
+    AggiornaMenu();
+    return e.ok;
+}
+
+void FormMain::SalvaFile(int KName) {
+    const std::string prima = prog_.NomeFile;
+    if (KName == 1) {
+        QuadroFile(2);
+        if (prog_.NomeFile.empty() || prog_.NomeFile == "NoFile") return;
+    }
+    const EsitoFile e = miradux::SalvaFile(prog_, prog_.NomeFile);
+    if (!e.ok) {
+        // A failed save keeps the project's path as it was before the dialog.
+        prog_.NomeFile = prima;
+        sink_.mostra(e.messaggio.titolo, e.messaggio.testo, e.messaggio.icona);
+    }
+    aggiornaCaption();
+}
+
+}  // namespace miradux

@@ -1,0 +1,79 @@
+#pragma once
+// The main window: menus, new/open/save of projects, printer set-up, help, about,
+// and the usage warnings. It owns the project state and hands it to the dialogs.
+
+#include "app/QtMessageSink.h"
+#include "model/Global.h"
+
+#include <QMainWindow>
+#include <QPrinter>
+#include <functional>
+#include <map>
+
+class QAction;
+class QLabel;
+class QMenu;
+
+namespace miradux {
+
+class FormMain : public QMainWindow {
+    Q_OBJECT
+public:
+    // edizione: "D" or "C"; sink: where messages and questions go (message boxes when null).
+    explicit FormMain(const std::string& edizione = MIRADUX_EDIZIONE_BUILD, MessageSink* sink = nullptr,
+                      QWidget* parent = nullptr);
+
+    Progetto& progetto() { return prog_; }
+    QPrinter& stampante() { return printer_; }
+    MessageSink& messaggi() { return sink_; }
+
+    // New project with its defaults (also used at start-up).
+    void Init();
+    // The project-file dialog: 1 open, 2 save. Sets NomeFile to the chosen path or "NoFile".
+    void QuadroFile(int NAction);
+    void CaricaFile();
+    void SalvaFile(int KName);
+    // 0 data saved; 1 unsaved and the user answered No; 2 unsaved and he goes on.
+    int ControllaSalvataggio();
+    void NuovoFile();
+    // Loads the given file as "Apri" does after its dialog (for the command line).
+    bool ApriPercorso(const QString& percorso);
+
+    // Shows the usage warnings when they have not been acknowledged in this run.
+    void MostraAvvertenze();
+    // Mirrors the project's menu states on the menus.
+    void AggiornaMenu();
+    // Replaces the file dialog, for tests: returns the chosen path or "" for Cancel.
+    std::function<QString(int NAction, const QString& proposto)> sceltaFile;
+
+    static QString cartellaProgetti();
+    static QString cartellaArchivio();
+    static QString fileGuida();
+
+protected:
+    void changeEvent(QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void creaMenu();
+    void dispongiTitolo();
+    void aggiornaCaption();
+    void EsciProgramma();
+    void impostaStampante();
+    void apriGuida(bool ricerca);
+    QAction* voce(QMenu* m, const char* nome, const QString& testo, std::function<void()> azione = {});
+
+    Progetto prog_;
+    QtMessageSink qtSink_;
+    MessageSink& sink_;
+    QPrinter printer_;
+    QLabel* nomeLbl_ = nullptr;
+    QLabel* image2_ = nullptr;
+    QLabel* image1_ = nullptr;
+    bool avvertenzeAperte_ = false;
+    bool inChiusura_ = false;
+    // Entries whose dialog exists; the others stay disabled.
+    std::map<QAction*, bool> disponibili_;
+};
+
+}  // namespace miradux

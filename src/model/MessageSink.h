@@ -10,7 +10,7 @@
 
 namespace miradux {
 
-enum class MsgIcon { Critical, Warning, Question, Information };
+enum class MsgIcon { Critical, Warning, Question, Information, NoIcon };
 
 struct Messaggio {
     std::string titolo;

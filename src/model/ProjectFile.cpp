@@ -240,7 +240,7 @@ void NuovoFile(Progetto& p) {
 
 int ControllaSalvataggio(const Progetto& p, MessageSink& sink) {
     if (p.DatiSalvati) return 0;
-    return sink.chiedi("Attenzione!", "Dati non salvati.\nVuoi continuare ?") ? 2 : 1;
+    return sink.chiedi("Attenzione!", "Dati non salvati.\r\nVuoi continuare ?") ? 2 : 1;
 }
 
 EsitoFile CaricaFile(Progetto& p, const std::string& percorso) {

@@ -414,7 +414,7 @@ TEST_F(ProjectFileTest, UnsavedDataAskBeforeGoingOn) {
     EXPECT_EQ(ControllaSalvataggio(p, s), 2);
     ASSERT_EQ(s.domande.size(), 2u);
     EXPECT_EQ(s.domande[0].titolo, "Attenzione!");
-    EXPECT_EQ(s.domande[0].testo, "Dati non salvati.\nVuoi continuare ?");
+    EXPECT_EQ(s.domande[0].testo, "Dati non salvati.\r\nVuoi continuare ?");
 }
 
 TEST_F(ProjectFileTest, ProductArchiveFile) {

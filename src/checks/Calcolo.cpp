@@ -1,0 +1,187 @@
+#include "checks/Calcolo.h"
+
+#include "checks/Delaminazione.h"
+#include "checks/SLE.h"
+#include "checks/TAGLIO.h"
+#include "materials/MATERIALI.h"
+#include "model/Global.h"
+#include "model/MessageSink.h"
+#include "model/SezCAP.h"
+#include "model/Tools.h"
+
+namespace miradux {
+
+namespace {
+
+constexpr char CR = '\r';
+const char* const TitoloAttenzione = "Attenzione!";
+
+struct ProvaMomento {
+    MomentoFuori quale;
+    const char* frase;
+    const char* etichetta;
+    double Progetto::*M;
+    bool SLE::*flag;
+};
+
+const ProvaMomento Prove[] = {
+    {MomentoFuori::Mi, "Il momento iniziale supera il momento resistente della sezione non rinforzata",
+     "(Mi=", &Progetto::Mi, &SLE::okMi},
+    {MomentoFuori::Mqp, "Il momento della combinazione quasi permanente supera il momento resistente",
+     "(Mqp=", &Progetto::Mqp, &SLE::okMqp},
+    {MomentoFuori::Mfre, "Il momento della combinazione frequente supera il momento resistente",
+     "(Mfre=", &Progetto::Mfre, &SLE::okMfre},
+    {MomentoFuori::Mra, "Il momento della combinazione rara supera il momento resistente",
+     "(Mra=", &Progetto::Mra, &SLE::okMra},
+};
+
+const ProvaMomento& Prova(MomentoFuori quale) {
+    for (const ProvaMomento& p : Prove)
+        if (p.quale == quale) return p;
+    return Prove[0];
+}
+
+// "Below Mrpos" and "above Mrneg" are strict beyond the shared tolerance.
+bool SottoMrpos(double M, double Mrpos) { return !MagUg(M, Mrpos); }
+bool SopraMrneg(double M, double Mrneg) { return !MinUg(M, Mrneg); }
+
+// The initial moment is tested against the limit of its own sign only.
+bool PassaMi(double M, double Mrpos, double Mrneg) {
+    return (M <= 0 || SottoMrpos(M, Mrpos)) && (M >= 0 || SopraMrneg(M, Mrneg));
+}
+
+bool PassaCombinazione(double M, double Mrpos, double Mrneg) {
+    return SottoMrpos(M, Mrpos) && SopraMrneg(M, Mrneg);
+}
+
+void Mostra(Progetto& P, const std::string& titolo, const std::string& testo, MsgIcon icona) {
+    if (P.Messaggi) P.Messaggi->mostra(titolo, testo, icona);
+}
+
+// Tests the moment against the limits; on failure shows the message and clears its flag.
+bool ProvaPassata(Progetto& P, const ProvaMomento& p, EsitoCalcolo& e) {
+    const double M = P.*p.M;
+    const bool passa = p.quale == MomentoFuori::Mi ? PassaMi(M, e.Mrpos, e.Mrneg)
+                                                    : PassaCombinazione(M, e.Mrpos, e.Mrneg);
+    if (passa) return true;
+    Mostra(P, TitoloAttenzione, MessaggioMomento(p.quale, M, e.Mrpos, e.Mrneg), MsgIcon::NoIcon);
+    P.VerSLE().*p.flag = false;
+    e.fuori = p.quale;
+    return false;
+}
+
+// One message for every bending search of the two columns that found no equilibrium.
+void SegnalaNonConvergenti(Progetto& P, const EsitoCalcolo& e) {
+    std::string righe;
+    for (int c = 1; c <= 2; ++c)
+        for (bool positivo : {true, false}) {
+            if (e.rigaFlessione(c, positivo)) continue;
+            righe += CR;
+            righe += std::string("- momento ") + (positivo ? "positivo" : "negativo") + ", sezione " +
+                     (c == 1 ? "non rinforzata" : "rinforzata");
+        }
+    if (righe.empty()) return;
+    Mostra(P, TitoloAttenzione,
+           "Momento resistente non calcolato: la ricerca dell'asse neutro non converge" + righe,
+           MsgIcon::Warning);
+}
+
+void FlessioneETensioni(Progetto& P, EsitoCalcolo& e) {
+    SezCAP& S = P.Sezione();
+    MATERIALI& Mat = P.Materiali();
+    SLE& sle = P.VerSLE();
+    SLUF& slu = P.VerSLU();
+    double x = 0;
+
+    slu.okRinforzo = false;
+    slu.MuMax(0, S, Mat, sle, P.Pfin, e.Mrpos, x);
+    slu.MuMin(0, S, Mat, sle, P.Pfin, e.Mrneg, x);
+
+    sle.okMi = sle.okMfre = sle.okMra = sle.okMqp = true;
+    if (!ProvaPassata(P, Prova(MomentoFuori::Mi), e)) return;
+
+    sle.CalcoloNL(S, Mat, P.Mi, P.Pfin);
+
+    // The strengthened limits need the debonding strain limits of the current data (a
+    // project just loaded has none yet); the bending check recomputes them alike.
+    CalcDelam(S, Mat, P.SezInterm);
+    // A side without fibre, or a search that wrote nothing, keeps the unstrengthened limit.
+    slu.okRinforzo = true;
+    if (S.Arinf(0) > 0 || S.Arinf(2) > 0) slu.MuMax(0, S, Mat, sle, P.Pfin, e.Mrpos, x);
+    if (S.Arinf(1) > 0 || S.Arinf(2) > 0) slu.MuMin(0, S, Mat, sle, P.Pfin, e.Mrneg, x);
+
+    for (MomentoFuori m : {MomentoFuori::Mqp, MomentoFuori::Mfre, MomentoFuori::Mra})
+        if (!ProvaPassata(P, Prova(m), e)) return;
+
+    for (int c = 1; c <= 2; ++c) {
+        slu.okRinforzo = c == 2;
+        e.colonna[c - 1] = slu.EseguiVerifiche(Mat, S, sle, P.SezInterm, P.Mi, P.Pfin);
+    }
+    e.verifiche = true;
+    SegnalaNonConvergenti(P, e);
+
+    sle.CalcoloNL(S, Mat, P.Mi, P.Pfin);
+    if (!sle.OkcalcoloI && P.Mi != 0) return;
+    sle.CalcoloNLfin(S, Mat, P.Mqp, P.Pfin);
+    sle.CalcoloNLRa(S, Mat, P.Mra, P.Pfin);
+    sle.CalcoloNLFre(S, Mat, P.Mfre, P.Pfin);
+    e.tensioni = true;
+    P.setCalcEseguito(4, true);
+    P.setCalcEseguito(2, true);
+}
+
+}  // namespace
+
+bool EsitoCalcolo::rigaFlessione(int c, bool positivo) const {
+    if (!verifiche || c < 1 || c > 2) return false;
+    const EsitoVerifiche& v = colonna[c - 1];
+    // A column not computed (phase 1 unsolved) shows what the bending object holds.
+    if (!v.eseguita) return true;
+    return (positivo ? v.positivo : v.negativo) != EsitoRicerca::NonConvergente;
+}
+
+std::string MessaggioMomento(MomentoFuori quale, double M, double Mrpos, double Mrneg) {
+    const ProvaMomento& p = Prova(quale);
+    return std::string(p.frase) + CR + p.etichetta + Formatta("3.2", M) + " Mrpos=" +
+           Formatta("3.2", Mrpos) + " Mrneg=" + Formatta("3.2", Mrneg) + ")" + CR +
+           "Rivedere i dati!";
+}
+
+EsitoCalcolo Calcolo(Progetto& P) {
+    EsitoCalcolo e;
+    SezCAP& S = P.Sezione();
+    MATERIALI& Mat = P.Materiali();
+    TAGLIO& T = P.VerTaglio();
+    // The objects of the run speak through the project's sink.
+    Mat.Messaggi = P.Messaggi;
+    T.setSink(P.Messaggi);
+
+    const bool armatura = S.Nl > 0 || S.Np > 0;
+    const bool fibra = S.Arinf(0) > 0 || S.Arinf(1) > 0 || S.Arinf(2) > 0;
+    if (armatura && fibra) {
+        e.flessione = true;
+        FlessioneETensioni(P, e);
+    }
+
+    if (TAGLIO::CotTetaNeiLimiti(T.teta)) {
+        T.Calcolo(S, Mat, P.Msd, P.Pfin);
+        e.taglio = true;
+    }
+    P.setCalcEseguito(3, true);
+
+    // Interface rows only for combinations whose stresses this run computed: a flag left
+    // true by a moment test that stopped earlier would fill a row from no stresses.
+    SLE& sle = P.VerSLE();
+    const bool calcolata[2] = {e.tensioni && sle.okMfre, e.tensioni && sle.okMra};
+    for (int k = 0; k < 2; ++k) {
+        if (calcolata[k]) {
+            e.tau[k] = CalcolaTau(P, k);
+        } else {
+            (k == 0 ? sle.TaubFre : sle.TaubRa) = 0;
+            P.setOkTau(k, false);
+        }
+    }
+    return e;
+}
+
+}  // namespace miradux

@@ -1,0 +1,55 @@
+#pragma once
+// "Calcolo": every check of the project in one run, in a fixed order. The bending check
+// of the unstrengthened and strengthened section with the service moments tested against
+// the resisting moments, the service stresses of the two-phase model, the shear check and
+// the interface stresses. Results stay in the project's VerSLU, VerSLE, VerTaglio and
+// shared values; messages go to the project's sink.
+
+#include <array>
+#include <string>
+
+#include "checks/SLUF.h"
+#include "checks/TensioniInterfaccia.h"
+
+namespace miradux {
+
+struct Progetto;
+
+// The service moment whose test stopped the bending and stress part.
+enum class MomentoFuori { Nessuno, Mi, Mqp, Mfre, Mra };
+
+// What one run did, for the results window.
+struct EsitoCalcolo {
+    // The section has bar or strand levels and fibre: the bending and stress part ran.
+    bool flessione = false;
+    MomentoFuori fuori = MomentoFuori::Nessuno;
+    // Positive and negative resisting moments of the last test, kNm (not divided by the
+    // model factor); a limit whose search found no equilibrium stays 0.
+    double Mrpos = 0, Mrneg = 0;
+    // Every moment passed: both columns of the bending check were computed and the
+    // bending grid is to be filled.
+    bool verifiche = false;
+    std::array<EsitoVerifiche, 2> colonna{};  // [0] unstrengthened, [1] strengthened
+    // Phase 1 solved or Mi = 0: the service stresses were computed; the bending and
+    // service-stress chapters are available.
+    bool tensioni = false;
+    // 1 <= cot(teta) <= 2.5: the shear check ran and its grid is to be filled.
+    bool taglio = false;
+    // Interface rows: [0] frequent, [1] rare; computed only for a combination whose
+    // service stresses this run computed.
+    std::array<RigaTau, 2> tau{};
+
+    // True when the bending row of column c (1 or 2) and sign is to be shown. A search
+    // that did not converge gives an empty row, never a zero or an older moment.
+    bool rigaFlessione(int c, bool positivo) const;
+};
+
+// The run. Sets VerSLU.okRinforzo, the service-state flags okMi, okMqp, okMfre, okMra of
+// VerSLE, CalcEseguito(2) to (4) and OkTau as the results window expects.
+EsitoCalcolo Calcolo(Progetto& P);
+
+// Message of a service moment outside the resisting moments: the sentence of the moment,
+// its label and the values with "3.2", then "Rivedere i dati!", lines joined by CR.
+std::string MessaggioMomento(MomentoFuori quale, double M, double Mrpos, double Mrneg);
+
+}  // namespace miradux

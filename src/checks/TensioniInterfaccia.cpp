@@ -1,0 +1,106 @@
+#include "checks/TensioniInterfaccia.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "checks/SLE.h"
+#include "materials/MATERIALI.h"
+#include "model/Global.h"
+#include "model/SezCAP.h"
+
+namespace miradux {
+
+namespace {
+
+constexpr double MmPerM = 1000;
+constexpr double NmmPerKNm2 = 1e-3;  // kN/m² to N/mm²
+
+// Width factor of the strip on a face of width b (both in m).
+double FattoreLarghezza(double bf, double b) {
+    const double r = bf / b;
+    const double bfmm = bf * MmPerM;
+    // A strip more than twice the face width has a negative numerator: the factor's
+    // lower bound 1 holds there as it does for any wide strip.
+    const double num = r >= 0.33 ? 2 - r : 1.67;
+    const double kb = num > 0 ? std::sqrt(num / (1 + bfmm / 400)) : 0;
+    return kb < 1 ? 1 : kb;
+}
+
+}  // namespace
+
+bool RigaTau::superata() const { return std::fabs(fbd) < std::fabs(tau); }
+
+RigaTau TauInterfaccia(SezCAP& S, const MATERIALI& Mat, double Bw, double M, double V, double Xn,
+                       double sigmac, double gamma) {
+    RigaTau r;
+    r.V = V;
+    const double Ga = Mat.Ga * NmmPerKNm2;
+    const double Gc = Mat.Gc() * NmmPerKNm2;
+
+    const int p = M >= 0 ? 0 : 1;
+    const double b = M >= 0 ? S.Tr(S.Nt, 1) : S.Tr(1, 1);
+    double bf = S.BfRinf(p);
+    if (S.KRinf(p) > 0) bf *= S.Nstrisce(p);
+    const double tf = S.spRinf(p);
+
+    if (!(S.ta * Mat.Ga * S.tc * V > 0 && tf * bf > 0)) return r;
+
+    r.esito = EsitoTau::NonDefinita;
+    const double ta = S.ta * MmPerM, tc = S.tc * MmPerM;
+    const double bfmm = bf * MmPerM, tfmm = tf * MmPerM;
+    if (Gc <= 0 || Mat.Er <= 0) return r;
+
+    const double k1 = 1 / (tc / Gc + ta / Ga);                 // N/mm³
+    const double beta = std::sqrt(k1 / (Mat.Er * tf));         // 1/mm
+    const double If = bfmm * tfmm * tfmm * tfmm / 12;           // mm⁴
+    const double gammaP = std::pow(2.3 * bfmm * k1 / (4 * (Mat.Er * NmmPerKNm2) * If), 0.25);
+    // M / V in metres against beta per millimetre, as the method is calibrated.
+    const double A = 1 + beta * M / V;
+    if (A < 0) return r;
+    const double kid = std::pow(1.15 * std::pow(A, 1.5) + std::pow(gammaP * A * tfmm, 1.5), 2.0 / 3.0);
+
+    S.CageoP(sigmac, Xn, Mat.Mf(2), Mat.mr, Mat.mp(2));
+    const double Ic = S.Cg(5, 5);
+    double taum = 0;
+    if (M == 0) {
+        const double den = 0.9 * S.Htot() * Bw;
+        if (den <= 0) return r;
+        taum = V / den;
+    } else {
+        if (Ic <= 0) return r;
+        const double braccio = M > 0 ? S.Htot() - Xn : Xn;
+        taum = V * tf * braccio * Mat.mr / Ic;
+    }
+    if (b <= 0) return r;
+
+    r.tau = kid * taum;
+    r.fbd = Mat.fctk() * FattoreLarghezza(bf, b) / gamma;
+    if (!std::isfinite(r.tau) || !std::isfinite(r.fbd)) {
+        r.tau = r.fbd = 0;
+        return r;
+    }
+    r.esito = EsitoTau::Calcolata;
+    return r;
+}
+
+RigaTau CalcolaTau(Progetto& P, int k) {
+    if (k != 0 && k != 1) throw std::out_of_range("CalcolaTau: combinazione fuori dai limiti");
+    SLE& sle = P.VerSLE();
+    MATERIALI& Mat = P.Materiali();
+    const bool fre = k == 0;
+    double& tau = fre ? sle.TaubFre : sle.TaubRa;
+    tau = 0;
+    const RigaTau r =
+        fre ? TauInterfaccia(P.Sezione(), Mat, P.VerTaglio().Bw, P.Mfre, P.Vfre, sle.XnfFre,
+                             sle.sigsupFre, GammaTauFrequente)
+            : TauInterfaccia(P.Sezione(), Mat, P.VerTaglio().Bw, P.Mra, P.Vra, sle.XnfRa,
+                             sle.sigsupRa, GammaTauRara);
+    if (r.ok()) {
+        tau = r.tau;
+        (fre ? Mat.fbdFre : Mat.FbdRa) = r.fbd;
+    }
+    P.setOkTau(k, r.ok());
+    return r;
+}
+
+}  // namespace miradux

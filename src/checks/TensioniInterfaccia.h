@@ -1,0 +1,46 @@
+#pragma once
+// Shear stress at the interface between the bonded fibre and the concrete under the
+// frequent and the rare service combination, with its limit fbd. The check is made on
+// the face whose fibre is in tension: the bottom strip for a zero or positive moment,
+// the top strip for a negative one.
+
+namespace miradux {
+
+class SezCAP;
+class MATERIALI;
+struct Progetto;
+
+// Partial factor of the limit fbd: frequent and rare combination.
+inline constexpr double GammaTauFrequente = 1.2;
+inline constexpr double GammaTauRara = 1.0;
+
+enum class EsitoTau {
+    Calcolata,    // tau and fbd computed
+    SenzaDati,    // no shear, no adhesive or concrete thickness, or no strip on the face
+    NonDefinita,  // a zero width or stiffness, or A < 0: the formulas give no number
+};
+
+// One row of the interface check (kN, kN/m²).
+struct RigaTau {
+    EsitoTau esito = EsitoTau::SenzaDati;
+    double V = 0;    // shear of the combination, kN
+    double tau = 0;  // interface shear stress, kN/m²
+    double fbd = 0;  // its limit, kN/m²
+    bool ok() const { return esito == EsitoTau::Calcolata; }
+    bool superata() const;  // |fbd| < |tau|; equality passes
+};
+
+// The interface stress of one combination: M kNm (signed), V kN, Xn the depth of the
+// zero-strain point (m) and sigmac the top concrete stress (kN/m²) of its service state,
+// Bw the web width (m), gamma the partial factor of the limit. Recomputes column 5 of the
+// section's property table (CageoP) for that service state.
+RigaTau TauInterfaccia(SezCAP& S, const MATERIALI& Mat, double Bw, double M, double V, double Xn,
+                       double sigmac, double gamma);
+
+// Combination k of the project (0 frequent, 1 rare): computes its row from the project's
+// moment, shear and service state, stores tau in TaubFre/TaubRa of VerSLE, fbd in
+// fbdFre/FbdRa of the materials and the row flag in OkTau(k). A row that cannot be
+// computed leaves the stress at 0 and the flag false.
+RigaTau CalcolaTau(Progetto& P, int k);
+
+}  // namespace miradux

@@ -1,0 +1,322 @@
+#include "checks/Calcolo.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "checks/SLE.h"
+#include "checks/SLUF.h"
+#include "checks/TAGLIO.h"
+#include "materials/MATERIALI.h"
+#include "model/Global.h"
+#include "model/MessageSink.h"
+#include "model/SezCAP.h"
+#include "model/Tools.h"
+
+namespace miradux {
+namespace {
+
+constexpr double Grado = 3.14159265359 / 180;  // the program's degree
+
+// Rectangular beam 0.30 × 0.50 m with 9 cm² of bars 0.05 m above the bottom and 0.05 m below
+// the top, one bottom strip 100 mm × 0.45 mm; fcd = 0.85·20000/1.5 = 11333.33 kN/m²,
+// fyd = 450000/1.15 = 391304.35 kN/m², Es = 2e8, εcu = 0.0035.
+//
+// Unstrengthened resisting moment (the moment limits of the run are not divided by γRd):
+// the bottom bars yield, T = 0.0009·391304.35 = 352.174 kN; the top bars stay elastic, so with
+// the parabola-rectangle block C = 0.809524·11333.33·0.30·x = 2752.381·x (17/21 of the
+// rectangle, resultant at κx = 0.415966x below the top):
+//   2752.381·x + 0.0009·2e8·0.0035·(x − 0.05)/x = 352.174
+//   → 2752.381·x² + 277.826·x − 31.5 = 0 → x = 0.067817 m;
+//   Cc = 186.659 kN at 0.028210 m, Cs = 165.515 kN at 0.05 m,
+//   M = 352.174·0.45 − 186.659·0.028210 − 165.515·0.05 = 144.937 kNm,
+// and −144.937 kNm for a negative moment by symmetry. Shown with "3.2": " 144.94", "-144.94".
+// With fibre at the bottom only the negative limit stays the unstrengthened one, and the
+// strengthened positive one lies above 144.937 and below the sum of every tension force
+// times the whole height: 352.174·0.45 + 3.51e8·0.00355656·4.5e-5·0.50 = 158.48 + 28.09
+// = 186.57 kNm (0.00355656 the debonding strain of the intermediate section).
+constexpr double MrUnstrengthened = 144.937;
+constexpr double MrStrengthenedMax = 186.57;
+
+class CalcoloTest : public ::testing::Test {
+protected:
+    Progetto P;
+    RecordingSink sink;
+
+    void SetUp() override {
+        ImpostaSeparatore('.');
+        P.Messaggi = &sink;
+        SezCAP& S = P.Sezione();
+        S.MatDim(50, 0, 20, 20);
+        S.Nt = 1;
+        S.setTr(1, 1, 0.30);
+        S.setTr(1, 2, 0.30);
+        S.setTr(1, 3, 0.50);
+        livello(1, 0.05);
+        livello(2, 0.45);
+        S.setArinf(0, 0.1 * 0.00045);
+        S.setBfRinf(0, 0.10);
+        S.setNstrisce(0, 1);
+        S.setKRinf(0, 1);
+        S.setspRinf(0, 0.00045);
+        S.ta = 0.002;
+        S.tc = 0.02;
+
+        MATERIALI& M = P.Materiali();
+        M.alfa = 0.85;
+        M.Gamcp = 1.5;
+        M.Rck = 25000;
+        M.fck = 20000;
+        M.fyk = 450000;
+        M.Gams = 1.15;
+        M.Es = 2e8;
+        M.epcy = 0.002;
+        M.epcu = 0.0035;
+        M.epsu = 0.0675;
+        M.epsuR = 0.0675;
+        M.epsuP = 500;
+        M.Ep = 1.95e8;
+        M.Er = 3.51e8;
+        M.eruF = 0.0069;
+        M.eruFl = 0.0046;
+        M.Kcr = 3.0;
+        M.YrdA = 1.2;
+        M.YrdF = 1.2;
+        M.YrdT = 1.2;
+        M.Ga = 1730000;
+        M.mr = 18;
+        M.setMf(2, 15);
+        M.setmp(2, 15);
+        M.LCc = M.LCs = 3;
+        M.MediTag = 2;
+        M.na = 0.95;
+        M.Nl = 0.8;
+        M.TensLimiti();
+        S.Cageo(15, 15, 0, 18);
+
+        TAGLIO& T = P.VerTaglio();
+        T.setSt(1, 1, 0.008);
+        T.setSt(1, 2, 0.20);
+        T.setSt(1, 3, 2);
+        T.NoFerriP = true;
+        T.teta = 45 * Grado;
+
+        P.SezInterm = true;
+        P.Mi = 20;
+        P.Mqp = 40;
+        P.Mfre = 50;
+        P.Mra = 60;
+        P.Vfre = 50;
+        P.Vra = 60;
+        P.Msd = 100;
+        P.Vsd = 80;
+    }
+
+    void livello(int i, double h) {
+        SezCAP& S = P.Sezione();
+        S.Nl = i;
+        S.setAf(i, 1, 1);
+        S.setAf(i, 3, 0.0009);
+        S.setAf(i, 4, h);
+        S.setAf(i, 5, 0.0009);
+    }
+
+    // The four service-state flags in the order Mi, Mqp, Mfre, Mra.
+    std::array<bool, 4> flags() {
+        const SLE& s = P.VerSLE();
+        return {s.okMi, s.okMqp, s.okMfre, s.okMra};
+    }
+    std::array<bool, 3> capitoli() {
+        return {P.CalcEseguito(2), P.CalcEseguito(3), P.CalcEseguito(4)};
+    }
+};
+
+TEST_F(CalcoloTest, AllMomentsWithinLimitsRunEveryCheck) {
+    const EsitoCalcolo e = Calcolo(P);
+    EXPECT_TRUE(sink.messaggi.empty());
+    EXPECT_TRUE(e.flessione);
+    EXPECT_EQ(e.fuori, MomentoFuori::Nessuno);
+    EXPECT_TRUE(e.verifiche);
+    EXPECT_TRUE(e.tensioni);
+    EXPECT_TRUE(e.taglio);
+    EXPECT_EQ(capitoli(), (std::array<bool, 3>{true, true, true}));
+    EXPECT_EQ(flags(), (std::array<bool, 4>{true, true, true, true}));
+
+    // Limits in force at the last test: strengthened positive, unstrengthened negative.
+    EXPECT_GT(e.Mrpos, MrUnstrengthened + 1);
+    EXPECT_LT(e.Mrpos, MrStrengthenedMax);
+    EXPECT_NEAR(e.Mrneg, -MrUnstrengthened, 0.01);
+
+    // Column 1 of the bending check, divided by γRd = 1.2: 144.937/1.2 = 120.781 kNm.
+    const SLUF& V = P.VerSLU();
+    EXPECT_NEAR(V.Mrd(1), 120.781, 0.01);
+    EXPECT_NEAR(V.MrdN(1), -120.781, 0.01);
+    EXPECT_NEAR(V.Mrd(2), e.Mrpos / 1.2, 0.01);
+    for (int c = 1; c <= 2; ++c)
+        for (bool positivo : {true, false}) EXPECT_TRUE(e.rigaFlessione(c, positivo));
+
+    // Service stresses of the four states and both interface rows.
+    const SLE& s = P.VerSLE();
+    EXPECT_TRUE(s.OkcalcoloI && s.OkcalcoloF && s.OkcalcoloFre && s.OkcalcoloRa);
+    EXPECT_GT(s.sigsupRa, s.sigsupFre);
+    for (int k = 0; k < 2; ++k) {
+        EXPECT_TRUE(e.tau[k].ok()) << k;
+        EXPECT_TRUE(P.OkTau(k)) << k;
+    }
+    EXPECT_EQ(s.TaubFre, e.tau[0].tau);
+    EXPECT_EQ(s.TaubRa, e.tau[1].tau);
+    EXPECT_GT(s.TaubRa, 0);
+    EXPECT_NE(P.VerTaglio().Vrd, 0);
+}
+
+struct CasoMomento {
+    const char* nome;
+    double Mi, Mqp, Mfre, Mra;
+    MomentoFuori fuori;
+    const char* riga;  // middle line; %P stands for the strengthened positive limit
+    std::array<bool, 4> flags;
+};
+
+TEST_F(CalcoloTest, FirstServiceMomentOutsideItsLimitsStopsTheBendingPart) {
+    // Mi is tested against the unstrengthened limits ±144.937 (see the fixture), the three
+    // combinations against the strengthened positive limit and the unstrengthened negative
+    // one. A combination that fails leaves the later ones untested and their flags true.
+    const CasoMomento casi[] = {
+        {"Mi positivo", 150, 40, 50, 60, MomentoFuori::Mi,
+         "(Mi= 150.00 Mrpos= 144.94 Mrneg=-144.94)", {false, true, true, true}},
+        {"Mi negativo", -150, 40, 50, 60, MomentoFuori::Mi,
+         "(Mi=-150.00 Mrpos= 144.94 Mrneg=-144.94)", {false, true, true, true}},
+        {"Mqp sotto il limite negativo", 20, -150, 300, 300, MomentoFuori::Mqp,
+         "(Mqp=-150.00 Mrpos=%P Mrneg=-144.94)", {true, false, true, true}},
+        {"Mfre oltre il limite positivo", 20, 40, 300, 60, MomentoFuori::Mfre,
+         "(Mfre= 300.00 Mrpos=%P Mrneg=-144.94)", {true, true, false, true}},
+        {"Mra oltre il limite positivo", 0, 0, 50, 300, MomentoFuori::Mra,
+         "(Mra= 300.00 Mrpos=%P Mrneg=-144.94)", {true, true, true, false}},
+    };
+    const char* frasi[] = {
+        "",
+        "Il momento iniziale supera il momento resistente della sezione non rinforzata",
+        "Il momento della combinazione quasi permanente supera il momento resistente",
+        "Il momento della combinazione frequente supera il momento resistente",
+        "Il momento della combinazione rara supera il momento resistente",
+    };
+    for (const CasoMomento& c : casi) {
+        SCOPED_TRACE(c.nome);
+        P.AzzeraCalcolo();
+        sink.messaggi.clear();
+        P.Mi = c.Mi;
+        P.Mqp = c.Mqp;
+        P.Mfre = c.Mfre;
+        P.Mra = c.Mra;
+        const EsitoCalcolo e = Calcolo(P);
+        EXPECT_EQ(e.fuori, c.fuori);
+        if (c.fuori != MomentoFuori::Mi) {
+            EXPECT_GT(e.Mrpos, MrUnstrengthened + 1);
+            EXPECT_LT(e.Mrpos, MrStrengthenedMax);
+        }
+        std::string riga = c.riga;
+        if (const auto p = riga.find("%P"); p != std::string::npos)
+            riga.replace(p, 2, Formatta("3.2", e.Mrpos));
+        ASSERT_EQ(sink.messaggi.size(), 1u);
+        const Messaggio& m = sink.messaggi.front();
+        EXPECT_EQ(m.titolo, "Attenzione!");
+        EXPECT_EQ(m.icona, MsgIcon::NoIcon);
+        EXPECT_EQ(m.testo, std::string(frasi[static_cast<int>(c.fuori)]) + "\r" + riga +
+                               "\rRivedere i dati!");
+        EXPECT_EQ(flags(), c.flags);
+
+        // Nothing of the bending and stress part is shown or reported.
+        EXPECT_FALSE(e.verifiche);
+        EXPECT_FALSE(e.tensioni);
+        EXPECT_FALSE(e.rigaFlessione(1, true));
+        EXPECT_EQ(P.VerSLU().Mrd(1), 0);
+        EXPECT_EQ(capitoli(), (std::array<bool, 3>{false, true, false}));
+        EXPECT_FALSE(P.OkTau(0));
+        EXPECT_FALSE(P.OkTau(1));
+        EXPECT_EQ(P.VerSLE().TaubFre, 0);
+        EXPECT_TRUE(e.taglio);
+    }
+}
+
+TEST_F(CalcoloTest, InitialMomentAtItsLimitFailsWithinTheTolerance) {
+    // First learn the unstrengthened positive limit from a failing run, then move Mi to it.
+    P.Mi = 1000;
+    const double Mrpos = Calcolo(P).Mrpos;
+    ASSERT_NEAR(Mrpos, MrUnstrengthened, 0.01);
+    struct Caso {
+        double Mi;
+        bool passa;
+    } casi[] = {{Mrpos, false}, {Mrpos - 0.5e-7, false}, {Mrpos - 1e-3, true}, {0, true}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.Mi);
+        P.AzzeraCalcolo();
+        P.Mi = c.Mi;
+        EXPECT_EQ(Calcolo(P).fuori == MomentoFuori::Mi, !c.passa);
+    }
+}
+
+TEST_F(CalcoloTest, BendingPartSkippedSilentlyWithoutFibreOrBars) {
+    struct Caso {
+        const char* nome;
+        void (*togli)(SezCAP&);
+    } casi[] = {
+        {"senza fibra", [](SezCAP& S) { S.setArinf(0, 0); }},
+        {"senza armature", [](SezCAP& S) { S.Nl = 0; }},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        SetUp();
+        P.AzzeraCalcolo();
+        sink.messaggi.clear();
+        c.togli(P.Sezione());
+        const EsitoCalcolo e = Calcolo(P);
+        EXPECT_FALSE(e.flessione);
+        EXPECT_TRUE(sink.messaggi.empty());
+        EXPECT_EQ(flags(), (std::array<bool, 4>{false, false, false, false}));
+        EXPECT_EQ(capitoli(), (std::array<bool, 3>{false, true, false}));
+        EXPECT_FALSE(P.OkTau(0));
+        EXPECT_FALSE(P.OkTau(1));
+        EXPECT_TRUE(e.taglio);
+    }
+}
+
+TEST_F(CalcoloTest, ShearRunsOnlyWithCotThetaFromOneToTwoAndAHalf) {
+    // 45° with the program's π gives cot θ = 0.9999999999999, inside by the tolerance;
+    // cot 21.81° = 2.4989 and cot 21.80° = 2.5002; cot 90° ≈ −1e-13; tan 0 = 0.
+    struct Caso {
+        double gradi;
+        bool calcola;
+    } casi[] = {{45, true}, {21.81, true}, {21.80, false}, {90, false}, {0, false}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.gradi);
+        P.setCalcEseguito(3, false);
+        TAGLIO& T = P.VerTaglio();
+        T.teta = c.gradi * Grado;
+        T.Vrd = -1;  // untouched unless the shear check runs
+        const EsitoCalcolo e = Calcolo(P);
+        EXPECT_EQ(e.taglio, c.calcola);
+        EXPECT_EQ(T.Vrd != -1, c.calcola);
+        EXPECT_TRUE(P.CalcEseguito(3));
+        EXPECT_TRUE(sink.messaggi.empty());
+    }
+}
+
+TEST_F(CalcoloTest, SearchWithoutEquilibriumShowsAnEmptyRowAndAMessage) {
+    // An end section without its anchorage data has no debonding strain limit, and the
+    // strengthened positive search finds no equilibrium.
+    P.SezInterm = false;
+    const EsitoCalcolo e = Calcolo(P);
+    ASSERT_TRUE(e.verifiche);
+    ASSERT_EQ(e.colonna[1].positivo, EsitoRicerca::NonConvergente);
+    EXPECT_FALSE(e.rigaFlessione(2, true));
+    EXPECT_TRUE(e.rigaFlessione(1, true));
+    EXPECT_TRUE(e.rigaFlessione(1, false));
+    ASSERT_EQ(sink.messaggi.size(), 1u);
+    EXPECT_EQ(sink.messaggi.front().titolo, "Attenzione!");
+    EXPECT_EQ(sink.messaggi.front().testo,
+              "Momento resistente non calcolato: la ricerca dell'asse neutro non converge\r"
+              "- momento positivo, sezione rinforzata");
+}
+
+}  // namespace
+}  // namespace miradux

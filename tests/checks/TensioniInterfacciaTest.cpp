@@ -1,0 +1,213 @@
+#include "checks/TensioniInterfaccia.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "checks/SLE.h"
+#include "materials/MATERIALI.h"
+#include "model/Global.h"
+#include "model/SezCAP.h"
+
+namespace miradux {
+namespace {
+
+// Materials and section shared by the cases, with the numbers every case starts from.
+// (Prepara below.)
+//
+// Rck = 64000 kN/m²: Ec = 5700·√64·0.85·1000 = 38 760 000, Gc = Ec·0.5·0.2/1.2 = 3 230 000
+//   kN/m² (3230 N/mm²); fctk = 0.7·0.27·64^(2/3)·1000 = 0.7·0.27·16·1000 = 3024 kN/m².
+// Ga = 1 615 000 kN/m² (1615 N/mm²); ta = 2 mm, tc = 20 mm:
+//   k1 = 1/(20/3230 + 2/1615) = 1/(24/3230) = 134.58333 N/mm³.
+// Er = 2e8 kN/m² (200 000 N/mm²), mr = 18, Mf(2) = 15.
+//
+// T section, Htot = 0.50 m: flange 0.60 × 0.10 on top; web 0.10 → 0.50 m deep, 0.30 m wide at
+// its top and 0.20 m at the bottom edge, so the lowest layer's top width (0.30) differs from
+// its bottom width. Bars 0.001 m² at 0.05 m (depth 0.45).
+// Bottom strips: product 1, 2 strips of 0.05 m, 1 mm thick: bf = 2·0.05 = 0.10 m.
+// Top strip: own width 0.20 m (KRinf 0, so the 3 strips are not counted), 0.5 mm thick.
+void Prepara(SezCAP& S, MATERIALI& Mat) {
+    S.MatDim(50, 0, 20, 20);
+    S.Nt = 2;
+    const double strati[2][3] = {{0.60, 0.60, 0.10}, {0.30, 0.20, 0.40}};
+    for (int R = 1; R <= 2; ++R)
+        for (int c = 1; c <= 3; ++c) S.setTr(R, c, strati[R - 1][c - 1]);
+    S.Nl = 1;
+    S.setAf(1, 1, 1);
+    S.setAf(1, 4, 0.05);
+    S.setAf(1, 5, 0.001);
+    S.setArinf(0, 0.0001);
+    S.setKRinf(0, 1);
+    S.setNstrisce(0, 2);
+    S.setBfRinf(0, 0.05);
+    S.setspRinf(0, 0.001);
+    S.setArinf(1, 0.0001);
+    S.setKRinf(1, 0);
+    S.setNstrisce(1, 3);
+    S.setBfRinf(1, 0.20);
+    S.setspRinf(1, 0.0005);
+    S.ta = 0.002;
+    S.tc = 0.020;
+
+    Mat.Rck = 64000;
+    Mat.Ga = 1615000;
+    Mat.Er = 2e8;
+    Mat.mr = 18;
+    Mat.setMf(2, 15);
+    Mat.setmp(2, 15);
+}
+
+constexpr double Bw = 0.20;  // web width, m
+
+struct TensioniInterfaccia : ::testing::Test {
+    SezCAP S;
+    MATERIALI Mat;
+    void SetUp() override { Prepara(S, Mat); }
+};
+
+struct CasoTau {
+    const char* nome;
+    double M, V, Xn, sigmac, gamma;
+    double tau, fbd;  // kN/m²
+};
+
+TEST_F(TensioniInterfaccia, StressAndLimitFollowTheFormulasOnEitherFace) {
+    // Bottom strip (M >= 0): bf = 100 mm, tf = 1 mm.
+    //   If = 100·1³/12 = 8.33333 mm⁴; gammaP = (2.3·100·134.58333/(4·200000·8.33333))^¼
+    //   = 0.00464313^¼ = 0.261037 /mm; beta = √(134.58333/(2e8·0.001)) = 0.0259406 /mm.
+    //   b = 0.30 (top width of the lowest layer): bf/b = 0.3333 ≥ 0.33,
+    //   kb = √((2 − 0.3333)/(1 + 100/400)) = √1.33333 = 1.154701; fbd = 3024·1.154701 = 3491.81.
+    // 1. M = 0, V = 100, rare: A = 1, kid = (1.15 + 0.261037^1.5)^⅔ = (1.15 + 0.133369)^⅔
+    //    = 1.180958; taum = 100/(0.9·0.50·0.20) = 1111.111; tau = 1312.175.
+    // 2. M = 50, V = 100, Xn = 0.08, sigmac = 8000, rare: A = 1 + 0.0259406·50/100 = 1.012970;
+    //    kid = (1.15·1.012970^1.5 + (0.261037·1.012970·1)^1.5)^⅔ = (1.172446 + 0.135972)^⅔
+    //    = 1.196275. Ic: compressed flange 0.60 × 0.08 (area 0.048 at 0.04, own 0.6·0.08³/12
+    //    = 2.56e-5), bars 15·0.001 = 0.015 at 0.45, bottom fibre in tension 18·0.0001 = 0.0018 at
+    //    0.50: A = 0.0648, S = 0.00192 + 0.00675 + 0.0009 = 0.00957,
+    //    J = 2.56e-5 + 0.048·0.04² + 0.015·0.45² + 0.0018·0.5² = 0.0035899,
+    //    Ic = 0.0035899 − 0.00957²/0.0648 = 0.00217655 m⁴;
+    //    taum = 100·0.001·(0.50 − 0.08)·18/0.00217655 = 347.338; tau = 1.196275·347.338 = 415.512.
+    // Top strip (M < 0): bf = 200 mm, tf = 0.5 mm, b = 0.60 (top width of the top layer).
+    //   If = 200·0.5³/12 = 2.08333; gammaP = (2.3·200·134.58333/(4·200000·2.08333))^¼
+    //   = 0.037145^¼ = 0.439011; beta = √(134.58333/(2e8·0.0005)) = 0.0366856.
+    //   bf/b = 0.3333: kb = √(1.66667/(1 + 200/400)) = 1.054093; frequent: fbd = 3024·1.054093/1.2
+    //   = 2656.31.
+    // 3. M = −30, V = 60, Xn = 0.35, sigmac = −2000: A = 1 − 0.0366856·0.5 = 0.981657;
+    //    kid = (1.15·0.981657^1.5 + (0.439011·0.981657·0.5)^1.5)^⅔ = (1.118504 + 0.100025)^⅔
+    //    = 1.140838. Ic: the web below 0.35 is compressed, a trapezoid 0.2375 (web width 0.15
+    //    above the bottom: 0.20 + 0.10·0.15/0.40) to 0.20 wide and 0.15 deep: area 0.0328125,
+    //    centroid 0.15·(0.2375 + 0.40)/(3·0.4375) = 0.072857 below 0.35, own second moment
+    //    0.15³·(0.2375² + 4·0.2375·0.20 + 0.20²)/(36·0.4375) = 6.13728e-5; bars 0.015 at 0.45;
+    //    top fibre in tension 0.0018 at 0: A = 0.0496125, S = 0.0328125·0.422857 + 0.015·0.45
+    //    = 0.020625, J = 6.13728e-5 + 0.0328125·0.422857² + 0.015·0.45² = 0.00896602,
+    //    Ic = 0.00896602 − 0.020625²/0.0496125 = 0.000391753 m⁴;
+    //    taum = 60·0.0005·0.35·18/0.000391753 = 482.447; tau = 1.140838·482.447 = 550.394.
+    const CasoTau casi[] = {
+        {"momento nullo", 0, 100, 0, 0, GammaTauRara, 1312.175, 3491.814},
+        {"momento positivo", 50, 100, 0.08, 8000, GammaTauRara, 415.512, 3491.814},
+        {"momento negativo", -30, 60, 0.35, -2000, GammaTauFrequente, 550.394, 2656.313},
+    };
+    for (const CasoTau& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const RigaTau r = TauInterfaccia(S, Mat, Bw, c.M, c.V, c.Xn, c.sigmac, c.gamma);
+        ASSERT_TRUE(r.ok());
+        EXPECT_EQ(r.V, c.V);
+        EXPECT_NEAR(r.tau, c.tau, 0.01);
+        EXPECT_NEAR(r.fbd, c.fbd, 0.01);
+        EXPECT_FALSE(r.superata());
+    }
+}
+
+TEST_F(TensioniInterfaccia, WidthFactorBranches) {
+    // M = 0, V = 100, rare: fbd = 3024·kb, b = 0.30 (the lowest layer's top width).
+    // bf = 98.7 mm: bf/b = 0.329 < 0.33: kb = √(1.67/(1 + 98.7/400)) = √1.339483 = 1.157360.
+    // bf = 280 mm: bf/b = 0.9333: kb = √(1.06667/1.7) = 0.792118 < 1, so kb = 1.
+    // bf = 700 mm: bf/b = 2.333, the numerator 2 − 2.333 is negative: kb = 1 as for any wide strip.
+    // Own widths (KRinf 0), so bf is the width entered.
+    struct Caso {
+        double bf, fbd;
+    } casi[] = {{0.0987, 3024 * 1.157360}, {0.28, 3024}, {0.70, 3024}};
+    S.setKRinf(0, 0);
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.bf);
+        S.setBfRinf(0, c.bf);
+        const RigaTau r = TauInterfaccia(S, Mat, Bw, 0, 100, 0, 0, GammaTauRara);
+        ASSERT_TRUE(r.ok());
+        EXPECT_NEAR(r.fbd, c.fbd, 0.01);
+    }
+}
+
+TEST_F(TensioniInterfaccia, NoRowWithoutDataOrWhereTheFormulasGiveNoNumber) {
+    struct Caso {
+        const char* nome;
+        void (*prepara)(SezCAP&, MATERIALI&);
+        double M, V;
+        EsitoTau esito;
+        double bw = Bw;
+    } casi[] = {
+        {"taglio nullo", [](SezCAP&, MATERIALI&) {}, 10, 0, EsitoTau::SenzaDati},
+        {"taglio negativo", [](SezCAP&, MATERIALI&) {}, 10, -5, EsitoTau::SenzaDati},
+        {"senza adesivo", [](SezCAP& s, MATERIALI&) { s.ta = 0; }, 10, 50, EsitoTau::SenzaDati},
+        {"modulo adesivo nullo", [](SezCAP&, MATERIALI& m) { m.Ga = 0; }, 10, 50, EsitoTau::SenzaDati},
+        {"nessuna fibra in basso", [](SezCAP& s, MATERIALI&) { s.setBfRinf(0, 0); }, 0, 50,
+         EsitoTau::SenzaDati},
+        {"nessuna fibra in alto", [](SezCAP& s, MATERIALI&) { s.setspRinf(1, 0); }, -10, 50,
+         EsitoTau::SenzaDati},
+        // A = 1 + 0.0366856·(−100)/1 = −2.67: the 1.5 power has no value.
+        {"A negativo", [](SezCAP&, MATERIALI&) {}, -100, 1, EsitoTau::NonDefinita},
+        // M = 0 divides by 0.9·Htot·Bw.
+        {"anima nulla", [](SezCAP&, MATERIALI&) {}, 0, 50, EsitoTau::NonDefinita, 0},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        Prepara(S, Mat);
+        c.prepara(S, Mat);
+        const RigaTau r = TauInterfaccia(S, Mat, c.bw, c.M, c.V, 0.2, 5000, GammaTauRara);
+        EXPECT_EQ(r.esito, c.esito);
+        EXPECT_EQ(r.tau, 0);
+        EXPECT_EQ(r.fbd, 0);
+    }
+}
+
+TEST_F(TensioniInterfaccia, StressAboveItsLimitIsMarkedEqualPasses) {
+    RigaTau r;
+    r.esito = EsitoTau::Calcolata;
+    r.tau = r.fbd = 1500;
+    EXPECT_FALSE(r.superata());
+    r.tau = -1500.5;
+    EXPECT_TRUE(r.superata());
+}
+
+// The project's combinations: frequent (k = 0) and rare (k = 1) with their own moment,
+// shear, service state, partial factor and stored values.
+TEST(TensioniInterfacciaProgetto, EachCombinationStoresItsRowAndFlag) {
+    Progetto P;
+    Prepara(P.Sezione(), P.Materiali());
+    P.VerTaglio().Bw = Bw;
+    // Frequent: M = 0, V = 100: tau = 1312.175 as above; fbd = 3491.814/1.2 = 2909.845.
+    P.Mfre = 0;
+    P.Vfre = 100;
+    // Rare: no shear, no row; its stale stress goes back to 0, its limit is left alone.
+    P.Mra = 40;
+    P.Vra = 0;
+    P.VerSLE().TaubRa = 77;
+    P.Materiali().FbdRa = 88;
+    P.setOkTau(1, true);
+
+    const RigaTau fre = CalcolaTau(P, 0);
+    ASSERT_TRUE(fre.ok());
+    EXPECT_NEAR(P.VerSLE().TaubFre, 1312.175, 0.01);
+    EXPECT_NEAR(P.Materiali().fbdFre, 2909.845, 0.01);
+    EXPECT_TRUE(P.OkTau(0));
+
+    const RigaTau ra = CalcolaTau(P, 1);
+    EXPECT_FALSE(ra.ok());
+    EXPECT_EQ(P.VerSLE().TaubRa, 0);
+    EXPECT_EQ(P.Materiali().FbdRa, 88);
+    EXPECT_FALSE(P.OkTau(1));
+    EXPECT_TRUE(P.OkTau(0));
+    EXPECT_THROW(CalcolaTau(P, 2), std::out_of_range);
+}
+
+}  // namespace
+}  // namespace miradux

@@ -6,6 +6,7 @@
 
 #include "checks/SLE.h"
 #include "checks/SLUF.h"
+#include "checks/TAGLIO.h"
 
 namespace miradux {
 

@@ -21,6 +21,7 @@ namespace miradux {
 class MessageSink;
 class SLE;
 class SLUF;
+class TAGLIO;
 
 struct Progetto {
     Progetto();

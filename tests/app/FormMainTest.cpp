@@ -40,7 +40,9 @@ TEST(FormMain, EditionDecidesTheArchiveEntryAndThePrintCaption) {
         Finestra f(c.ed);
         EXPECT_EQ(voce(f.w, "MArch")->isVisible(), c.archivio) << c.ed;
         EXPECT_EQ(voce(f.w, "MStampa")->text(), c.stampa) << c.ed;
-        if (c.prodotti >= 0) EXPECT_EQ(f.w.progetto().Archivio.NProd, c.prodotti);
+        if (c.prodotti >= 0) {
+            EXPECT_EQ(f.w.progetto().Archivio.NProd, c.prodotti);
+        }
     }
 }
 

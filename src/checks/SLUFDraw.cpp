@@ -64,28 +64,32 @@ void DrawStrain(const DeformataRottura& R, bool positivo, Canvas& Box, Canvas& B
     });
 
     // Strain picture, in the picture's own width and style.
-    const Colore rosso = QBColor(kRosso), magenta = QBColor(kMagenta), giallo = QBColor(kGiallo);
-    double sS1 = 0, sS2 = 0, sP1 = 0, sP2 = 0;
+    const Colore giallo = QBColor(kGiallo);
     PassoDisegno([&] {
         Box.line(0, 0, 0, H, QBColor(kBianco));
         Box.line(0, 0, D(ClsInf), 0, Verdeacqua);
         Box.line(0, H, D(ClsSup), H, Verdeacqua);
         Box.line(D(ClsSup), H, D(ClsInf), 0, Verdeacqua);
     });
-    if (S.Nl > 0) {
+    // Lowest and highest bar and strand levels; a kind without levels counts stress 0.
+    struct Acciaio {
+        bool presente = false;
+        double yInf = 0, ySup = 0;
+        int rigaInf, rigaSup, colore;
+        double (MATERIALI::*legge)(double) const;
+        double sMin = 0, sMax = 0;
+    };
+    Acciaio acciai[] = {{.rigaInf = BarreInf, .rigaSup = BarreSup, .colore = kRosso, .legge = &MATERIALI::SigAor},
+                        {.rigaInf = TrefoliInf, .rigaSup = TrefoliSup, .colore = kMagenta, .legge = &MATERIALI::SigApr}};
+    if (S.Nl > 0) PassoDisegno([&] { acciai[0].yInf = S.Af(1, 4), acciai[0].ySup = S.Af(S.Nl, 4), acciai[0].presente = true; });
+    if (S.Np > 0) PassoDisegno([&] { acciai[1].yInf = S.Ap(1, 2), acciai[1].ySup = S.Ap(S.Np, 2), acciai[1].presente = true; });
+    for (auto& a : acciai) {
+        if (!a.presente) continue;
         PassoDisegno([&] {
-            Box.line(0, S.Af(1, 4), D(BarreInf), S.Af(1, 4), rosso);
-            Box.line(0, S.Af(S.Nl, 4), D(BarreSup), S.Af(S.Nl, 4), rosso);
-            sS1 = Mat.SigAor(Min(D(BarreInf), D(BarreSup)));
-            sS2 = Mat.SigAor(Max(D(BarreInf), D(BarreSup)));
-        });
-    }
-    if (S.Np > 0) {
-        PassoDisegno([&] {
-            Box.line(0, S.Ap(1, 2), D(TrefoliInf), S.Ap(1, 2), magenta);
-            Box.line(0, S.Ap(S.Np, 2), D(TrefoliSup), S.Ap(S.Np, 2), magenta);
-            sP1 = Mat.SigApr(Min(D(TrefoliInf), D(TrefoliSup)));
-            sP2 = Mat.SigApr(Max(D(TrefoliInf), D(TrefoliSup)));
+            Box.line(0, a.yInf, D(a.rigaInf), a.yInf, QBColor(a.colore));
+            Box.line(0, a.ySup, D(a.rigaSup), a.ySup, QBColor(a.colore));
+            a.sMin = (Mat.*a.legge)(Min(D(a.rigaInf), D(a.rigaSup)));
+            a.sMax = (Mat.*a.legge)(Max(D(a.rigaInf), D(a.rigaSup)));
         });
     }
     PassoDisegno([&] {
@@ -113,8 +117,9 @@ void DrawStrain(const DeformataRottura& R, bool positivo, Canvas& Box, Canvas& B
         int rottura = 0;
         if (S.Arinf(faccia) > 0) sF = Mat.SigFib(eF, rottura, positivo ? Mat.eruP : Mat.eruN);
     });
-    const double smax = Max(Max(Max(Max(sC, sS2), sF), sP1), sP2);
-    const double smin = Min(Min(Min(Min(sC, sS1), sF), sP1), sP2);
+    // The laws are monotonic: the stress of the smaller strain is the smaller one.
+    const double smax = std::max({sC, sF, acciai[0].sMax, acciai[1].sMax});
+    const double smin = std::min({sC, sF, acciai[0].sMin, acciai[1].sMin});
     PassoDisegno([&] {
         double xl, xr;
         if (smax * smin <= 0) {
@@ -153,16 +158,11 @@ void DrawStrain(const DeformataRottura& R, bool positivo, Canvas& Box, Canvas& B
             }
         }
     });
-    if (S.Nl > 0) {
+    for (const auto& a : acciai) {
+        if (!a.presente) continue;
         PassoDisegno([&] {
-            Box1.line(0, S.Af(1, 4), Mat.SigAor(D(BarreInf)), S.Af(1, 4), rosso);
-            Box1.line(0, S.Af(S.Nl, 4), Mat.SigAor(D(BarreSup)), S.Af(S.Nl, 4), rosso);
-        });
-    }
-    if (S.Np > 0) {
-        PassoDisegno([&] {
-            Box1.line(0, S.Ap(1, 2), Mat.SigApr(D(TrefoliInf)), S.Ap(1, 2), magenta);
-            Box1.line(0, S.Ap(S.Np, 2), Mat.SigApr(D(TrefoliSup)), S.Ap(S.Np, 2), magenta);
+            Box1.line(0, a.yInf, (Mat.*a.legge)(D(a.rigaInf)), a.yInf, QBColor(a.colore));
+            Box1.line(0, a.ySup, (Mat.*a.legge)(D(a.rigaSup)), a.ySup, QBColor(a.colore));
         });
     }
     if (eF < 0) PassoDisegno([&] { Box1.line(0, yF, sF, yF, giallo); });

@@ -12,43 +12,8 @@ using namespace miradux::test;
 
 namespace {
 
-// Rectangle 0.30 × 0.50 with bar levels at 0.04 and 0.46.
-SezCAP Sezione() {
-    SezCAP s;
-    s.MatDim(50, 0, 20, 20);
-    s.Nt = 1;
-    s.setTr(1, 1, 0.30);
-    s.setTr(1, 2, 0.30);
-    s.setTr(1, 3, 0.50);
-    s.Nl = 2;
-    for (int i : {1, 2}) {
-        s.setAf(i, 1, 2);
-        s.setAf(i, 2, 0.016);
-    }
-    s.setAf(1, 4, 0.04);
-    s.setAf(2, 4, 0.46);
-    return s;
-}
-
-// fcd = 25000·0.85/1.5 = 14166.667 at εc2 = 0.002; steel elastic up to
-// fyd/Es = (450000/1.15)/2e8 = 0.00196; fibre Er = 2.3e8.
-MATERIALI Materiali() {
-    MATERIALI m;
-    m.fck = 25000;
-    m.alfa = 0.85;
-    m.Gamcp = 1.5;
-    m.epcy = 0.002;
-    m.epcu = 0.0035;
-    m.FillMatCls();
-    m.fyk = 450000;
-    m.Es = 2.0e8;
-    m.Gams = 1.15;
-    m.k = 1;
-    m.epsu = 0.01;
-    m.Er = 2.3e8;
-    m.eruF = 0.01;
-    return m;
-}
+SezCAP Sezione() { return RettangoloProva(); }
+MATERIALI Materiali() { return MaterialiProva(); }
 
 SLE Risultati() {
     SLE v;

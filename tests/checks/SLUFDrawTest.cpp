@@ -11,49 +11,8 @@ using namespace miradux::test;
 
 namespace {
 
-// Rectangle 0.30 × 0.50; bar levels at 0.04 and 0.46; one strand level at 0.06.
-SezCAP Sezione() {
-    SezCAP s;
-    s.MatDim(50, 0, 20, 20);
-    s.Nt = 1;
-    s.setTr(1, 1, 0.30);
-    s.setTr(1, 2, 0.30);
-    s.setTr(1, 3, 0.50);
-    s.Nl = 2;
-    s.setAf(1, 4, 0.04);
-    s.setAf(2, 4, 0.46);
-    s.Np = 1;
-    s.setAp(1, 1, 2);
-    s.setAp(1, 2, 0.06);
-    return s;
-}
-
-// fcd 14166.667 (εc2 0.002, εcu 0.0035); fyd = 450000/1.15 = 391304.35, elastic-plastic;
-// fp1d = 1670000/1.15 = 1452173.91 reached at 1452173.91/1.95e8 = 0.00745, flat after;
-// fibre Er 2.3e8 up to 0.015.
-MATERIALI Materiali() {
-    MATERIALI m;
-    m.fck = 25000;
-    m.alfa = 0.85;
-    m.Gamcp = 1.5;
-    m.epcy = 0.002;
-    m.epcu = 0.0035;
-    m.FillMatCls();
-    m.fyk = 450000;
-    m.Es = 2.0e8;
-    m.Gams = 1.15;
-    m.k = 1;
-    m.epsu = 0.0675;
-    m.fpk = 1860000;
-    m.fp1k = 1670000;
-    m.Ep = 1.95e8;
-    m.GamP = 1.15;
-    m.epsuP = 0.0315;
-    m.Er = 2.3e8;
-    m.eruP = 0.015;
-    m.eruN = 0.015;
-    return m;
-}
+SezCAP Sezione() { return RettangoloProva(); }
+MATERIALI Materiali() { return MaterialiProva(); }
 
 constexpr double kFyd = 450000 / 1.15;
 constexpr double kFcd = 25000 * 0.85 / 1.5;

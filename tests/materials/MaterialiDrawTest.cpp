@@ -2,6 +2,7 @@
 
 #include "materials/MATERIALI.h"
 #include "materials/MaterialiDraw.h"
+#include "../model/DrawTestSupport.h"
 #include "model/CanvasRecorder.h"
 #include "model/Tools.h"
 
@@ -9,27 +10,7 @@ using namespace miradux;
 
 namespace {
 
-MATERIALI Materiali() {
-    MATERIALI m;
-    m.fck = 25000;  // kN/m²
-    m.alfa = 0.85;
-    m.Gamcp = 1.5;  // fcd = 25000·0.85/1.5 = 14166.667
-    m.epcy = 0.002;
-    m.epcu = 0.0035;
-    m.FillMatCls();
-    m.fyk = 450000;
-    m.Es = 2.0e8;   // εyk = 450000/2e8 = 0.00225
-    m.Gams = 1.15;
-    m.k = 1.0;
-    m.TipoLegAcciaio = 0;  // a = 0.01
-    m.fpk = 1860000;
-    m.fp1k = 1670000;
-    m.Ep = 1.95e8;
-    m.GamP = 1.15;
-    m.Er = 2.3e8;
-    m.eruL = 0.015;  // b = 2.3e8·0.015 = 3.45e6
-    return m;
-}
+MATERIALI Materiali() { return test::MaterialiProva(); }
 
 bool Punto(double x, double y, double xa, double ya, double tol) {
     return std::abs(x - xa) <= tol && std::abs(y - ya) <= tol;

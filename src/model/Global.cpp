@@ -38,6 +38,16 @@ MATERIALI& Progetto::Materiali() {
     return *Materiali_;
 }
 
+const SezCAP& Progetto::Sezione() const {
+    static const SezCAP nuova;
+    return Sezione_ ? *Sezione_ : nuova;
+}
+
+const MATERIALI& Progetto::Materiali() const {
+    static const MATERIALI nuovi;
+    return Materiali_ ? *Materiali_ : nuovi;
+}
+
 TAGLIO& Progetto::VerTaglio() {
     if (!VerTaglio_) {
         VerTaglio_ = std::make_unique<TAGLIO>();

@@ -32,6 +32,9 @@ struct Progetto {
     // Created on first use; released by RilasciaOggetti (new project, before a load).
     SezCAP& Sezione();
     MATERIALI& Materiali();
+    // Read-only views for the report: a fresh object's values while none exists yet.
+    const SezCAP& Sezione() const;
+    const MATERIALI& Materiali() const;
     TAGLIO& VerTaglio();  // also holds the shear input: lives until a new project
     // Service-stress results; also released by AzzeraCalcolo.
     SLE& VerSLE();

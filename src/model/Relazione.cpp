@@ -1,0 +1,30 @@
+#include "model/Relazione.h"
+
+namespace miradux {
+
+namespace {
+constexpr int Rientro = 9;          // blanks before most report lines
+constexpr int LunghezzaRiga = 72;   // macrons of the header rule
+}  // namespace
+
+std::string Spazi(int n) { return n > 0 ? std::string(static_cast<std::size_t>(n), ' ') : std::string{}; }
+
+std::string Macron(int n) {
+    std::string t;
+    for (int i = 0; i < n; ++i) t.append(CarattereMacron);
+    return t;
+}
+
+std::string IntestazioneCapitolo(std::string_view NomePrg, std::string_view TitPrg,
+                                 std::string_view Titolo) {
+    const std::string r = Spazi(Rientro);
+    TestoRelazione t;
+    t.vuota();
+    t.riga(r, NomePrg, " ", VersioneRelazione);
+    t.riga(r, TitPrg);
+    t.riga(r, Macron(LunghezzaRiga));
+    if (!Titolo.empty()) t.riga(r, Titolo).vuota();
+    return t.str();
+}
+
+}  // namespace miradux

@@ -1,0 +1,265 @@
+#include "model/SezCAPRelazione.h"
+
+#include <string>
+
+#include "materials/MATERIALI.h"
+#include "model/Global.h"
+#include "model/Relazione.h"
+#include "model/SezCAP.h"
+#include "model/Tools.h"
+
+namespace miradux {
+
+namespace {
+
+const std::string R9 = Spazi(9);  // indent of most lines
+constexpr std::string_view Nmm2 = " N/mm\u00B2";
+
+// Unit conversions from the model's units to the printed ones.
+constexpr double kNm2_Nmm2 = 1.0 / 1000;  // kN/m² -> N/mm²
+constexpr double m_cm = 100;
+constexpr double m_mm = 1000;
+constexpr double m4_cm4 = 1e8;
+constexpr double perMille = 1000;
+constexpr double perCento = 100;
+
+std::string F(std::string_view spec, double v) { return Formatta(spec, v); }
+std::string Nmm(double kNm2) { return F("2.2", kNm2 * kNm2_Nmm2); }
+
+// Ratio that reads 0 rather than infinity when a damaged project holds a zero divisor.
+double rapporto(double a, double b) { return b == 0 ? 0 : a / b; }
+
+void materiali(TestoRelazione& t, const Progetto& p) {
+    const MATERIALI& m = p.Materiali();
+    const SezCAP& s = p.Sezione();
+
+    t.riga(Spazi(37), "Materiali ");
+    t.riga(Spazi(37), Macron(9));
+
+    t.riga(R9, "calcestruzzo ");
+    if (m.ValoriMediCls) {
+        t.riga(R9, "Rcm = ", Nmm(m.Rck), Nmm2, Spazi(6), "fcm    = ", Nmm(m.fck), Nmm2);
+        t.riga(R9, "Livello di conoscenza = ", TestoNum(m.LCc), Spazi(6),
+               "Fattore di confidenza FC= ", TestoNum(MATERIALI::FCc(m.LCc)));
+        if (m.MediFlex == 0) t.riga(R9, "Valori di calcolo pari ai valori medi");
+        if (m.MediFlex == 1) t.riga(R9, "Valori di calcolo pari ai valori medi divisi per FC");
+    } else {
+        t.riga(R9, "Rck  = ", Nmm(m.Rck), Nmm2, Spazi(6), "fck    = ", Nmm(m.fck), Nmm2);
+    }
+    t.riga(R9, "alfa = ", F("2.2", m.alfa), Spazi(12), "gammac = ", F("2.2", m.Gamcp));
+    t.riga(R9, "epck = ", F("2.2", m.epcy * perMille), PerMille, Spazi(11), "epcu   = ",
+           F("2.2", m.epcu * perMille), PerMille);
+    t.riga(R9, "fcd  = ", Nmm(m.fcd()), Nmm2);
+    t.vuota();
+
+    t.riga(R9, "armatura ordinaria esistente ");
+    const std::string Es = F("6.0", m.Es * kNm2_Nmm2);
+    if (m.ValoriMediAs) {
+        t.riga(R9, "Es     = ", Es, Nmm2, Spazi(6), "fym = ", Nmm(m.fyk), Nmm2);
+        t.riga(R9, "Livello di conoscenza = ", TestoNum(m.LCs), Spazi(6),
+               "Fattore di confidenza FC= ", TestoNum(MATERIALI::FCs(m.LCs)));
+    } else {
+        t.riga(R9, "Es     = ", Es, Nmm2, Spazi(6), "fyk = ", Nmm(m.fyk), Nmm2);
+    }
+    t.riga(R9, "gammas = ", F("2.2", m.Gams), Spazi(13), "fyd = ", Nmm(m.fyd()), Nmm2);
+    // From the stored strength and partial factor, not from fyd.
+    const double epyd = rapporto(rapporto(m.fyk, m.Gams), m.Es);
+    t.riga(R9, "epyd   = ", F("2.2", epyd * perMille), PerMille);
+    if (m.TipoLegAcciaio == 1) {
+        t.riga(R9, "legame bilineare incrudente ");
+        t.riga(R9, "epsu   = ", F("2.2", m.epsuR * perCento), "%");
+        t.riga(R9, "k = ", F("1.2", m.k), Spazi(20), "fud = ", Nmm(m.fud()), Nmm2);
+    } else {
+        t.riga(R9, "legame elastoplastico-indefinito  ");
+    }
+
+    if (s.Np > 0) {
+        t.riga(R9, "armatura di precompressione esistente ");
+        t.riga(R9, "Ep     = ", F("6.0", m.Ep * kNm2_Nmm2));
+        t.riga(R9, "gammas = ", F("2.2", m.GamP));
+        t.vuota();
+        const auto fptk = [&] {
+            t.riga(R9, "fptk   = ", Nmm(m.fpk), Nmm2, Spazi(7), "fpd = ", Nmm(m.fpd()), Nmm2);
+        };
+        if (m.TipoLegAcciaioP == 1) {
+            t.riga(R9, "legame bilineare incrudente ");
+            t.riga(R9, "epsu   = ", F("2.2", m.epsuP * perCento), "%");
+            fptk();
+            t.riga(R9, "fp1k   = ", Nmm(m.fp1k), Nmm2, Spazi(7), "fp1d = ", Nmm(m.fp1d()), Nmm2);
+        } else {
+            t.riga(R9, "legame elastoplastico-indefinito  ");
+            fptk();
+        }
+        t.vuota();
+    }
+
+    t.riga(R9, "CFRP MIRADUX\u00AE Quorin", "  -Sistema tipo ", p.TipoSistema, "-CNR DT200");
+    t.riga(R9, "Ef  = ", F("6.0", m.Err * kNm2_Nmm2), Nmm2, Spazi(3), "alfa = ", F("1.2", m.alfaFe),
+           "    Efd  = ", F("6.0", m.Er * kNm2_Nmm2), Nmm2);
+    t.riga(R9, "efk = ", F("2.2", m.eruL * perMille), PerMille);
+    t.riga(R9, "coefficiente di omogeneizzazione rinf/cls  = ", F("2.0", m.mr));
+    constexpr std::string_view parziali = "coefficienti parziali per i materiali: ";
+    t.riga(R9, parziali, "rottura       Gf   =", F("1.2", m.Yr));
+    t.riga(R9, Spazi(static_cast<int>(parziali.size())), "delaminazione Gf,d =", F("1.2", m.YrdA));
+    t.riga(R9, "fattore di conversione ambientale                    na   =", F("1.2", m.na));
+    t.riga(R9, "fattore di conversione per effetti di lunga durata   nl   =", F("1.2", m.Nl));
+    t.vuota();
+}
+
+void sezione(TestoRelazione& t, const SezCAP& s) {
+    const auto cm21 = [](double m) { return F("2.1", m * m_cm); };
+
+    t.riga(Spazi(25), "Sezione, armatura e rinforzo a flessione");
+    t.riga(Spazi(25), Macron(40));
+    const std::string htot = "Htot =" + cm21(s.Htot()) + " cm";
+    switch (s.Forma) {
+    case 0: t.riga(R9, "sezione rettangolare -", Spazi(3), htot); break;
+    case 1: t.riga(R9, "sezione a T -", Spazi(3), htot); break;
+    default: t.riga(R9, "sezione generica con asse di simmetria verticale - ", Spazi(2), htot); break;
+    }
+    t.vuota();
+    if (s.Forma == 0 || s.Forma == 1) {
+        const int strati = s.Forma == 0 ? 1 : 2;
+        for (int i = 1; i <= strati; ++i) {
+            const std::string n = std::to_string(i);
+            t.riga(R9, " b", n, " = ", cm21(s.Tr(i, 1)), " cm", Spazi(3), "h", n, " = ",
+                   cm21(s.Tr(i, 3)), " cm");
+        }
+    } else {
+        t.riga(R9, "bs(cm)", Spazi(3), "bi(cm)", Spazi(3), "h(cm)");
+        for (int i = 1; i <= s.Nt; ++i)
+            t.riga(R9, cm21(s.Tr(i, 1)), Spazi(3), cm21(s.Tr(i, 2)), Spazi(3), cm21(s.Tr(i, 3)));
+    }
+    t.vuota();
+    static constexpr std::string_view inerzie[] = {
+        " Mom. d'inerzia baricentrico sez. geometrica    J1 = ",
+        " Mom. d'inerzia baricentrico sez. con armature  J2 = ",
+        " Mom. d'inerzia baricentrico sez. finale        J3 = ",
+    };
+    for (int c = 1; c <= 3; ++c)
+        t.riga(R9, inerzie[c - 1], F("5.2", s.Cg(5, c) * m4_cm4), " cm4");
+    t.vuota();
+}
+
+void armature(TestoRelazione& t, const Progetto& p) {
+    const SezCAP& s = p.Sezione();
+    const bool trefoli = s.Np > 0;
+    // The strand columns repeat the bar columns' headings, 20 blanks further right.
+    const auto conTrefoli = [&](const std::string& barre) {
+        return trefoli ? barre + Spazi(20) + barre : barre;
+    };
+    const std::string colonne = "  n  " + Spazi(4) + " \u00F8 " + Spazi(4) + " dinf ";
+    const std::string unita = Spazi(9) + "(mm)" + Spazi(4) + "(cm)";
+
+    t.riga(R9, "armatura ordinaria esistente",
+           trefoli ? Spazi(10) + "armatura di precompressione esistente" : std::string{});
+    t.vuota();
+    t.riga(R9, conTrefoli(colonne));
+    t.riga(R9, conTrefoli(unita));
+    // Count, diameter in mm, height above the bottom edge in cm.
+    const auto livello = [](double n, double diam, double y) {
+        return F("2.0", n) + Spazi(6) + F("2.0", diam * m_mm) + Spazi(4) + F("2.1", y * m_cm);
+    };
+    const int n = Max(s.Nl, s.Np);
+    for (int i = 1; i <= n; ++i) {
+        std::string r;
+        if (i <= s.Nl) r += R9 + livello(s.Af(i, 1), s.Af(i, 2), s.Af(i, 4));
+        if (i <= s.Np) {
+            if (i > s.Nl) r += R9 + Spazi(21);
+            r += Spazi(21) + livello(s.Ap(i, 1), s.Ap(i, 3), s.Ap(i, 2));
+        }
+        t.riga(r);
+    }
+    t.vuota().vuota();
+
+    if (trefoli) {
+        t.riga(R9, "tensione di precompressione finale ", F("3.2", p.SigTrf * kNm2_Nmm2), Nmm2);
+        t.riga(R9, "precompressione finale             ", F("3.2", p.Pfin), " kN");
+        t.riga(R9, "posizione del cavo risultante      ", F("3.2", s.di(p.PrecTrefoli) * m_cm),
+               " cm dal bordo inf. sezione");
+        t.riga(R9, "momento dovuto alla precompressione", F("3.2", p.Mprec), " kNm");
+        t.vuota();
+    }
+}
+
+void rinforzo(TestoRelazione& t, const Progetto& p) {
+    const SezCAP& s = p.Sezione();
+    static constexpr std::string_view titoli[] = {
+        "Rinforzo inferiore a flessione in CFRP ",
+        "Rinforzo superiore a flessione in CFRP",
+        "Rinforzo laterale a flessione in CFRP",
+    };
+    for (int k = SezCAP::RinfInf; k <= SezCAP::RinfLat; ++k) {
+        if (!(s.Arinf(k) > 0)) continue;
+        if (k != SezCAP::RinfInf) t.vuota();
+        t.riga(R9, titoli[k]);
+        if (s.KRinf(k) != 0) {
+            const int strisce = s.Nstrisce(k);
+            const int strati = s.NStrati(k);
+            const std::string ns = std::to_string(strisce);
+            // The side strips come in pairs, one on each face.
+            const std::string quanti = k == SezCAP::RinfLat ? ns + "+" + ns : ns;
+            t.riga(R9, quanti, Nastri(strisce), " di ",
+                   p.Archivio.Testo(static_cast<int>(s.KRinf(k)), 1), Spazi(2), " a ",
+                   std::to_string(strati), Strati(strati));
+        }
+        t.riga(R9, "larghezza  = ", F("2.2", s.BfRinf(k) * m_cm), " cm", Spazi(4), "spessore = ",
+               F("2.3", s.spRinf(k) * m_mm), " mm");
+        if (k == SezCAP::RinfLat) {
+            t.riga(R9, "posizione dei nastri di rinforzo laterale:", Spazi(5), "nastro", Spazi(2),
+                   "Yi (cm)");
+            for (int j = 1; j <= s.Nstrisce(SezCAP::RinfLat); ++j)
+                t.riga(Spazi(55), std::to_string(j), Spazi(2), F("2.2", s.PosStrati(j) * m_cm));
+        }
+    }
+}
+
+struct DelaminazioneFaccia {
+    std::string_view titolo;
+    double Le, La;  // mm
+    double Ffd;     // N/mm²
+    double eru;     // debonding strain limit
+};
+
+void delaminazione(TestoRelazione& t, const Progetto& p) {
+    const SezCAP& s = p.Sezione();
+    const MATERIALI& m = p.Materiali();
+    t.vuota().vuota();
+    constexpr std::string_view dati = "Dati per la verifica a delaminazione -";
+    if (p.SezInterm)
+        t.riga(R9, dati, "sezione intermedia - Kcr =", F("1.2", m.Kcr));
+    else
+        t.riga(R9, dati, "sezione di estremit\u00E0");
+    t.riga(R9, "Rck del calcestruzzo copriferro  =", Nmm(m.RckS), Nmm2);
+
+    const DelaminazioneFaccia facce[] = {
+        {"Rinforzo inferiore ", s.LeInf, s.LaInf, m.FfdInf, m.eruDP},
+        {"Rinforzo superiore ", s.LeSup, s.LaSup, m.FfdSup, m.eruDN},
+    };
+    for (int k : {SezCAP::RinfInf, SezCAP::RinfSup}) {
+        if (!(s.Arinf(k) > 0)) continue;
+        const DelaminazioneFaccia& f = facce[k];
+        t.riga(R9, f.titolo);
+        t.riga(R9, "L ancor. ottimale      = ", F("2.2", f.Le), " mm ", "     L ancor. effettiva = ",
+               F("2.2", f.La), " mm ");
+        t.riga(R9, "resistenza di progetto = ", F("2.2", f.Ffd), Nmm2, " ", " deform. ultima     =",
+               F("3.2", f.eru * perMille), PerMille);
+        t.vuota();
+    }
+}
+
+}  // namespace
+
+std::string Relazione(const Progetto& p, const std::string& TitPrg, const std::string& Titolo,
+                      const std::string& /*ComPg*/) {
+    TestoRelazione t;
+    t.aggiungi(IntestazioneCapitolo(p.NomePrg, TitPrg, Titolo));
+    materiali(t, p);
+    sezione(t, p.Sezione());
+    armature(t, p);
+    rinforzo(t, p);
+    delaminazione(t, p);
+    return t.str();
+}
+
+}  // namespace miradux

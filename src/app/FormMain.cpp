@@ -144,15 +144,28 @@ void FormMain::aggiornaCaption() { setWindowTitle(QString::fromStdString(prog_.C
 
 void FormMain::dispongiTitolo() {
     const int w = centralWidget()->width();
+    // 300 twips below the top edge; twips are 15 to the pixel.
     nomeLbl_->move((w - nomeLbl_->width()) / 2, 300 / 15);
     image2_->move((w - image2_->width()) / 2, nomeLbl_->geometry().bottom() + 20);
-    image1_->move(image2_->x(), image2_->geometry().bottom() + image1_->height() / 2);
+    image1_->move((w - image1_->width()) / 2, image2_->geometry().bottom() + image1_->height() / 2);
 }
 
 void FormMain::changeEvent(QEvent* e) {
     QMainWindow::changeEvent(e);
     if (e->type() == QEvent::ActivationChange && isActiveWindow() && !prog_.AvvertenzeViste)
         QTimer::singleShot(0, this, [this] { MostraAvvertenze(); });
+}
+
+void FormMain::showEvent(QShowEvent* e) {
+    QMainWindow::showEvent(e);
+    // Some desktops never activate a window that was not clicked: the warnings come at
+    // the first display as well.
+    if (!prog_.AvvertenzeViste) QTimer::singleShot(0, this, [this] { MostraAvvertenze(); });
+}
+
+void FormMain::resizeEvent(QResizeEvent* e) {
+    QMainWindow::resizeEvent(e);
+    dispongiTitolo();
 }
 
 void FormMain::MostraAvvertenze() {

@@ -12,6 +12,7 @@ QMessageBox::Icon icona(MsgIcon i) {
     case MsgIcon::Warning: return QMessageBox::Warning;
     case MsgIcon::Question: return QMessageBox::Question;
     case MsgIcon::Information: return QMessageBox::Information;
+    case MsgIcon::NoIcon: return QMessageBox::NoIcon;
     }
     return QMessageBox::NoIcon;
 }

@@ -102,6 +102,7 @@ double SLUF::Xs(int R) const { return Xs_.at(R - 1); }
 double SLUF::XsN(int R) const { return XsN_.at(R - 1); }
 double SLUF::Def(int R, int c) const { return Def_.at(R - 1).at(c - 1); }
 double SLUF::Defn(int R, int c) const { return Defn_.at(R - 1).at(c - 1); }
+const EsitoVerifiche& SLUF::Esito(int c) const { return Esiti_.at(c - 1); }
 
 // ---------------------------------------------------------------- failure profile
 
@@ -491,10 +492,11 @@ EsitoVerifiche SLUF::EseguiVerifiche(MATERIALI& Mat, SezCAP& S, SLE& Sl, bool Se
     Sl.CalcoloNL(S, Mat, Mi, Pfin);
     CopiaFase1(Mat, Sl);
 
-    EsitoVerifiche esito;
+    const int k = col();
+    EsitoVerifiche& esito = Esiti_[k - 1];
+    esito = EsitoVerifiche{};
     if (!Sl.OkcalcoloI && Mi != 0) return esito;
     esito.eseguita = true;
-    const int k = col();
     // A search that wrote nothing leaves its column as it was: no strains, no factor.
     esito.positivo = MuMax(0, S, Mat, Sl, Pfin, Mrd_[k - 1], Xs_[k - 1]);
     if (esito.positivo == EsitoRicerca::Convergente) {

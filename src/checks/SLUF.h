@@ -70,6 +70,8 @@ public:
     double einf1() const { return einf1_; }
     // 1 when the last equilibrium computation met a fibre beyond its limit.
     int RotturaFib() const { return RotturaFib_; }
+    // How the last EseguiVerifiche of column c (1 or 2) ended; not eseguita before any.
+    const EsitoVerifiche& Esito(int c) const;
 
 private:
     // Strain at depth Y of the failure profile with neutral axis at X: positive moment.
@@ -102,6 +104,7 @@ private:
     std::array<double, 2> Mrd_{}, MrdN_{}, Xs_{}, XsN_{};
     std::array<std::array<double, 2>, 10> Def_{}, Defn_{};
     int RotturaFib_ = 0;
+    std::array<EsitoVerifiche, 2> Esiti_{};
 };
 
 }  // namespace miradux

@@ -6,7 +6,6 @@
 
 #include "checks/SLE.h"
 #include "checks/SLUF.h"
-#include "checks/TAGLIO.h"
 
 namespace miradux {
 

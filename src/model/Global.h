@@ -21,7 +21,6 @@ namespace miradux {
 class MessageSink;
 class SLE;
 class SLUF;
-class TAGLIO;
 
 struct Progetto {
     Progetto();

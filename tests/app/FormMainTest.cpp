@@ -1,3 +1,4 @@
+#include "app/Avvertenze.h"
 #include "app/FormMain.h"
 #include "model/SezCAP.h"
 
@@ -5,7 +6,9 @@
 #include <QDir>
 #include <QFile>
 #include <QMenu>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace miradux;
@@ -138,4 +141,30 @@ TEST(FormMain, HelpWithoutAHelpFileSaysSo) {
     voce(f.w, "MSomm")->trigger();
     ASSERT_EQ(f.sink.messaggi.size(), 1u);
     EXPECT_EQ(f.sink.messaggi[0].testo, "Nessun file della guida è installato.");
+}
+
+TEST(FormMain, WarningsComeBackUntilAcknowledgedWithOk) {
+    Finestra f;
+    Progetto& p = f.w.progetto();
+    p.AvvertenzeViste = false;
+    int aperte = 0;
+    auto chiudi = [&](bool conOk) {
+        QTimer::singleShot(0, &f.w, [&, conOk] {
+            auto* d = f.w.findChild<Avvertenze*>();
+            ASSERT_NE(d, nullptr);
+            ++aperte;
+            if (conOk)
+                d->findChild<QPushButton*>("Command1")->click();
+            else
+                d->reject();
+        });
+    };
+    chiudi(false);
+    f.w.MostraAvvertenze();
+    EXPECT_FALSE(p.AvvertenzeViste);
+    chiudi(true);
+    f.w.MostraAvvertenze();
+    EXPECT_TRUE(p.AvvertenzeViste);
+    f.w.MostraAvvertenze();  // acknowledged: not shown again in this run
+    EXPECT_EQ(aperte, 2);
 }

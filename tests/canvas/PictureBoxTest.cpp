@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPainter>
 
 #include "canvas/PictureBox.h"
 #include "canvas/QtCanvas.h"
@@ -82,4 +83,19 @@ TEST(QtCanvas, SymbolLettersAreWrittenInTheLabelFont) {
     EXPECT_NE(c.currentFont().family(), QString("Symbol"));
     EXPECT_NEAR(c.textWidth("e"), wGreco, 1e-12);
     EXPECT_GT(c.textHeight("e"), 0);
+}
+
+TEST(QtCanvas, PaintsWithTheCallersPainterInsideItsArea) {
+    // A page 200 × 100 whose right half (x 100..200) holds a picture scaled 0..1 across,
+    // 1 (top) .. 0 (bottom): the point (0.5, 0.5) is pixel (150, 50).
+    QImage page(200, 100, QImage::Format_ARGB32);
+    page.fill(Qt::white);
+    QPainter painter(&page);
+    QtCanvas c(&painter, QRectF(100, 0, 100, 100));
+    c.setScale(0, 1, 1, 0);
+    c.setDrawWidth(3);
+    c.line(-1, 0.5, 2, 0.5, QBColor(1));  // runs past the area on both sides: clipped
+    painter.end();
+    EXPECT_EQ(page.pixelColor(150, 50), QColor(0, 0, 128));
+    EXPECT_EQ(page.pixelColor(50, 50), QColor(Qt::white));
 }

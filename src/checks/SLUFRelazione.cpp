@@ -1,0 +1,286 @@
+#include "checks/SLUFRelazione.h"
+
+#include <cmath>
+#include <string>
+#include <string_view>
+
+#include "checks/SLUF.h"
+#include "materials/MATERIALI.h"
+#include "model/Global.h"
+#include "model/Relazione.h"
+#include "model/SezCAP.h"
+#include "model/Tools.h"
+
+namespace miradux {
+
+namespace {
+
+const std::string R9 = Spazi(9);   // indent of most lines
+const std::string R10 = Spazi(10);  // indent of the block titles
+
+constexpr double perMille = 1000;      // strain -> ‰
+constexpr double kNm2_Nmm2 = 1.0 / 1000;  // kN/m² -> N/mm²
+
+std::string F(std::string_view spec, double v) { return Formatta(spec, v); }
+
+// What differs between the positive- and the negative-moment chapter.
+struct Segno {
+    double verso;  // +1 positive, -1 negative: turns every comparison into a positive one
+    const char* titoloRinforzata;
+    const char* titoloNonRinforzata;
+    const char* etichettaMrd;
+    double (SLUF::*Mrd)(int) const;
+    double (SLUF::*Xs)(int) const;
+    double (SLUF::*Def)(int, int) const;
+    double MATERIALI::*eruD;  // debonding strain limit of the fibre in tension
+    EsitoRicerca EsitoVerifiche::*esito;
+    int spaziXnNonRinforzata;       // blanks before " Xn = " in the unstrengthened block
+    int spaziClsNonRinforzata;      // blanks after "calcestruzzo" in the unstrengthened block
+    bool vuoteDopoAsInferiore;      // two empty lines after the unstrengthened bottom bars
+    bool vuotaPrimaDelFattore;      // an empty line before the strengthening factor
+};
+
+const Segno Positivo{+1,
+                     "Verifica allo S.L.U per flessione (momenti positivi) - sezione rinforzata",
+                     "Verifica allo S.L.U per flessione (momenti positivi)- sezione non rinforzata",
+                     " Momento resistente di calcolo positivo",
+                     &SLUF::Mrd,
+                     &SLUF::Xs,
+                     &SLUF::Def,
+                     &MATERIALI::eruDP,
+                     &EsitoVerifiche::positivo,
+                     3,
+                     3,
+                     true,
+                     false};
+
+const Segno Negativo{-1,
+                     "Verifica allo S.L.U per flessione (momenti negativi) - sezione rinforzata",
+                     "Verifica allo S.L.U per flessione (momenti negativi)- sezione non rinforzata",
+                     " Momento resistente di calcolo negativo",
+                     &SLUF::MrdN,
+                     &SLUF::XsN,
+                     &SLUF::Defn,
+                     &MATERIALI::eruDN,
+                     &EsitoVerifiche::negativo,
+                     4,
+                     4,
+                     false,
+                     true};
+
+// The two columns of the bending results.
+enum Colonna { NonRinforzata = 1, Rinforzata = 2 };
+
+// Reads one sign of the results and the data the chapter prints.
+struct Capitolo {
+    const SLUF& V;
+    const Progetto& P;
+    const SezCAP& S;
+    // A silent copy: the chapter shows no message and leaves the crack flags alone.
+    MATERIALI m;
+    const Segno& g;
+
+    Capitolo(const SLUF& v, const Progetto& p, const Segno& segno)
+        : V(v), P(p), S(p.Sezione()), m(p.Materiali()), g(segno) {
+        m.Messaggi = nullptr;
+    }
+
+    double Mrd(int c) const { return (V.*g.Mrd)(c); }
+    double Xs(int c) const { return (V.*g.Xs)(c); }
+    double Def(int R, int c) const { return (V.*g.Def)(R, c); }
+    double eruD() const { return m.*g.eruD; }
+
+    // Empty when column c has a result for this sign, else why it has none.
+    std::string_view mancanza(int c) const {
+        const EsitoVerifiche& e = V.Esito(c);
+        if (!e.eseguita) return "Calcolo non eseguito: prima fase non risolta";
+        switch (e.*g.esito) {
+        case EsitoRicerca::Convergente: return {};
+        case EsitoRicerca::RotturaFibra:
+            return "La deformazione della fibra di rinforzo supera i limiti ammissibili";
+        case EsitoRicerca::NonConvergente: return "La ricerca dell'asse neutro non converge";
+        }
+        return {};
+    }
+    bool calcolato(int c) const { return mancanza(c).empty(); }
+
+    std::string testo(const std::string& TitPrg, const std::string& Titolo);
+    void bloccoRinforzato(TestoRelazione& t);
+    void bloccoNonRinforzato(TestoRelazione& t);
+    void fattore(TestoRelazione& t);
+    void testataTabella(TestoRelazione& t) const;
+    void righeTabella(TestoRelazione& t, int c, int spaziCls, bool vuoteDopoAs);
+    void righeFibra(TestoRelazione& t);
+    void riga(TestoRelazione& t, std::string_view etichetta, double e, double s,
+              std::string_view parola) const;
+
+    // State words of the table rows; c selects the limits of the column.
+    std::string parolaCls(double e) const;
+    std::string parolaBarre(double e, int c) const;
+    std::string parolaTrefoli(double e, int c, bool superiori) const;
+};
+
+// |f / E| <= |e|: the strain has passed the end of the elastic branch.
+bool oltreElastico(double f, double E, double e) {
+    return E != 0 && std::fabs(f / E) <= std::fabs(e);
+}
+
+bool UgualeAss(double a, double b) { return Uguale(std::fabs(a), std::fabs(b)); }
+
+std::string Capitolo::parolaCls(double e) const {
+    if (Uguale(e, m.epcu)) return " rottura calcestruzzo";
+    return e >= m.epcy ? " cls in campo plastico" : " cls in campo elastico";
+}
+
+std::string Capitolo::parolaBarre(double e, int c) const {
+    if (c == Rinforzata ? m.TipoLegAcciaio == 1 && UgualeAss(e, m.epsuR) : UgualeAss(e, m.epsu))
+        return c == Rinforzata ? "rottura acciaio " : " rottura acciaio";
+    return oltreElastico(m.fyd(), m.Es, e) ? " acciaio in campo plastico"
+                                          : " acciaio in campo elastico";
+}
+
+// The strands are judged against their own law and limit in both blocks; the elastic
+// branch ends at fpd / Ep in the strengthened block and at fp1d / Ep in the other.
+std::string Capitolo::parolaTrefoli(double e, int c, bool superiori) const {
+    if (m.TipoLegAcciaioP == 1 && UgualeAss(e, m.epsuP)) return "rottura acciaio ";
+    const double f = c == Rinforzata ? m.fpd() : m.fp1d();
+    return std::string(superiori ? " trefoli" : " acciaio") +
+           (oltreElastico(f, m.Ep, e) ? " in campo incrudente" : " in campo elastico");
+}
+
+void Capitolo::riga(TestoRelazione& t, std::string_view etichetta, double e, double s,
+                    std::string_view parola) const {
+    t.riga(R9, etichetta, F("4.2", e * perMille), Spazi(7), F("4.2", s * kNm2_Nmm2), " ",
+           parola);
+}
+
+void Capitolo::testataTabella(TestoRelazione& t) const {
+    t.riga(R9, Spazi(16), " deformazioni", Spazi(4), "tensioni");
+    t.riga(Spazi(30), "(", PerMille, ")", Spazi(9), " (N/mm\u00B2)").vuota();
+}
+
+void Capitolo::righeTabella(TestoRelazione& t, int c, int spaziCls, bool vuoteDopoAs) {
+    const double ec = Max(Def(2, c), Def(5, c));
+    riga(t, "calcestruzzo" + Spazi(spaziCls), ec, m.SigCls(ec), parolaCls(ec));
+    if (S.Nl > 0) {
+        const double sup = Def(3, c), inf = Def(4, c);
+        riga(t, "As superiore    ", sup, m.SigAor(sup), parolaBarre(sup, c));
+        riga(t, "As inferiore    ", inf, m.SigAor(inf), parolaBarre(inf, c));
+        if (vuoteDopoAs) t.vuota().vuota();
+    }
+    if (S.Np > 0) {
+        const double sup = Def(9, c), inf = Def(10, c);
+        riga(t, "Ap superiore    ", sup, m.SigApr(sup), parolaTrefoli(sup, c, true));
+        riga(t, "Ap inferiore    ", inf, m.SigApr(inf), parolaTrefoli(inf, c, false));
+    }
+}
+
+// Face fibre and lateral strips of the strengthened section; closes the block.
+void Capitolo::righeFibra(TestoRelazione& t) {
+    const bool inf = S.Arinf(0) > 0, sup = S.Arinf(1) > 0;
+    if (inf || sup) {
+        const double e = inf && sup ? Min(Def(1, Rinforzata), Def(6, Rinforzata))
+                                    : Def(inf ? 6 : 1, Rinforzata);
+        const bool rottura = UgualeAss(e, m.eruF);
+        const bool delaminazione = UgualeAss(e, eruD());
+        int k = 0;  // rupture flag of the law, not read here
+        riga(t, "rinforzo sup/inf", e, m.SigFib(e, k, eruD()),
+             rottura || delaminazione ? "rottura rinforzo " : "");
+        const std::string sezione = P.SezInterm ? " intermedia" : " di estremit\u00E0";
+        if (delaminazione)
+            t.riga(Spazi(52), "per delaminazione", sezione);
+        else if (rottura)
+            t.riga(Spazi(52), "per flessione", sezione);
+    }
+    if (S.Arinf(2) != 0) {
+        const double e = Min(Def(7, Rinforzata), Def(8, Rinforzata));
+        int k = 0;
+        riga(t, "rinforzo later. ", e, m.SigFib(e, k, m.eruF),
+             UgualeAss(e, m.eruF) ? " rottura rinforzo per flessione" : "");
+        t.vuota();
+    } else {
+        t.vuota().vuota();
+    }
+}
+
+void Capitolo::bloccoRinforzato(TestoRelazione& t) {
+    t.riga(R10, g.titoloRinforzata);
+    t.riga(R10, Macron(73));
+    t.riga(R9, " Coeff. parz. per il modello di resistenza a flessione Grd,F=", F("1.2", m.YrdF));
+    t.riga(R9, " Deformazione ultima del rinforzo per rottura       = ",
+           F("2.2", m.eruF * perMille), PerMille);
+    t.riga(R9, " Deformazione ultima del rinforzo per delaminazione = ",
+           F("2.2", eruD() * perMille), PerMille);
+    t.riga(R9, " Forza di precompressione finale", Spazi(3), " P   = ", F("3.2", P.Pfin), " kN");
+    t.riga(R9, " Momento sollecitante di calcolo", Spazi(3), " Msd = ", F("3.2", P.Msd), " kNm");
+    if (!calcolato(Rinforzata)) {
+        t.riga(R9, g.etichettaMrd, Spazi(3), " Mrd = ", "non calcolato");
+        t.riga(R9, " ", mancanza(Rinforzata)).vuota().vuota();
+        return;
+    }
+    const double mrd = Mrd(Rinforzata);
+    t.riga(R9, g.etichettaMrd, Spazi(3), " Mrd = ", F("3.2", mrd), " kNm");
+    const double msd = g.verso * P.Msd, mr = g.verso * mrd;
+    if (msd > 0 && msd > mr) t.riga(R9, " VERIFICA NON SODDISFATTA ");
+    if (msd > 0 && msd < mr) t.riga(R9, " VERIFICA SODDISFATTA ");
+    t.riga(R9, "-Deformazioni e tensioni a rottura").vuota();
+    t.riga(R9, " asse neutro", Spazi(4), " Xn = ", F("3.2", Xs(Rinforzata)), " m").vuota();
+    testataTabella(t);
+    righeTabella(t, Rinforzata, 4, false);
+    righeFibra(t);
+}
+
+void Capitolo::bloccoNonRinforzato(TestoRelazione& t) {
+    t.riga(R10, g.titoloNonRinforzata);
+    t.riga(R10, Macron(76));
+    const std::string etichetta = " Momento resistente   di calcolo" + Spazi(3) + " Mrd'= ";
+    if (!calcolato(NonRinforzata)) {
+        t.riga(R9, etichetta, "non calcolato");
+        t.riga(R9, " ", mancanza(NonRinforzata)).vuota();
+        return;
+    }
+    const double mrd = Mrd(NonRinforzata);
+    t.riga(R9, etichetta, F("3.2", mrd), " kNm").vuota();
+    const double msd = g.verso * P.Msd;
+    if (msd > 0 && msd > g.verso * mrd) t.riga(R9, " VERIFICA NON SODDISFATTA ");
+    t.riga(R9, "-Deformazioni e tensioni a rottura").vuota();
+    t.riga(R9, " asse neutro", Spazi(g.spaziXnNonRinforzata), " Xn = ",
+           F("3.2", Xs(NonRinforzata)), " m")
+        .vuota();
+    testataTabella(t);
+    righeTabella(t, NonRinforzata, g.spaziClsNonRinforzata, g.vuoteDopoAsInferiore);
+}
+
+// The ratio of the two resisting moments; undefined without both or with a zero divisor.
+void Capitolo::fattore(TestoRelazione& t) {
+    if (g.vuotaPrimaDelFattore) t.vuota();
+    const std::string etichetta = "Fattore di rinforzo Mrd/Mrd' = ";
+    const double mrd1 = Mrd(NonRinforzata);
+    if (calcolato(Rinforzata) && calcolato(NonRinforzata) && !Uguale(mrd1, 0))
+        t.riga(R9, etichetta, F("2.2", Mrd(Rinforzata) / mrd1)).vuota();
+    else
+        t.riga(R9, etichetta, "non calcolabile").vuota();
+}
+
+std::string Capitolo::testo(const std::string& TitPrg, const std::string& Titolo) {
+    TestoRelazione t;
+    t.aggiungi(IntestazioneCapitolo(P.NomePrg, TitPrg, Titolo));
+    bloccoRinforzato(t);
+    bloccoNonRinforzato(t);
+    fattore(t);
+    return t.str();
+}
+
+}  // namespace
+
+std::string Relazione(const SLUF& V, const Progetto& P, const std::string& TitPrg,
+                      const std::string& Titolo, const std::string& /*ComPg*/) {
+    return Capitolo(V, P, Positivo).testo(TitPrg, Titolo);
+}
+
+std::string RelazioneN(const SLUF& V, const Progetto& P, const std::string& TitPrg,
+                       const std::string& Titolo, const std::string& /*ComPg*/) {
+    return Capitolo(V, P, Negativo).testo(TitPrg, Titolo);
+}
+
+}  // namespace miradux

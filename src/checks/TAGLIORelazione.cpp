@@ -1,0 +1,225 @@
+#include "checks/TAGLIORelazione.h"
+
+#include <optional>
+#include <string_view>
+
+#include "checks/TAGLIO.h"
+#include "materials/MATERIALI.h"
+#include "model/Global.h"
+#include "model/Relazione.h"
+#include "model/SezCAP.h"
+#include "model/Tools.h"
+
+namespace miradux {
+
+namespace {
+
+constexpr double GradiPerRadiante = 180 / 3.141592654;
+
+const std::string Rientro = Spazi(9);  // left margin of most lines
+
+std::string nmm2(double kNm2) { return Formatta("2.2", kNm2 / 1000) + " N/mm²"; }
+
+// Design values from mean values: how they were reduced, by MediTag.
+std::string NotaValoriMedi(int MediTag) {
+    switch (MediTag) {
+    case 0: return "Valori di calcolo pari ai valori medi";
+    case 1: return "Valori di calcolo pari ai valori medi divisi per FC";
+    default: return "Valori di calcolo pari ai valori medi divisi per FC e per il coeff. parziale";
+    }
+}
+
+// The mean-value group of one material: mean strength line, knowledge level and
+// confidence factor, the reduction note and the design strength line.
+void ValoriMedi(TestoRelazione& c, const std::string& rigaMedi, double LC, double FC, int MediTag,
+                const std::string& rigaCalcolo) {
+    c.riga(Rientro + rigaMedi);
+    c.riga(Rientro + "Livello di conoscenza = " + TestoNum(LC) + Spazi(6) +
+           "Fattore di confidenza FC= " + TestoNum(FC));
+    c.riga(Rientro + NotaValoriMedi(MediTag));
+    c.riga(Rientro + rigaCalcolo);
+}
+
+void MaterialiTaglio(TestoRelazione& c, const TAGLIO& T, const MATERIALI& M) {
+    if (M.ValoriMediCls)
+        ValoriMedi(c, "Rcm = " + nmm2(M.Rck) + Spazi(6) + "fcm    = " + nmm2(M.fck), M.LCc,
+                   MATERIALI::FCc(M.LCc), M.MediTag, "fcd = " + nmm2(T.fcdT()));
+    else
+        c.riga(Rientro + "Rck = " + nmm2(M.Rck) + Spazi(3) + "fck = " + nmm2(T.fckT()) + Spazi(3) +
+               "fcd = " + nmm2(T.fcdT()));
+
+    if (M.ValoriMediAs)
+        ValoriMedi(c, "fym = " + nmm2(M.fyk), M.LCs, MATERIALI::FCs(M.LCs), M.MediTag,
+                   "fyd = " + nmm2(T.fywdT()));
+    else
+        c.riga(Rientro + "fyk = " + nmm2(M.fyk) + Spazi(3) + "fyd = " + nmm2(T.fywdT()));
+}
+
+using Cella = double (TAGLIO::*)(int, int) const;
+
+// Rows of the stirrup or bent-bar table that hold a set: diameter mm, spacing cm, count.
+void RigheArmatura(TestoRelazione& c, const TAGLIO& T, Cella cella) {
+    for (int R = 1; R <= 4; ++R) {
+        const double D = (T.*cella)(R, 1), s = (T.*cella)(R, 2), n = (T.*cella)(R, 3);
+        if (D * s * n == 0) continue;
+        c.riga(Rientro + Formatta("2.0", D * 1000) + Spazi(6) + Formatta("2.2", s * 100) +
+               Spazi(4) + Formatta("2.0", n));
+    }
+}
+
+void ArmaturaTaglio(TestoRelazione& c, const TAGLIO& T) {
+    c.riga(Spazi(30) + "Armatura e rinforzo a taglio");
+    c.riga(Spazi(30) + Macron(28));
+    if (T.NoStaffe) {
+        c.riga(Rientro + (T.PassoStaffeKO ? "Staffe con passo inferiore ai minimi regolamentari"
+                                          : "Staffatura non presente o non rilevata"));
+        return;
+    }
+    if (T.AswSt > 0) {
+        c.riga(Rientro + "Staffatura presente");
+        c.riga();
+        c.riga(Rientro + "  ø " + Spazi(5) + " passo" + Spazi(3) + " bracci");
+        c.riga(Rientro + " (mm)" + Spazi(6) + "(cm)" + Spazi(7) + "n.  ");
+        RigheArmatura(c, T, &TAGLIO::St);
+    }
+    if (T.AswFp > 0) {
+        c.riga();
+        c.riga(Rientro + "Ferri piegati (inclinazione alfa= " +
+               Formatta("2.0", T.alfaP * GradiPerRadiante) + "°)");
+        c.riga();
+        c.riga(Rientro + " ø " + Spazi(6) + " passo" + Spazi(3) + " ferri");
+        c.riga(Rientro + "(mm)" + Spazi(6) + "(cm)" + Spazi(7) + "n.  ");
+        RigheArmatura(c, T, &TAGLIO::Fp);
+    }
+}
+
+// Name of a product of the table; a number outside the table (a damaged project file)
+// names nothing rather than stopping the report.
+std::string NomeProdotto(const Archivio& A, int K) {
+    return K >= 1 && K <= Archivio::MaxProdotti ? A.Testo(K, 1) : std::string();
+}
+
+void RinforzoTaglio(TestoRelazione& c, const TAGLIO& T, const SezCAP& S, const MATERIALI& M,
+                    const Archivio& A) {
+    c.riga();
+    c.riga(Rientro + "Rinforzo a taglio ");
+    if (S.TraveSpessore) {
+        c.riga(Rientro + "Rinforzo con barre inghisate   ø 12 a passo " + TestoNum(T.pasBR * 100) +
+               " cm a 2 braccia ");
+        c.riga(Rientro + "Acciaio tipo ASTM A193/B7 con fys = 650 N/mm²");
+        c.riga();
+        return;
+    }
+    c.riga(Rientro + "Ef  = " + Formatta("6.0", M.ErrM / 1000) + " N/mm²" + Spazi(3) + "alfa = " +
+           Formatta("1.2", M.alfaFe) + "    Efd  = " + Formatta("6.0", M.ErM / 1000) + " N/mm²");
+    c.riga(Rientro + "Tipo di disposizione :" + TAGLIO::TipoConfStringa(T.TipoConf));
+    if (T.TipoConf > 0)
+        c.riga(Rientro + "raggio di curvatura degli spigoli = " + Formatta("2.2", S.Rc * 1000) +
+               " mm");
+    if (T.KRinf != 0) {
+        c.riga();
+        c.riga(Rientro + "1 nastro di " + NomeProdotto(A, T.KRinf) + " a " +
+               std::to_string(T.NStrati) + Strati(T.NStrati));
+    }
+    if (T.FogliContinui) {
+        c.riga(Rientro + "Fogli continui : larghezza/passo =1");
+    } else {
+        c.riga(Rientro + "larghezza nastri = " + Formatta("2.2", T.BfRinf * 100) + "  cm");
+        c.riga(Rientro + "passo nastri     = " + Formatta("2.2", T.PasRinf * 100) + "  cm");
+    }
+    c.riga(Rientro + "spessore          = " + Formatta("2.3", T.spRinf * 1000) + " mm");
+    std::string inclinazione =
+        Rientro + "inclinazione nastri  b1= " + Formatta("2.2", T.beta * GradiPerRadiante) + " °";
+    if (T.FogliContinui)
+        inclinazione += Spazi(4) + "b2 = " + Formatta("2.1", T.beta1 * GradiPerRadiante) + " °";
+    c.riga(inclinazione);
+}
+
+void Parametri(TestoRelazione& c, const TAGLIO& T, const SezCAP& S, const MATERIALI& M, double Vsd,
+               int OpzTaglio) {
+    const std::string altezza = Rientro + "hw = " + Formatta("2.1", T.hw(S) * 100) + " cm";
+    if (OpzTaglio == 1 || T.NoStaffe) {
+        c.riga(altezza);
+        c.riga(Rientro + "Armatura in zona tesa:         Ast = " + Formatta("2.2", T.Asl * 10000) +
+               " cm²");
+        c.riga();
+        c.riga(Rientro);
+    } else {
+        c.riga(altezza + Rientro);
+    }
+    c.riga();
+    c.riga(Rientro + "Coeff. parz. per il modello di resistenza a taglio Grd,T=" +
+           Formatta("1.2", M.YrdT));
+    c.riga();
+    c.riga(Rientro + "Inclinazione bielle compresse  " + Spazi(4) + "teta = " +
+           Formatta("2.2", T.teta * GradiPerRadiante) + " °");
+    c.riga();
+    c.riga(Rientro + "Taglio sollecitante di calcolo " + Spazi(3) + "  Vsd = " + Formatta("2.2", Vsd) +
+           " kN");
+    c.riga();
+}
+
+std::string kN(double v) { return Formatta("2.2", v) + " kN"; }
+
+// What one sign of shear prints: strut, concrete and stirrups, the further contributions
+// (absent in negative shear when nothing else counts), tie and design resistance.
+struct VerificaSegno {
+    const char* segno;
+    double VRcd, VRdct, VRsds;
+    std::optional<std::string> altriContributi;
+    double VRsd, Vrd;
+};
+
+void Verifica(TestoRelazione& c, const VerificaSegno& v) {
+    c.riga(Spazi(20) + "Verifica allo S.L.U per taglio (per taglio " + v.segno + ")");
+    c.riga(Spazi(20) + Macron(52));
+    c.riga();
+    c.riga(Rientro + "-Verifica a taglio-compressione ");
+    c.riga();
+    c.riga(Spazi(15) + "VRcd =" + Spazi(3) + kN(v.VRcd));
+    c.riga();
+    c.riga(Rientro + "-Verifica a taglio-trazione ");
+    c.riga();
+    c.riga(Spazi(15) + "VRd,ct=" + kN(v.VRdct) + Spazi(6) + " VRsd,s =" + kN(v.VRsds) + Spazi(3));
+    if (v.altriContributi) c.riga(*v.altriContributi);
+    c.riga();
+    c.riga(Spazi(15) + " Taglio trazione  VRsd = " + kN(v.VRsd));
+    c.riga();
+    c.riga(Rientro + "Resistenza di progetto a taglio     Vrd =" + kN(v.Vrd));
+}
+
+std::string BarreInghisate(const TAGLIO& T) { return Spazi(6) + " VRsd,b = " + kN(T.VwBR); }
+std::string Fibra(const TAGLIO& T) { return Spazi(15) + " VRsd,f = " + kN(T.Vrinf); }
+
+}  // namespace
+
+std::string Relazione(const TAGLIO& T, const Progetto& P, const std::string& TitPrg,
+                      const std::string& Titolo, const std::string& /*ComPg*/) {
+    const SezCAP& S = P.Sezione();
+    const MATERIALI& M = P.Materiali();
+    TestoRelazione c;
+
+    c.aggiungi(IntestazioneCapitolo(P.NomePrg, TitPrg, Titolo));
+    c.riga(Rientro + "Caratteristiche dei materiali");
+    c.riga();
+    MaterialiTaglio(c, T, M);
+    ArmaturaTaglio(c, T);
+    RinforzoTaglio(c, T, S, M, P.Archivio);
+    Parametri(c, T, S, M, P.Vsd, P.OpzTaglio);
+
+    std::string positivi = T.AswFp > 0 ? Spazi(15) + "VRsd,fp=" + kN(T.Vwfpi) : std::string();
+    positivi += S.TraveSpessore ? BarreInghisate(T) : Fibra(T);
+    Verifica(c, {"positivo", T.Vrd2i, T.Vcd, T.Vwdi, positivi, T.VrdTr, T.Vrd});
+
+    std::optional<std::string> negativi;
+    if (S.TraveSpessore)
+        negativi = BarreInghisate(T);
+    else if (T.TipoConf == 6)
+        negativi = Fibra(T);
+    c.riga();
+    Verifica(c, {"negativo", T.Vrd2iN, T.Vcd, T.Vwdi, negativi, T.VrdTrN, T.VrdN});
+
+    return c.str();
+}
+
+}  // namespace miradux

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/GrigliaRisultati.h"
-#include "app/ProgettoDiProva.h"
+#include "checks/ProgettoDiProva.h"
 #include "checks/Calcolo.h"
 #include "checks/SLE.h"
 #include "model/Tools.h"

@@ -18,7 +18,7 @@
 #include "app/FormMain.h"
 #include "app/GrigliaRisultati.h"
 #include "app/InizFrm.h"
-#include "app/ProgettoDiProva.h"
+#include "checks/ProgettoDiProva.h"
 #include "checks/Calcolo.h"
 #include "checks/SLE.h"
 #include "checks/SLUF.h"

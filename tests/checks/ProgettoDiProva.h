@@ -1,5 +1,5 @@
 #pragma once
-// A small strengthened beam for the window tests: rectangle 0.30 × 0.50 m, 9 cm² of bars
+// A small strengthened beam for the run and window tests: rectangle 0.30 × 0.50 m, 9 cm² of bars
 // 0.05 m from each edge, one bottom strip 100 × 0.45 mm, stirrups ø8/20 with two legs,
 // strut at 45°. Concrete fck 20 N/mm², γc 1.5, α 0.85; steel fyk 450 N/mm², γs 1.15.
 

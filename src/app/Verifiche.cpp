@@ -60,6 +60,9 @@ Verifiche::Verifiche(Progetto& P, QWidget* parent) : QDialog(parent), P_(P) {
     PrepTabSle_T();
 }
 
+// The angle box loses its focus while the children go: no handler of ours must run then.
+Verifiche::~Verifiche() { TetaText_->removeEventFilter(this); }
+
 void Verifiche::costruisci() {
     auto* tutto = new QVBoxLayout(this);
     SSTab1_ = new QTabWidget(this);
@@ -169,6 +172,7 @@ QWidget* Verifiche::paginaSLE() {
         limiti->addWidget(SigView_[i], i, 1);
         limiti->addWidget(etichetta("N/mm ²", Frame2, QString("UM%1").arg(i)), i, 2);
     }
+    limiti->setColumnStretch(3, 1);
     f2->addLayout(limiti);
     v->addWidget(Frame2, 3);
 
@@ -367,7 +371,7 @@ void Verifiche::GridSluF_Click(int r, int c) {
         else
             d = std::make_unique<DeformNRFrm>(P_, conRisultati, this);
     }
-    mostraDiagramma(*d);
+    d->exec();
 }
 
 // --- Service-stress grid ---
@@ -430,7 +434,7 @@ void Verifiche::TensGrid_Click(int r, int c) {
         CursoreAttesa attesa;
         d = std::make_unique<InizFrm>(P_, this);
     }
-    mostraDiagramma(*d);
+    d->exec();
 }
 
 // --- Interface-stress grid ---

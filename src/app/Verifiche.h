@@ -24,6 +24,7 @@ class Verifiche : public QDialog {
     Q_OBJECT
 public:
     explicit Verifiche(Progetto& P, QWidget* parent = nullptr);
+    ~Verifiche() override;
 
     // Runs every check and fills the grids, with the hourglass.
     void eseguiVerifiche();
@@ -32,9 +33,6 @@ public:
 
     // The strengthening dialog of "Rinforzo"; the button stays disabled while unset.
     void setApriRinforzo(std::function<void()> f);
-    // Opens the diagram windows modally; tests replace it to close them from a timer.
-    std::function<void(QDialog&)> mostraDiagramma = [](QDialog& d) { d.exec(); };
-
     static constexpr double PiGreco = 3.14159265359;  // the program's own π for degrees
 
 protected:

@@ -3,6 +3,7 @@
 #include "app/Avvertenze.h"
 #include "app/FormGeometry.h"
 #include "app/Informazioni.h"
+#include "app/Verifiche.h"
 #include "model/Archivio.h"
 #include "model/ProjectFile.h"
 
@@ -111,7 +112,8 @@ void FormMain::creaMenu() {
 
     QAction* calc = menuBar()->addAction("Calcolo");
     calc->setObjectName("MCalc");
-    disponibili_[calc] = false;
+    disponibili_[calc] = true;
+    connect(calc, &QAction::triggered, this, [this] { apriVerifiche(); });
     calc->setEnabled(false);
 
     QMenu* aiuto = menuBar()->addMenu("&?");
@@ -130,6 +132,12 @@ void FormMain::AggiornaMenu() {
     };
     stato("MCalc", prog_.MCalcAbilitato);
     stato("MStampa", prog_.MStampaAbilitato);
+}
+
+void FormMain::apriVerifiche() {
+    Verifiche dlg(prog_, this);
+    dlg.exec();
+    AggiornaMenu();
 }
 
 void FormMain::aggiornaCaption() { setWindowTitle(QString::fromStdString(prog_.Caption)); }

@@ -41,6 +41,8 @@ public:
 
     // Shows the usage warnings when they have not been acknowledged in this run.
     void MostraAvvertenze();
+    // "Calcolo": the results window, modal; its "&Esci" enables "Stampa".
+    void apriVerifiche();
     // Mirrors the project's menu states on the menus.
     void AggiornaMenu();
     // Replaces the file dialog, for tests: returns the chosen path or "" for Cancel.

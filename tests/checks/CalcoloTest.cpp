@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "checks/ProgettoDiProva.h"
 #include "checks/SLE.h"
 #include "checks/SLUF.h"
 #include "checks/TAGLIO.h"
@@ -16,7 +17,7 @@
 namespace miradux {
 namespace {
 
-constexpr double Grado = 3.14159265359 / 180;  // the program's degree
+constexpr double Grado = prova::GradoProgramma;
 
 // Rectangular beam 0.30 × 0.50 m with 9 cm² of bars 0.05 m above the bottom and 0.05 m below
 // the top, one bottom strip 100 mm × 0.45 mm; fcd = 0.85·20000/1.5 = 11333.33 kN/m²,
@@ -46,79 +47,7 @@ protected:
     void SetUp() override {
         ImpostaSeparatore('.');
         P.Messaggi = &sink;
-        SezCAP& S = P.Sezione();
-        S.MatDim(50, 0, 20, 20);
-        S.Nt = 1;
-        S.setTr(1, 1, 0.30);
-        S.setTr(1, 2, 0.30);
-        S.setTr(1, 3, 0.50);
-        livello(1, 0.05);
-        livello(2, 0.45);
-        S.setArinf(0, 0.1 * 0.00045);
-        S.setBfRinf(0, 0.10);
-        S.setNstrisce(0, 1);
-        S.setKRinf(0, 1);
-        S.setspRinf(0, 0.00045);
-        S.ta = 0.002;
-        S.tc = 0.02;
-
-        MATERIALI& M = P.Materiali();
-        M.alfa = 0.85;
-        M.Gamcp = 1.5;
-        M.Rck = 25000;
-        M.fck = 20000;
-        M.fyk = 450000;
-        M.Gams = 1.15;
-        M.Es = 2e8;
-        M.epcy = 0.002;
-        M.epcu = 0.0035;
-        M.epsu = 0.0675;
-        M.epsuR = 0.0675;
-        M.epsuP = 500;
-        M.Ep = 1.95e8;
-        M.Er = 3.51e8;
-        M.eruF = 0.0069;
-        M.eruFl = 0.0046;
-        M.Kcr = 3.0;
-        M.YrdA = 1.2;
-        M.YrdF = 1.2;
-        M.YrdT = 1.2;
-        M.Ga = 1730000;
-        M.mr = 18;
-        M.setMf(2, 15);
-        M.setmp(2, 15);
-        M.LCc = M.LCs = 3;
-        M.MediTag = 2;
-        M.na = 0.95;
-        M.Nl = 0.8;
-        M.TensLimiti();
-        S.Cageo(15, 15, 0, 18);
-
-        TAGLIO& T = P.VerTaglio();
-        T.setSt(1, 1, 0.008);
-        T.setSt(1, 2, 0.20);
-        T.setSt(1, 3, 2);
-        T.NoFerriP = true;
-        T.teta = 45 * Grado;
-
-        P.SezInterm = true;
-        P.Mi = 20;
-        P.Mqp = 40;
-        P.Mfre = 50;
-        P.Mra = 60;
-        P.Vfre = 50;
-        P.Vra = 60;
-        P.Msd = 100;
-        P.Vsd = 80;
-    }
-
-    void livello(int i, double h) {
-        SezCAP& S = P.Sezione();
-        S.Nl = i;
-        S.setAf(i, 1, 1);
-        S.setAf(i, 3, 0.0009);
-        S.setAf(i, 4, h);
-        S.setAf(i, 5, 0.0009);
+        prova::progettoDiProva(P);
     }
 
     // The four service-state flags in the order Mi, Mqp, Mfre, Mra.

@@ -1,0 +1,109 @@
+#include "app/GrigliaRisultati.h"
+
+#include <QHeaderView>
+
+#include "model/Canvas.h"
+
+namespace miradux {
+
+namespace {
+QColor basico(int indice) {
+    const Colore c = QBColor(indice);
+    return QColor(c.r, c.g, c.b);
+}
+}  // namespace
+
+GrigliaRisultati::GrigliaRisultati(const QString& nome, int righe, int colonne, QWidget* parent)
+    : QTableWidget(righe, colonne, parent), altezze_(righe, 0), larghezze_(colonne, 0) {
+    setObjectName(nome);
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setWordWrap(true);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    for (int r = 0; r < righe; ++r)
+        for (int c = 0; c < colonne; ++c) {
+            cella(r, c);
+            // The heading row and the label column look like fixed cells.
+            if (r == 0 || c == 0) setSfondo(r, c, 7);
+        }
+}
+
+QTableWidgetItem* GrigliaRisultati::cella(int r, int c) {
+    QTableWidgetItem* it = item(r, c);
+    if (!it) {
+        it = new QTableWidgetItem;
+        it->setFlags(Qt::ItemIsEnabled);
+        setItem(r, c, it);
+    }
+    return it;
+}
+
+void GrigliaRisultati::setTesto(int r, int c, const QString& testo) {
+    QString t = testo;
+    t.replace('\r', '\n');
+    cella(r, c)->setText(t);
+}
+
+QString GrigliaRisultati::testo(int r, int c) const {
+    const QTableWidgetItem* it = item(r, c);
+    return it ? it->text() : QString();
+}
+
+void GrigliaRisultati::setColore(int r, int c, int b) { cella(r, c)->setForeground(basico(b)); }
+void GrigliaRisultati::setSfondo(int r, int c, int b) { cella(r, c)->setBackground(basico(b)); }
+
+void GrigliaRisultati::setGrassetto(int r, int c, bool on) {
+    QTableWidgetItem* it = cella(r, c);
+    QFont f = it->font();
+    f.setBold(on);
+    it->setFont(f);
+}
+
+void GrigliaRisultati::centra(int r, int c) { cella(r, c)->setTextAlignment(Qt::AlignCenter); }
+
+void GrigliaRisultati::marca(int r, int c, bool fallisce) {
+    setColore(r, c, fallisce ? 4 : 0);
+    setGrassetto(r, c, fallisce);
+}
+
+void GrigliaRisultati::setRighe(int righe) {
+    const int prima = rowCount();
+    setRowCount(righe);
+    altezze_.resize(righe);
+    for (int r = prima; r < righe; ++r)
+        for (int c = 0; c < columnCount(); ++c) cella(r, c);
+}
+
+void GrigliaRisultati::setAltezzaRiga(int r, double frazione) {
+    if (r < 0 || r >= altezze_.size()) return;
+    altezze_[r] = frazione;
+    setRowHeight(r, qRound(frazione * height()));
+}
+
+void GrigliaRisultati::setLarghezzaColonna(int c, double frazione) {
+    if (c < 0 || c >= larghezze_.size()) return;
+    larghezze_[c] = frazione;
+    setColumnWidth(c, qRound(frazione * width()));
+}
+
+void GrigliaRisultati::svuota(int r0, int r1, int c0, int c1) {
+    for (int r = qMax(r0, 0); r <= r1 && r < rowCount(); ++r)
+        for (int c = qMax(c0, 0); c <= c1 && c < columnCount(); ++c) cella(r, c)->setText(QString());
+}
+
+void GrigliaRisultati::applicaMisure() {
+    for (int r = 0; r < altezze_.size(); ++r)
+        if (altezze_[r] > 0) setRowHeight(r, qRound(altezze_[r] * height()));
+    for (int c = 0; c < larghezze_.size(); ++c)
+        if (larghezze_[c] > 0) setColumnWidth(c, qRound(larghezze_[c] * width()));
+}
+
+void GrigliaRisultati::resizeEvent(QResizeEvent* e) {
+    QTableWidget::resizeEvent(e);
+    applicaMisure();
+}
+
+}  // namespace miradux

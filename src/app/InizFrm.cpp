@@ -1,0 +1,238 @@
+#include "app/InizFrm.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <algorithm>
+
+#include "app/DiagrammiRottura.h"
+#include "app/GrigliaRisultati.h"
+#include "canvas/PictureBox.h"
+#include "checks/SLE.h"
+#include "checks/SLEDraw.h"
+#include "checks/TAGLIO.h"
+#include "materials/MATERIALI.h"
+#include "model/Global.h"
+#include "model/MessageSink.h"
+#include "model/SezCAP.h"
+#include "model/SezCAPDraw.h"
+#include "model/Tools.h"
+
+namespace miradux {
+
+namespace {
+
+const char* const Titoli[5] = {"Deformazioni e tensioni in esercizio",
+                               "Deformazioni e tensioni iniziali",
+                               "Deformazioni e tensioni in esercizio- combin. quasi perm.",
+                               "Deformazioni e tensioni in esercizio- combin. freq.",
+                               "Deformazioni e tensioni in esercizio- combin. rara"};
+
+// Sizes in pixels of the two bands.
+constexpr int Larghezza = 780, Altezza = 620;
+constexpr int LatoFigura = 240, AltezzaFigura = 260, TopFigure = 36;
+constexpr int LarghezzaGriglia = 360, AltezzaGriglia = 190, TopGriglie = 390;
+
+double momento(const Progetto& P, int Cond) {
+    const double m[5] = {0, P.Mi, P.Mqp, P.Mfre, P.Mra};
+    return Cond >= 1 && Cond <= 4 ? m[Cond] : 0;
+}
+
+// The state's own solution flag.
+bool calcolato(const SLE& V, int Cond) {
+    const bool ok[5] = {false, V.OkcalcoloI, V.OkcalcoloF, V.OkcalcoloFre, V.OkcalcoloRa};
+    return Cond >= 1 && Cond <= 4 && ok[Cond];
+}
+
+// Materials' stresses at given strains, without leaving a rupture flag behind: the window
+// only reads the results.
+class LettureMateriali {
+public:
+    explicit LettureMateriali(MATERIALI& M) : M_(M), crackCls_(M.CrackCls), crackAs_(M.CrackAs) {}
+    ~LettureMateriali() {
+        M_.CrackCls = crackCls_;
+        M_.CrackAs = crackAs_;
+    }
+    LettureMateriali(const LettureMateriali&) = delete;
+    LettureMateriali& operator=(const LettureMateriali&) = delete;
+
+private:
+    MATERIALI& M_;
+    bool crackCls_, crackAs_;
+};
+
+QLabel* etichetta(QWidget* parent, const QString& testo, int x, int y, int w) {
+    auto* l = new QLabel(testo, parent);
+    l->setGeometry(x, y, w, 18);
+    l->setAlignment(Qt::AlignCenter);
+    return l;
+}
+
+}  // namespace
+
+InizFrm::InizFrm(Progetto& P, QWidget* parent) : QDialog(parent), P_(P), Cond_(P.CombDiag) {
+    setObjectName("InizFrm");
+    setWindowTitle(Titoli[0]);
+    setFixedSize(Larghezza, Altezza);
+
+    const char* nomi[3] = {"SezPict", "DefPict", "TensPict"};
+    PictureBox** figure[3] = {&SezPict_, &DefPict_, &TensPict_};
+    const int passo = (Larghezza - 3 * LatoFigura) / 4;
+    for (int i = 0; i < 3; ++i) {
+        auto* p = new PictureBox(this);
+        p->setObjectName(nomi[i]);
+        p->setBackColor(QColor(192, 192, 192));
+        p->setGeometry(passo + i * (LatoFigura + passo), TopFigure, LatoFigura, AltezzaFigura);
+        *figure[i] = p;
+    }
+    etichetta(this, "retta di deformazione", DefPict_->x(), TopFigure - 20, LatoFigura);
+    etichetta(this, "tensioni", TensPict_->x(), TopFigure - 20, LatoFigura);
+    ScaleCheck_ = new QCheckBox("solo tensioni calcestruzzo", this);
+    ScaleCheck_->setObjectName("ScaleCheck");
+    ScaleCheck_->setGeometry(TensPict_->x(), TopFigure + AltezzaFigura + 6, LatoFigura, 22);
+    connect(ScaleCheck_, &QCheckBox::clicked, this, &InizFrm::ScaleCheck_Click);
+
+    const int passoG = (Larghezza - 2 * LarghezzaGriglia) / 3;
+    TensTab_ = new GrigliaRisultati("TensTab", 5, 3, this);
+    TensTab_->setGeometry(passoG, TopGriglie, LarghezzaGriglia, AltezzaGriglia);
+    RinfLTab_ = new GrigliaRisultati("RinfLTab", 3, 3, this);
+    RinfLTab_->setGeometry(2 * passoG + LarghezzaGriglia, TopGriglie, LarghezzaGriglia, AltezzaGriglia);
+    etichetta(this, "deformazioni e tensioni massime", TensTab_->x(), TopGriglie - 40, LarghezzaGriglia);
+    etichetta(this, "nei materiali", TensTab_->x(), TopGriglie - 22, LarghezzaGriglia);
+    etichetta(this, "deformazioni e tensioni", RinfLTab_->x(), TopGriglie - 40, LarghezzaGriglia);
+    etichetta(this, "nel rinforzo", RinfLTab_->x(), TopGriglie - 22, LarghezzaGriglia);
+
+    auto* esci = new QPushButton("Chiudi", this);
+    esci->setObjectName("ExitButton");
+    esci->setGeometry((Larghezza - 110) / 2, Altezza - 40, 110, 30);
+    // Closing reads no result and makes no report chapter available: only a run does.
+    connect(esci, &QPushButton::clicked, this, &QDialog::accept);
+
+    PosizionaDiagramma(this, parent ? parent->y() : 0);
+    InitPict();
+    if (Cond_ >= 1 && Cond_ <= 4) setWindowTitle(Titoli[Cond_]);
+
+    const SLE& V = P_.VerSLE();
+    const MATERIALI& Mat = P_.Materiali();
+    const double M = momento(P_, Cond_);
+    const bool disegna = Cond_ == 1 ? (P_.Mi != 0 || P_.Pfin != 0) && !Mat.CrackAs && !Mat.CrackCls
+                                    : M != 0 && calcolato(V, Cond_);
+    if (disegna) {
+        const TAGLIO& T = P_.VerTaglio();
+        Draw(P_.Sezione(), SezPict_->canvas(), Cond_ > 1, P_.Archivio, T.OkSol, T.Hsol);
+        DrawXn(V, SezPict_->canvas(), V.Stato(Cond_).Xn, P_.Sezione(), M > 0 ? 2 : 1);
+        disegnaDiagrammi(0);
+        disegnato_ = true;
+    }
+    // Filled once: the values cannot change while the window is open, and a material's
+    // message must not come back each time its box hands the focus back.
+    FillTensTab();
+    FillRinfLTab();
+}
+
+void InizFrm::InitPict() {
+    TensPict_->canvas().clear();
+    DefPict_->canvas().clear();
+}
+
+void InizFrm::disegnaDiagrammi(int ScaleCode) {
+    const StatoSLE s = P_.VerSLE().Stato(Cond_);
+    LettureMateriali letture(P_.Materiali());
+    DrawTensNL(P_.VerSLE(), TensPict_->canvas(), DefPict_->canvas(), P_.Sezione(), P_.Materiali(), ScaleCode,
+               s.esup, s.einf, s.Xn, Cond_);
+}
+
+void InizFrm::ScaleCheck_Click() {
+    const bool ridisegna = Cond_ == 1 ? P_.VerSLE().OkcalcoloI
+                                      : calcolato(P_.VerSLE(), Cond_) && momento(P_, Cond_) != 0;
+    if (ridisegna) disegnaDiagrammi(ScaleCheck_->isChecked() ? 1 : 0);
+}
+
+void InizFrm::FillTensTab() {
+    GrigliaRisultati& g = *TensTab_;
+    const StatoSLE s = P_.VerSLE().Stato(Cond_);
+    MATERIALI& Mat = P_.Materiali();
+    NullSink muto;
+    MessageOnce una(Mat.Messaggi ? *Mat.Messaggi : muto);
+    LettureMateriali letture(Mat);
+
+    g.setTesto(0, 1, "deformaz.\r%");
+    g.setTesto(0, 2, "tensioni\r(Nmm2)");
+    g.setLarghezzaColonna(0, 0.32);
+    for (int c = 1; c <= 2; ++c) g.setLarghezzaColonna(c, 0.3);
+    for (int r = 0; r < 5; ++r) {
+        g.setAltezzaRiga(r, r == 0 ? 0.2 : 0.19);
+        for (int c = 1; c <= 2; ++c) g.centra(r, c);
+    }
+    int k = 0;
+    struct Riga {
+        const char* etichetta;
+        double deformazione;
+        double tensione;
+    };
+    const double ec = Max(s.esup, s.einf), es = Min(s.efS, s.efI), ep = Min(s.ePfS, s.ePfI);
+    const double er = Min(s.epRinf, s.epRsup);
+    const Riga righe[4] = {{"calcestruzzo", ec, Mat.SigCls(ec)},
+                           {"acciaio\rordinario", es, Mat.SigAor(es)},
+                           {"acciaio \rdi precompr.", ep, Mat.SigApr(ep)},
+                           {"rinforzo", er, Cond_ > 1 ? Mat.SigFib(er, k, Mat.eruF) : 0}};
+    // The initial state has no fibre.
+    const int ultima = Cond_ > 1 ? 4 : 3;
+    for (int r = 1; r <= ultima; ++r) {
+        const Riga& x = righe[r - 1];
+        g.setTesto(r, 0, x.etichetta);
+        g.setTesto(r, 1, Formatta("2.4", x.deformazione * 100));
+        g.setTesto(r, 2, Formatta("3.2", x.tensione / 1000));
+    }
+}
+
+void InizFrm::FillRinfLTab() {
+    GrigliaRisultati& g = *RinfLTab_;
+    const SezCAP& S = P_.Sezione();
+    const SLE& V = P_.VerSLE();
+    MATERIALI& Mat = P_.Materiali();
+    const int laterali = std::clamp(S.Nstrisce(2), 0, SezCAP::MaxStrisceLaterali);
+
+    g.setRighe(laterali + 3);
+    g.setTesto(0, 0, "Yi-nastro\r(cm)");
+    g.setTesto(0, 1, "deformaz.\r%");
+    g.setTesto(0, 2, "tensioni\rNmm2");
+    g.setLarghezzaColonna(0, 0.22);
+    g.setLarghezzaColonna(1, 0.3);
+    g.setLarghezzaColonna(2, 0.3);
+    g.setAltezzaRiga(0, 0.2);
+    for (int r = 0; r < g.rowCount(); ++r)
+        for (int c = 0; c < 3; ++c) g.centra(r, c);
+
+    if (Cond_ < 2 || Cond_ > 4 || momento(P_, Cond_) == 0) return;
+    // The fibre takes the strain added since it was bonded.
+    const StatoSLE s = V.Stato(Cond_);
+    const double Htot = S.Htot();
+    const double dTop = s.esup - V.esup1, dBot = s.einf - V.einf1;
+    const double x0 = dTop != dBot ? Htot * dTop / (dTop - dBot) : 0;
+    auto deformazione = [&](double y) { return DefY(y, x0, dTop, 0, Htot); };
+
+    NullSink muto;
+    MessageOnce una(Mat.Messaggi ? *Mat.Messaggi : muto);
+    int r = 1;
+    // Height above the bottom edge (text), depth below the top edge (m), stress always shown.
+    auto riga = [&](const std::string& quota, double y, bool sempre) {
+        const double e = deformazione(y);
+        g.setTesto(r, 0, quota);
+        g.setTesto(r, 1, Formatta("2.4", e * 100));
+        if (sempre || e < 0) {
+            int k = 0;
+            g.setTesto(r, 2, Formatta("3.2", Mat.SigFib(e, k, Mat.eruF) / 1000));
+        }
+        g.setAltezzaRiga(r, 0.19);
+        ++r;
+    };
+    if (S.Arinf(0) > 0) riga(Formatta("2.2", 0), Htot, true);
+    for (int i = 1; i <= laterali; ++i) {
+        const double centro = S.PosStrati(i) + S.BfRinf(2) / 2;
+        riga(Formatta("2.1", centro * 100), Htot - centro, false);
+    }
+    if (S.Arinf(1) > 0) riga(Formatta("2.2", Htot * 100), 0, false);
+}
+
+}  // namespace miradux

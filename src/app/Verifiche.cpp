@@ -1,0 +1,609 @@
+#include "app/Verifiche.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "app/CursoreAttesa.h"
+#include "app/DiagrammiRottura.h"
+#include "app/FormGeometry.h"
+#include "app/GrigliaRisultati.h"
+#include "app/InizFrm.h"
+#include "checks/SLE.h"
+#include "checks/SLUF.h"
+#include "checks/TAGLIO.h"
+#include "materials/MATERIALI.h"
+#include "model/Global.h"
+#include "model/MessageSink.h"
+#include "model/SezCAP.h"
+#include "model/Tools.h"
+
+namespace miradux {
+
+namespace {
+
+constexpr int Nero = 0, Rosso = 4, GrigioChiaro = 7, AzzurroChiaro = 11, Giallo = 14;
+const char* const Clicca = "clicca per visualizzare";
+
+QLabel* etichetta(const QString& testo, QWidget* parent, const QString& nome = {}) {
+    auto* l = new QLabel(testo, parent);
+    if (!nome.isEmpty()) l->setObjectName(nome);
+    return l;
+}
+
+QString formatta(const char* formato, double v) { return QString::fromStdString(Formatta(formato, v)); }
+
+double gradi(double rad) { return rad * 180 / Verifiche::PiGreco; }
+
+// Rows 1 and 2 (positive moment) or 4 and 5 (negative) of the bending grid.
+int rigaFlessione(bool positivo, int c) { return (positivo ? 1 : 4) + c - 1; }
+
+}  // namespace
+
+Verifiche::Verifiche(Progetto& P, QWidget* parent) : QDialog(parent), P_(P) {
+    setObjectName("Verifiche");
+    setWindowTitle("Verifiche  secondo NTC 2008 e circolare 2/2/2009 ");
+    costruisci();
+    resize(1100, 760);
+    CentraForm(this);
+    PrepTabSluF();
+    PrepTabSle();
+    PrepTabSle_T();
+}
+
+// The angle box loses its focus while the children go: no handler of ours must run then.
+Verifiche::~Verifiche() { TetaText_->removeEventFilter(this); }
+
+void Verifiche::costruisci() {
+    auto* tutto = new QVBoxLayout(this);
+    SSTab1_ = new QTabWidget(this);
+    SSTab1_->setObjectName("SSTab1");
+    SSTab1_->addTab(paginaSLU(), "Verifica SLU");
+    SSTab1_->addTab(paginaSLE(), "Verifica SLE");
+    tutto->addWidget(SSTab1_, 1);
+
+    auto* sotto = new QHBoxLayout;
+    auto* Frame5 = new QGroupBox("Precompressione", this);
+    Frame5->setObjectName("Frame5");
+    auto* fp = new QHBoxLayout(Frame5);
+    fp->addWidget(etichetta("P", Frame5));
+    NPview_ = etichetta("", Frame5, "NPview");
+    NPview_->setMinimumWidth(80);
+    fp->addWidget(NPview_);
+    fp->addWidget(etichetta("kN", Frame5));
+    sotto->addWidget(Frame5);
+    sotto->addStretch(1);
+    Command1_ = new QPushButton("Rinforzo", this);
+    Command1_->setObjectName("Command1");
+    Command1_->setEnabled(false);
+    connect(Command1_, &QPushButton::clicked, this, [this] {
+        if (!apriRinforzo_) return;
+        apriRinforzo_();
+        eseguiVerifiche();
+    });
+    sotto->addWidget(Command1_);
+    Ok_ = new QPushButton("&Esci", this);
+    Ok_->setObjectName("Ok");
+    Ok_->setAutoDefault(false);
+    connect(Ok_, &QPushButton::clicked, this, [this] {
+        P_.MStampaAbilitato = true;
+        accept();
+    });
+    sotto->addWidget(Ok_);
+    tutto->addLayout(sotto);
+}
+
+QWidget* Verifiche::paginaSLU() {
+    auto* pag = new QWidget;
+    auto* v = new QVBoxLayout(pag);
+    v->addWidget(etichetta("VERIFICA A FLESSIONE", pag, "Label1"));
+    auto* Frame4 = new QGroupBox(" S.L.U.", pag);
+    Frame4->setObjectName("Frame4");
+    auto* f4 = new QVBoxLayout(Frame4);
+    GridSluF_ = new GrigliaRisultati("GridSluF", 6, 12, Frame4);
+    GridSluF_->setMinimumHeight(300);
+    connect(GridSluF_, &QTableWidget::cellClicked, this, &Verifiche::GridSluF_Click);
+    f4->addWidget(GridSluF_);
+    v->addWidget(Frame4, 3);
+
+    v->addWidget(etichetta("VERIFICA A TAGLIO", pag, "Label1"));
+    Frame1_ = new QGroupBox(pag);
+    Frame1_->setObjectName("Frame1");
+    auto* f1 = new QHBoxLayout(Frame1_);
+    TGrid_ = new GrigliaRisultati("TGrid", 4, 9, Frame1_);
+    TGrid_->setMinimumHeight(160);
+    f1->addWidget(TGrid_, 3);
+    auto* teta = new QGridLayout;
+    teta->addWidget(etichetta("inclinazione delle  bielle compresse", Frame1_), 0, 0, 1, 2);
+    teta->addWidget(etichetta("θ", Frame1_), 1, 0);
+    TetaText_ = new QLineEdit(Frame1_);
+    TetaText_->setObjectName("TetaText");
+    TetaText_->installEventFilter(this);
+    teta->addWidget(TetaText_, 1, 1);
+    teta->addWidget(etichetta("cot θ", Frame1_), 2, 0);
+    cotTetaView_ = etichetta("", Frame1_, "cotTetaView");
+    teta->addWidget(cotTetaView_, 2, 1);
+    TetaCheck_ = new QCheckBox("inclinazione per VRcd = VRsd", Frame1_);
+    TetaCheck_->setObjectName("TetaCheck");
+    connect(TetaCheck_, &QCheckBox::clicked, this, &Verifiche::TetaCheck_Click);
+    teta->addWidget(TetaCheck_, 3, 0, 1, 2);
+    Command2_ = new QPushButton("Calcola", Frame1_);
+    Command2_->setObjectName("Command2");
+    Command2_->setAutoDefault(false);
+    connect(Command2_, &QPushButton::clicked, this, &Verifiche::Command2_Click);
+    teta->addWidget(Command2_, 4, 0, 1, 2);
+    Label2_ = etichetta("staffe non presenti o non efficaci", Frame1_, "Label2");
+    Label2_->setVisible(false);
+    teta->addWidget(Label2_, 5, 0, 1, 2);
+    f1->addLayout(teta, 1);
+    v->addWidget(Frame1_, 2);
+    return pag;
+}
+
+QWidget* Verifiche::paginaSLE() {
+    auto* pag = new QWidget;
+    auto* v = new QVBoxLayout(pag);
+    auto* Frame2 = new QGroupBox(" S.L.E.-controllo delle tensioni", pag);
+    Frame2->setObjectName("Frame2");
+    auto* f2 = new QVBoxLayout(Frame2);
+    TensGrid_ = new GrigliaRisultati("TensGrid", 5, 8, Frame2);
+    TensGrid_->setMinimumHeight(240);
+    connect(TensGrid_, &QTableWidget::cellClicked, this, &Verifiche::TensGrid_Click);
+    f2->addWidget(TensGrid_);
+    f2->addWidget(etichetta("tensioni normali positive se di compressione", Frame2, "Label6"));
+    f2->addWidget(etichetta("deformazioni positive se producono accorciamento della fibra", Frame2, "Label7"));
+    auto* limiti = new QGridLayout;
+    const char* didascalie[3] = {"tensione limite nel cls per combinazione quasi permanente",
+                                 "tensione limite nel cls per combinazione rara",
+                                 "tensione limite nell'acciaio per combinazione rara"};
+    for (int i = 0; i < 3; ++i) {
+        limiti->addWidget(etichetta(didascalie[i], Frame2, QString("Label8_%1").arg(i)), i, 0);
+        SigView_[i] = etichetta("", Frame2, QString("SigView%1").arg(i));
+        SigView_[i]->setMinimumWidth(80);
+        limiti->addWidget(SigView_[i], i, 1);
+        limiti->addWidget(etichetta("N/mm ²", Frame2, QString("UM%1").arg(i)), i, 2);
+    }
+    limiti->setColumnStretch(3, 1);
+    f2->addLayout(limiti);
+    v->addWidget(Frame2, 3);
+
+    auto* Frame3 = new QGroupBox("Tensioni di interfaccia", pag);
+    Frame3->setObjectName("Frame3");
+    auto* f3 = new QVBoxLayout(Frame3);
+    TauGrid_ = new GrigliaRisultati("TauGrid", 3, 4, Frame3);
+    TauGrid_->setMinimumHeight(140);
+    f3->addWidget(TauGrid_);
+    v->addWidget(Frame3, 2);
+    return pag;
+}
+
+void Verifiche::setApriRinforzo(std::function<void()> f) {
+    apriRinforzo_ = std::move(f);
+    Command1_->setEnabled(static_cast<bool>(apriRinforzo_));
+}
+
+void Verifiche::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    // The checks run once, after the window has appeared: their messages and the message
+    // boxes' closing activate the window again, and that must not run them twice.
+    if (mostrata_) return;
+    mostrata_ = true;
+    QTimer::singleShot(0, this, [this] { eseguiVerifiche(); });
+}
+
+void Verifiche::avvisa(const std::string& testo) {
+    if (P_.Messaggi) P_.Messaggi->mostra("Attenzione!", testo, MsgIcon::NoIcon);
+}
+
+void Verifiche::eseguiVerifiche() {
+    CursoreAttesa attesa;
+    ++esecuzioni_;
+    for (int k = 0; k <= 3; ++k) AzzeraTab(k);
+
+    esito_ = Calcolo(P_);
+    const EsitoCalcolo& e = esito_;
+
+    if (e.verifiche) {
+        const MATERIALI& Mat = P_.Materiali();
+        const double limiti[3] = {Mat.SigLimC(1), Mat.SigLimC(2), -Mat.SigLimS};
+        for (int i = 0; i < 3; ++i) SigView_[i]->setText(formatta("2.2", limiti[i] / 1000));
+        FillTabSluF(e, true);
+        FillTabSluF(e, false);
+        NPview_->setText(formatta("3.2", P_.Pfin));
+    }
+    if (e.tensioni) FillTabSle();
+
+    mostraTeta();
+    Label2_->setVisible(P_.VerTaglio().NoStaffe);
+    Frame1_->setTitle("S.L.U.");
+    PrepTabSLUT();
+    if (e.taglio) FillTabSLUT();
+
+    for (int k = 0; k < 2; ++k) FillTabSle_T(k, e.tau[k]);
+    TetaText_->setEnabled(false);
+}
+
+void Verifiche::AzzeraTab(int k) {
+    GrigliaRisultati* g[4] = {GridSluF_, TensGrid_, TGrid_, TauGrid_};
+    if (k < 0 || k > 3) return;
+    const int ultima = g[k]->columnCount() - 1;
+    // The bending and stress grids keep their label and diagram columns.
+    const int c0 = k == 0 ? 2 : 1;
+    const int c1 = k <= 1 ? ultima - 1 : ultima;
+    g[k]->svuota(1, g[k]->rowCount() - 1, c0, c1);
+}
+
+// --- Bending grid ---
+
+void Verifiche::PrepTabSluF() {
+    GrigliaRisultati& g = *GridSluF_;
+    const double altezze[6] = {0.18, 0.18, 0.2, 0.022, 0.18, 0.22};
+    const double larghezze[12] = {0.05, 0.11, 0.08, 0.08, 0.08, 0.08, 0.08, 0.08, 0.08, 0.07, 0.11, 0.11};
+    for (int r = 0; r < 6; ++r) {
+        g.setGrassetto(r, 0, true);
+        g.setAltezzaRiga(r, altezze[r]);
+        for (int c = 0; c < 12; ++c) {
+            g.centra(r, c);
+            if (r == 3) g.setSfondo(r, c, GrigioChiaro);
+        }
+    }
+    for (int c = 0; c < 12; ++c) g.setLarghezzaColonna(c, larghezze[c]);
+    const char* titoli[12] = {"", "", " Msd\r(kNm) ", " Mrd\r(kNm)", " Xn\r(m)", " ec,max\r(%)", " es,min\r(%)",
+                              " ep,min\r(%)", " er,min\r(%)", " delta M \r(%)", " materiale  \rgiunto a rottura",
+                              " diagrammi"};
+    for (int c = 2; c < 12; ++c) g.setTesto(0, c, titoli[c]);
+    struct Etichetta {
+        int riga;
+        const char* col0;
+        const char* col1;
+        int sfondo;
+    };
+    const Etichetta righe[4] = {{1, " M+", " sezione iniziale\r(non rinforzata)", AzzurroChiaro},
+                                {2, "M+", "sezione finale\r(rinforzata)", Giallo},
+                                {4, " M-", " sezione iniziale\r(non rinforzata)", AzzurroChiaro},
+                                {5, "M-", "sezione finale\r(rinforzata)", Giallo}};
+    for (const Etichetta& e : righe) {
+        g.setGrassetto(e.riga, 11, false);
+        g.setSfondo(e.riga, 11, e.sfondo);
+        g.setTesto(e.riga, 11, " clicca per \rvisualizzare");
+        g.setTesto(e.riga, 1, e.col1);
+        g.setTesto(e.riga, 0, e.col0);
+    }
+}
+
+void Verifiche::FillTabSluF(const EsitoCalcolo& e, bool positivo) {
+    GrigliaRisultati& g = *GridSluF_;
+    const SLUF& V = P_.VerSLU();
+    const SezCAP& S = P_.Sezione();
+    const MATERIALI& Mat = P_.Materiali();
+    auto Mr = [&](int c) { return positivo ? V.Mrd(c) : V.MrdN(c); };
+    const std::string S_word = P_.SezInterm ? "sez.intermedia" : " sez. di estremità";
+
+    for (int c = 1; c <= 2; ++c) {
+        // A search that found no equilibrium leaves its row empty: the run has said so.
+        if (!e.rigaFlessione(c, positivo)) continue;
+        const int r = rigaFlessione(positivo, c);
+        auto D = [&](int R) { return positivo ? V.Def(R, c) : V.Defn(R, c); };
+        const double M = Mr(c);
+
+        g.setTesto(r, 2, Formatta("4.2", P_.Msd));
+        g.setTesto(r, 3, Formatta("4.2", M));
+        g.setTesto(r, 4, Formatta("4.2", positivo ? V.Xs(c) : V.XsN(c)));
+        const double ecmax = Max(D(2), D(5));
+        const double esmin = Min(D(3), D(4));
+        const double epmin = Min(D(9), D(10));
+        g.setTesto(r, 5, Formatta("2.3", 100 * ecmax));
+        g.setTesto(r, 6, Formatta("2.3", 100 * esmin));
+        g.setTesto(r, 7, Formatta("2.3", 100 * epmin));
+
+        if (c == 2) {
+            const double erlim = positivo ? Mat.eruP : Mat.eruN;
+            const bool faccia = S.Arinf(positivo ? 0 : 1) > 0;
+            const double erinf = faccia ? Min(D(1), D(6)) : 0;
+            const double erlat = S.Arinf(2) != 0 ? Min(D(7), D(8)) : 0;
+            const double M1 = Mr(1);
+            if (M1 != 0 && e.rigaFlessione(1, positivo)) g.setTesto(r, 9, Formatta("2.2", (M - M1) * 100 / M1));
+            if (faccia)
+                g.setTesto(r, 8, Formatta("2.3", 100 * erinf));
+            else if (S.Arinf(2) > 0)
+                g.setTesto(r, 8, Formatta("2.3", 100 * erlat));
+            g.setGrassetto(r, 8, false);
+            const bool rottura = Uguale(std::abs(erlat), std::abs(Mat.eruFl)) ||
+                                 Uguale(std::abs(erinf), std::abs(Mat.eruF)) ||
+                                 Uguale(std::abs(erinf), std::abs(erlim));
+            if (rottura && erlim != 0) g.setGrassetto(r, 8, true);
+
+            g.setGrassetto(r, 10, false);
+            struct ProvaFibra {
+                bool vale;
+                std::string testo;
+            };
+            const ProvaFibra prove[5] = {
+                {Uguale(std::abs(D(1)), std::abs(Mat.eruF)), "rinforzo sup.\rper flessione"},
+                {Uguale(std::abs(D(6)), std::abs(Mat.eruF)), "rinforzo inf.\rper flessione"},
+                {Uguale(std::abs(D(1)), std::abs(erlim)), "rinforzo sup.\rper delaminazione\r" + S_word},
+                {Uguale(std::abs(D(6)), std::abs(erlim)), "rinforzo inf.\rper delaminazione\r" + S_word},
+                {Uguale(std::abs(erlat), std::abs(Mat.eruFl)), "rinforzo lat.\rper flessione"},
+            };
+            for (const ProvaFibra& p : prove)
+                if (p.vale) g.setTesto(r, 10, p.testo);
+        }
+
+        if (P_.Msd != 0) g.marca(r, 3, M / P_.Msd < 1);
+
+        struct ProvaMateriale {
+            int colonna;
+            bool vale;
+            const char* testo;
+        };
+        const ProvaMateriale materiali[3] = {
+            {5, Uguale(ecmax, Mat.epcu), "calcestruzzo"},
+            {6, Uguale(std::abs(esmin), std::abs(Mat.epsu)), " acciaio ordin."},
+            {7, Uguale(std::abs(epmin), std::abs(Mat.epsuP)), " acciaio di prec."},
+        };
+        for (const ProvaMateriale& p : materiali) {
+            g.setGrassetto(r, p.colonna, p.vale);
+            if (p.vale) g.setTesto(r, 10, p.testo);
+        }
+    }
+}
+
+void Verifiche::GridSluF_Click(int r, int c) {
+    if (c != 11 || r < 1 || r > 5 || r == 3) return;
+    P_.DiagMpos = r < 3;
+    const int colonna = r == 2 || r == 5 ? 2 : 1;
+    // An empty row (no equilibrium found, or no run of the bending check) draws no diagram.
+    const bool conRisultati = esito_.rigaFlessione(colonna, P_.DiagMpos);
+    std::unique_ptr<QDialog> d;
+    {
+        CursoreAttesa attesa;
+        if (colonna == 2)
+            d = std::make_unique<DeformFrm>(P_, conRisultati, this);
+        else
+            d = std::make_unique<DeformNRFrm>(P_, conRisultati, this);
+    }
+    d->exec();
+}
+
+// --- Service-stress grid ---
+
+void Verifiche::PrepTabSle() {
+    GrigliaRisultati& g = *TensGrid_;
+    const char* etichette[5] = {" combinazione", "Mom. iniziale", "quasi perm.", "freq.", "rara"};
+    const char* titoli[8] = {" combinazione",        " M\r(kNm) ",         " Xn\r(m)",
+                             " SigC,max\r(N/mm2) ", " SigS,min\r(N/mm2)", " SigP,min\r(N/mm2)",
+                             " SigR,min\r(N/mm2)",  "diagrammi"};
+    for (int r = 0; r < 5; ++r) {
+        g.setAltezzaRiga(r, r == 0 ? 0.25 : 0.18);
+        if (r > 0) g.setTesto(r, 0, etichette[r]);
+        for (int c = 0; c < 8; ++c) g.centra(r, c);
+    }
+    g.setLarghezzaColonna(0, 0.153);
+    for (int c = 1; c <= 6; ++c) g.setLarghezzaColonna(c, 0.113);
+    g.setLarghezzaColonna(7, 0.16);
+    for (int c = 0; c < 8; ++c) g.setTesto(0, c, titoli[c]);
+    for (int r = 1; r <= 4; ++r) {
+        g.setGrassetto(r, 7, false);
+        g.setSfondo(r, 7, r % 2 == 1 ? AzzurroChiaro : Giallo);
+        g.setTesto(r, 7, Clicca);
+    }
+}
+
+void Verifiche::FillTabSle() {
+    GrigliaRisultati& g = *TensGrid_;
+    const SLE& V = P_.VerSLE();
+    const MATERIALI& Mat = P_.Materiali();
+    const double momenti[5] = {0, P_.Mi, P_.Mqp, P_.Mfre, P_.Mra};
+    for (int r = 1; r <= 4; ++r) {
+        const StatoSLE s = V.Stato(r);
+        if (r <= 3 || V.okMra) g.setTesto(r, 1, Formatta("3.2", momenti[r]));
+        if (!s.ok) continue;
+        g.setTesto(r, 2, Formatta("2.3", s.Xn));
+        const double sig[7] = {0, 0, 0, Max(s.sigsup, s.siginf), Min(s.sigSsup, s.sigSinf),
+                               Min(s.sigPsup, s.sigPinf), Min(s.sigRinf, s.sigRsup)};
+        for (int c = 3; c <= 6; ++c) {
+            if (c == 6 && r == 1) continue;
+            const bool dueDecimali = r == 4 && (c == 4 || c == 5);
+            g.setTesto(r, c, Formatta(dueDecimali ? "2.2" : "2.3", sig[c] / 1000));
+        }
+        struct Limite {
+            int riga, colonna;
+            double limite;
+        };
+        const Limite limiti[5] = {{2, 3, Mat.SigLimC(1)}, {2, 6, Mat.sigRMax}, {4, 3, Mat.SigLimC(2)},
+                                  {4, 4, Mat.SigLimS},    {4, 5, Mat.SigLimP}};
+        for (const Limite& l : limiti)
+            if (l.riga == r) g.marca(r, l.colonna, std::abs(sig[l.colonna]) > std::abs(l.limite));
+    }
+}
+
+void Verifiche::TensGrid_Click(int r, int c) {
+    if (c != 7 || r < 1 || r > 4) return;
+    P_.CombDiag = r;
+    std::unique_ptr<InizFrm> d;
+    {
+        CursoreAttesa attesa;
+        d = std::make_unique<InizFrm>(P_, this);
+    }
+    d->exec();
+}
+
+// --- Interface-stress grid ---
+
+void Verifiche::PrepTabSle_T() {
+    GrigliaRisultati& g = *TauGrid_;
+    g.setAltezzaRiga(0, 0.4);
+    g.setAltezzaRiga(1, 0.28);
+    g.setAltezzaRiga(2, 0.28);
+    for (int c = 0; c < 4; ++c) {
+        g.setLarghezzaColonna(c, c == 0 ? 0.3 : 0.23);
+        for (int r = 0; r < 3; ++r) g.centra(r, c);
+    }
+    const char* titoli[4] = {" combinazione\rdi carico ", " V\r(kN) ", " tau\r(N/mm ²)", " fdb\r(N/mm ²) "};
+    for (int c = 0; c < 4; ++c) g.setTesto(0, c, titoli[c]);
+    g.setTesto(1, 0, " frequente");
+    g.setTesto(2, 0, " rara");
+    g.svuota(1, 2, 1, 3);
+}
+
+void Verifiche::FillTabSle_T(int k, const RigaTau& riga) {
+    // A row the formulas cannot give (no shear, no strip, a zero width) stays empty.
+    if (!riga.ok()) return;
+    GrigliaRisultati& g = *TauGrid_;
+    const int r = k + 1;
+    g.setTesto(r, 1, Formatta("3.2", riga.V));
+    g.marca(r, 2, false);
+    g.setTesto(r, 2, Formatta("3.3", riga.tau / 1000));
+    g.marca(r, 2, riga.superata());
+    g.setTesto(r, 3, Formatta("3.3", riga.fbd / 1000));
+}
+
+// --- Shear grid and strut angle ---
+
+void Verifiche::PrepTabSLUT() {
+    GrigliaRisultati& g = *TGrid_;
+    const double altezze[4] = {0.25, 0.35, 0.02, 0.35};
+    for (int r = 0; r < 4; ++r) g.setAltezzaRiga(r, altezze[r]);
+    for (int c = 0; c < 9; ++c) {
+        g.setLarghezzaColonna(c, c == 0 ? 0.06 : 0.116);
+        for (int r = 0; r < 4; ++r) g.centra(r, c);
+    }
+    const bool piatta = P_.Sezione().TraveSpessore;
+    const char* titoli[9] = {"",
+                             " Vsd\r(kN) ",
+                             " VRcd\r(kN) ",
+                             " Vrd,ct\r(kN)",
+                             " VRsd,s\r(kN) ",
+                             " VRsd,fp\r(kN) ",
+                             piatta ? " VRsd,b\r(kN)" : " VRsd,f\r(kN)",
+                             " VRsd\r(kN)",
+                             " VRd\r(kN)"};
+    for (int c = 1; c < 9; ++c) g.setTesto(0, c, titoli[c]);
+    g.svuota(1, 3, 0, 8);
+    g.setTesto(1, 0, " V");
+    g.setGrassetto(1, 0, true);
+    g.setTesto(3, 0, " Vinv");
+    g.setGrassetto(3, 0, true);
+}
+
+void Verifiche::FillTabSLUT() {
+    GrigliaRisultati& g = *TGrid_;
+    const TAGLIO& T = P_.VerTaglio();
+    const double Vsd = P_.Vsd;
+    const bool piatta = P_.Sezione().TraveSpessore;
+    // A value with its weight and, when it fails, red; a failing cell may also warn.
+    auto scrivi = [&](int r, int c, double v, bool grassetto, bool rosso, const std::string& avviso = {}) {
+        g.setTesto(r, c, Formatta("3.2", v));
+        g.setGrassetto(r, c, grassetto);
+        g.setColore(r, c, rosso ? Rosso : Nero);
+        if (rosso && !avviso.empty()) avvisa(avviso);
+    };
+    const std::string staffe = "contributo staffe Vrd,s < Vsd/2";
+    const std::string staffeFibra = "Vrd,s+Vrd,f < Vsd/2:\rincrementare il rinforzo a taglio";
+    const bool staffeDeboli = T.Vwdi < Vsd / 2;
+    const bool staffeFibraDeboli = T.Vwdi + T.Vrinf < Vsd / 2;
+
+    scrivi(1, 1, Vsd, true, false);
+    scrivi(1, 2, T.Vrd2i, true, T.Vrd2i < Vsd);
+    scrivi(1, 4, T.Vwdi, false, staffeDeboli, staffe);
+    scrivi(1, 5, T.Vwfpi, false, false);
+    scrivi(1, 6, piatta ? T.VwBR : T.Vrinf, false, staffeFibraDeboli, staffeFibra);
+    scrivi(1, 3, T.Vcd, false, false);
+    scrivi(1, 7, T.VrdTr, true, T.VrdTr < Vsd);
+    scrivi(1, 8, T.Vrd, true, T.Vrd < Vsd);
+
+    scrivi(3, 1, Vsd, true, false);
+    scrivi(3, 2, T.Vrd2iN, true, T.Vrd2iN < Vsd);
+    scrivi(3, 4, T.Vwdi, false, staffeDeboli, staffe);
+    if (piatta)
+        scrivi(3, 6, T.VwBR, false, false);
+    else if (T.TipoConf == 6)
+        scrivi(3, 6, T.Vrinf, false, staffeFibraDeboli, staffeFibra);
+    scrivi(3, 3, T.Vcd, false, false);
+    scrivi(3, 7, T.VrdTrN, true, T.VrdTrN < Vsd);
+    scrivi(3, 8, T.VrdN, true, T.VrdN < Vsd);
+}
+
+void Verifiche::mostraTeta() {
+    const double teta = P_.VerTaglio().teta;
+    TetaText_->setText(formatta("2.2", gradi(teta)));
+    if (std::tan(teta) != 0) cotTetaView_->setText(formatta("2.2", 1 / std::tan(teta)));
+}
+
+void Verifiche::Command2_Click() {
+    TAGLIO& T = P_.VerTaglio();
+    const std::string limiti = "Il valore dell'angolo non rispetta i limiti prevsiti dalla norma:\r 1<=cot(teta)<=2.5";
+    if (std::tan(T.teta) == 0) {
+        avvisa(limiti);
+        return;
+    }
+    // Outside the limits the user is warned, yet the check runs with his angle.
+    if (!TAGLIO::CotTetaNeiLimiti(T.teta)) avvisa(limiti);
+    T.Calcolo(P_.Sezione(), P_.Materiali(), P_.Msd, P_.Pfin);
+    FillTabSLUT();
+}
+
+void Verifiche::TetaCheck_Click() {
+    TAGLIO& T = P_.VerTaglio();
+    if (TetaCheck_->isChecked()) {
+        T.teta = T.TetaEc2(P_.Sezione(), P_.Materiali(), P_.Msd, P_.Pfin);
+        TetaText_->setText(formatta("2.2", gradi(T.teta)));
+        TetaText_->setEnabled(false);
+        Command2_->setFocus();
+    } else {
+        TetaText_->setEnabled(true);
+        TetaText_->setFocus();
+    }
+    AzzeraTab(2);
+    if (std::tan(T.teta) != 0) cotTetaView_->setText(formatta("2.2", 1 / std::tan(T.teta)));
+}
+
+void Verifiche::TetaText_LostFocus() {
+    TAGLIO& T = P_.VerTaglio();
+    cotTetaView_->clear();
+    std::string testo = TetaText_->text().toStdString();
+    T.teta = LeggiNum(testo) * PiGreco / 180;
+    TetaText_->setText(formatta("2.2", gradi(T.teta)));
+    if (std::tan(T.teta) != 0) cotTetaView_->setText(formatta("2.2", 1 / std::tan(T.teta)));
+}
+
+bool Verifiche::eventFilter(QObject* o, QEvent* e) {
+    if (o != TetaText_) return QDialog::eventFilter(o, e);
+    switch (e->type()) {
+    case QEvent::FocusIn: {
+        TetaText_->setText(formatta("2.2", gradi(P_.VerTaglio().teta)));
+        const Selezione s = SelTesto();
+        TetaText_->setSelection(s.inizio, s.lunghezza);
+        break;
+    }
+    case QEvent::FocusOut:
+        TetaText_LostFocus();
+        break;
+    case QEvent::KeyPress: {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            Command2_->setFocus();
+            return true;
+        }
+        if (k->text().isEmpty()) break;
+        // Every character typed makes the shear results stale.
+        AzzeraTab(2);
+        if (FiltroTasti(k->text().at(0).unicode(), 0) == 0) return true;
+        break;
+    }
+    default:
+        break;
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+}  // namespace miradux

@@ -1,0 +1,461 @@
+#include "app/Verifiche.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <cmath>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+#include "app/DiagrammiRottura.h"
+#include "app/FormMain.h"
+#include "app/GrigliaRisultati.h"
+#include "app/InizFrm.h"
+#include "checks/ProgettoDiProva.h"
+#include "checks/Calcolo.h"
+#include "checks/SLE.h"
+#include "checks/SLUF.h"
+#include "model/Canvas.h"
+#include "model/Tools.h"
+
+using namespace miradux;
+
+namespace {
+
+void attendi(const std::function<bool()>& fatto) {
+    QElapsedTimer t;
+    t.start();
+    while (!fatto() && t.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+QColor basico(int i) {
+    const Colore c = QBColor(i);
+    return QColor(c.r, c.g, c.b);
+}
+
+// The results window on the test beam, shown and run once.
+struct Finestra {
+    explicit Finestra(const std::function<void(Progetto&)>& modifica = {}) {
+        ImpostaSeparatore('.');
+        P.Messaggi = &sink;
+        prova::progettoDiProva(P);
+        if (modifica) modifica(P);
+        w = std::make_unique<Verifiche>(P);
+        w->show();
+        attendi([this] { return w->esecuzioni() > 0; });
+    }
+    GrigliaRisultati& g(const char* nome) { return *w->findChild<GrigliaRisultati*>(nome); }
+    QString testo(const char* griglia, int r, int c) { return g(griglia).testo(r, c); }
+    bool rossoGrassetto(const char* griglia, int r, int c) {
+        const QTableWidgetItem* it = g(griglia).item(r, c);
+        return it->foreground().color() == basico(4) && it->font().bold();
+    }
+    bool neroNormale(const char* griglia, int r, int c) {
+        const QTableWidgetItem* it = g(griglia).item(r, c);
+        return it->foreground().color() == basico(0) && !it->font().bold();
+    }
+    template <typename T>
+    T* figlio(const char* nome) { return w->findChild<T*>(nome); }
+
+    Progetto P;
+    RecordingSink sink;
+    std::unique_ptr<Verifiche> w;
+};
+
+QString F(const char* formato, double v) { return QString::fromStdString(Formatta(formato, v)); }
+
+// What a click on a grid cell opened, read before the window's close button closed it.
+struct Aperta {
+    QString nome, titolo;
+    bool disegnati = false;
+};
+
+Aperta clicca(GrigliaRisultati& g, int r, int c) {
+    Aperta a;
+    QTimer t;
+    t.setInterval(10);
+    QObject::connect(&t, &QTimer::timeout, [&] {
+        QWidget* m = QApplication::activeModalWidget();
+        if (!m || !a.nome.isEmpty()) return;
+        a.nome = m->objectName();
+        a.titolo = m->windowTitle();
+        if (auto* d = qobject_cast<DiagrammiRottura*>(m)) a.disegnati = d->diagrammiDisegnati();
+        if (auto* d = qobject_cast<InizFrm*>(m)) a.disegnati = d->disegnato();
+        m->findChild<QPushButton*>(a.nome == "DeformNRFrm" ? "Command1" : "ExitButton")->click();
+    });
+    t.start();
+    const QRect cella = g.visualRect(g.model()->index(r, c));
+    QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, cella.center());
+    return a;
+}
+
+}  // namespace
+
+// Unstrengthened resisting moment of the test beam (fcd = 0.85·20000/1.5 = 11333.33 kN/m²,
+// fyd = 450000/1.15 = 391304.35 kN/m²): bottom bars yield, T = 0.0009·391304.35 = 352.174 kN;
+// concrete at εcu = 0.0035 with the parabola-rectangle block C = 17/21·11333.33·0.30·x and the
+// top bars elastic give 2752.381·x² + 277.826·x − 31.5 = 0, x = 0.067817 m, M = 144.937 kNm,
+// and Mrd = 144.937 / γRd 1.2 = 120.78 kNm. Bottom bars: −0.0035·(0.45 − 0.067817)/0.067817 =
+// −0.019724. By symmetry the negative moment gives −120.78 kNm with the axis at
+// 0.50 − 0.067817 = 0.432183 m from the top and the top bars at −0.019724.
+TEST(Verifiche, BendingGridShowsTheRunsResultsWithTheirFormats) {
+    Finestra f;
+    const char* G = "GridSluF";
+    struct Cella {
+        int r, c;
+        const char* testo;
+    } celle[] = {
+        {1, 2, "  100.00"}, {1, 3, "  120.78"}, {1, 4, "    0.07"}, {1, 5, "  0.350"},
+        {1, 6, " -1.972"},  {1, 7, "  0.000"},  {1, 10, "calcestruzzo"},
+        {4, 2, "  100.00"}, {4, 3, " -120.78"}, {4, 4, "    0.43"}, {4, 5, "  0.350"},
+        {4, 6, " -1.972"},  {4, 10, "calcestruzzo"},
+        {0, 2, " Msd\n(kNm) "}, {0, 11, " diagrammi"}, {1, 0, " M+"}, {5, 0, "M-"},
+        {2, 1, "sezione finale\n(rinforzata)"}, {1, 11, " clicca per \nvisualizzare"},
+    };
+    for (const Cella& c : celle) EXPECT_EQ(f.testo(G, c.r, c.c), c.testo) << c.r << "," << c.c;
+
+    // Msd = 100 > 0: the positive row passes (120.78/100 ≥ 1), the negative one fails by sign.
+    EXPECT_TRUE(f.neroNormale(G, 1, 3));
+    EXPECT_TRUE(f.rossoGrassetto(G, 4, 3));
+    // The concrete reached εcu: its strain is bold.
+    EXPECT_TRUE(f.g(G).item(1, 5)->font().bold());
+    EXPECT_FALSE(f.g(G).item(1, 6)->font().bold());
+
+    // The strengthened row: its gain lies between 0 and (186.57 − 144.94)/144.94 = 28.7 %,
+    // 186.57 kNm being every tension force times the whole height.
+    const double guadagno = f.testo(G, 2, 9).toDouble();
+    EXPECT_GT(guadagno, 0);
+    EXPECT_LT(guadagno, 28.73);
+    EXPECT_FALSE(f.testo(G, 2, 8).isEmpty());  // the bottom strip's strain
+    EXPECT_TRUE(f.testo(G, 1, 8).isEmpty());   // no fibre quantities on unstrengthened rows
+    EXPECT_TRUE(f.testo(G, 1, 9).isEmpty());
+
+    EXPECT_EQ(f.g(G).item(1, 11)->background().color(), basico(11));
+    EXPECT_EQ(f.g(G).item(2, 11)->background().color(), basico(14));
+    EXPECT_EQ(f.g(G).item(3, 4)->background().color(), basico(7));
+    EXPECT_TRUE(f.sink.messaggi.empty());
+}
+
+TEST(Verifiche, BendingSearchWithoutEquilibriumLeavesItsRowEmpty) {
+    // An end section without anchorage data: the strengthened positive search finds no
+    // equilibrium. Its row shows nothing (not 0, not an older moment) and the run says why.
+    Finestra f([](Progetto& P) { P.SezInterm = false; });
+    for (int c = 2; c <= 10; ++c) EXPECT_TRUE(f.testo("GridSluF", 2, c).isEmpty()) << c;
+    EXPECT_EQ(f.testo("GridSluF", 1, 3), "  120.78");
+    EXPECT_FALSE(f.testo("GridSluF", 5, 3).isEmpty());
+    ASSERT_EQ(f.sink.messaggi.size(), 1u);
+    EXPECT_EQ(f.sink.messaggi[0].testo,
+              "Momento resistente non calcolato: la ricerca dell'asse neutro non converge\r"
+              "- momento positivo, sezione rinforzata");
+
+    // Its diagram window shows the section alone; the converged row draws its diagrams.
+    EXPECT_FALSE(clicca(f.g("GridSluF"), 2, 11).disegnati);
+    EXPECT_TRUE(clicca(f.g("GridSluF"), 1, 11).disegnati);
+}
+
+TEST(Verifiche, ServiceGridShowsTheStatesAndTheLimits) {
+    Finestra f;
+    const char* G = "TensGrid";
+    // Limits: 0.45·20 = 9.00, 0.6·20 = 12.00 N/mm² of concrete, 0.8·450 = 360.00 N/mm² of steel.
+    EXPECT_EQ(f.figlio<QLabel>("SigView0")->text(), "  9.00");
+    EXPECT_EQ(f.figlio<QLabel>("SigView1")->text(), " 12.00");
+    EXPECT_EQ(f.figlio<QLabel>("SigView2")->text(), "360.00");
+    EXPECT_EQ(f.figlio<QLabel>("NPview")->text(), "   0.00");
+
+    const double momenti[5] = {0, 20, 40, 50, 60};
+    const SLE& V = f.P.VerSLE();
+    for (int r = 1; r <= 4; ++r) {
+        SCOPED_TRACE(r);
+        const StatoSLE s = V.Stato(r);
+        EXPECT_EQ(f.testo(G, r, 1), F("3.2", momenti[r]));
+        EXPECT_EQ(f.testo(G, r, 2), F("2.3", s.Xn));
+        EXPECT_EQ(f.testo(G, r, 3), F("2.3", std::max(s.sigsup, s.siginf) / 1000));
+        // The rare combination shows its steel and tendon stresses with two decimals.
+        EXPECT_EQ(f.testo(G, r, 4), F(r == 4 ? "2.2" : "2.3", std::min(s.sigSsup, s.sigSinf) / 1000));
+        EXPECT_EQ(f.testo(G, r, 7), "clicca per visualizzare");
+    }
+    EXPECT_TRUE(f.testo(G, 1, 6).isEmpty());  // no fibre before it is bonded
+    EXPECT_EQ(f.testo(G, 2, 6), F("2.3", std::min(V.sigRinf, V.sigRsup) / 1000));
+    EXPECT_EQ(f.testo(G, 3, 0), "freq.");
+    EXPECT_EQ(f.testo(G, 0, 3), " SigC,max\n(N/mm2) ");
+}
+
+TEST(Verifiche, ServiceStressAboveItsLimitIsRedAndBold) {
+    // The rare concrete stress of the beam, learnt from the same run, against limits at it,
+    // 1 kN/m² below it, and a steel limit of 1 N/mm² that any tension in the bars exceeds.
+    Progetto Q;
+    prova::progettoDiProva(Q);
+    Calcolo(Q);
+    const double sigC = std::max(Q.VerSLE().sigsupRa, Q.VerSLE().siginfRa);
+    ASSERT_GT(sigC, 0);
+    struct Caso {
+        const char* nome;
+        double limC, limS;
+        bool rossoC, rossoS;
+    } casi[] = {
+        {"al limite", sigC, -1e9, false, false},
+        {"sopra il limite", sigC - 1, -1e9, true, false},
+        {"acciaio in trazione oltre il limite", 1e9, -1000, false, true},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        Finestra f([&](Progetto& P) {
+            P.Materiali().setSigLimC(2, c.limC);
+            P.Materiali().SigLimS = c.limS;
+        });
+        EXPECT_EQ(f.rossoGrassetto("TensGrid", 4, 3), c.rossoC);
+        EXPECT_EQ(f.neroNormale("TensGrid", 4, 3), !c.rossoC);
+        EXPECT_EQ(f.rossoGrassetto("TensGrid", 4, 4), c.rossoS);
+        EXPECT_TRUE(f.neroNormale("TensGrid", 3, 3));  // the frequent row is never marked
+    }
+}
+
+TEST(Verifiche, InterfaceGridRowsFollowTheShear) {
+    // Frequent shear 0: no row. 1 kN: a tau far under its limit. 5000 kN: the mean stress,
+    // proportional to V, grows 5000 times and exceeds the limit, which does not depend on V.
+    struct Caso {
+        double Vfre;
+        bool riga, rosso;
+    } casi[] = {{0, false, false}, {1, true, false}, {5000, true, true}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.Vfre);
+        Finestra f([&](Progetto& P) { P.Vfre = c.Vfre; });
+        EXPECT_EQ(f.testo("TauGrid", 1, 1).isEmpty(), !c.riga);
+        if (c.riga) {
+            EXPECT_EQ(f.testo("TauGrid", 1, 1), F("3.2", c.Vfre));
+            EXPECT_EQ(f.testo("TauGrid", 1, 2), F("3.3", f.P.VerSLE().TaubFre / 1000));
+            EXPECT_EQ(f.testo("TauGrid", 1, 3), F("3.3", f.P.Materiali().fbdFre / 1000));
+            EXPECT_EQ(f.rossoGrassetto("TauGrid", 1, 2), c.rosso);
+        }
+        EXPECT_EQ(f.testo("TauGrid", 2, 1), "  60.00");  // the rare row is unaffected
+        EXPECT_EQ(f.testo("TauGrid", 0, 3), " fdb\n(N/mm ²) ");
+    }
+}
+
+TEST(Verifiche, ShearGridMarksAndWarnsAgainstTheDesignShear) {
+    const std::string staffe = "contributo staffe Vrd,s < Vsd/2";
+    const std::string staffeFibra = "Vrd,s+Vrd,f < Vsd/2:\rincrementare il rinforzo a taglio";
+    struct Caso {
+        double Vsd;
+        std::vector<std::pair<int, int>> rosse;
+        std::vector<std::string> avvisi;
+    } casi[] = {
+        {0, {}, {}},
+        // No resistance of the beam reaches 1000 kN (its strut gives at most
+        // 0.9·0.45·0.30·0.5·11333·0.5 = 344 kN): every resistance is red; the stirrups warn
+        // for both rows, stirrups plus fibre once (layout 0 writes no reversed fibre cell).
+        {1000, {{1, 2}, {1, 4}, {1, 6}, {1, 7}, {1, 8}, {3, 2}, {3, 4}, {3, 7}, {3, 8}},
+         {staffe, staffeFibra, staffe}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.Vsd);
+        Finestra f([&](Progetto& P) { P.Vsd = c.Vsd; });
+        std::vector<std::string> avvisi;
+        for (const Messaggio& m : f.sink.messaggi) {
+            EXPECT_EQ(m.titolo, "Attenzione!");
+            avvisi.push_back(m.testo);
+        }
+        EXPECT_EQ(avvisi, c.avvisi);
+        for (int r : {1, 3})
+            for (int col = 1; col <= 8; ++col) {
+                if (r == 3 && (col == 5 || col == 6)) continue;
+                const bool rossa = std::find(c.rosse.begin(), c.rosse.end(), std::pair{r, col}) != c.rosse.end();
+                EXPECT_EQ(f.g("TGrid").item(r, col)->foreground().color() == basico(4), rossa) << r << "," << col;
+                EXPECT_EQ(f.g("TGrid").item(r, col)->font().bold(), col <= 2 || col >= 7) << r << "," << col;
+            }
+        const TAGLIO& T = f.P.VerTaglio();
+        const struct {
+            int r, c;
+            double v;
+        } valori[] = {{1, 1, c.Vsd}, {1, 2, T.Vrd2i}, {1, 3, T.Vcd}, {1, 4, T.Vwdi}, {1, 6, T.Vrinf},
+                      {1, 8, T.Vrd},  {3, 2, T.Vrd2iN}, {3, 8, T.VrdN}};
+        for (const auto& v : valori) EXPECT_EQ(f.testo("TGrid", v.r, v.c), F("3.2", v.v));
+        EXPECT_TRUE(f.testo("TGrid", 3, 6).isEmpty());
+        EXPECT_EQ(f.testo("TGrid", 0, 6), " VRsd,f\n(kN)");
+        EXPECT_EQ(f.figlio<QGroupBox>("Frame1")->title(), "S.L.U.");
+        EXPECT_FALSE(f.figlio<QLabel>("Label2")->isVisible());
+    }
+}
+
+TEST(Verifiche, ChecksRunOnceUnderTheHourglass) {
+    // A moment outside the limits gives one message during the run; a window that opens over
+    // the results window and closes (as a message box does) activates it again: no new run.
+    struct Sink : RecordingSink {
+        std::vector<bool> clessidra;
+    protected:
+        void show(const Messaggio& m) override {
+            clessidra.push_back(QApplication::overrideCursor() &&
+                                QApplication::overrideCursor()->shape() == Qt::WaitCursor);
+            RecordingSink::show(m);
+        }
+    };
+    Sink sink;
+    Progetto P;
+    ImpostaSeparatore('.');
+    prova::progettoDiProva(P);
+    P.Messaggi = &sink;
+    P.Mi = 150;
+    Verifiche w(P);
+    w.show();
+    attendi([&] { return w.esecuzioni() > 0; });
+    ASSERT_EQ(sink.messaggi.size(), 1u);
+    EXPECT_EQ(sink.clessidra, std::vector<bool>{true});
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+    QDialog sopra(&w);
+    QTimer::singleShot(20, &sopra, &QDialog::accept);
+    sopra.exec();
+    w.activateWindow();
+    QTest::qWait(50);
+    EXPECT_EQ(w.esecuzioni(), 1);
+    EXPECT_EQ(sink.messaggi.size(), 1u);
+    // The moment test stopped the bending part: its grid is empty, the shear grid filled.
+    EXPECT_TRUE(w.findChild<GrigliaRisultati*>("GridSluF")->testo(1, 3).isEmpty());
+    EXPECT_FALSE(w.findChild<GrigliaRisultati*>("TGrid")->testo(1, 8).isEmpty());
+}
+
+TEST(Verifiche, StrutAngleBoxAndCalcola) {
+    Finestra f;
+    auto* teta = f.figlio<QLineEdit>("TetaText");
+    auto* cot = f.figlio<QLabel>("cotTetaView");
+    auto* calcola = f.figlio<QPushButton>("Command2");
+    auto* automatico = f.figlio<QCheckBox>("TetaCheck");
+    TAGLIO& T = f.P.VerTaglio();
+    // 45° with the program's π: cot = 0.9999999999999, shown 1.00.
+    EXPECT_EQ(teta->text(), " 45.00");
+    EXPECT_EQ(cot->text(), "  1.00");
+    EXPECT_FALSE(teta->isEnabled());
+
+    // The automatic angle: the box shows it, stays disabled, and the grid waits for Calcola.
+    automatico->click();
+    EXPECT_EQ(teta->text(), F("2.2", T.teta * 180 / Verifiche::PiGreco));
+    EXPECT_FALSE(teta->isEnabled());
+    EXPECT_TRUE(f.testo("TGrid", 1, 8).isEmpty());
+    f.sink.messaggi.clear();
+    calcola->click();
+    EXPECT_EQ(f.testo("TGrid", 1, 8), F("3.2", T.Vrd));
+
+    // Typed angle: untick, type 30, leave the box. cot 30° = 1.7320508 -> 1.73.
+    automatico->click();
+    ASSERT_TRUE(teta->isEnabled());
+    EXPECT_TRUE(f.testo("TGrid", 1, 8).isEmpty());  // either way the check box clears the grid
+    calcola->click();
+    QApplication::setActiveWindow(f.w.get());
+    teta->setFocus();
+    QTest::keyClick(teta, Qt::Key_Return);  // Enter alone keeps the grid
+    EXPECT_FALSE(f.testo("TGrid", 1, 8).isEmpty());
+    teta->setFocus();
+    teta->selectAll();
+    QTest::keyClicks(teta, "30");
+    EXPECT_TRUE(f.testo("TGrid", 1, 8).isEmpty());  // a typed digit clears it
+    calcola->setFocus();
+    EXPECT_NEAR(T.teta, 30 * 3.14159265359 / 180, 1e-12);
+    EXPECT_EQ(teta->text(), " 30.00");
+    EXPECT_EQ(cot->text(), "  1.73");
+
+    // Calcola against the limits 1 <= cot θ <= 2.5: cot 21.81° = 2.4989 passes, cot 21.80° =
+    // 2.5002 warns and calculates, 0° (tan 0) warns and calculates nothing.
+    const std::string limiti = "Il valore dell'angolo non rispetta i limiti prevsiti dalla norma:\r 1<=cot(teta)<=2.5";
+    struct Caso {
+        double gradi;
+        bool avviso, calcola;
+    } casi[] = {{30, false, true}, {21.81, false, true}, {21.80, true, true}, {0, true, false}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.gradi);
+        automatico->click();  // clears the grid (and sets the automatic angle) ...
+        automatico->click();
+        f.sink.messaggi.clear();
+        T.teta = c.gradi * prova::GradoProgramma;  // ... then the angle under test
+        calcola->click();
+        ASSERT_EQ(f.sink.messaggi.size(), c.avviso ? 1u : 0u);
+        if (c.avviso) {
+            EXPECT_EQ(f.sink.messaggi[0].testo, limiti);
+        }
+        EXPECT_EQ(f.testo("TGrid", 1, 8).isEmpty(), !c.calcola);
+    }
+}
+
+TEST(Verifiche, DiagramCellsOpenTheirWindowsWithoutANewRun) {
+    Finestra f;
+    f.P.setCalcEseguito(4, false);
+    struct Caso {
+        const char* griglia;
+        int r, c;
+        const char* finestra;
+        bool positivo;
+        const char* titolo;
+    } casi[] = {
+        {"GridSluF", 1, 11, "DeformNRFrm", true, "Deformazioni e tensioni a rottura della sezione non rinforzata"},
+        {"GridSluF", 2, 11, "DeformFrm", true, "Deformazioni e tensioni a rottura della sezione rinforzata"},
+        {"GridSluF", 4, 11, "DeformNRFrm", false, "Deformazioni e tensioni a rottura della sezione non rinforzata"},
+        {"GridSluF", 5, 11, "DeformFrm", false, "Deformazioni e tensioni a rottura della sezione rinforzata"},
+        {"GridSluF", 3, 11, "", false, ""},
+        {"GridSluF", 1, 5, "", false, ""},
+        {"TensGrid", 1, 7, "InizFrm", false, "Deformazioni e tensioni iniziali"},
+        {"TensGrid", 2, 7, "InizFrm", false, "Deformazioni e tensioni in esercizio- combin. quasi perm."},
+        {"TensGrid", 4, 7, "InizFrm", false, "Deformazioni e tensioni in esercizio- combin. rara"},
+        {"TensGrid", 4, 6, "", false, ""},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::string(c.griglia) + " " + std::to_string(c.r) + "," + std::to_string(c.c));
+        if (std::string(c.griglia) == "TensGrid") f.figlio<QTabWidget>("SSTab1")->setCurrentIndex(1);
+        const Aperta a = clicca(f.g(c.griglia), c.r, c.c);
+        EXPECT_EQ(a.nome, c.finestra);
+        EXPECT_EQ(a.titolo, c.titolo);
+        if (a.nome.startsWith("Deform")) {
+            EXPECT_EQ(f.P.DiagMpos, c.positivo);
+            EXPECT_TRUE(a.disegnati);
+        }
+        if (a.nome == "InizFrm") {
+            EXPECT_EQ(f.P.CombDiag, c.r);
+            EXPECT_TRUE(a.disegnati);
+        }
+    }
+    EXPECT_EQ(f.w->esecuzioni(), 1);
+    // Closing the service diagrams makes no chapter available: only a run does.
+    EXPECT_FALSE(f.P.CalcEseguito(4));
+}
+
+TEST(Verifiche, EsciEnablesPrintingAndTheCloseBoxDoesNot) {
+    struct Caso {
+        bool esci;
+        bool stampa;
+    } casi[] = {{true, true}, {false, false}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.esci);
+        RecordingSink sink;
+        FormMain main("D", &sink);
+        Progetto& P = main.progetto();
+        P.AvvertenzeViste = true;
+        prova::progettoDiProva(P);
+        P.ControllaDati();
+        main.AggiornaMenu();
+        QAction* calcolo = main.findChild<QAction*>("MCalc");
+        ASSERT_TRUE(calcolo->isEnabled());
+        bool corsa = false;
+        QTimer t;
+        t.setInterval(10);
+        QObject::connect(&t, &QTimer::timeout, [&] {
+            auto* v = qobject_cast<Verifiche*>(QApplication::activeModalWidget());
+            if (!v || v->esecuzioni() == 0) return;
+            corsa = true;
+            if (c.esci)
+                v->findChild<QPushButton*>("Ok")->click();
+            else
+                v->close();
+        });
+        t.start();
+        calcolo->trigger();
+        t.stop();
+        EXPECT_TRUE(corsa);
+        EXPECT_EQ(P.MStampaAbilitato, c.stampa);
+        EXPECT_TRUE(P.CalcEseguito(3));
+    }
+}

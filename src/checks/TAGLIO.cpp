@@ -269,7 +269,7 @@ double TAGLIO::TetaEc2(SezCAP& S, const MATERIALI& Mat, double Msd, double Pfin)
         if (sink_)
             sink_->mostra("Attenzione!",
                           "Impossibile calcolare l'angolo per cui si verifca VRcd = VRds",
-                          MsgIcon::Warning);
+                          MsgIcon::NoIcon);
         return 0;
     }
     return std::atan(std::sqrt(fyd * AswSt / D));

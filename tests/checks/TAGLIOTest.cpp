@@ -503,6 +503,7 @@ TEST_F(Trave, AngoloDelPuntone) {
     EXPECT_EQ(sink.messaggi[0].titolo, "Attenzione!");
     EXPECT_EQ(sink.messaggi[0].testo,
               "Impossibile calcolare l'angolo per cui si verifca VRcd = VRds");
+    EXPECT_EQ(sink.messaggi[0].icona, MsgIcon::NoIcon);  // a plain box, like the other "Attenzione!" warnings
 }
 
 TEST(ProgettoTaglio, OggettoCreatoAlPrimoUsoERilasciato) {

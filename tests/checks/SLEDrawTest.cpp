@@ -198,6 +198,27 @@ TEST(SLEDraw, FibreLinesOfTheCombinations) {
     EXPECT_TRUE(sink.messaggi.empty());
 }
 
+TEST(SLEDraw, LateralStripWithoutStrainIncrementDrawsNoLineAndNoMessage) {
+    // A combination whose edge strains equal those of the initial state: Δtop = Δbot = 0,
+    // so xΔ = 0.5·0/(0 − 0) does not exist. The strip's line is skipped; the fibre law
+    // is not asked about a strain that does not exist.
+    SezCAP s = Sezione();
+    s.setArinf(2, 1e-4);
+    s.setNstrisce(2, 1);
+    s.setPosStrati(1, 0.10);
+    s.setBfRinf(2, 0.10);
+    MATERIALI m = Materiali();
+    RecordingSink sink;
+    m.Messaggi = &sink;
+    SLE v = Risultati();
+    v.esup12 = v.esup1;
+    v.einf12 = v.einf1;
+    v.EpRinf = 0;
+    Disegno d = Disegna(v, s, m, 0, v.esup12, v.einf12, 0.2, 2);
+    EXPECT_TRUE(d.tens.lines(QBColor(14)).empty());
+    EXPECT_TRUE(sink.messaggi.empty());
+}
+
 TEST(SLEDraw, DrawingLeavesTheRuptureFlagsAlone) {
     // A strain beyond εcu makes the law refuse it (message, σ 0); the flag it raises is
     // put back, so the drawing changes nothing of the model.

@@ -18,6 +18,9 @@ GrigliaRisultati::GrigliaRisultati(const QString& nome, int righe, int colonne, 
     setObjectName(nome);
     horizontalHeader()->hide();
     verticalHeader()->hide();
+    // The separator rows are a few pixels high: no style minimum may widen them.
+    horizontalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setMinimumSectionSize(1);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::NoSelection);
     setWordWrap(true);

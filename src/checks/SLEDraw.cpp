@@ -175,6 +175,8 @@ void DrawTensNL(const SLE& V, Canvas& Box, Canvas& Box1, const SezCAP& S, MATERI
                 const int n = S.Nstrisce(SezCAP::RinfLat);
                 if (n < 1) return;
                 const double dTop = fibra.esup - V.esup1, dBot = fibra.einf - V.einf1;
+                // No strain added since the initial state: the increment line has no zero.
+                if (dTop == dBot) return;
                 const double xD = H * dTop / (dTop - dBot);
                 const double y = S.PosStrati(n) + S.BfRinf(SezCAP::RinfLat) / 2;
                 const double eps = DefY(H - y, xD, dTop, 0, H);

@@ -13,6 +13,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <vector>
 
 #include "app/DiagrammiRottura.h"
 #include "app/FormMain.h"
@@ -141,6 +142,25 @@ TEST(Verifiche, BendingGridShowsTheRunsResultsWithTheirFormats) {
     EXPECT_EQ(f.g(G).item(2, 11)->background().color(), basico(14));
     EXPECT_EQ(f.g(G).item(3, 4)->background().color(), basico(7));
     EXPECT_TRUE(f.sink.messaggi.empty());
+}
+
+TEST(Verifiche, GridRowsTakeTheirShareOfTheGridHeight) {
+    // Each row is its fraction of the grid's height, rounded: the thin separator rows too
+    // (bending row 3 0.022·H, shear row 2 0.02·H), so that the rows fit the grid.
+    Finestra f;
+    struct Caso {
+        const char* griglia;
+        std::vector<double> frazioni;
+    };
+    const Caso casi[] = {{"GridSluF", {0.18, 0.18, 0.2, 0.022, 0.18, 0.22}},
+                         {"TGrid", {0.25, 0.35, 0.02, 0.35}},
+                         {"TensGrid", {0.25, 0.18, 0.18, 0.18, 0.18}},
+                         {"TauGrid", {0.4, 0.28, 0.28}}};
+    for (const Caso& k : casi) {
+        GrigliaRisultati& g = f.g(k.griglia);
+        for (int r = 0; r < static_cast<int>(k.frazioni.size()); ++r)
+            EXPECT_NEAR(g.rowHeight(r), k.frazioni[r] * g.height(), 0.5) << k.griglia << " row " << r;
+    }
 }
 
 TEST(Verifiche, BendingSearchWithoutEquilibriumLeavesItsRowEmpty) {

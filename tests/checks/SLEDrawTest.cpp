@@ -15,6 +15,16 @@ namespace {
 SezCAP Sezione() { return RettangoloProva(); }
 MATERIALI Materiali() { return MaterialiProva(); }
 
+// One side strip 0.10 m wide with its lower edge at 0.10 m: its centre at 0.15 m.
+SezCAP ConStrisciaLaterale() {
+    SezCAP s = Sezione();
+    s.setArinf(2, 1e-4);
+    s.setNstrisce(2, 1);
+    s.setPosStrati(1, 0.10);
+    s.setBfRinf(2, 0.10);
+    return s;
+}
+
 SLE Risultati() {
     SLE v;
     v.sigsup1 = 3000, v.sigSsup1 = 20000, v.sigSinf1 = -50000;
@@ -161,11 +171,7 @@ TEST(SLEDraw, BottomCompressedHatchesUpFromTheBottomEdge) {
 }
 
 TEST(SLEDraw, FibreLinesOfTheCombinations) {
-    SezCAP s = Sezione();
-    s.setArinf(2, 1e-4);
-    s.setNstrisce(2, 1);
-    s.setPosStrati(1, 0.10);
-    s.setBfRinf(2, 0.10);
+    SezCAP s = ConStrisciaLaterale();
     MATERIALI m = Materiali();
     RecordingSink sink;
     m.Messaggi = &sink;
@@ -195,6 +201,23 @@ TEST(SLEDraw, FibreLinesOfTheCombinations) {
     d = Disegna(v, s, m, 0, v.esup12, v.einf12, 0.2, 2);
     EXPECT_TRUE(d.tens.lines(QBColor(14)).empty());
     EXPECT_TRUE(d.def.lines(QBColor(14)).empty());
+    EXPECT_TRUE(sink.messaggi.empty());
+}
+
+TEST(SLEDraw, LateralStripWithoutStrainIncrementDrawsNoLineAndNoMessage) {
+    // A combination whose edge strains equal those of the initial state: Δtop = Δbot = 0,
+    // so xΔ = 0.5·0/(0 − 0) does not exist. The strip's line is skipped; the fibre law
+    // is not asked about a strain that does not exist.
+    SezCAP s = ConStrisciaLaterale();
+    MATERIALI m = Materiali();
+    RecordingSink sink;
+    m.Messaggi = &sink;
+    SLE v = Risultati();
+    v.esup12 = v.esup1;
+    v.einf12 = v.einf1;
+    v.EpRinf = 0;
+    Disegno d = Disegna(v, s, m, 0, v.esup12, v.einf12, 0.2, 2);
+    EXPECT_TRUE(d.tens.lines(QBColor(14)).empty());
     EXPECT_TRUE(sink.messaggi.empty());
 }
 

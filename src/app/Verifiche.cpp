@@ -289,9 +289,13 @@ void Verifiche::FillTabSluF(const EsitoCalcolo& e, bool positivo) {
     const std::string S_word = P_.SezInterm ? "sez.intermedia" : " sez. di estremità";
 
     for (int c = 1; c <= 2; ++c) {
-        // A search that found no equilibrium leaves its row empty: the run has said so.
-        if (!e.rigaFlessione(c, positivo)) continue;
         const int r = rigaFlessione(positivo, c);
+        // A search that found no equilibrium leaves its row empty and unmarked: the run has
+        // said so.
+        if (!e.rigaFlessione(c, positivo)) {
+            for (int k = 2; k < g.columnCount(); ++k) g.marca(r, k, false);
+            continue;
+        }
         auto D = [&](int R) { return positivo ? V.Def(R, c) : V.Defn(R, c); };
         const double M = Mr(c);
 

@@ -137,6 +137,21 @@ TEST_F(CalcDelamTest, TopFibreUsesTopWidthAndLeavesBottomAlone) {
     EXPECT_DOUBLE_EQ(S.LeInf, 77);
 }
 
+TEST_F(CalcDelamTest, BottomFibreBearsOnTheTopWidthOfTheLowestLayer) {
+    // Lowest layer 300 mm wide at its top and 600 mm at its bottom: b = 300 mm, so the
+    // reference figures hold (kb 1.15470, intermediate kcr·ffdd = 1248.353 N/mm²). With
+    // b = 600 mm, bf/b = 0.167 < 0.33 would give kb = √(1.67/1.25) = 1.15586 instead.
+    S.Nt = 2;
+    S.setTr(1, 3, 0.10);
+    S.setTr(2, 1, 0.30);
+    S.setTr(2, 2, 0.60);
+    S.setTr(2, 3, 0.40);
+    striscia(0, 1, 1);
+    CalcDelam(S, Mat, true);
+    EXPECT_NEAR(Mat.FfdInf, kFfd2, 0.01);
+    EXPECT_NEAR(Mat.fbdP, kFbd, 0.01);
+}
+
 TEST_F(CalcDelamTest, ZeroLayerOrMissingThicknessGivesNoValues) {
     striscia(0, 1, 1);
     striscia(1, 1, 1);

@@ -41,6 +41,14 @@ protected:
     void striscia(int k, int nStrisce = 1, double KR = 1) {
         prova::strisciaProdotto(S, k, nStrisce, KR);
     }
+    // The beam becomes a 100 mm top layer over a 400 mm layer of widths bs (top), bi (m).
+    void stratoInferiore(double bs, double bi) {
+        S.Nt = 2;
+        S.setTr(1, 3, 0.10);
+        S.setTr(2, 1, bs);
+        S.setTr(2, 2, bi);
+        S.setTr(2, 3, 0.40);
+    }
     SezCAP S;
     MATERIALI Mat;
 };
@@ -117,11 +125,7 @@ TEST_F(CalcDelamTest, CoverConcreteDefaultsToBeamConcreteOnlyWhenUnset) {
 TEST_F(CalcDelamTest, TopFibreUsesTopWidthAndLeavesBottomAlone) {
     // Top layer 300 mm wide over a web 150 mm wide: the top strip bears on 300 mm, the
     // same figures as the bottom strip of a 300 mm beam.
-    S.Nt = 2;
-    S.setTr(1, 3, 0.10);
-    S.setTr(2, 1, 0.15);
-    S.setTr(2, 2, 0.15);
-    S.setTr(2, 3, 0.40);
+    stratoInferiore(0.15, 0.15);
     striscia(1, 1, 1);
     S.LeInf = 77;
     S.LaSup = 150;
@@ -135,6 +139,17 @@ TEST_F(CalcDelamTest, TopFibreUsesTopWidthAndLeavesBottomAlone) {
     EXPECT_EQ(Mat.FfdInf, 0);
     EXPECT_EQ(Mat.eruP, 0);
     EXPECT_DOUBLE_EQ(S.LeInf, 77);
+}
+
+TEST_F(CalcDelamTest, BottomFibreBearsOnTheTopWidthOfTheLowestLayer) {
+    // Lowest layer 300 mm wide at its top and 600 mm at its bottom: b = 300 mm, so the
+    // reference figures hold (kb 1.15470, intermediate kcr·ffdd = 1248.353 N/mm²). With
+    // b = 600 mm, bf/b = 0.167 < 0.33 would give kb = √(1.67/1.25) = 1.15586 instead.
+    stratoInferiore(0.30, 0.60);
+    striscia(0, 1, 1);
+    CalcDelam(S, Mat, true);
+    EXPECT_NEAR(Mat.FfdInf, kFfd2, 0.01);
+    EXPECT_NEAR(Mat.fbdP, kFbd, 0.01);
 }
 
 TEST_F(CalcDelamTest, ZeroLayerOrMissingThicknessGivesNoValues) {

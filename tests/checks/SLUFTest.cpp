@@ -27,6 +27,14 @@ constexpr double kFyd = 450000 / 1.15;
 constexpr double kCx = 2752.381;  // kN per metre of depth
 constexpr double kKappa = 0.415966;
 
+struct CasoFibra {
+    const char* nome;
+    bool positivo;  // bottom strip and bottom bars for M+, the mirror image for M−
+    double e1;      // phase-1 strain of the compressed edge, −e1 at the other edge
+    double x;       // m, zero of the increment diagram, measured from the compressed edge
+    double M;       // kNm, magnitude
+};
+
 class SLUFTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -39,6 +47,29 @@ protected:
     }
     void striscia(int k) { prova::strisciaProdotto(S, k); }
     void aggiornaCg() { S.Cageo(15, 15, 0, 18); }
+    // Strengthened search of a 0.30 x 0.50 beam with bars 0.0009 m² and one strip on the
+    // tension face, phase 1 of the given edge strain with Xni = 0.25 m; the face-fibre limit
+    // is set directly.
+    void verificaRinforzata(const CasoFibra& c, double eruFaccia) {
+        SezCAP s = prova::rettangolo();
+        prova::aggiungiLivello(s, 0.0009, c.positivo ? 0.05 : 0.45);
+        prova::strisciaProdotto(s, c.positivo ? 0 : 1);
+        s.Cageo(15, 15, 0, 18);
+        Mat.eruP = Mat.eruN = eruFaccia;
+        SLE sl;
+        sl.Xni = 0.25;
+        sl.esup1 = c.positivo ? c.e1 : -c.e1;
+        sl.einf1 = -sl.esup1;
+        SLUF v;
+        v.okRinforzo = true;
+        double mr = 0, xn = 0;
+        const EsitoRicerca r = c.positivo ? v.MuMax(0, s, Mat, sl, 0, mr, xn)
+                                          : v.MuMin(0, s, Mat, sl, 0, mr, xn);
+        ASSERT_EQ(r, EsitoRicerca::Convergente);
+        EXPECT_NEAR(mr, c.positivo ? c.M : -c.M, 0.01);
+        EXPECT_NEAR(xn, c.positivo ? c.x : 0.5 - c.x, 1e-4);
+        EXPECT_EQ(v.RotturaFib(), 0);
+    }
 
     SezCAP S;
     MATERIALI Mat;
@@ -182,6 +213,65 @@ TEST_F(SLUFTest, StrengthenedColumnAddsPhaseOneExceptToTheFibre) {
     // The recomputed depth is the zero of the total line through rows 2 and 5.
     EXPECT_NEAR(V.Xs(2), V.Def(2, 2) / (V.Def(2, 2) - V.Def(5, 2)) * 0.5, 1e-12);
     EXPECT_GT(V.Mrd(2), 139.734);
+}
+
+TEST_F(SLUFTest, FaceFibreAtItsLimitGovernsTheStrengthenedSection) {
+    // One strip 0.1 · 0.00045 = 4.5e-5 m² on the tension face, bars 0.0009 m² at 0.05 m
+    // from it (d = 0.45 m), εf = 0.003. Concrete at εcu would overstrain the strip and the
+    // bars at their limit would too, so the strip at −0.003 governs:
+    //   Tf = 3.51e8 · 0.003 · 4.5e-5 = 47.385 kN, bars yielding Ts = 352.174 kN,
+    //   C = Ts + Tf = 399.559 kN.
+    // Increment diagram: 0 at x, −0.003 at the strip, Δc = 0.003 · x/(0.5 − x) at the
+    // compressed edge. Phase 1 (Xni = 0.25): e1 at the compressed edge, −e1 at the strip.
+    // Total concrete diagram: εc = e1 + Δc, −e1 − 0.003 at the strip face, zero at
+    // xT = 0.5 · εc/(εc + e1 + 0.003). Below εc2: r = εc/εc2, C = fcd·b·xT·r(1 − r/3) with
+    // fcd·b = 3400 kN/m, centroid at κ·xT, κ = (4 − r)/(12 − 4r); N = 0, so
+    // M = Ts·(0.45 − κxT) + Tf·(0.5 − κxT).
+    // e1 = 0: x = xT = 0.186996, Δc = 0.003 · 0.186996/0.313004 = 0.0017923, r = 0.896134,
+    //   C = 3400 · 0.186996 · 0.896134 · 0.701289 = 399.56 ✓; κ = 3.103866/8.415462
+    //   = 0.368829, κxT = 0.068970, M = 352.174 · 0.381030 + 47.385 · 0.431030 = 154.613.
+    // e1 = 0.0005: x = 0.162683, Δc = 0.003 · 0.162683/0.337317 = 0.0014469,
+    //   εc = 0.0019469, xT = 0.5 · 0.0019469/0.0054469 = 0.178714, r = 0.973427,
+    //   C = 3400 · 0.178714 · 0.973427 · 0.675524 = 399.56 ✓; κ = 3.026573/8.106293
+    //   = 0.373361, κxT = 0.066725, M = 352.174 · 0.383275 + 47.385 · 0.433275 = 155.510.
+    //   The bars, total −0.0004 − 0.003 · 0.287317/0.337317 = −0.002955, still yield.
+    const CasoFibra casi[] = {
+        {"M+ senza prima fase", true, 0, 0.186996, 154.613},
+        {"M+ con prima fase", true, 0.0005, 0.162683, 155.510},
+        {"M- senza prima fase", false, 0, 0.186996, 154.613},
+        {"M- con prima fase", false, 0.0005, 0.162683, 155.510},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        verificaRinforzata(c, 0.003);
+    }
+    EXPECT_TRUE(sink.messaggi.empty());
+}
+
+TEST_F(SLUFTest, ConcreteAtItsLimitCountsPhaseOneInTheStrengthenedSection) {
+    // The section above with εf = 0.01: the concrete candidate comes first and now passes.
+    // Its increment is εcu − e1 at the compressed edge, so the total edge strain is εcu.
+    // e1 = 0.0005: increment 0.003 at the compressed edge, −Δf at the strip with
+    //   Δf = 0.003 · (0.5 − x)/x; total diagram from 0.0035 to −0.0005 − Δf, zero at
+    //   xT = 0.5 · 0.0035/(0.0040 + Δf); block of the concrete at εcu: C = 2752.381·xT at
+    //   κ·xT (κ = 0.415966); strip Tf = 3.51e8 · 4.5e-5 · Δf = 15795·Δf.
+    //   x = 0.156811: Δf = 0.003 · 0.343189/0.156811 = 0.0065657 (within 0.01),
+    //   xT = 0.00175/0.0105657 = 0.165631, C = 455.88, Tf = 103.705,
+    //   Ts + Tf = 352.174 + 103.705 = 455.879 ✓;
+    //   bars −0.0004 − 0.003 · 0.293189/0.156811 = −0.006009: yielding, as assumed;
+    //   κxT = 0.068897, M = 352.174 · 0.381103 + 103.705 · 0.431103 = 134.215 + 44.707
+    //   = 178.922 kNm.
+    // Taking the phase-1 strain of the wrong edge for the pivot would put that edge at
+    // εcu + 2·e1 and move both figures.
+    const CasoFibra casi[] = {
+        {"M+", true, 0.0005, 0.156811, 178.922},
+        {"M-", false, 0.0005, 0.156811, 178.922},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        verificaRinforzata(c, 0.01);
+    }
+    EXPECT_TRUE(sink.messaggi.empty());
 }
 
 TEST_F(SLUFTest, UnsolvedPhaseOneLeavesTheColumnAlone) {

@@ -93,12 +93,6 @@ void ArmaturaTaglio(TestoRelazione& c, const TAGLIO& T) {
     }
 }
 
-// Name of a product of the table; a number outside the table (a damaged project file)
-// names nothing rather than stopping the report.
-std::string NomeProdotto(const Archivio& A, int K) {
-    return K >= 1 && K <= Archivio::MaxProdotti ? A.Testo(K, 1) : std::string();
-}
-
 void RinforzoTaglio(TestoRelazione& c, const TAGLIO& T, const SezCAP& S, const MATERIALI& M,
                     const Archivio& A) {
     c.riga();

@@ -1,5 +1,7 @@
 #include "model/Relazione.h"
 
+#include "model/Archivio.h"
+
 namespace miradux {
 
 namespace {
@@ -13,6 +15,10 @@ std::string Macron(int n) {
     std::string t;
     for (int i = 0; i < n; ++i) t.append(CarattereMacron);
     return t;
+}
+
+std::string NomeProdotto(const Archivio& A, int K) {
+    return K >= 1 && K <= Archivio::MaxProdotti ? A.Testo(K, 1) : std::string();
 }
 
 std::string IntestazioneCapitolo(std::string_view NomePrg, std::string_view TitPrg,

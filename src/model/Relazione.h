@@ -10,6 +10,8 @@
 
 namespace miradux {
 
+class Archivio;
+
 inline constexpr std::string_view FineRiga = "\r\n";
 inline constexpr std::string_view CarattereMacron = "\u00AF";  // one character of the rules
 inline constexpr std::string_view PerMille = "\u2030";         // follows a strain in per mille
@@ -40,6 +42,10 @@ public:
 private:
     std::string testo_;
 };
+
+// Name of product K of the table; a number outside the table (a damaged project file)
+// names nothing rather than stopping the report.
+std::string NomeProdotto(const Archivio& A, int K);
 
 // The opening lines of every report chapter: an empty line, the program title with the
 // version, the report title, a rule of 72 macrons and, when Titolo (the job heading) is

@@ -10,6 +10,7 @@
 #include "checks/SLE.h"
 #include "checks/SLUF.h"
 #include "checks/TAGLIO.h"
+#include "model/Archivio.h"
 #include "model/Global.h"
 #include "model/MessageSink.h"
 #include "model/ProjectFile.h"
@@ -74,6 +75,9 @@ int main(int argc, char** argv) {
     Progetto P;
     P.NomePrg = NomePrg;
     P.Versione = Versione;
+    // The product table as the program holds it from start-up: the chapters name the
+    // strips' products by their row.
+    InizArchivio(P.Archivio);
     RecordingSink sink;
     P.Messaggi = &sink;
 

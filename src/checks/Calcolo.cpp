@@ -75,7 +75,9 @@ void SegnalaNonConvergenti(Progetto& P, const EsitoCalcolo& e) {
     std::string righe;
     for (int c = 1; c <= 2; ++c)
         for (bool positivo : {true, false}) {
-            if (e.rigaFlessione(c, positivo)) continue;
+            if (!e.verifiche || !e.colonna[c - 1].eseguita) continue;
+            const EsitoVerifiche& v = e.colonna[c - 1];
+            if ((positivo ? v.positivo : v.negativo) != EsitoRicerca::NonConvergente) continue;
             righe += CR;
             righe += std::string("- momento ") + (positivo ? "positivo" : "negativo") + ", sezione " +
                      (c == 1 ? "non rinforzata" : "rinforzata");
@@ -135,9 +137,10 @@ void FlessioneETensioni(Progetto& P, EsitoCalcolo& e) {
 bool EsitoCalcolo::rigaFlessione(int c, bool positivo) const {
     if (!verifiche || c < 1 || c > 2) return false;
     const EsitoVerifiche& v = colonna[c - 1];
-    // A column not computed (phase 1 unsolved) shows what the bending object holds.
-    if (!v.eseguita) return true;
-    return (positivo ? v.positivo : v.negativo) != EsitoRicerca::NonConvergente;
+    // Only a search that found its equilibrium has a moment to show: a column whose phase 1
+    // was not solved, a fibre rupture (the fibre law has said so) and a search that did not
+    // converge (the run says so) leave their rows empty, as the report does.
+    return v.eseguita && (positivo ? v.positivo : v.negativo) == EsitoRicerca::Convergente;
 }
 
 std::string MessaggioMomento(MomentoFuori quale, double M, double Mrpos, double Mrneg) {

@@ -247,5 +247,24 @@ TEST_F(CalcoloTest, SearchWithoutEquilibriumShowsAnEmptyRowAndAMessage) {
               "- momento positivo, sezione rinforzata");
 }
 
+TEST(EsitoCalcoloRighe, OnlyASearchThatFoundItsEquilibriumHasARow) {
+    struct Caso { bool eseguita; EsitoRicerca ricerca; bool riga; };
+    const Caso casi[] = {
+        {true, EsitoRicerca::Convergente, true},
+        {true, EsitoRicerca::RotturaFibra, false},    // the fibre law has given its message
+        {true, EsitoRicerca::NonConvergente, false},  // the run gives its message
+        {false, EsitoRicerca::Convergente, false},    // phase 1 not solved: nothing computed
+    };
+    for (const Caso& c : casi) {
+        EsitoCalcolo e;
+        e.verifiche = true;
+        e.colonna[1] = EsitoVerifiche{c.eseguita, c.ricerca, EsitoRicerca::Convergente};
+        EXPECT_EQ(e.rigaFlessione(2, true), c.riga) << static_cast<int>(c.ricerca);
+        EXPECT_EQ(e.rigaFlessione(2, false), c.eseguita);
+    }
+    EsitoCalcolo senza;  // the bending part did not run
+    EXPECT_FALSE(senza.rigaFlessione(1, true));
+}
+
 }  // namespace
 }  // namespace miradux

@@ -93,6 +93,24 @@ TEST_F(SLEFase1, MatchesTheCrackedElasticSectionUnderASmallMoment) {
 
 // A negative moment of the same size on the section turned upside down (bar at
 // 0.45 m): the same numbers with the roles of the edges exchanged.
+// A moment beyond first yield of the bar (about 157 kNm in the elastic section above:
+// 391304/(10·0.306950/0.00123491) = 157.4) still has an equilibrium, found after some
+// hundreds of secant steps. Bar on its plateau, concrete triangle (linear up to 0.4 %):
+//   T = fyd·As = 391304.35·0.001 = 391.304 kN;  M = T·(d − x/3)
+//   x = 3·(0.45 − 165/391.304) = 3·(0.45 − 0.421667) = 0.085 m
+//   εc = 2·T/(E0·b·x) = 782.609/(2.1e7·0.30·0.085) = 1.46145e-3
+//   εs = −εc·(d − x)/x = −1.46145e-3·0.365/0.085 = −6.2756e-3
+TEST_F(SLEFase1, YieldedBarStillFindsItsEquilibrium) {
+    Rettangolo(S);
+    ASSERT_TRUE(sle.CalcoloNL(S, Mat, 165, 0));
+    constexpr double rel = 0.01;
+    EXPECT_NEAR(sle.Xni, 0.085, 0.085 * rel);
+    EXPECT_NEAR(sle.esup1, 1.46145e-3, 1.46145e-3 * rel);
+    EXPECT_NEAR(sle.ef1I, -6.2756e-3, 6.2756e-3 * rel);
+    EXPECT_NEAR(sle.sigSinf1, -391304.35, 0.01);
+    EXPECT_TRUE(sink.messaggi.empty());
+}
+
 TEST_F(SLEFase1, NegativeMomentMirrorsThePositiveOne) {
     Rettangolo(S);
     S.setAf(1, 4, 0.45);
@@ -354,8 +372,9 @@ TEST(SLEProgetto, AzzeraCalcoloReleasesTheServiceResults) {
 // Sections that cannot carry the moment: the solver stops and says why, and the state
 // keeps no value. Plain concrete cracks until no stiffness is left (singular system).
 // One bar level of 0.001 m² yielding at fyd = 450000/1.15 = 391304 kN/m² carries at most
-// 391.3 kN with a lever arm below d = 0.45 m, that is less than 176 kNm: 200 kNm has no
-// equilibrium and the iteration runs out of steps.
+// 391.3 kN with a lever arm below d = 0.45 m, that is less than 176 kNm: under 200 kNm the
+// compressed block shrinks step by step until it has no stiffness left either. A moment
+// that is not a finite number gives steps that are not finite numbers.
 TEST_F(SLEFallimenti, SolverReportsWhyItStops) {
     struct Caso {
         int Nl;
@@ -363,7 +382,8 @@ TEST_F(SLEFallimenti, SolverReportsWhyItStops) {
         SLE::Esito atteso;
     };
     for (const Caso& c : {Caso{0, 10, SLE::Esito::Singolare}, Caso{0, -10, SLE::Esito::Singolare},
-                          Caso{1, 200, SLE::Esito::NonConvergente}}) {
+                          Caso{1, 200, SLE::Esito::Singolare},
+                          Caso{1, HUGE_VAL, SLE::Esito::NonConvergente}}) {
         SCOPED_TRACE(c.M);
         Rettangolo(S);
         S.Nl = c.Nl;
@@ -388,7 +408,8 @@ TEST_F(SLEFallimenti, PhaseOneFailureLeavesNoBlockAndTellsEachTime) {
         ASSERT_EQ(sink.messaggi.size(), std::size_t(volta));
         EXPECT_EQ(sink.messaggi.back().titolo, "Impossibile eseguire il calcolo!");
         EXPECT_EQ(sink.messaggi.back().testo,
-                  "Il calcolo delle tensioni di esercizio non converge (momento iniziale)");
+                  "La sezione non ha rigidezza sufficiente per il calcolo delle tensioni di "
+                  "esercizio (momento iniziale)");
     }
 }
 

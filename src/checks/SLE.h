@@ -95,8 +95,10 @@ public:
 
     // --- Solver ---
 
-    // Steps after which the secant iteration gives up.
-    static constexpr int MaxPassi = 200;
+    // Steps after which the secant iteration gives up: the reach of a 16-bit step count.
+    // Once a bar has yielded the secant steps close in slowly, and a section still in
+    // equilibrium may need a few thousand of them.
+    static constexpr int MaxPassi = 32767;
 
     enum class Esito {
         Convergente,     // the strain diagram is in equilibrium

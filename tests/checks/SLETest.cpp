@@ -93,6 +93,24 @@ TEST_F(SLEFase1, MatchesTheCrackedElasticSectionUnderASmallMoment) {
 
 // A negative moment of the same size on the section turned upside down (bar at
 // 0.45 m): the same numbers with the roles of the edges exchanged.
+// A moment beyond first yield of the bar (about 157 kNm in the elastic section above:
+// 391304/(10·0.306950/0.00123491) = 157.4) still has an equilibrium, found after some
+// hundreds of secant steps. Bar on its plateau, concrete triangle (linear up to 0.4 %):
+//   T = fyd·As = 391304.35·0.001 = 391.304 kN;  M = T·(d − x/3)
+//   x = 3·(0.45 − 165/391.304) = 3·(0.45 − 0.421667) = 0.085 m
+//   εc = 2·T/(E0·b·x) = 782.609/(2.1e7·0.30·0.085) = 1.46145e-3
+//   εs = −εc·(d − x)/x = −1.46145e-3·0.365/0.085 = −6.2756e-3
+TEST_F(SLEFase1, YieldedBarStillFindsItsEquilibrium) {
+    Rettangolo(S);
+    ASSERT_TRUE(sle.CalcoloNL(S, Mat, 165, 0));
+    constexpr double rel = 0.01;
+    EXPECT_NEAR(sle.Xni, 0.085, 0.085 * rel);
+    EXPECT_NEAR(sle.esup1, 1.46145e-3, 1.46145e-3 * rel);
+    EXPECT_NEAR(sle.ef1I, -6.2756e-3, 6.2756e-3 * rel);
+    EXPECT_NEAR(sle.sigSinf1, -391304.35, 0.01);
+    EXPECT_TRUE(sink.messaggi.empty());
+}
+
 TEST_F(SLEFase1, NegativeMomentMirrorsThePositiveOne) {
     Rettangolo(S);
     S.setAf(1, 4, 0.45);
@@ -286,6 +304,47 @@ TEST_F(SLEFase1, StrainsBeyondRuptureRefusePhaseOne) {
     }
 }
 
+// Stiffness of a T section (flange 0.60 × 0.10 on a web 0.30 × 0.40, H = 0.50) at zero
+// strain, where every concrete strip takes E0 = 2·fcd/epcy = 2.1e7 kN/m². The 100 strips
+// are 0.005 m high; strip 20 runs from 0.405 down to the flange-web step at 0.40, so its
+// edge widths are 0.60 and 0.30 and it is a trapezoid:
+//   areas: 19·0.60·0.005 = 0.057 (centroid 0.4525), (0.60 + 0.30)/2·0.005 = 0.00225
+//   (centroid (2·0.30 + 0.60)·0.005/(3·0.90) = 0.0022222 below 0.405: 0.4027778) and
+//   80·0.30·0.005 = 0.12 (centroid 0.20); total 0.17925 m², not the gross 0.18.
+// Lever arms from the gross centroid: Cg(3,1) = 0.5 − (0.06·0.05 + 0.12·0.30)/0.18 = 0.283333.
+//   R11 = 2.1e7·0.17925 + 2.1e8·0.001 = 3764250 + 210000 = 3974250 kN
+//   ΣA·h = 0.057·0.4525 + 0.00225·0.4027778 + 0.12·0.20 = 0.05069875
+//   R12 = 2.1e7·(0.05069875 − 0.17925·0.283333) + 2.1e8·0.001·(0.05 − 0.283333)
+//       = 2.1e7·(−0.00008875) − 49000 = −1863.75 − 49000 = −50863.75 kN·m
+// The strengthened section adds its bottom fibre, 1.2e-4 m² at height 0, with Er = 3.15e8:
+//   ΔR11 = 37800, ΔR12 = 37800·(0 − 0.283333) = −10710, ΔR22 = 37800·0.283333² = 3034.5
+// Nothing is locked in on a fresh object, so Nstar and Mstar stay 0.
+TEST_F(SLEFase1, StiffnessOfATSectionTakesTheStripEdgeWidths) {
+    Rettangolo(S, 1.2e-4);
+    S.Nt = 2;
+    S.setTr(1, 1, 0.60);
+    S.setTr(1, 2, 0.60);
+    S.setTr(1, 3, 0.10);
+    S.setTr(2, 1, 0.30);
+    S.setTr(2, 2, 0.30);
+    S.setTr(2, 3, 0.40);
+    S.Cageo(15, 15, 0.8, 15);
+    ASSERT_NEAR(S.Cg(3, 1), 0.283333, 1e-6);
+
+    const SLE::Rigidezza f1 = sle.Matrice(S, Mat, 0, 0, false, 0);
+    EXPECT_NEAR(f1.R11, 3974250, 0.01);
+    EXPECT_NEAR(f1.R12, -50863.75, 0.01);
+    EXPECT_EQ(f1.Nstar, 0);
+    EXPECT_EQ(f1.Mstar, 0);
+
+    const SLE::Rigidezza f2 = sle.Matrice(S, Mat, 0, 0, true, 0);
+    EXPECT_NEAR(f2.R11 - f1.R11, 37800, 1e-6);
+    EXPECT_NEAR(f2.R12 - f1.R12, -10710, 1e-6);
+    EXPECT_NEAR(f2.R22 - f1.R22, 3034.5, 1e-6);
+    EXPECT_EQ(f2.Nstar, 0);
+    EXPECT_EQ(f2.Mstar, 0);
+}
+
 TEST(SLEStar, ComparesMagnitudesStrictly) {
     struct Caso {
         double sig, lim;
@@ -354,8 +413,9 @@ TEST(SLEProgetto, AzzeraCalcoloReleasesTheServiceResults) {
 // Sections that cannot carry the moment: the solver stops and says why, and the state
 // keeps no value. Plain concrete cracks until no stiffness is left (singular system).
 // One bar level of 0.001 m² yielding at fyd = 450000/1.15 = 391304 kN/m² carries at most
-// 391.3 kN with a lever arm below d = 0.45 m, that is less than 176 kNm: 200 kNm has no
-// equilibrium and the iteration runs out of steps.
+// 391.3 kN with a lever arm below d = 0.45 m, that is less than 176 kNm: under 200 kNm the
+// compressed block shrinks step by step until it has no stiffness left either. A moment
+// that is not a finite number gives steps that are not finite numbers.
 TEST_F(SLEFallimenti, SolverReportsWhyItStops) {
     struct Caso {
         int Nl;
@@ -363,7 +423,8 @@ TEST_F(SLEFallimenti, SolverReportsWhyItStops) {
         SLE::Esito atteso;
     };
     for (const Caso& c : {Caso{0, 10, SLE::Esito::Singolare}, Caso{0, -10, SLE::Esito::Singolare},
-                          Caso{1, 200, SLE::Esito::NonConvergente}}) {
+                          Caso{1, 200, SLE::Esito::Singolare},
+                          Caso{1, HUGE_VAL, SLE::Esito::NonConvergente}}) {
         SCOPED_TRACE(c.M);
         Rettangolo(S);
         S.Nl = c.Nl;
@@ -388,7 +449,8 @@ TEST_F(SLEFallimenti, PhaseOneFailureLeavesNoBlockAndTellsEachTime) {
         ASSERT_EQ(sink.messaggi.size(), std::size_t(volta));
         EXPECT_EQ(sink.messaggi.back().titolo, "Impossibile eseguire il calcolo!");
         EXPECT_EQ(sink.messaggi.back().testo,
-                  "Il calcolo delle tensioni di esercizio non converge (momento iniziale)");
+                  "La sezione non ha rigidezza sufficiente per il calcolo delle tensioni di "
+                  "esercizio (momento iniziale)");
     }
 }
 

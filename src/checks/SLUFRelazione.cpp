@@ -21,7 +21,7 @@ const std::string R10 = Spazi(10);  // indent of the block titles
 constexpr double perMille = 1000;      // strain -> ‰
 constexpr double kNm2_Nmm2 = 1.0 / 1000;  // kN/m² -> N/mm²
 
-std::string F(std::string_view spec, double v) { return Formatta(spec, v); }
+std::string F(std::string_view formato, double v) { return Formatta(formato, v); }
 
 // What differs between the positive- and the negative-moment chapter.
 struct Segno {

@@ -23,7 +23,7 @@ constexpr double m4_cm4 = 1e8;
 constexpr double perMille = 1000;
 constexpr double perCento = 100;
 
-std::string F(std::string_view spec, double v) { return Formatta(spec, v); }
+std::string F(std::string_view formato, double v) { return Formatta(formato, v); }
 std::string Nmm(double kNm2) { return F("2.2", kNm2 * kNm2_Nmm2); }
 
 // Ratio that reads 0 rather than infinity when a damaged project holds a zero divisor.

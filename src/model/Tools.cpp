@@ -90,10 +90,10 @@ void ImpostaSeparatore(char sep) { separatore = sep; }
 char Separatore() { return separatore; }
 
 std::string Formatta(std::string_view formato, double valore) {
-    double spec = 0;
-    std::from_chars(formato.data(), formato.data() + formato.size(), spec);
-    const int w = static_cast<int>(spec);
-    const int d = std::clamp(static_cast<int>(std::lround((spec - w) * 10)), 0, 9);
+    double wd = 0;
+    std::from_chars(formato.data(), formato.data() + formato.size(), wd);
+    const int w = static_cast<int>(wd);
+    const int d = std::clamp(static_cast<int>(std::lround((wd - w) * 10)), 0, 9);
     std::string t;
     if (!std::isfinite(valore)) {
         t = nonFinito(valore);

@@ -43,6 +43,15 @@ CanvasOp CanvasRecorder::op(CanvasOp::Tipo t, Colore c) const {
     return o;
 }
 
+CanvasOp CanvasRecorder::op(CanvasOp::Tipo t, Colore c, double x1, double y1, double x2, double y2) const {
+    CanvasOp o = op(t, c);
+    o.x1 = x1;
+    o.y1 = y1;
+    o.x2 = x2;
+    o.y2 = y2;
+    return o;
+}
+
 void CanvasRecorder::clear() {
     ops.push_back(op(CanvasOp::Tipo::Clear, fore_));
     cx_ = sx1_;
@@ -57,11 +66,7 @@ bool CanvasRecorder::setScale(double x1, double y1, double x2, double y2) {
     sy1_ = y1;
     sx2_ = x2;
     sy2_ = y2;
-    CanvasOp o = op(CanvasOp::Tipo::Scale, fore_);
-    o.x1 = x1;
-    o.y1 = y1;
-    o.x2 = x2;
-    o.y2 = y2;
+    CanvasOp o = op(CanvasOp::Tipo::Scale, fore_, x1, y1, x2, y2);
     ops.push_back(o);
     return true;
 }
@@ -69,11 +74,7 @@ bool CanvasRecorder::setScale(double x1, double y1, double x2, double y2) {
 void CanvasRecorder::line(double x1, double y1, double x2, double y2) { line(x1, y1, x2, y2, fore_); }
 
 void CanvasRecorder::line(double x1, double y1, double x2, double y2, Colore c) {
-    CanvasOp o = op(CanvasOp::Tipo::Line, c);
-    o.x1 = x1;
-    o.y1 = y1;
-    o.x2 = x2;
-    o.y2 = y2;
+    CanvasOp o = op(CanvasOp::Tipo::Line, c, x1, y1, x2, y2);
     ops.push_back(o);
     cx_ = x2;
     cy_ = y2;
@@ -93,11 +94,7 @@ void CanvasRecorder::circle(double x, double y, double r, Colore c) {
 }
 
 void CanvasRecorder::box(double x1, double y1, double x2, double y2, Colore c, bool pieno) {
-    CanvasOp o = op(CanvasOp::Tipo::Box, c);
-    o.x1 = x1;
-    o.y1 = y1;
-    o.x2 = x2;
-    o.y2 = y2;
+    CanvasOp o = op(CanvasOp::Tipo::Box, c, x1, y1, x2, y2);
     o.pieno = pieno;
     ops.push_back(o);
     cx_ = x2;

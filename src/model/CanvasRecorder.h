@@ -80,6 +80,7 @@ public:
 
 private:
     CanvasOp op(CanvasOp::Tipo t, Colore c) const;
+    CanvasOp op(CanvasOp::Tipo t, Colore c, double x1, double y1, double x2, double y2) const;
 
     double wpx_, hpx_;
     double sx1_ = 0, sy1_ = 0, sx2_, sy2_;

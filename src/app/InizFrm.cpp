@@ -12,6 +12,7 @@
 #include "checks/SLEDraw.h"
 #include "checks/TAGLIO.h"
 #include "materials/MATERIALI.h"
+#include "materials/MaterialiDraw.h"
 #include "model/Global.h"
 #include "model/MessageSink.h"
 #include "model/SezCAP.h"
@@ -44,22 +45,12 @@ bool calcolato(const SLE& V, int Cond) {
     return Cond >= 1 && Cond <= 4 && ok[Cond];
 }
 
-// Materials' stresses at given strains, without leaving a rupture flag behind: the window
-// only reads the results.
-class LettureMateriali {
-public:
-    explicit LettureMateriali(MATERIALI& M) : M_(M), crackCls_(M.CrackCls), crackAs_(M.CrackAs) {}
-    ~LettureMateriali() {
-        M_.CrackCls = crackCls_;
-        M_.CrackAs = crackAs_;
-    }
-    LettureMateriali(const LettureMateriali&) = delete;
-    LettureMateriali& operator=(const LettureMateriali&) = delete;
-
-private:
-    MATERIALI& M_;
-    bool crackCls_, crackAs_;
-};
+// A state is drawn only from a solution that stands (the laws' rupture flags tell of the
+// last solution of the run, the state's flag of this state) and that carries a load.
+bool disegnabile(Progetto& P, int Cond) {
+    const bool carico = Cond == 1 ? P.Mi != 0 || P.Pfin != 0 : momento(P, Cond) != 0;
+    return calcolato(P.VerSLE(), Cond) && carico;
+}
 
 QLabel* etichetta(QWidget* parent, const QString& testo, int x, int y, int w) {
     auto* l = new QLabel(testo, parent);
@@ -113,11 +104,11 @@ InizFrm::InizFrm(Progetto& P, QWidget* parent) : QDialog(parent), P_(P), Cond_(P
     if (Cond_ >= 1 && Cond_ <= 4) setWindowTitle(Titoli[Cond_]);
 
     const SLE& V = P_.VerSLE();
-    const MATERIALI& Mat = P_.Materiali();
+    // The window reads the results through the laws without leaving a rupture flag behind,
+    // and its opening is one operation: a law's message comes once.
+    GuardiaLeggi letture(P_.Materiali());
     const double M = momento(P_, Cond_);
-    const bool disegna = Cond_ == 1 ? (P_.Mi != 0 || P_.Pfin != 0) && !Mat.CrackAs && !Mat.CrackCls
-                                    : M != 0 && calcolato(V, Cond_);
-    if (disegna) {
+    if (disegnabile(P_, Cond_)) {
         const TAGLIO& T = P_.VerTaglio();
         Draw(P_.Sezione(), SezPict_->canvas(), Cond_ > 1, P_.Archivio, T.OkSol, T.Hsol);
         DrawXn(V, SezPict_->canvas(), V.Stato(Cond_).Xn, P_.Sezione(), M > 0 ? 2 : 1);
@@ -137,24 +128,20 @@ void InizFrm::InitPict() {
 
 void InizFrm::disegnaDiagrammi(int ScaleCode) {
     const StatoSLE s = P_.VerSLE().Stato(Cond_);
-    LettureMateriali letture(P_.Materiali());
+    GuardiaLeggi letture(P_.Materiali());
     DrawTensNL(P_.VerSLE(), TensPict_->canvas(), DefPict_->canvas(), P_.Sezione(), P_.Materiali(), ScaleCode,
                s.esup, s.einf, s.Xn, Cond_);
 }
 
 void InizFrm::ScaleCheck_Click() {
-    const bool ridisegna = Cond_ == 1 ? P_.VerSLE().OkcalcoloI
-                                      : calcolato(P_.VerSLE(), Cond_) && momento(P_, Cond_) != 0;
-    if (ridisegna) disegnaDiagrammi(ScaleCheck_->isChecked() ? 1 : 0);
+    if (disegnabile(P_, Cond_)) disegnaDiagrammi(ScaleCheck_->isChecked() ? 1 : 0);
 }
 
 void InizFrm::FillTensTab() {
     GrigliaRisultati& g = *TensTab_;
     const StatoSLE s = P_.VerSLE().Stato(Cond_);
     MATERIALI& Mat = P_.Materiali();
-    NullSink muto;
-    MessageOnce una(Mat.Messaggi ? *Mat.Messaggi : muto);
-    LettureMateriali letture(Mat);
+    GuardiaLeggi letture(Mat);
 
     g.setTesto(0, 1, "deformaz.\r%");
     g.setTesto(0, 2, "tensioni\r(Nmm2)");
@@ -181,6 +168,8 @@ void InizFrm::FillTensTab() {
     for (int r = 1; r <= ultima; ++r) {
         const Riga& x = righe[r - 1];
         g.setTesto(r, 0, x.etichetta);
+        // A state that was not solved has no values to show.
+        if (!s.okCalcolo) continue;
         g.setTesto(r, 1, Formatta("2.4", x.deformazione * 100));
         g.setTesto(r, 2, Formatta("3.2", x.tensione / 1000));
     }
@@ -204,16 +193,15 @@ void InizFrm::FillRinfLTab() {
     for (int r = 0; r < g.rowCount(); ++r)
         for (int c = 0; c < 3; ++c) g.centra(r, c);
 
-    if (Cond_ < 2 || Cond_ > 4 || momento(P_, Cond_) == 0) return;
-    // The fibre takes the strain added since it was bonded.
     const StatoSLE s = V.Stato(Cond_);
+    if (Cond_ < 2 || Cond_ > 4 || momento(P_, Cond_) == 0 || !s.okCalcolo) return;
+    // The fibre takes the strain added since it was bonded.
     const double Htot = S.Htot();
     const double dTop = s.esup - V.esup1, dBot = s.einf - V.einf1;
     const double x0 = dTop != dBot ? Htot * dTop / (dTop - dBot) : 0;
     auto deformazione = [&](double y) { return DefY(y, x0, dTop, 0, Htot); };
 
-    NullSink muto;
-    MessageOnce una(Mat.Messaggi ? *Mat.Messaggi : muto);
+    GuardiaLeggi letture(Mat);
     int r = 1;
     // Height above the bottom edge (text), depth below the top edge (m), stress always shown.
     auto riga = [&](const std::string& quota, double y, bool sempre) {

@@ -206,6 +206,8 @@ void Verifiche::avvisa(const std::string& testo) {
 
 void Verifiche::eseguiVerifiche() {
     CursoreAttesa attesa;
+    // The run and the warnings of its grids are one operation: each message once.
+    MessageOnce run(P_.Messaggi);
     ++esecuzioni_;
     for (int k = 0; k <= 3; ++k) AzzeraTab(k);
 
@@ -546,6 +548,7 @@ void Verifiche::mostraTeta() {
 void Verifiche::Command2_Click() {
     TAGLIO& T = P_.VerTaglio();
     const std::string limiti = "Il valore dell'angolo non rispetta i limiti prevsiti dalla norma:\r 1<=cot(teta)<=2.5";
+    MessageOnce calcola(P_.Messaggi);
     if (std::tan(T.teta) == 0) {
         avvisa(limiti);
         return;
@@ -553,6 +556,7 @@ void Verifiche::Command2_Click() {
     // Outside the limits the user is warned, yet the check runs with his angle.
     if (!TAGLIO::CotTetaNeiLimiti(T.teta)) avvisa(limiti);
     T.Calcolo(P_.Sezione(), P_.Materiali(), P_.Msd, P_.Pfin);
+    P_.setCalcEseguito(3, true);
     FillTabSLUT();
 }
 
@@ -567,8 +571,15 @@ void Verifiche::TetaCheck_Click() {
         TetaText_->setEnabled(true);
         TetaText_->setFocus();
     }
-    AzzeraTab(2);
+    AngoloCambiato();
     if (std::tan(T.teta) != 0) cotTetaView_->setText(formatta("2.2", 1 / std::tan(T.teta)));
+}
+
+void Verifiche::AngoloCambiato() {
+    AzzeraTab(2);
+    // The shear results no longer belong to the angle: the shear chapter waits for the
+    // next "Calcola" or run.
+    P_.setCalcEseguito(3, false);
 }
 
 void Verifiche::TetaText_LostFocus() {
@@ -600,7 +611,7 @@ bool Verifiche::eventFilter(QObject* o, QEvent* e) {
         }
         if (k->text().isEmpty()) break;
         // Every character typed makes the shear results stale.
-        AzzeraTab(2);
+        AngoloCambiato();
         if (FiltroTasti(k->text().at(0).unicode(), 0) == 0) return true;
         break;
     }

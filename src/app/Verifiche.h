@@ -56,6 +56,8 @@ private:
     void PrepTabSLUT();
     void FillTabSLUT();
     void mostraTeta();
+    // The angle was changed here: the shear grid is emptied and its chapter withdrawn.
+    void AngoloCambiato();
     void avvisa(const std::string& testo);
 
     void GridSluF_Click(int r, int c);

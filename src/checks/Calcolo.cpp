@@ -102,7 +102,14 @@ void FlessioneETensioni(Progetto& P, EsitoCalcolo& e) {
     sle.okMi = sle.okMfre = sle.okMra = sle.okMqp = true;
     if (!ProvaPassata(P, Prova(MomentoFuori::Mi), e)) return;
 
-    sle.CalcoloNL(S, Mat, P.Mi, P.Pfin);
+    // Every later step stands on phase 1: the strengthened limits, both columns of the
+    // bending check and the service combinations. Unsolved (it has said why), it ends
+    // the bending and stress part, also under Mi = 0 with prestress, and no combination
+    // counts as computed.
+    if (!sle.CalcoloNL(S, Mat, P.Mi, P.Pfin)) {
+        sle.okMqp = sle.okMfre = sle.okMra = false;
+        return;
+    }
 
     // The strengthened limits need the debonding strain limits of the current data (a
     // project just loaded has none yet); the bending check recomputes them alike.
@@ -122,8 +129,7 @@ void FlessioneETensioni(Progetto& P, EsitoCalcolo& e) {
     e.verifiche = true;
     SegnalaNonConvergenti(P, e);
 
-    sle.CalcoloNL(S, Mat, P.Mi, P.Pfin);
-    if (!sle.OkcalcoloI && P.Mi != 0) return;
+    if (!sle.CalcoloNL(S, Mat, P.Mi, P.Pfin)) return;
     sle.CalcoloNLfin(S, Mat, P.Mqp, P.Pfin);
     sle.CalcoloNLRa(S, Mat, P.Mra, P.Pfin);
     sle.CalcoloNLFre(S, Mat, P.Mfre, P.Pfin);
@@ -155,9 +161,11 @@ EsitoCalcolo Calcolo(Progetto& P) {
     SezCAP& S = P.Sezione();
     MATERIALI& Mat = P.Materiali();
     TAGLIO& T = P.VerTaglio();
-    // The objects of the run speak through the project's sink.
+    // The objects of the run speak through the project's sink, and the run is one
+    // operation: a message that several solutions give is shown once.
     Mat.Messaggi = P.Messaggi;
     T.setSink(P.Messaggi);
+    MessageOnce run(P.Messaggi);
 
     const bool armatura = S.Nl > 0 || S.Np > 0;
     const bool fibra = S.Arinf(0) > 0 || S.Arinf(1) > 0 || S.Arinf(2) > 0;
@@ -166,11 +174,11 @@ EsitoCalcolo Calcolo(Progetto& P) {
         FlessioneETensioni(P, e);
     }
 
-    if (TAGLIO::CotTetaNeiLimiti(T.teta)) {
-        T.Calcolo(S, Mat, P.Msd, P.Pfin);
-        e.taglio = true;
-    }
-    P.setCalcEseguito(3, true);
+    // The shear chapter prints the results of a shear check on the current angle: a run
+    // that leaves the angle outside its limits computes none and offers no chapter.
+    e.taglio = TAGLIO::CotTetaNeiLimiti(T.teta);
+    if (e.taglio) T.Calcolo(S, Mat, P.Msd, P.Pfin);
+    P.setCalcEseguito(3, e.taglio);
 
     // Interface rows only for combinations whose stresses this run computed: a flag left
     // true by a moment test that stopped earlier would fill a row from no stresses.

@@ -30,10 +30,12 @@ struct EsitoCalcolo {
     // bending grid is to be filled.
     bool verifiche = false;
     std::array<EsitoVerifiche, 2> colonna{};  // [0] unstrengthened, [1] strengthened
-    // Phase 1 solved or Mi = 0: the service stresses were computed; the bending and
+    // Phase 1 solved: the service stresses were computed (a combination whose strains
+    // leave a law's range has its flag false and no values); the bending and
     // service-stress chapters are available.
     bool tensioni = false;
-    // 1 <= cot(teta) <= 2.5: the shear check ran and its grid is to be filled.
+    // 1 <= cot(teta) <= 2.5: the shear check ran, its grid is to be filled and the shear
+    // chapter is available.
     bool taglio = false;
     // Interface rows: [0] frequent, [1] rare; computed only for a combination whose
     // service stresses this run computed.
@@ -44,8 +46,9 @@ struct EsitoCalcolo {
     bool rigaFlessione(int c, bool positivo) const;
 };
 
-// The run. Sets VerSLU.okRinforzo, the service-state flags okMi, okMqp, okMfre, okMra of
-// VerSLE, CalcEseguito(2) to (4) and OkTau as the results window expects.
+// The run, one operation of the project's sink: each message at most once. Sets
+// VerSLU.okRinforzo, the service-state flags okMi, okMqp, okMfre, okMra of VerSLE,
+// CalcEseguito(2) to (4) and OkTau as the results window expects.
 EsitoCalcolo Calcolo(Progetto& P);
 
 // Message of a service moment outside the resisting moments: the sentence of the moment,

@@ -1,5 +1,6 @@
 #include "checks/Delaminazione.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "materials/MATERIALI.h"
@@ -33,9 +34,7 @@ Delam calcola(const SezCAP& S, const MATERIALI& Mat, int k, double b_m, double L
     if (b <= 0 || tf <= 0 || Mat.Er <= 0 || Mat.fctmS <= 0)
         return r;
 
-    double kb = bf / b >= 0.33 ? std::sqrt((2 - bf / b) / (1 + bf / 400))
-                               : std::sqrt(1.67 / (1 + bf / 400));
-    if (kb < 1) kb = 1;
+    const double kb = FattoreLarghezza(bf, b);
     r.le = std::sqrt(Mat.Er * tf / (2 * Mat.fctmS));
     double ra = La / r.le;
     if (ra > 1) ra = 1;
@@ -46,11 +45,20 @@ Delam calcola(const SezCAP& S, const MATERIALI& Mat, int k, double b_m, double L
     r.eruD = 1000 * r.ffd / Mat.Er;
     r.eru = Min(Mat.eruF, r.eruD);
     r.fbd = Mat.fctk() * kb;
-    r.valido = true;
+    // Values that are not numbers (a factor of 0, a negative strength) must not reach the
+    // bending check or the project: such a position counts as one without fibre.
+    r.valido = std::isfinite(r.le) && std::isfinite(r.ffd) && std::isfinite(r.ffd2) &&
+               std::isfinite(r.eruD) && std::isfinite(r.eru) && std::isfinite(r.fbd);
     return r;
 }
 
 }  // namespace
+
+double FattoreLarghezza(double bf, double b) {
+    const double r = std::min(bf / b, 1.0);
+    const double kb = r >= 0.33 ? std::sqrt((2 - r) / (1 + bf / 400)) : std::sqrt(1.67 / (1 + bf / 400));
+    return kb < 1 ? 1 : kb;
+}
 
 void CalcDelam(SezCAP& S, MATERIALI& Mat, bool SezInterm) {
     Mat.FfdInf = Mat.Ffd2Inf = Mat.eruDP = Mat.eruP = Mat.fbdP = 0;

@@ -8,6 +8,11 @@ namespace miradux {
 class SezCAP;
 class MATERIALI;
 
+// Width factor kb of bonded strips of total width bf on a concrete face of width b (both
+// in mm, b > 0): strips wider than their face count as wide as the face (bf/b at most 1),
+// and kb is at least 1.
+double FattoreLarghezza(double bf, double b);
+
 // Refreshes LeInf/LeSup of the section and FfdInf, Ffd2Inf, eruDP, eruP, fbdP, FfdSup,
 // Ffd2Sup, eruDN, eruN, fbdN of the materials (also RckS, fckS, fctmS when RckS is 0).
 // SezInterm: the section under check is an intermediate one rather than an end section.

@@ -32,6 +32,39 @@ double DefLineare(double et, double eb, double y, double H) {
     return et + (eb - et) * y / H;
 }
 
+// Phase-1 strain locked in at height h (m above the bottom edge) of a section of height H:
+// the line through esup1 at the top and einf1 at the bottom; nothing in phase 1.
+double Bloccata(bool rinfcode, double esup1, double einf1, double h, double H) {
+    if (!rinfcode) return 0;
+    if (std::fabs(esup1 - einf1) < TolDiagramma) return esup1;
+    return DefLineare(esup1, einf1, H - h, H);
+}
+
+// Raises the rupture flags of Mat for the converged increment top..bot: the concrete
+// edges, bar and strand levels at their total strains, the fibre at the strain it carries.
+void ControllaRottura(const SezCAP& S, MATERIALI& Mat, double top, double bot, bool rinfcode,
+                      double esup1, double einf1, double epsP) {
+    const double H = S.Htot();
+    auto incremento = [&](double h) { return DefLineare(top, bot, H - h, H); };
+    auto totale = [&](double h) { return incremento(h) + Bloccata(rinfcode, esup1, einf1, h, H); };
+    // An end strain of 500 stands for a steel without rupture.
+    auto oltre = [](double e, double fine) {
+        return std::fabs(fine) < DeformIllimitata && !MinUg(std::fabs(e), std::fabs(fine));
+    };
+    if (!MinUg(std::fmax(totale(H), totale(0)), Mat.epcu)) Mat.CrackCls = true;
+    for (int i = 1; i <= S.Nl; ++i)
+        if (oltre(totale(S.Af(i, 4)), Mat.epsu)) Mat.CrackAs = true;
+    for (int i = 1; i <= S.Np; ++i)
+        if (oltre(totale(S.Ap(i, 2)) + epsP, Mat.epsuP)) Mat.CrackAs = true;
+    if (!rinfcode) return;
+    auto fibra = [&](double area, double h) {
+        if (area > 0 && !MagUg(incremento(h), -Mat.eruF)) Mat.CrackAr = true;
+    };
+    fibra(S.Arinf(0), 0);
+    fibra(S.Arinf(1), H);
+    for (int i = 1; i <= S.Nstrisce(2); ++i) fibra(S.Arinf(2), S.PosStrati(i) + S.BfRinf(2) / 2);
+}
+
 // Depth of the zero-strain point; 0 when the two edge strains are the same.
 double ProfonditaAsse(double et, double eb, double H) {
     if (std::fabs(et - eb) < TolDiagramma) return 0;
@@ -143,17 +176,25 @@ double SLE::Preallungamento(const SezCAP& S, const MATERIALI& Mat, double Pfin) 
     return Mat.EpsApr(-Pfin / A);
 }
 
+std::string SLE::MotivoPrecompressione(const SezCAP& S, const MATERIALI& Mat, double Pfin) {
+    if (S.Np <= 0) return {};
+    const double A = S.ApTot();
+    if (!(A > 0))
+        return "I livelli di trefoli hanno area nulla: la precompressione non pu\u00F2 essere "
+               "applicata\rRivedere i dati!";
+    const double sig = Pfin / A;
+    if (!MagUg(std::fabs(sig), Mat.fp1d())) return {};
+    return "Tensione di precompressione dei trefoli =" + Formatta("4.2", sig / 1000) +
+           " N/mm\u00B2, non inferiore a fp1d =" + Formatta("4.2", Mat.fp1d() / 1000) +
+           " N/mm\u00B2\rRivedere i dati!";
+}
+
 SLE::Rigidezza SLE::Matrice(const SezCAP& S, const MATERIALI& Mat, double epo, double Cur,
                             bool rinfcode, double epsP) const {
     Rigidezza R;
     const double H = S.Htot();
     const double yG = S.Cg(3, 1);
-    // Phase-1 strain at a height, locked in during phase 2.
-    auto bloccata = [&](double h) {
-        if (!rinfcode) return 0.0;
-        if (std::fabs(esup1 - einf1) < TolDiagramma) return esup1;
-        return DefLineare(esup1, einf1, H - h, H);
-    };
+    auto bloccata = [&](double h) { return Bloccata(rinfcode, esup1, einf1, h, H); };
     auto aggiungi = [&](double A, double h, double e0, double E) {
         const double d = h - yG;
         R.R11 += E * A;
@@ -208,6 +249,7 @@ SLE::Esito SLE::PressFlessNonLin(const SezCAP& S, MATERIALI& Mat, double n, doub
                                  double& eSup, double& einf, bool rinfcode,
                                  double Pfin) const {
     Mat.CrackCls = Mat.CrackAs = Mat.CrackAr = false;
+    if (!MotivoPrecompressione(S, Mat, Pfin).empty()) return Esito::Precompressione;
     const double epsP = Preallungamento(S, Mat, Pfin);
     double epo = 0, Cur = 0, x = 0, y = 0;
     for (int passo = 1; passo <= MaxPassi; ++passo) {
@@ -218,18 +260,8 @@ SLE::Esito SLE::PressFlessNonLin(const SezCAP& S, MATERIALI& Mat, double n, doub
 
         const double top = x + y * S.Cg(2, 1);
         const double bot = x - y * S.Cg(3, 1);
-        if (!rinfcode) {
-            // Phase 1 must stay within the rupture strains of concrete and bars.
-            if (!MinUg(std::fmax(top, bot), Mat.epcu)) Mat.CrackCls = true;
-            if (Mat.epsu < DeformIllimitata) {
-                const double H = S.Htot();
-                for (int i = 1; i <= S.Nl; ++i) {
-                    const double e = DefLineare(top, bot, H - S.Af(i, 4), H);
-                    if (!MinUg(std::fabs(e), std::fabs(Mat.epsu))) Mat.CrackAs = true;
-                }
-            }
-            if (Mat.CrackCls || Mat.CrackAs) return Esito::Rottura;
-        }
+        ControllaRottura(S, Mat, top, bot, rinfcode, esup1, einf1, epsP);
+        if (Mat.CrackCls || Mat.CrackAs || Mat.CrackAr) return Esito::Rottura;
         eSup = top;
         einf = bot;
         return Esito::Convergente;
@@ -239,6 +271,18 @@ SLE::Esito SLE::PressFlessNonLin(const SezCAP& S, MATERIALI& Mat, double n, doub
 
 // --- States ---
 
+namespace {
+
+// The rupture message of state c after a solution that raised a flag of Mat.
+std::string MessaggioRottura(int c, const MATERIALI& Mat) {
+    if (c == 1) return Mat.CrackCls ? MsgRotturaCls : MsgRotturaAcciaio;
+    const char* dove = Mat.CrackCls ? "nel cls" : Mat.CrackAs ? "nell'acciaio" : "nella fibra di rinforzo";
+    return std::string("Sotto il momento della ") + Blocchi[c - 1].nome + " le deformazioni " + dove +
+           " superano quelle di rottura";
+}
+
+}  // namespace
+
 bool SLE::Risolvi(Condizione c, const SezCAP& S, MATERIALI& Mat, double M, double Pfin,
                   bool rinfcode, double& dt, double& db, MessageSink& sink) {
     const Esito e = PressFlessNonLin(S, Mat, 0, M, dt, db, rinfcode, Pfin);
@@ -247,8 +291,10 @@ bool SLE::Risolvi(Condizione c, const SezCAP& S, MATERIALI& Mat, double M, doubl
     case Esito::Convergente:
         return true;
     case Esito::Rottura:
-        sink.mostra(TitoloRifiuto, Mat.CrackCls ? MsgRotturaCls : MsgRotturaAcciaio,
-                    MsgIcon::Critical);
+        sink.mostra(TitoloRifiuto, MessaggioRottura(c, Mat), MsgIcon::Critical);
+        return false;
+    case Esito::Precompressione:
+        sink.mostra(TitoloRifiuto, MotivoPrecompressione(S, Mat, Pfin), MsgIcon::Critical);
         return false;
     case Esito::NonConvergente:
         sink.mostra(TitoloRifiuto,

@@ -101,10 +101,11 @@ public:
     static constexpr int MaxPassi = 32767;
 
     enum class Esito {
-        Convergente,     // the strain diagram is in equilibrium
-        Rottura,         // a rupture flag of the materials was raised
-        NonConvergente,  // no equilibrium within MaxPassi steps, or the steps diverged
-        Singolare,       // the section has no stiffness against the load
+        Convergente,      // the strain diagram is in equilibrium
+        Rottura,          // a rupture flag of the materials was raised
+        NonConvergente,   // no equilibrium within MaxPassi steps, or the steps diverged
+        Singolare,        // the section has no stiffness against the load
+        Precompressione,  // the strands' prestress gives them no strain (see MotivoPrecompressione)
     };
 
     // Stiffness of the section at the strain diagram (epo at the gross centroid, Cur in
@@ -122,7 +123,11 @@ public:
     // Solves the section under axial force n (kN) and moment M (kNm, positive compressing
     // the top edge). On convergence writes the top and bottom edge strains (in phase 2
     // the increments over phase 1) into eSup and einf; otherwise leaves them unchanged.
-    // Clears the rupture flags of Mat on entry.
+    // Clears the rupture flags of Mat on entry and raises them when the converged diagram
+    // leaves a law's range: CrackCls for a concrete edge beyond epcu, CrackAs for a bar
+    // or strand level beyond its end strain (when limited), and in phase 2 CrackAr for a
+    // fibre strain in tension beyond eruF. The strains judged are the totals, phase-1
+    // strains and prestrain included; the fibre's is the increment it carries.
     Esito PressFlessNonLin(const SezCAP& S, MATERIALI& Mat, double n, double M,
                            double& eSup, double& einf, bool rinfcode, double Pfin) const;
 
@@ -132,6 +137,10 @@ public:
 
     // Strain of the strands under the prestressing force Pfin (kN) spread over ApTot.
     static double Preallungamento(const SezCAP& S, const MATERIALI& Mat, double Pfin);
+    // Why the prestress of the strand levels cannot enter the service analysis, as the
+    // message says it: strand levels without area, or a strand stress Pfin / ApTot at or
+    // beyond fp1d, which the tendon's service strain cannot carry. Empty when it can.
+    static std::string MotivoPrecompressione(const SezCAP& S, const MATERIALI& Mat, double Pfin);
 
     // --- The four states ---
     // Each returns true when its block was computed (a zero combination moment counts as

@@ -495,7 +495,8 @@ EsitoVerifiche SLUF::EseguiVerifiche(MATERIALI& Mat, SezCAP& S, SLE& Sl, bool Se
     const int k = col();
     EsitoVerifiche& esito = Esiti_[k - 1];
     esito = EsitoVerifiche{};
-    if (!Sl.OkcalcoloI && Mi != 0) return esito;
+    // Both columns stand on phase 1, also under Mi = 0 with prestress.
+    if (!Sl.OkcalcoloI) return esito;
     esito.eseguita = true;
     // A search that wrote nothing leaves its column as it was: no strains, no factor.
     esito.positivo = MuMax(0, S, Mat, Sl, Pfin, Mrd_[k - 1], Xs_[k - 1]);

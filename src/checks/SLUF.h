@@ -21,7 +21,7 @@ enum class EsitoRicerca {
 
 // Outcome of EseguiVerifiche for the column it computed.
 struct EsitoVerifiche {
-    bool eseguita = false;  // false: phase 1 not solved with Mi != 0, column untouched
+    bool eseguita = false;  // false: phase 1 not solved, column untouched
     EsitoRicerca positivo = EsitoRicerca::NonConvergente;
     EsitoRicerca negativo = EsitoRicerca::NonConvergente;
 };

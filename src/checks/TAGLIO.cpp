@@ -17,9 +17,6 @@ namespace {
 
 constexpr double PiGreco = 3.141592654;            // value of pi of the bar areas
 constexpr double Beta90 = 282.74333886 / 180;       // 90° in rad, for the cot beta test
-constexpr double DiamBarraInghisata = 0.010;        // glued-in bars, m
-constexpr double fykBarraInghisata = 720000;        // kN/m²
-constexpr double GammaBarraInghisata = 1.25;
 constexpr double RolMax = 0.02;
 constexpr double KpMax = 2;
 constexpr double NuMin = 0.5;
@@ -78,7 +75,8 @@ void TAGLIO::CalcBw(const SezCAP& S) {
 void TAGLIO::CalcAswt() {
     AswSt = AreaPerMetro(St_);
     AswFp = AreaPerMetro(Fp_);
-    AswBR = pasBR > 0 ? 2 * PiGreco * DiamBarraInghisata * DiamBarraInghisata / 4 / pasBR : 0;
+    AswBR = pasBR > 0 ? BracciBarraInghisata * PiGreco * DiamBarraInghisata * DiamBarraInghisata / 4 / pasBR
+                      : 0;
 }
 
 double TAGLIO::hw(const SezCAP& S) const {

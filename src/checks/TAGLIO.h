@@ -14,6 +14,14 @@ class MessageSink;
 
 class TAGLIO {
 public:
+    // Glued-in bars of a beam within the slab thickness, as the check takes them and the
+    // shear chapter states them: diameter (m), legs per bar pair, yield strength (kN/m²)
+    // and its partial factor.
+    static constexpr double DiamBarraInghisata = 0.010;
+    static constexpr int BracciBarraInghisata = 2;
+    static constexpr double fykBarraInghisata = 720000;
+    static constexpr double GammaBarraInghisata = 1.25;
+
     // Input and section data (lengths m, areas m², angles rad).
     double Hu = 0;          // effective depth d of the check
     double Bw = 0;          // web width: smallest width of the layers

@@ -98,9 +98,13 @@ void RinforzoTaglio(TestoRelazione& c, const TAGLIO& T, const SezCAP& S, const M
     c.riga();
     c.riga(Rientro + "Rinforzo a taglio ");
     if (S.TraveSpessore) {
-        c.riga(Rientro + "Rinforzo con barre inghisate   ø 12 a passo " + TestoNum(T.pasBR * 100) +
-               " cm a 2 braccia ");
-        c.riga(Rientro + "Acciaio tipo ASTM A193/B7 con fys = 650 N/mm²");
+        // The bars, legs and strength that the check computes with.
+        c.riga(Rientro + "Rinforzo con barre inghisate   ø " + TestoNum(TAGLIO::DiamBarraInghisata * 1000) +
+               " a passo " + TestoNum(T.pasBR * 100) + " cm a " + TestoNum(TAGLIO::BracciBarraInghisata) +
+               " braccia ");
+        c.riga(Rientro + "Acciaio tipo ASTM A193/B7 con fyd = " + TestoNum(TAGLIO::fykBarraInghisata / 1000) +
+               "/" + TestoNum(TAGLIO::GammaBarraInghisata) + " = " +
+               TestoNum(TAGLIO::fykBarraInghisata / TAGLIO::GammaBarraInghisata / 1000) + " N/mm²");
         c.riga();
         return;
     }

@@ -2,10 +2,13 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <string>
 
+#include "checks/Delaminazione.h"
 #include "checks/SLE.h"
 #include "materials/MATERIALI.h"
 #include "model/Global.h"
+#include "model/MessageSink.h"
 #include "model/SezCAP.h"
 
 namespace miradux {
@@ -14,16 +17,15 @@ namespace {
 
 constexpr double MmPerM = 1000;
 constexpr double NmmPerKNm2 = 1e-3;  // kN/m² to N/mm²
+// Smallest share of the gross area and inertia that a cracked section must keep for its
+// stresses to mean something; a round-off residue lies many orders below it.
+constexpr double QuotaFessurata = 1e-6;
 
-// Width factor of the strip on a face of width b (both in m).
-double FattoreLarghezza(double bf, double b) {
-    const double r = bf / b;
-    const double bfmm = bf * MmPerM;
-    // A strip more than twice the face width has a negative numerator: the factor's
-    // lower bound 1 holds there as it does for any wide strip.
-    const double num = r >= 0.33 ? 2 - r : 1.67;
-    const double kb = num > 0 ? std::sqrt(num / (1 + bfmm / 400)) : 0;
-    return kb < 1 ? 1 : kb;
+// The cracked section of column 5 keeps a clear share of the gross section's area and
+// inertia (column 1); a gross section not computed leaves nothing to judge it by.
+bool FessurataApprezzabile(const SezCAP& S) {
+    const double A = S.Cg(1, 1), J = S.Cg(5, 1);
+    return A > 0 && J > 0 && S.Cg(1, 5) > QuotaFessurata * A && S.Cg(5, 5) > QuotaFessurata * J;
 }
 
 }  // namespace
@@ -67,14 +69,17 @@ RigaTau TauInterfaccia(SezCAP& S, const MATERIALI& Mat, double Bw, double M, dou
         if (den <= 0) return r;
         taum = V / den;
     } else {
-        if (Ic <= 0) return r;
+        if (!FessurataApprezzabile(S)) {
+            r.esito = EsitoTau::FessurataDegenere;
+            return r;
+        }
         const double braccio = M > 0 ? S.Htot() - Xn : Xn;
         taum = V * tf * braccio * Mat.mr / Ic;
     }
     if (b <= 0) return r;
 
     r.tau = kid * taum;
-    r.fbd = Mat.fctk() * FattoreLarghezza(bf, b) / gamma;
+    r.fbd = Mat.fctk() * FattoreLarghezza(bfmm, b * MmPerM) / gamma;
     if (!std::isfinite(r.tau) || !std::isfinite(r.fbd)) {
         r.tau = r.fbd = 0;
         return r;
@@ -99,6 +104,12 @@ RigaTau CalcolaTau(Progetto& P, int k) {
         tau = r.tau;
         (fre ? Mat.fbdFre : Mat.FbdRa) = r.fbd;
     }
+    if (r.esito == EsitoTau::FessurataDegenere && P.Messaggi)
+        P.Messaggi->mostra("Attenzione!",
+                           std::string("Tensioni tangenziali di interfaccia non calcolate per la combinazione ") +
+                               (fre ? "frequente" : "rara") +
+                               ":\rla sezione fessurata non ha area o momento d'inerzia apprezzabili",
+                           MsgIcon::Warning);
     P.setOkTau(k, r.ok());
     return r;
 }

@@ -18,6 +18,9 @@ enum class EsitoTau {
     Calcolata,    // tau and fbd computed
     SenzaDati,    // no shear, no adhesive or concrete thickness, or no strip on the face
     NonDefinita,  // a zero width or stiffness, or A < 0: the formulas give no number
+    // The cracked section of the service state has no area or inertia to speak of (no
+    // clear fraction of the gross section's): its stress would be a round-off residue.
+    FessurataDegenere,
 };
 
 // One row of the interface check (kN, kN/m²).
@@ -33,14 +36,16 @@ struct RigaTau {
 // The interface stress of one combination: M kNm (signed), V kN, Xn the depth of the
 // zero-strain point (m) and sigmac the top concrete stress (kN/m²) of its service state,
 // Bw the web width (m), gamma the partial factor of the limit. Recomputes column 5 of the
-// section's property table (CageoP) for that service state.
+// section's property table (CageoP) for that service state and judges it against the
+// gross section of column 1, which must have been computed (Cageo).
 RigaTau TauInterfaccia(SezCAP& S, const MATERIALI& Mat, double Bw, double M, double V, double Xn,
                        double sigmac, double gamma);
 
 // Combination k of the project (0 frequent, 1 rare): computes its row from the project's
 // moment, shear and service state, stores tau in TaubFre/TaubRa of VerSLE, fbd in
 // fbdFre/FbdRa of the materials and the row flag in OkTau(k). A row that cannot be
-// computed leaves the stress at 0 and the flag false.
+// computed leaves the stress at 0 and the flag false; a degenerate cracked section also
+// tells the project's sink why.
 RigaTau CalcolaTau(Progetto& P, int k);
 
 }  // namespace miradux

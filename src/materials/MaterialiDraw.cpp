@@ -188,9 +188,7 @@ void DrawCarb(const MATERIALI& M, Canvas& Pict) {
 }
 
 GuardiaLeggi::GuardiaLeggi(MATERIALI& M)
-    : M_(M), crackCls_(M.CrackCls), crackAs_(M.CrackAs), crackAr_(M.CrackAr) {
-    if (M.Messaggi) unaVolta_.emplace(*M.Messaggi);
-}
+    : M_(M), crackCls_(M.CrackCls), crackAs_(M.CrackAs), crackAr_(M.CrackAr), unaVolta_(M.Messaggi) {}
 
 GuardiaLeggi::~GuardiaLeggi() {
     M_.CrackCls = crackCls_;

@@ -2,8 +2,6 @@
 // Stress-strain diagrams of the four materials, each complete in itself: it clears the
 // picture and sets its own scale, strain across and stress (kN/m²) upwards.
 
-#include <optional>
-
 #include "model/Canvas.h"
 #include "model/MessageSink.h"
 
@@ -32,7 +30,7 @@ public:
 private:
     MATERIALI& M_;
     bool crackCls_, crackAs_, crackAr_;
-    std::optional<MessageOnce> unaVolta_;
+    MessageOnce unaVolta_;
 };
 
 }  // namespace miradux

@@ -59,16 +59,24 @@ protected:
     void show(const Messaggio&) override {}
 };
 
-// One operation (one solution, one drawing): within it each message is given once.
+// One operation (one run of the checks, one solution, one drawing): within it each
+// message is given once. Operations nest: an inner one (a solution inside a run) does not
+// let a message of the outer one through again.
 class MessageOnce {
 public:
-    explicit MessageOnce(MessageSink& s) : s_(s) { s_.beginOperation(); }
-    ~MessageOnce() { s_.endOperation(); }
+    explicit MessageOnce(MessageSink& s) : s_(&s) { s_->beginOperation(); }
+    // A null sink (a silent caller) makes no operation.
+    explicit MessageOnce(MessageSink* s) : s_(s) {
+        if (s_) s_->beginOperation();
+    }
+    ~MessageOnce() {
+        if (s_) s_->endOperation();
+    }
     MessageOnce(const MessageOnce&) = delete;
     MessageOnce& operator=(const MessageOnce&) = delete;
 
 private:
-    MessageSink& s_;
+    MessageSink* s_;
 };
 
 }  // namespace miradux

@@ -120,3 +120,36 @@ TEST(InizFrm, InitialStateAndZeroMomentHaveNoFibreRows) {
         for (int r = 1; r < R.rowCount(); ++r) EXPECT_TRUE(R.testo(r, 1).isEmpty()) << r;
     }
 }
+
+// 40 cm² of bars at the bottom and a frequent moment of 400 kNm: the frequent state's
+// concrete strain leaves its law's range (see the run's tests), so the state is failed.
+// Its window draws nothing and lists no strain or stress, and asks the laws nothing (no
+// message beyond the run's one). The initial state is drawn from its own flag, though the
+// run's last solution, the frequent one, left the concrete's rupture flag raised.
+TEST(InizFrm, FailedStateShowsNoValuesAndTheInitialStateItsOwn) {
+    auto pesante = [](Progetto& P) {
+        SezCAP& S = P.Sezione();
+        S.setAf(1, 3, 0.004);
+        S.setAf(1, 5, 0.004);
+        S.Cageo(15, 15, 0, 18);
+        P.Mfre = 400;
+    };
+    struct Caso {
+        int Cond;
+        bool disegnato;
+    } casi[] = {{3, false}, {1, true}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.Cond);
+        Diagrammi d(c.Cond, pesante);
+        ASSERT_FALSE(d.P.VerSLE().okMfre);
+        ASSERT_TRUE(d.P.Materiali().CrackCls);
+        EXPECT_EQ(d.sink.messaggi.size(), 1u);
+        EXPECT_EQ(d.w->disegnato(), c.disegnato);
+        GrigliaRisultati& T = d.g("TensTab");
+        EXPECT_EQ(T.testo(1, 0), "calcestruzzo");
+        EXPECT_EQ(T.testo(1, 1).isEmpty(), !c.disegnato);
+        EXPECT_EQ(T.testo(1, 2).isEmpty(), !c.disegnato);
+        GrigliaRisultati& R = d.g("RinfLTab");
+        for (int r = 1; r < R.rowCount(); ++r) EXPECT_TRUE(R.testo(r, 1).isEmpty()) << r;
+    }
+}

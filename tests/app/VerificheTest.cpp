@@ -269,10 +269,10 @@ TEST(Verifiche, ShearGridMarksAndWarnsAgainstTheDesignShear) {
     } casi[] = {
         {0, {}, {}},
         // No resistance of the beam reaches 1000 kN (its strut gives at most
-        // 0.9·0.45·0.30·0.5·11333·0.5 = 344 kN): every resistance is red; the stirrups warn
-        // for both rows, stirrups plus fibre once (layout 0 writes no reversed fibre cell).
+        // 0.9·0.45·0.30·0.5·11333·0.5 = 344 kN): every resistance is red; the stirrups fail
+        // in both rows, yet the run gives each warning once.
         {1000, {{1, 2}, {1, 4}, {1, 6}, {1, 7}, {1, 8}, {3, 2}, {3, 4}, {3, 7}, {3, 8}},
-         {staffe, staffeFibra, staffe}},
+         {staffe, staffeFibra}},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.Vsd);
@@ -353,14 +353,18 @@ TEST(Verifiche, StrutAngleBoxAndCalcola) {
     EXPECT_EQ(cot->text(), "  1.00");
     EXPECT_FALSE(teta->isEnabled());
 
-    // The automatic angle: the box shows it, stays disabled, and the grid waits for Calcola.
+    // The automatic angle: the box shows it, stays disabled, and the grid waits for Calcola;
+    // so does the shear chapter, whose results belonged to the old angle.
+    ASSERT_TRUE(f.P.CalcEseguito(3));
     automatico->click();
     EXPECT_EQ(teta->text(), F("2.2", T.teta * 180 / Verifiche::PiGreco));
     EXPECT_FALSE(teta->isEnabled());
     EXPECT_TRUE(f.testo("TGrid", 1, 8).isEmpty());
+    EXPECT_FALSE(f.P.CalcEseguito(3));
     f.sink.messaggi.clear();
     calcola->click();
     EXPECT_EQ(f.testo("TGrid", 1, 8), F("3.2", T.Vrd));
+    EXPECT_TRUE(f.P.CalcEseguito(3));
 
     // Typed angle: untick, type 30, leave the box. cot 30° = 1.7320508 -> 1.73.
     automatico->click();
@@ -375,13 +379,15 @@ TEST(Verifiche, StrutAngleBoxAndCalcola) {
     teta->selectAll();
     QTest::keyClicks(teta, "30");
     EXPECT_TRUE(f.testo("TGrid", 1, 8).isEmpty());  // a typed digit clears it
+    EXPECT_FALSE(f.P.CalcEseguito(3));
     calcola->setFocus();
     EXPECT_NEAR(T.teta, 30 * 3.14159265359 / 180, 1e-12);
     EXPECT_EQ(teta->text(), " 30.00");
     EXPECT_EQ(cot->text(), "  1.73");
 
     // Calcola against the limits 1 <= cot θ <= 2.5: cot 21.81° = 2.4989 passes, cot 21.80° =
-    // 2.5002 warns and calculates, 0° (tan 0) warns and calculates nothing.
+    // 2.5002 warns and calculates, 0° (tan 0) warns and calculates nothing. The shear chapter
+    // follows what was calculated.
     const std::string limiti = "Il valore dell'angolo non rispetta i limiti prevsiti dalla norma:\r 1<=cot(teta)<=2.5";
     struct Caso {
         double gradi;
@@ -399,6 +405,7 @@ TEST(Verifiche, StrutAngleBoxAndCalcola) {
             EXPECT_EQ(f.sink.messaggi[0].testo, limiti);
         }
         EXPECT_EQ(f.testo("TGrid", 1, 8).isEmpty(), !c.calcola);
+        EXPECT_EQ(f.P.CalcEseguito(3), c.calcola);
     }
 }
 

@@ -2,15 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <filesystem>
 #include <string>
 
 #include "checks/ProgettoDiProva.h"
 #include "checks/SLE.h"
+#include "checks/SLERelazione.h"
 #include "checks/SLUF.h"
 #include "checks/TAGLIO.h"
 #include "materials/MATERIALI.h"
 #include "model/Global.h"
 #include "model/MessageSink.h"
+#include "model/ProjectFile.h"
 #include "model/SezCAP.h"
 #include "model/Tools.h"
 
@@ -218,14 +222,16 @@ TEST_F(CalcoloTest, ShearRunsOnlyWithCotThetaFromOneToTwoAndAHalf) {
     } casi[] = {{45, true}, {21.81, true}, {21.80, false}, {90, false}, {0, false}};
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.gradi);
-        P.setCalcEseguito(3, false);
+        P.setCalcEseguito(3, !c.calcola);
         TAGLIO& T = P.VerTaglio();
         T.teta = c.gradi * Grado;
         T.Vrd = -1;  // untouched unless the shear check runs
         const EsitoCalcolo e = Calcolo(P);
         EXPECT_EQ(e.taglio, c.calcola);
         EXPECT_EQ(T.Vrd != -1, c.calcola);
-        EXPECT_TRUE(P.CalcEseguito(3));
+        // The shear chapter only after a shear check: no "Vrd = 0.00 kN" from a check
+        // that never ran.
+        EXPECT_EQ(P.CalcEseguito(3), c.calcola);
         EXPECT_TRUE(sink.messaggi.empty());
     }
 }
@@ -245,6 +251,136 @@ TEST_F(CalcoloTest, SearchWithoutEquilibriumShowsAnEmptyRowAndAMessage) {
     EXPECT_EQ(sink.messaggi.front().testo,
               "Momento resistente non calcolato: la ricerca dell'asse neutro non converge\r"
               "- momento positivo, sezione rinforzata");
+}
+
+// The fixture with 40 cm² of bars at the bottom: near its resisting moment the concrete
+// governs, and the service laws, which take α once more in the concrete's secant modulus,
+// strain it beyond εcu = 0.0035 before the bending check does: under 400 kNm the service
+// top strain is about 0.0048, while the strengthened resisting moment is about 419 kNm.
+class CalcoloArmaturaPesante : public CalcoloTest {
+protected:
+    void SetUp() override {
+        CalcoloTest::SetUp();
+        SezCAP& S = P.Sezione();
+        S.setAf(1, 3, 0.004);
+        S.setAf(1, 5, 0.004);
+        S.Cageo(15, 15, 0, 18);
+        P.Mi = 0;
+    }
+};
+
+TEST_F(CalcoloArmaturaPesante, ServiceStateBeyondALawsRangeIsEmptyAndToldOnce) {
+    P.Mra = 400;
+    const EsitoCalcolo e = Calcolo(P);
+    ASSERT_EQ(e.fuori, MomentoFuori::Nessuno);
+    ASSERT_GT(e.Mrpos, P.Mra);
+    EXPECT_TRUE(e.tensioni);
+
+    // The rare state is failed, the others stand; no stress of 0 is given as a value.
+    EXPECT_EQ(flags(), (std::array<bool, 4>{true, true, true, false}));
+    const SLE& s = P.VerSLE();
+    EXPECT_FALSE(s.OkcalcoloRa);
+    EXPECT_EQ(s.sigsupRa, 0);
+    EXPECT_EQ(s.esupRa, 0);
+    ASSERT_EQ(sink.messaggi.size(), 1u);
+    EXPECT_EQ(sink.messaggi[0],
+              (Messaggio{"Impossibile eseguire il calcolo!",
+                         "Sotto il momento della combinazione rara le deformazioni nel cls superano "
+                         "quelle di rottura",
+                         MsgIcon::Critical}));
+    // No interface row from a failed state.
+    EXPECT_TRUE(P.OkTau(0));
+    EXPECT_FALSE(P.OkTau(1));
+    EXPECT_EQ(s.TaubRa, 0);
+
+    // The report's rare row ends after its moment: label padded to 16, " ", " 400.00".
+    const std::string capitolo = Relazione(s, P, "Titolo", "", "");
+    const std::string rara = "\r\n         rara" + std::string(12, ' ') + "  400.00\r\n";
+    EXPECT_NE(capitolo.find(rara), std::string::npos) << capitolo;
+}
+
+// A phase 1 that cannot be solved is met by every solution of the run (the initial
+// moment's own, the two bending columns, the service part): one run tells it once.
+TEST_F(CalcoloArmaturaPesante, PhaseOneFailureIsToldOncePerRun) {
+    P.Mi = 400;
+    const EsitoCalcolo e = Calcolo(P);
+    ASSERT_EQ(e.fuori, MomentoFuori::Nessuno);
+    ASSERT_EQ(sink.messaggi.size(), 1u);
+    EXPECT_EQ(sink.messaggi[0].testo,
+              "Sotto i momenti di prima fase le deformazioni nel cls superano quelle  di rottura");
+    EXPECT_FALSE(e.verifiche);
+    EXPECT_FALSE(e.tensioni);
+    EXPECT_EQ(flags(), (std::array<bool, 4>{false, false, false, false}));
+    EXPECT_EQ(capitoli(), (std::array<bool, 3>{false, true, false}));
+
+    // The next run is another operation: it tells it again.
+    Calcolo(P);
+    EXPECT_EQ(sink.messaggi.size(), 2u);
+}
+
+// A strand stress at or beyond fp1d = 1670000/1.15 = 1452173.9 kN/m²: 1460 N/mm² on one
+// strand level of 0.0006 m² is Pfin = 876 kN. The service part is refused with one message,
+// under Mi = 0 as under Mi = 20 kNm: no phase 2 stands on an unsolved phase 1.
+TEST_F(CalcoloTest, PrestressTheStrandsCannotTakeStopsTheServicePart) {
+    for (double Mi : {0.0, 20.0}) {
+        SCOPED_TRACE(Mi);
+        SetUp();
+        SezCAP& S = P.Sezione();
+        S.Np = 1;
+        S.setAp(1, 1, 4);
+        S.setAp(1, 2, 0.10);
+        S.setAp(1, 5, 0.0006);
+        S.Cageo(15, 15, 0, 18);
+        MATERIALI& M = P.Materiali();
+        M.fpk = 1860000;
+        M.fp1k = 1670000;
+        M.GamP = 1.15;
+        P.AzzeraCalcolo();
+        sink.messaggi.clear();
+        P.Pfin = 876;
+        P.Mi = Mi;
+        const EsitoCalcolo e = Calcolo(P);
+        ASSERT_EQ(e.fuori, MomentoFuori::Nessuno);
+        ASSERT_EQ(sink.messaggi.size(), 1u);
+        EXPECT_EQ(sink.messaggi[0].titolo, "Impossibile eseguire il calcolo!");
+        EXPECT_EQ(sink.messaggi[0].testo,
+                  "Tensione di precompressione dei trefoli = 1460.00 N/mm\u00B2, non inferiore a fp1d = "
+                  "1452.17 N/mm\u00B2\rRivedere i dati!");
+        EXPECT_FALSE(e.tensioni);
+        EXPECT_FALSE(e.verifiche);
+        EXPECT_EQ(flags(), (std::array<bool, 4>{false, false, false, false}));
+        const SLE& s = P.VerSLE();
+        EXPECT_FALSE(s.OkcalcoloI || s.OkcalcoloF || s.OkcalcoloFre || s.OkcalcoloRa);
+        EXPECT_EQ(capitoli(), (std::array<bool, 3>{false, true, false}));
+        EXPECT_FALSE(P.OkTau(0) || P.OkTau(1));
+        EXPECT_TRUE(e.taglio);
+    }
+}
+
+// Two strips of 250 mm on a face 200 mm wide: the width factor takes them as wide as the
+// face, the strengthened moment is found and no value of the project is left that the
+// project file would refuse to write.
+TEST_F(CalcoloTest, StripsWiderThanTheirFaceLeaveTheProjectSaveable) {
+    SezCAP& S = P.Sezione();
+    S.setTr(1, 1, 0.20);
+    S.setTr(1, 2, 0.20);
+    S.setArinf(0, 2 * 0.25 * 0.00045);
+    S.setBfRinf(0, 0.25);
+    S.setNstrisce(0, 2);
+    S.Cageo(15, 15, 0, 18);
+    const EsitoCalcolo e = Calcolo(P);
+    EXPECT_TRUE(e.rigaFlessione(2, true));
+    const MATERIALI& M = P.Materiali();
+    for (double v : {M.FfdInf, M.Ffd2Inf, M.eruDP, M.eruP, M.fbdP}) {
+        EXPECT_TRUE(std::isfinite(v));
+        EXPECT_GT(v, 0);
+    }
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() /
+        ("miradux-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".tra");
+    const EsitoFile salvato = SalvaFile(P, file.string());
+    EXPECT_TRUE(salvato.ok) << salvato.messaggio.testo;
+    std::filesystem::remove(file);
 }
 
 TEST(EsitoCalcoloRighe, OnlyASearchThatFoundItsEquilibriumHasARow) {

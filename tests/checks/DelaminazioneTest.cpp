@@ -76,6 +76,9 @@ TEST_F(CalcDelamTest, BottomFibreDesignValues) {
     // Three strips of a product, bf = 300 = b: kb = √(1/1.75) = 0.756 → raised to 1, so
     //   ffdd scales by √(1/1.15470): 416.118 / 1.074570 = 387.241, kcr·ffdd = 1161.72,
     //   eruD = 1161720 / 3.51e8 = 0.00330975, and fbd = fctk · 1 = 1615.93.
+    // Seven strips, bf = 700 mm on b = 300 mm, are wider than their face: bf/b counts as 1
+    //   (2 − 7/3 < 0 has no square root), kb = √(1/2.75) = 0.603 → raised to 1, and the
+    //   values are those of the three strips.
     // The same three strips without a product: bf is one strip, the first case again.
     const CasoInf casi[] = {
         {"intermedia", true, 0, 0.0069, 1, 1, kFfd2, kFfd2, 0.00355656, 0.00355656, kFbd},
@@ -84,6 +87,7 @@ TEST_F(CalcDelamTest, BottomFibreDesignValues) {
         {"estremita La 0", false, 0, 0.0069, 1, 1, 0, kFfd2, 0, 0, kFbd},
         {"limite di rottura", true, 0, 0.003, 1, 1, kFfd2, kFfd2, 0.00355656, 0.003, kFbd},
         {"strisce larghe", true, 0, 0.0069, 3, 2, 1161.72, 1161.72, 0.00330975, 0.00330975, 1615.93},
+        {"strisce oltre la faccia", true, 0, 0.0069, 7, 2, 1161.72, 1161.72, 0.00330975, 0.00330975, 1615.93},
         {"strisce senza prodotto", true, 0, 0.0069, 3, 0, kFfd2, kFfd2, 0.00355656, 0.00355656, kFbd},
     };
     for (const auto& c : casi) {

@@ -7,6 +7,7 @@
 #include "model/Global.h"
 #include "model/MessageSink.h"
 #include "model/SezCAP.h"
+#include "model/Tools.h"
 
 namespace miradux {
 namespace {
@@ -408,6 +409,116 @@ TEST(SLEProgetto, AzzeraCalcoloReleasesTheServiceResults) {
     EXPECT_EQ(P.VerSLE().esup1, 0.001);
     P.AzzeraCalcolo();
     EXPECT_EQ(P.VerSLE().esup1, 0);
+}
+
+// Prestress that the strands cannot take: strand levels without area, or a strand stress
+// Pfin / ApTot at or beyond fp1d = 1670000/1.15 = 1452173.9 kN/m². One strand level of
+// 0.0006 m² (as above): 1460 N/mm² is Pfin = 1460000·0.0006 = 876 kN; fp1d itself is
+// 1452173.9·0.0006 = 871.304 kN. Every state refuses with one message and keeps no value;
+// just below fp1d the state is computed.
+TEST_F(SLEFallimenti, PrestressTheStrandsCannotTakeRefusesEveryState) {
+    ImpostaSeparatore('.');
+    const double fp1d = 1670000 / 1.15;
+    struct Caso {
+        const char* nome;
+        double area, Pfin;
+        const char* testo;  // null: computed
+    };
+    const Caso casi[] = {
+        {"area nulla", 0, 600,
+         "I livelli di trefoli hanno area nulla: la precompressione non pu\u00F2 essere applicata\r"
+         "Rivedere i dati!"},
+        {"oltre fp1d", 0.0006, 876,
+         "Tensione di precompressione dei trefoli = 1460.00 N/mm\u00B2, non inferiore a fp1d = "
+         "1452.17 N/mm\u00B2\rRivedere i dati!"},
+        {"pari a fp1d", 0.0006, fp1d * 0.0006,
+         "Tensione di precompressione dei trefoli = 1452.17 N/mm\u00B2, non inferiore a fp1d = "
+         "1452.17 N/mm\u00B2\rRivedere i dati!"},
+        {"sotto fp1d", 0.0006, (fp1d - 1) * 0.0006, nullptr},
+    };
+    Rettangolo(S, 1.2e-4);
+    S.Np = 1;
+    S.setAp(1, 1, 4);
+    S.setAp(1, 2, 0.25);
+    Mat.Ep = 2e8;
+    Mat.fpk = 1860000;
+    Mat.fp1k = 1670000;
+    Mat.GamP = 1.15;
+    Mat.epsuP = 500;
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        S.setAp(1, 5, c.area);
+        S.Cageo(15, 15, 0.8, 15);
+        sink.messaggi.clear();
+        sle.esup1 = sle.esupRa = 1;
+        double eSup = 7, einf = 7;
+        const bool rifiuta = c.testo != nullptr;
+        EXPECT_EQ(sle.PressFlessNonLin(S, Mat, 0, 20, eSup, einf, false, c.Pfin) == SLE::Esito::Precompressione,
+                  rifiuta);
+        EXPECT_EQ(sle.CalcoloNL(S, Mat, 20, c.Pfin), !rifiuta);
+        EXPECT_EQ(sle.OkcalcoloI, !rifiuta);
+        EXPECT_EQ(sle.okMi, !rifiuta);
+        EXPECT_EQ(sle.CalcoloNLRa(S, Mat, 30, c.Pfin), !rifiuta);
+        EXPECT_EQ(sle.okMra, !rifiuta);
+        if (!rifiuta) {
+            EXPECT_TRUE(sink.messaggi.empty());
+            continue;
+        }
+        EXPECT_EQ(sle.esup1, 0);
+        EXPECT_EQ(sle.esupRa, 0);
+        ASSERT_EQ(sink.messaggi.size(), 2u);  // one per state
+        for (const Messaggio& m : sink.messaggi) {
+            EXPECT_EQ(m.titolo, "Impossibile eseguire il calcolo!");
+            EXPECT_EQ(m.testo, c.testo);
+            EXPECT_EQ(m.icona, MsgIcon::Critical);
+        }
+    }
+}
+
+// A combination whose converged strains leave a law's range is refused like phase 1: its
+// block stays empty, its flags false, and one message names the state and the material.
+// From the strengthened cracked section under 50 kNm with nothing locked in (above):
+// concrete 2.524e-4, bar −4.830e-4 (−101438/2.1e8), fibre −5.6475e-4; each limit below is
+// set under the strain it judges and leaves the others free.
+TEST_F(SLEFallimenti, CombinationBeyondALawsRangeIsRefused) {
+    struct Caso {
+        double epcu, epsu, eruF;
+        const char* dove;
+    };
+    const Caso casi[] = {{2.0e-4, 500, 0.01, "nel cls"},
+                         {0.0035, 4.0e-4, 0.01, "nell'acciaio"},
+                         {0.0035, 500, 5.0e-4, "nella fibra di rinforzo"}};
+    struct Stato {
+        bool (SLE::*calcolo)(const SezCAP&, MATERIALI&, double, double);
+        int Cond;
+        const char* nome;
+    };
+    const Stato stati[] = {{&SLE::CalcoloNLfin, 2, "combinazione quasi permanente"},
+                           {&SLE::CalcoloNLFre, 3, "combinazione frequente"},
+                           {&SLE::CalcoloNLRa, 4, "combinazione rara"}};
+    Rettangolo(S, 1.2e-4);
+    ASSERT_TRUE(sle.CalcoloNL(S, Mat, 0, 0));
+    for (const Caso& c : casi)
+        for (const Stato& st : stati) {
+            SCOPED_TRACE(std::string(c.dove) + ", " + st.nome);
+            Mat.epcu = c.epcu;
+            Mat.epsu = c.epsu;
+            Mat.eruF = c.eruF;
+            sink.messaggi.clear();
+            sle.okMqp = sle.okMfre = sle.okMra = true;  // as the results run sets them
+            EXPECT_FALSE((sle.*st.calcolo)(S, Mat, 50, 0));
+            const StatoSLE v = sle.Stato(st.Cond);
+            EXPECT_FALSE(v.ok);
+            EXPECT_FALSE(v.okCalcolo);
+            for (double x : {v.esup, v.einf, v.sigsup, v.sigSinf, v.epRinf, v.sigRinf, v.Xn})
+                EXPECT_EQ(x, 0);
+            ASSERT_EQ(sink.messaggi.size(), 1u);
+            EXPECT_EQ(sink.messaggi[0].titolo, "Impossibile eseguire il calcolo!");
+            EXPECT_EQ(sink.messaggi[0].testo, std::string("Sotto il momento della ") + st.nome +
+                                                  " le deformazioni " + c.dove +
+                                                  " superano quelle di rottura");
+            EXPECT_EQ(sink.messaggi[0].icona, MsgIcon::Critical);
+        }
 }
 
 // Sections that cannot carry the moment: the solver stops and says why, and the state

@@ -256,8 +256,10 @@ TEST(CapitoloTaglio, SeparatorePunto) {
              std::string("         fcd =  15.37 N/mm²"),
              std::string("         fyd = 325.93 N/mm²"),
              std::string("          10       15.00      4"),
-             // 0.125 m -> 12.5 cm as plain number text
-             std::string("         Rinforzo con barre inghisate   ø 12 a passo 12.5 cm a 2 braccia "),
+             // 0.125 m -> 12.5 cm as plain number text; the bars and the strength that
+             // the check takes: ø 10, two legs, fyd = 720 / 1.25 = 576 N/mm²
+             std::string("         Rinforzo con barre inghisate   ø 10 a passo 12.5 cm a 2 braccia "),
+             std::string("         Acciaio tipo ASTM A193/B7 con fyd = 720/1.25 = 576 N/mm²"),
              std::string("         hw =  50.0 cm         "),
              std::string("         Coeff. parz. per il modello di resistenza a taglio Grd,T= 1.20"),
              std::string("               VRsd,fp=150.50 kN       VRsd,b =  33.00 kN"),
@@ -400,14 +402,15 @@ TEST(CapitoloTaglio, RinforzoATaglio) {
         std::function<void(TAGLIO&, SezCAP&)> prepara;
         Righe righe;
     } casi[] = {
-        // 0.20 m -> 20 cm, plain number text
+        // 0.20 m -> 20 cm, plain number text; the glued-in bars as the check takes them:
+        // ø 10 mm, two legs, fyd = 720 / 1.25 = 576 N/mm² (1.25 written "1,25")
         {"trave in spessore",
          [](TAGLIO& t, SezCAP& s) {
              s.TraveSpessore = true;
              t.pasBR = 0.20;
          },
-         {"         Rinforzo con barre inghisate   ø 12 a passo 20 cm a 2 braccia ",
-          "         Acciaio tipo ASTM A193/B7 con fys = 650 N/mm²", ""}},
+         {"         Rinforzo con barre inghisate   ø 10 a passo 20 cm a 2 braccia ",
+          "         Acciaio tipo ASTM A193/B7 con fyd = 720/1,25 = 576 N/mm²", ""}},
         // b1 45° -> " 45,00", b2 30° -> " 30,0"
         {"fogli continui con due strati",
          [](TAGLIO& t, SezCAP&) {

@@ -7,6 +7,7 @@
 #include "checks/SLE.h"
 #include "materials/MATERIALI.h"
 #include "model/Global.h"
+#include "model/MessageSink.h"
 #include "model/SezCAP.h"
 
 namespace miradux {
@@ -55,6 +56,7 @@ void Prepara(SezCAP& S, MATERIALI& Mat) {
     Mat.mr = 18;
     Mat.setMf(2, 15);
     Mat.setmp(2, 15);
+    S.Cageo(15, 15, 0, 18);  // the gross section the cracked one is judged by
 }
 
 constexpr double Bw = 0.20;  // web width, m
@@ -122,7 +124,7 @@ TEST_F(TensioniInterfaccia, WidthFactorBranches) {
     // M = 0, V = 100, rare: fbd = 3024·kb, b = 0.30 (the lowest layer's top width).
     // bf = 98.7 mm: bf/b = 0.329 < 0.33: kb = √(1.67/(1 + 98.7/400)) = √1.339483 = 1.157360.
     // bf = 280 mm: bf/b = 0.9333: kb = √(1.06667/1.7) = 0.792118 < 1, so kb = 1.
-    // bf = 700 mm: bf/b = 2.333, the numerator 2 − 2.333 is negative: kb = 1 as for any wide strip.
+    // bf = 700 mm is wider than the face: bf/b counts as 1, kb = √(1/2.75) = 0.603, so kb = 1.
     // Own widths (KRinf 0), so bf is the width entered.
     struct Caso {
         double bf, fbd;
@@ -166,6 +168,46 @@ TEST_F(TensioniInterfaccia, NoRowWithoutDataOrWhereTheFormulasGiveNoNumber) {
         EXPECT_EQ(r.esito, c.esito);
         EXPECT_EQ(r.tau, 0);
         EXPECT_EQ(r.fbd, 0);
+    }
+}
+
+// A negative moment with the top edge in tension (σc = 0 there) compresses no concrete,
+// and with a single bar level, 15·0.000402 = 0.00603 m² at depth 0.03 m, the cracked
+// section is one point: its inertia about its own centroid is nil, a round-off residue
+// (about 1e-21 m⁴) against the gross 0.60·0.10 flange and web. Dividing by it would give
+// τ of the order of 1e20 kN/m²; the row stays empty and the project's sink says why.
+TEST_F(TensioniInterfaccia, DegenerateCrackedSectionGivesNoRowAndSaysWhy) {
+    auto unLivello = [](SezCAP& s) {
+        s.setAf(1, 4, 0.47);
+        s.setAf(1, 5, 0.000402);
+    };
+    unLivello(S);
+    const RigaTau r = TauInterfaccia(S, Mat, Bw, -40, 50, 0.35, 0, GammaTauRara);
+    EXPECT_EQ(r.esito, EsitoTau::FessurataDegenere);
+    EXPECT_EQ(r.tau, 0);
+
+    Progetto P;
+    RecordingSink sink;
+    P.Messaggi = &sink;
+    Prepara(P.Sezione(), P.Materiali());
+    unLivello(P.Sezione());
+    P.VerTaglio().Bw = Bw;
+    P.Mfre = P.Mra = -40;
+    P.Vfre = P.Vra = 50;
+    P.VerSLE().XnfFre = P.VerSLE().XnfRa = 0.35;
+    for (int k = 0; k < 2; ++k) {
+        SCOPED_TRACE(k);
+        sink.messaggi.clear();
+        EXPECT_EQ(CalcolaTau(P, k).esito, EsitoTau::FessurataDegenere);
+        EXPECT_FALSE(P.OkTau(k));
+        EXPECT_EQ(k == 0 ? P.VerSLE().TaubFre : P.VerSLE().TaubRa, 0);
+        ASSERT_EQ(sink.messaggi.size(), 1u);
+        EXPECT_EQ(sink.messaggi[0].titolo, "Attenzione!");
+        EXPECT_EQ(sink.messaggi[0].icona, MsgIcon::Warning);
+        EXPECT_EQ(sink.messaggi[0].testo,
+                  std::string("Tensioni tangenziali di interfaccia non calcolate per la combinazione ") +
+                      (k == 0 ? "frequente" : "rara") +
+                      ":\rla sezione fessurata non ha area o momento d'inerzia apprezzabili");
     }
 }
 

@@ -49,6 +49,7 @@ Avvertenze::Avvertenze(bool& viste, QWidget* parent) : QDialog(parent), viste_(v
 void Avvertenze::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     CentraForm(this);
+    TieniNelloSchermo(this);
 }
 
 }  // namespace miradux

@@ -45,6 +45,7 @@ void etichetta(QWidget* parent, const char* testo, double left, double top) {
 void PosizionaDiagramma(QWidget* finestra, int top) {
     CentraForm(finestra);
     finestra->move(finestra->x(), top);
+    TieniNelloSchermo(finestra);
 }
 
 DiagrammiRottura::DiagrammiRottura(Progetto& P, int c, bool conRisultati, QWidget* parent) : QDialog(parent) {

@@ -46,7 +46,8 @@ public:
     DeformNRFrm(Progetto& P, bool conRisultati, QWidget* parent = nullptr);
 };
 
-// Puts a diagram window centred across the screen with its top at `top` (screen pixels).
+// Puts a diagram window centred across the screen with its top at `top` (screen pixels),
+// as far as the screen allows.
 void PosizionaDiagramma(QWidget* finestra, int top);
 
 }  // namespace miradux

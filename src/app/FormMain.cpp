@@ -12,13 +12,15 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPrintDialog>
-#include <QScreen>
+#include <QPrinterInfo>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QUrl>
@@ -51,9 +53,9 @@ FormMain::FormMain(const std::string& edizione, MessageSink* sink, QWidget* pare
 
     creaMenu();
 
-    // The window fills the screen.
-    if (QScreen* scr = QGuiApplication::primaryScreen()) setGeometry(scr->availableGeometry());
-    CentraForm(this);
+    // The window fills the screen: maximised, and its normal size within the screen too.
+    AdattaAlloSchermo(this, AreaSchermo(this).size());
+    setWindowState(windowState() | Qt::WindowMaximized);
 
     Init();
     prog_.NomePrg = "Quorin_P MIRADUX";
@@ -88,7 +90,7 @@ void FormMain::creaMenu() {
         CaricaFile();
     });
     voce(file, "Msave", "Salva", [this] {
-        SalvaFile(prog_.NomeFile.empty() || prog_.NomeFile == "NoFile" ? 1 : 0);
+        SalvaFile(prog_.NomeFile.empty() ? 1 : 0);
     });
     voce(file, "MSalva", "Salva  con nome", [this] { SalvaFile(1); });
     voce(file, "Mimposta", "Imposta stampante", [this] { impostaStampante(); });
@@ -177,22 +179,47 @@ void FormMain::MostraAvvertenze() {
 }
 
 void FormMain::closeEvent(QCloseEvent* e) {
-    // Closing the window through its frame ends the program without questions.
+    // Closing the window through its frame asks what "Esci" asks.
+    if (!inChiusura_ && !confermaUscita()) {
+        e->ignore();
+        return;
+    }
     e->accept();
     QCoreApplication::quit();
 }
 
-void FormMain::EsciProgramma() {
+bool FormMain::confermaUscita() {
     const int r = ControllaSalvataggio();
-    if (r == 1) return;
-    if (r == 0 && !sink_.chiedi("Attenzione......", "Vuoi davvero uscire dal programma ?")) return;
+    if (r == 1) return false;
+    return r == 2 || sink_.chiedi("Attenzione......", "Vuoi davvero uscire dal programma ?");
+}
+
+void FormMain::EsciProgramma() {
+    if (!confermaUscita()) return;
+    inChiusura_ = true;
     close();
 }
 
 void FormMain::impostaStampante() {
+    const QString fileDiPrima = printer_.outputFileName();
+    const QPrinter::OutputFormat formatoDiPrima = printer_.outputFormat();
+    // Without any printer installed the only choice is a PDF file: propose one.
+    if (QPrinterInfo::availablePrinterNames().isEmpty() && fileDiPrima.isEmpty())
+        printer_.setOutputFileName(QDir(cartellaProgetti()).filePath("Relazione.pdf"));
     QPrintDialog dlg(&printer_, this);
     dlg.setObjectName("ImpostaStampante");
-    dlg.exec();  // the printer keeps what OK chose; Cancel changes nothing
+    dlg.setWindowTitle("Imposta stampante");
+    // A set-up chooses printer, paper, orientation and copies, not what to print.
+    dlg.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintCollateCopies |
+                   QAbstractPrintDialog::PrintShowPageSize);
+    // Its confirm button sets the printer up: it must not read as if it printed.
+    if (auto* pulsanti = dlg.findChild<QDialogButtonBox*>())
+        if (QPushButton* ok = pulsanti->button(QDialogButtonBox::Ok)) ok->setText("OK");
+    // The printer keeps what OK chose; Cancel changes nothing.
+    if (dlg.exec() != QDialog::Accepted) {
+        printer_.setOutputFileName(fileDiPrima);
+        printer_.setOutputFormat(formatoDiPrima);
+    }
 }
 
 QString FormMain::fileGuida() {
@@ -225,20 +252,27 @@ void FormMain::Init() {
     findChild<QAction*>("MSollCar")->setEnabled(disponibili_[findChild<QAction*>("MSollCar")]);
 }
 
-void FormMain::QuadroFile(int NAction) {
-    if (prog_.NomeFile.empty()) prog_.NomeFile = "SezRinf1";
-    const QString proposto = QString::fromStdString(prog_.NomeFile);
+bool FormMain::QuadroFile(int NAction) {
+    const QString proposto = prog_.NomeFile.empty() ? QString("SezRinf1") : QString::fromStdString(prog_.NomeFile);
     QString scelto;
     if (sceltaFile) {
         scelto = sceltaFile(NAction, proposto);
     } else {
         const QString filtro = QString::fromStdString("file di " + prog_.NomePrg + "(*.tra)");
         const QString iniziale = QFileInfo(proposto).isAbsolute() ? proposto : QDir(cartellaProgetti()).filePath(proposto);
-        scelto = NAction == 1 ? QFileDialog::getOpenFileName(this, "Apri file", iniziale, filtro)
-                              : QFileDialog::getSaveFileName(this, "Salva file", iniziale, filtro);
-        if (NAction == 2 && !scelto.isEmpty() && QFileInfo(scelto).suffix().isEmpty()) scelto += ".tra";
+        const bool apri = NAction == 1;
+        QFileDialog dlg(this, apri ? "Apri file" : "Salva file", iniziale, filtro);
+        dlg.setAcceptMode(apri ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+        dlg.setFileMode(apri ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+        // The extension is added inside the dialog, so that its overwrite question sees the
+        // file that will be written.
+        dlg.setDefaultSuffix("tra");
+        if (dlg.exec() == QDialog::Accepted) scelto = dlg.selectedFiles().value(0);
     }
-    prog_.NomeFile = scelto.isEmpty() ? "NoFile" : scelto.toStdString();
+    // A cancelled dialog keeps the project's path.
+    if (scelto.isEmpty()) return false;
+    prog_.NomeFile = scelto.toStdString();
+    return true;
 }
 
 int FormMain::ControllaSalvataggio() { return miradux::ControllaSalvataggio(prog_, sink_); }
@@ -252,8 +286,7 @@ void FormMain::NuovoFile() {
 
 void FormMain::CaricaFile() {
     if (ControllaSalvataggio() == 1) return;
-    QuadroFile(1);
-    if (prog_.NomeFile.empty() || prog_.NomeFile == "NoFile") return;
+    if (!QuadroFile(1)) return;
     ApriPercorso(QString::fromStdString(prog_.NomeFile));
 }
 
@@ -267,10 +300,7 @@ bool FormMain::ApriPercorso(const QString& percorso) {
 
 void FormMain::SalvaFile(int KName) {
     const std::string prima = prog_.NomeFile;
-    if (KName == 1) {
-        QuadroFile(2);
-        if (prog_.NomeFile.empty() || prog_.NomeFile == "NoFile") return;
-    }
+    if (KName == 1 && !QuadroFile(2)) return;
     const EsitoFile e = miradux::SalvaFile(prog_, prog_.NomeFile);
     if (!e.ok) {
         // A failed save keeps the project's path as it was before the dialog.

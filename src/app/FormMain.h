@@ -29,8 +29,9 @@ public:
 
     // New project with its defaults (also used at start-up).
     void Init();
-    // The project-file dialog: 1 open, 2 save. Sets NomeFile to the chosen path or "NoFile".
-    void QuadroFile(int NAction);
+    // The project-file dialog: 1 open, 2 save. Sets NomeFile to the chosen path and returns
+    // true; a cancelled dialog returns false and leaves NomeFile as it was.
+    bool QuadroFile(int NAction);
     void CaricaFile();
     void SalvaFile(int KName);
     // 0 data saved; 1 unsaved and the user answered No; 2 unsaved and he goes on.
@@ -63,6 +64,8 @@ private:
     void dispongiTitolo();
     void aggiornaCaption();
     void EsciProgramma();
+    // The questions of "Esci": true when the program may end.
+    bool confermaUscita();
     void impostaStampante();
     void apriGuida(bool ricerca);
     QAction* voce(QMenu* m, const char* nome, const QString& testo, std::function<void()> azione = {});

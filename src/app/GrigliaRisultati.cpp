@@ -2,6 +2,8 @@
 
 #include <QHeaderView>
 
+#include <algorithm>
+
 #include "model/Canvas.h"
 
 namespace miradux {
@@ -24,8 +26,6 @@ GrigliaRisultati::GrigliaRisultati(const QString& nome, int righe, int colonne, 
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::NoSelection);
     setWordWrap(true);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     for (int r = 0; r < righe; ++r)
         for (int c = 0; c < colonne; ++c) {
             cella(r, c);
@@ -48,6 +48,7 @@ void GrigliaRisultati::setTesto(int r, int c, const QString& testo) {
     QString t = testo;
     t.replace('\r', '\n');
     cella(r, c)->setText(t);
+    adattaCella(r, c);
 }
 
 QString GrigliaRisultati::testo(int r, int c) const {
@@ -63,6 +64,7 @@ void GrigliaRisultati::setGrassetto(int r, int c, bool on) {
     QFont f = it->font();
     f.setBold(on);
     it->setFont(f);
+    adattaCella(r, c);
 }
 
 void GrigliaRisultati::centra(int r, int c) { cella(r, c)->setTextAlignment(Qt::AlignCenter); }
@@ -83,13 +85,41 @@ void GrigliaRisultati::setRighe(int righe) {
 void GrigliaRisultati::setAltezzaRiga(int r, double frazione) {
     if (r < 0 || r >= altezze_.size()) return;
     altezze_[r] = frazione;
-    setRowHeight(r, qRound(frazione * height()));
+    int h = qRound(frazione * height());
+    for (int c = 0; c < columnCount(); ++c) h = std::max(h, altezzaTesto(r, c));
+    setRowHeight(r, h);
 }
 
 void GrigliaRisultati::setLarghezzaColonna(int c, double frazione) {
     if (c < 0 || c >= larghezze_.size()) return;
     larghezze_[c] = frazione;
-    setColumnWidth(c, qRound(frazione * width()));
+    int w = qRound(frazione * width());
+    for (int r = 0; r < rowCount(); ++r) w = std::max(w, larghezzaTesto(r, c));
+    setColumnWidth(c, w);
+}
+
+// What a cell's text needs; an empty cell needs nothing, so a separator row stays thin.
+int GrigliaRisultati::larghezzaTesto(int r, int c) const {
+    if (testo(r, c).isEmpty()) return 0;
+    QStyleOptionViewItem opt;
+    initViewItemOption(&opt);
+    // No rectangle: the text's own width, broken only where it has line breaks.
+    const int griglia = showGrid() ? 1 : 0;
+    return itemDelegate()->sizeHint(opt, model()->index(r, c)).width() + griglia;
+}
+
+int GrigliaRisultati::altezzaTesto(int r, int c) const {
+    if (testo(r, c).isEmpty()) return 0;
+    QStyleOptionViewItem opt;
+    initViewItemOption(&opt);
+    opt.rect = QRect(0, 0, columnWidth(c), rowHeight(r));
+    const int griglia = showGrid() ? 1 : 0;
+    return itemDelegate()->sizeHint(opt, model()->index(r, c)).height() + griglia;
+}
+
+void GrigliaRisultati::adattaCella(int r, int c) {
+    if (const int w = larghezzaTesto(r, c); w > columnWidth(c)) setColumnWidth(c, w);
+    if (const int h = altezzaTesto(r, c); h > rowHeight(r)) setRowHeight(r, h);
 }
 
 void GrigliaRisultati::svuota(int r0, int r1, int c0, int c1) {
@@ -98,10 +128,11 @@ void GrigliaRisultati::svuota(int r0, int r1, int c0, int c1) {
 }
 
 void GrigliaRisultati::applicaMisure() {
-    for (int r = 0; r < altezze_.size(); ++r)
-        if (altezze_[r] > 0) setRowHeight(r, qRound(altezze_[r] * height()));
+    // Widths first: how high a wrapped text is depends on its column's width.
     for (int c = 0; c < larghezze_.size(); ++c)
-        if (larghezze_[c] > 0) setColumnWidth(c, qRound(larghezze_[c] * width()));
+        if (larghezze_[c] > 0) setLarghezzaColonna(c, larghezze_[c]);
+    for (int r = 0; r < altezze_.size(); ++r)
+        if (altezze_[r] > 0) setAltezzaRiga(r, altezze_[r]);
 }
 
 void GrigliaRisultati::resizeEvent(QResizeEvent* e) {

@@ -60,6 +60,7 @@ Informazioni::Informazioni(const QString& titolo, QWidget* parent) : QDialog(par
 void Informazioni::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     CentraForm(this);
+    TieniNelloSchermo(this);
 }
 
 void Informazioni::resizeEvent(QResizeEvent* e) {

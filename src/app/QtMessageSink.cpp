@@ -1,7 +1,9 @@
 #include "app/QtMessageSink.h"
 
 #include <QApplication>
-#include <QMessageBox>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QSpacerItem>
 
 namespace miradux {
 
@@ -18,22 +20,44 @@ QMessageBox::Icon icona(MsgIcon i) {
 }
 }  // namespace
 
+int LarghezzaTitolo(const QString& titolo) {
+    // Window managers draw the title in their own font, often bold and larger than the
+    // application's, beside an icon and up to three buttons.
+    QFont f = QApplication::font("QMdiSubWindowTitleBar");
+    f.setBold(true);
+    constexpr double FontPiuGrande = 1.15;
+    constexpr int IconaEPulsanti = 150;
+    return qCeil(QFontMetrics(f).horizontalAdvance(titolo) * FontPiuGrande) + IconaEPulsanti;
+}
+
+QMessageBox::StandardButton MostraMessaggio(QWidget* parent, QMessageBox::Icon icona, const QString& titolo,
+                                            const QString& testo, QMessageBox::StandardButtons pulsanti,
+                                            const QString& nome) {
+    QMessageBox box(icona, titolo, testo, pulsanti, parent ? parent : QApplication::activeWindow());
+    box.setObjectName(nome);
+    // The box sizes itself to its layout: a strut across it keeps room for the title.
+    if (auto* g = qobject_cast<QGridLayout*>(box.layout())) {
+        const QMargins m = g->contentsMargins();
+        const int larghezza = LarghezzaTitolo(titolo) - m.left() - m.right();
+        g->addItem(new QSpacerItem(larghezza, 0, QSizePolicy::Fixed, QSizePolicy::Fixed), g->rowCount(), 0, 1,
+                   g->columnCount());
+    }
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
 void QtMessageSink::show(const Messaggio& m) {
     // A message from inside a calculation must not be hidden by the hourglass.
     const bool cursore = QApplication::overrideCursor() != nullptr;
     if (cursore) QApplication::setOverrideCursor(Qt::ArrowCursor);
-    QMessageBox box(icona(m.icona), QString::fromStdString(m.titolo), QString::fromStdString(m.testo),
-                    QMessageBox::Ok, parent_ ? parent_ : QApplication::activeWindow());
-    box.setObjectName("MessaggioBox");
-    box.exec();
+    MostraMessaggio(parent_, icona(m.icona), QString::fromStdString(m.titolo), QString::fromStdString(m.testo),
+                    QMessageBox::Ok, "MessaggioBox");
     if (cursore) QApplication::restoreOverrideCursor();
 }
 
 bool QtMessageSink::chiedi(const std::string& titolo, const std::string& testo) {
-    QMessageBox box(QMessageBox::Question, QString::fromStdString(titolo), QString::fromStdString(testo),
-                    QMessageBox::Yes | QMessageBox::No, parent_ ? parent_ : QApplication::activeWindow());
-    box.setObjectName("DomandaBox");
-    return box.exec() == QMessageBox::Yes;
+    return MostraMessaggio(parent_, QMessageBox::Question, QString::fromStdString(titolo),
+                           QString::fromStdString(testo), QMessageBox::Yes | QMessageBox::No,
+                           "DomandaBox") == QMessageBox::Yes;
 }
 
 }  // namespace miradux

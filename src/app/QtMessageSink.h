@@ -1,11 +1,23 @@
 #pragma once
-// The engine's messages shown as message boxes over the active window.
+// The engine's messages shown as message boxes over the active window, and the message
+// box that every window of the program uses.
 
 #include "model/MessageSink.h"
+
+#include <QMessageBox>
 
 class QWidget;
 
 namespace miradux {
+
+// A modal message box with the given title, text, icon and buttons, wide enough for the
+// window manager to show its whole title. Returns the button pressed.
+QMessageBox::StandardButton MostraMessaggio(QWidget* parent, QMessageBox::Icon icona, const QString& titolo,
+                                            const QString& testo, QMessageBox::StandardButtons pulsanti,
+                                            const QString& nome);
+
+// The width a message box needs for the window manager to show the whole title.
+int LarghezzaTitolo(const QString& titolo);
 
 class QtMessageSink : public MessageSink {
 public:

@@ -4,15 +4,14 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "app/CasellaNumerica.h"
 #include "app/CursoreAttesa.h"
 #include "app/DiagrammiRottura.h"
 #include "app/FormGeometry.h"
@@ -53,15 +52,11 @@ Verifiche::Verifiche(Progetto& P, QWidget* parent) : QDialog(parent), P_(P) {
     setObjectName("Verifiche");
     setWindowTitle("Verifiche  secondo NTC 2008 e circolare 2/2/2009 ");
     costruisci();
-    resize(1100, 760);
-    CentraForm(this);
+    AdattaAlloSchermo(this, QSize(1100, 760));
     PrepTabSluF();
     PrepTabSle();
     PrepTabSle_T();
 }
-
-// The angle box loses its focus while the children go: no handler of ours must run then.
-Verifiche::~Verifiche() { TetaText_->removeEventFilter(this); }
 
 void Verifiche::costruisci() {
     auto* tutto = new QVBoxLayout(this);
@@ -85,6 +80,8 @@ void Verifiche::costruisci() {
     Command1_ = new QPushButton("Rinforzo", this);
     Command1_->setObjectName("Command1");
     Command1_->setEnabled(false);
+    // Enter presses the focused button only, never one the dialog picked as default.
+    Command1_->setAutoDefault(false);
     connect(Command1_, &QPushButton::clicked, this, [this] {
         if (!apriRinforzo_) return;
         apriRinforzo_();
@@ -110,7 +107,7 @@ QWidget* Verifiche::paginaSLU() {
     Frame4->setObjectName("Frame4");
     auto* f4 = new QVBoxLayout(Frame4);
     GridSluF_ = new GrigliaRisultati("GridSluF", 6, 12, Frame4);
-    GridSluF_->setMinimumHeight(300);
+    GridSluF_->setMinimumHeight(150);
     connect(GridSluF_, &QTableWidget::cellClicked, this, &Verifiche::GridSluF_Click);
     f4->addWidget(GridSluF_);
     v->addWidget(Frame4, 3);
@@ -120,14 +117,13 @@ QWidget* Verifiche::paginaSLU() {
     Frame1_->setObjectName("Frame1");
     auto* f1 = new QHBoxLayout(Frame1_);
     TGrid_ = new GrigliaRisultati("TGrid", 4, 9, Frame1_);
-    TGrid_->setMinimumHeight(160);
+    TGrid_->setMinimumHeight(110);
     f1->addWidget(TGrid_, 3);
     auto* teta = new QGridLayout;
     teta->addWidget(etichetta("inclinazione delle  bielle compresse", Frame1_), 0, 0, 1, 2);
     teta->addWidget(etichetta("θ", Frame1_), 1, 0);
-    TetaText_ = new QLineEdit(Frame1_);
+    TetaText_ = new CasellaNumerica(0, Frame1_);
     TetaText_->setObjectName("TetaText");
-    TetaText_->installEventFilter(this);
     teta->addWidget(TetaText_, 1, 1);
     teta->addWidget(etichetta("cot θ", Frame1_), 2, 0);
     cotTetaView_ = etichetta("", Frame1_, "cotTetaView");
@@ -140,6 +136,18 @@ QWidget* Verifiche::paginaSLU() {
     Command2_->setObjectName("Command2");
     Command2_->setAutoDefault(false);
     connect(Command2_, &QPushButton::clicked, this, &Verifiche::Command2_Click);
+    // The angle in degrees; Enter takes the focus to "Calcola", and every edit makes the
+    // shear results stale.
+    auto angolo = [this] { return formatta("2.2", gradi(P_.VerTaglio().teta)); };
+    TetaText_->testoEntrata = angolo;
+    TetaText_->testoUscita = angolo;
+    TetaText_->memorizza = [this](double g) { P_.VerTaglio().teta = g * PiGreco / 180; };
+    TetaText_->setVicini(nullptr, Command2_);
+    connect(TetaText_, &QLineEdit::textEdited, this, [this] { AngoloCambiato(); });
+    connect(TetaText_, &CasellaNumerica::lasciata, this, [this] {
+        cotTetaView_->clear();
+        mostraCotTeta();
+    });
     teta->addWidget(Command2_, 4, 0, 1, 2);
     Label2_ = etichetta("staffe non presenti o non efficaci", Frame1_, "Label2");
     Label2_->setVisible(false);
@@ -156,7 +164,7 @@ QWidget* Verifiche::paginaSLE() {
     Frame2->setObjectName("Frame2");
     auto* f2 = new QVBoxLayout(Frame2);
     TensGrid_ = new GrigliaRisultati("TensGrid", 5, 8, Frame2);
-    TensGrid_->setMinimumHeight(240);
+    TensGrid_->setMinimumHeight(150);
     connect(TensGrid_, &QTableWidget::cellClicked, this, &Verifiche::TensGrid_Click);
     f2->addWidget(TensGrid_);
     f2->addWidget(etichetta("tensioni normali positive se di compressione", Frame2, "Label6"));
@@ -180,7 +188,7 @@ QWidget* Verifiche::paginaSLE() {
     Frame3->setObjectName("Frame3");
     auto* f3 = new QVBoxLayout(Frame3);
     TauGrid_ = new GrigliaRisultati("TauGrid", 3, 4, Frame3);
-    TauGrid_->setMinimumHeight(140);
+    TauGrid_->setMinimumHeight(100);
     f3->addWidget(TauGrid_);
     v->addWidget(Frame3, 2);
     return pag;
@@ -193,6 +201,7 @@ void Verifiche::setApriRinforzo(std::function<void()> f) {
 
 void Verifiche::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
+    TieniNelloSchermo(this);
     // The checks run once, after the window has appeared: their messages and the message
     // boxes' closing activate the window again, and that must not run them twice.
     if (mostrata_) return;
@@ -540,8 +549,12 @@ void Verifiche::FillTabSLUT() {
 }
 
 void Verifiche::mostraTeta() {
+    TetaText_->setText(formatta("2.2", gradi(P_.VerTaglio().teta)));
+    mostraCotTeta();
+}
+
+void Verifiche::mostraCotTeta() {
     const double teta = P_.VerTaglio().teta;
-    TetaText_->setText(formatta("2.2", gradi(teta)));
     if (std::tan(teta) != 0) cotTetaView_->setText(formatta("2.2", 1 / std::tan(teta)));
 }
 
@@ -572,7 +585,7 @@ void Verifiche::TetaCheck_Click() {
         TetaText_->setFocus();
     }
     AngoloCambiato();
-    if (std::tan(T.teta) != 0) cotTetaView_->setText(formatta("2.2", 1 / std::tan(T.teta)));
+    mostraCotTeta();
 }
 
 void Verifiche::AngoloCambiato() {
@@ -580,45 +593,6 @@ void Verifiche::AngoloCambiato() {
     // The shear results no longer belong to the angle: the shear chapter waits for the
     // next "Calcola" or run.
     P_.setCalcEseguito(3, false);
-}
-
-void Verifiche::TetaText_LostFocus() {
-    TAGLIO& T = P_.VerTaglio();
-    cotTetaView_->clear();
-    std::string testo = TetaText_->text().toStdString();
-    T.teta = LeggiNum(testo) * PiGreco / 180;
-    TetaText_->setText(formatta("2.2", gradi(T.teta)));
-    if (std::tan(T.teta) != 0) cotTetaView_->setText(formatta("2.2", 1 / std::tan(T.teta)));
-}
-
-bool Verifiche::eventFilter(QObject* o, QEvent* e) {
-    if (o != TetaText_) return QDialog::eventFilter(o, e);
-    switch (e->type()) {
-    case QEvent::FocusIn: {
-        TetaText_->setText(formatta("2.2", gradi(P_.VerTaglio().teta)));
-        const Selezione s = SelTesto();
-        TetaText_->setSelection(s.inizio, s.lunghezza);
-        break;
-    }
-    case QEvent::FocusOut:
-        TetaText_LostFocus();
-        break;
-    case QEvent::KeyPress: {
-        auto* k = static_cast<QKeyEvent*>(e);
-        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-            Command2_->setFocus();
-            return true;
-        }
-        if (k->text().isEmpty()) break;
-        // Every character typed makes the shear results stale.
-        AngoloCambiato();
-        if (FiltroTasti(k->text().at(0).unicode(), 0) == 0) return true;
-        break;
-    }
-    default:
-        break;
-    }
-    return QDialog::eventFilter(o, e);
 }
 
 }  // namespace miradux

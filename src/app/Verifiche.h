@@ -11,20 +11,19 @@
 class QCheckBox;
 class QGroupBox;
 class QLabel;
-class QLineEdit;
 class QPushButton;
 class QTabWidget;
 
 namespace miradux {
 
 struct Progetto;
+class CasellaNumerica;
 class GrigliaRisultati;
 
 class Verifiche : public QDialog {
     Q_OBJECT
 public:
     explicit Verifiche(Progetto& P, QWidget* parent = nullptr);
-    ~Verifiche() override;
 
     // Runs every check and fills the grids, with the hourglass.
     void eseguiVerifiche();
@@ -37,7 +36,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
-    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void costruisci();
@@ -64,7 +62,7 @@ private:
     void TensGrid_Click(int r, int c);
     void Command2_Click();
     void TetaCheck_Click();
-    void TetaText_LostFocus();
+    void mostraCotTeta();
 
     Progetto& P_;
     EsitoCalcolo esito_;  // of the last run
@@ -79,7 +77,7 @@ private:
     GrigliaRisultati* TauGrid_ = nullptr;
     QGroupBox* Frame1_ = nullptr;
     QLabel* Label2_ = nullptr;
-    QLineEdit* TetaText_ = nullptr;
+    CasellaNumerica* TetaText_ = nullptr;
     QLabel* cotTetaView_ = nullptr;
     QCheckBox* TetaCheck_ = nullptr;
     QPushButton* Command2_ = nullptr;

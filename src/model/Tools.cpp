@@ -117,49 +117,75 @@ std::string TestoNum(double valore) {
     return testoFisso(x, std::max(0, static_cast<int>(x.cifre.size()) - x.punto));
 }
 
-double LeggiNum(std::string& testo) {
-    if (auto p = testo.find(separatore); p != std::string::npos) testo[p] = '.';
+namespace {
 
-    // Blanks, tabs and line feeds are skipped wherever they stand, as the user may
-    // have typed "1 000" or "12.5 m".
-    std::size_t i = 0;
-    auto prossimo = [&]() -> char {
-        while (i < testo.size() && spazio(testo[i])) ++i;
-        return i < testo.size() ? testo[i] : '\0';
-    };
-
+// The number that starts at i (sign, digits, point, exponent E or D, with no blank inside);
+// i is left after it. None when no digit is found or the value is out of range.
+std::optional<double> numeroDa(const std::string& testo, std::size_t& i) {
+    auto c = [&]() { return i < testo.size() ? testo[i] : '\0'; };
     bool negativo = false;
-    if (char c = prossimo(); c == '+' || c == '-') {
-        negativo = c == '-';
+    if (c() == '+' || c() == '-') {
+        negativo = c() == '-';
         ++i;
     }
     std::string m;
     int cifre = 0;
-    while (numerale(prossimo())) m += testo[i++], ++cifre;
-    if (prossimo() == '.') {
+    while (numerale(c())) m += testo[i++], ++cifre;
+    if (c() == '.') {
         m += testo[i++];
-        while (numerale(prossimo())) m += testo[i++], ++cifre;
+        while (numerale(c())) m += testo[i++], ++cifre;
     }
-    if (cifre == 0) return 0;
+    if (cifre == 0) return std::nullopt;
 
-    if (char c = prossimo(); c == 'E' || c == 'e' || c == 'D' || c == 'd') {
-        ++i;
+    if (c() == 'E' || c() == 'e' || c() == 'D' || c() == 'd') {
+        std::size_t j = i + 1;
         std::string e = "e";
-        if (char s = prossimo(); s == '+' || s == '-') e += testo[i++];
+        if (j < testo.size() && (testo[j] == '+' || testo[j] == '-')) e += testo[j++];
         int ce = 0;
-        while (numerale(prossimo())) e += testo[i++], ++ce;
-        if (ce > 0) m += e;
+        while (j < testo.size() && numerale(testo[j])) e += testo[j++], ++ce;
+        // An exponent letter without digits is not part of the number.
+        if (ce > 0) {
+            m += e;
+            i = j;
+        }
     }
 
     double v = 0;
     // Out of range (1E999) holds no usable number either.
-    if (std::from_chars(m.data(), m.data() + m.size(), v).ec != std::errc{}) return 0;
+    if (std::from_chars(m.data(), m.data() + m.size(), v).ec != std::errc{}) return std::nullopt;
     return negativo ? -v : v;
 }
 
+void saltaSpazi(const std::string& testo, std::size_t& i) {
+    while (i < testo.size() && spazio(testo[i])) ++i;
+}
+
+void separatoreInPunto(std::string& testo) {
+    if (auto p = testo.find(separatore); p != std::string::npos) testo[p] = '.';
+}
+
+}  // namespace
+
+double LeggiNum(std::string& testo) {
+    separatoreInPunto(testo);
+    std::size_t i = 0;
+    saltaSpazi(testo, i);
+    return numeroDa(testo, i).value_or(0);
+}
+
+std::optional<double> LeggiUnNumero(std::string& testo) {
+    separatoreInPunto(testo);
+    std::size_t i = 0;
+    saltaSpazi(testo, i);
+    const std::optional<double> v = numeroDa(testo, i);
+    saltaSpazi(testo, i);
+    if (i != testo.size()) return std::nullopt;
+    return v;
+}
+
 int FiltroTasti(int codice, int modo) {
-    constexpr int backspace = 8;
-    if (codice == backspace) return codice;
+    constexpr int primoStampabile = 32, canc = 127;
+    if ((codice >= 0 && codice < primoStampabile) || codice == canc) return codice;
     const bool numero = (codice >= '0' && codice <= '9') || codice == '.';
     switch (modo) {
     case 0: return numero ? codice : 0;

@@ -2,6 +2,7 @@
 // General procedures shared by every screen, drawing and report: number formatting,
 // reading typed numbers, the key filter of the numeric boxes and tolerant comparisons.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -23,11 +24,18 @@ std::string Formatta(std::string_view formato, double valore);
 std::string TestoNum(double valore);
 
 // Replaces the first regional separator of the text by "." (the text is rewritten) and
-// returns its leading number; text without a leading number gives 0.
+// returns its leading number; text without a leading number gives 0. Blanks may precede
+// the number; a blank inside it ends it ("9 14.78" reads 9).
 double LeggiNum(std::string& testo);
 
+// The text, rewritten as LeggiNum does, read as one number with nothing but blanks around
+// it; none for an empty text, a text that is not a number or holds more than one.
+std::optional<double> LeggiUnNumero(std::string& testo);
+
 // Key filter of the numeric boxes: returns the code when the key passes, 0 when swallowed.
-// Mode 0 unsigned numbers, 1 signed numbers, 2 names; any other mode filters nothing.
+// Only printable characters are judged: a control code (Backspace, Delete, Enter, the
+// clipboard shortcuts) always passes. Mode 0 unsigned numbers, 1 signed numbers, 2 names;
+// any other mode filters nothing.
 int FiltroTasti(int codice, int modo);
 
 // Selection a numeric box takes on focus: from the start, 100 characters.

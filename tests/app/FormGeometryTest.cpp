@@ -1,8 +1,27 @@
 #include "app/FormGeometry.h"
 
+#include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QTabWidget>
 #include <QWidget>
+#include <functional>
 #include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/Avvertenze.h"
+#include "app/DiagrammiRottura.h"
+#include "app/FormMain.h"
+#include "app/GrigliaRisultati.h"
+#include "app/Informazioni.h"
+#include "app/InizFrm.h"
+#include "app/Verifiche.h"
+#include "checks/ProgettoDiProva.h"
+#include "model/Tools.h"
 
 using namespace miradux;
 
@@ -47,4 +66,109 @@ TEST(FormGeometry, WindowLargerThanTheScreenGetsNegativePosition) {
     CentraForm(&frm);
     EXPECT_LT(frm.x(), 0);
     EXPECT_LT(frm.y(), 0);
+}
+
+TEST(FormGeometry, AWindowFitsTheScreenWithItsFrame) {
+    // A laptop's 1366 × 768 less a 30 px panel, a frame of 2 px borders and a 30 px title:
+    // 1100 × 760 wanted, 1366 − 4 = 1362 and 738 − 32 = 706 available.
+    const QRect area(0, 30, 1366, 738);
+    const QMargins cornice(2, 30, 2, 2);
+    EXPECT_EQ(MisuraNelloSchermo(QSize(1100, 760), area, cornice), QSize(1100, 706));
+    EXPECT_EQ(MisuraNelloSchermo(QSize(1400, 500), area, cornice), QSize(1362, 500));
+    EXPECT_EQ(MisuraNelloSchermo(QSize(640, 460), area, cornice), QSize(640, 460));
+}
+
+namespace {
+
+// The program's windows on the test screen: a laptop of 1366 × 768. Empty when the window
+// with its frame lies within the screen, else where it lies.
+std::string fuoriSchermo(const QWidget& w) {
+    const QRect f = w.frameGeometry();
+    if (AreaSchermo(&w).contains(f)) return {};
+    return QString("%1 at (%2, %3) %4 × %5").arg(w.objectName()).arg(f.x()).arg(f.y()).arg(f.width()).arg(f.height()).toStdString();
+}
+
+// Cells whose text does not fit: every line must fit the column's width less the text
+// margins, and all lines the row's height (less the grid line in both).
+std::string celleTagliate(const GrigliaRisultati& g) {
+    QStringList tagliate;
+    const int margine = g.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &g) + 1;
+    for (int r = 0; r < g.rowCount(); ++r)
+        for (int c = 0; c < g.columnCount(); ++c) {
+            const QString t = g.testo(r, c);
+            if (t.isEmpty()) continue;
+            const QFontMetrics fm(g.item(r, c)->font());
+            const QStringList righe = t.split('\n');
+            int larghezza = 0;
+            // Blanks at the end of a line take no room in the cell.
+            for (QString riga : righe) {
+                while (riga.endsWith(' ')) riga.chop(1);
+                larghezza = std::max(larghezza, fm.horizontalAdvance(riga));
+            }
+            if (larghezza + 2 * margine > g.columnWidth(c) - 1 ||
+                static_cast<int>(righe.size()) * fm.height() > g.rowHeight(r) - 1)
+                tagliate << QString("%1 (%2,%3) \"%4\"").arg(g.objectName()).arg(r).arg(c).arg(t);
+        }
+    return tagliate.join("; ").toStdString();
+}
+
+void attendi(const std::function<bool()>& fatto) {
+    QElapsedTimer t;
+    t.start();
+    while (!fatto() && t.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+}  // namespace
+
+TEST(FormGeometry, EveryWindowFitsALaptopScreenAndNoGridValueIsCut) {
+    ASSERT_EQ(QGuiApplication::primaryScreen()->availableGeometry(), QRect(0, 0, 1366, 768));
+    ImpostaSeparatore('.');
+    RecordingSink sink;
+    FormMain main("D", &sink);
+    main.progetto().AvvertenzeViste = true;
+    main.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(fuoriSchermo(main), "");
+
+    Progetto& P = main.progetto();
+    prova::progettoDiProva(P);
+    Verifiche v(P, &main);
+    v.show();
+    attendi([&] { return v.esecuzioni() > 0; });
+    EXPECT_EQ(fuoriSchermo(v), "");
+    // As it opens, on a laptop whose panel and title bar leave 1358 × 690, and made smaller
+    // still: the grids scroll rather than cut a value.
+    auto* schede = v.findChild<QTabWidget*>("SSTab1");
+    for (const QSize misura : {v.size(), QSize(1358, 690), QSize(600, 580)}) {
+        SCOPED_TRACE(QString("%1 × %2").arg(misura.width()).arg(misura.height()).toStdString());
+        v.resize(misura);
+        EXPECT_EQ(v.size(), misura);
+        for (int i = 0; i < schede->count(); ++i) {
+            schede->setCurrentIndex(i);
+            QCoreApplication::processEvents();
+            for (const auto* g : schede->widget(i)->findChildren<GrigliaRisultati*>()) {
+                EXPECT_EQ(celleTagliate(*g), "");
+                EXPECT_GT(g->viewport()->height(), 0) << g->objectName().toStdString();
+            }
+        }
+    }
+
+    std::vector<std::unique_ptr<QDialog>> finestre;
+    finestre.push_back(std::make_unique<DeformFrm>(P, true, &v));
+    finestre.push_back(std::make_unique<DeformNRFrm>(P, true, &v));
+    for (int stato = 1; stato <= 4; ++stato) {
+        P.CombDiag = stato;
+        finestre.push_back(std::make_unique<InizFrm>(P, &v));
+    }
+    bool viste = false;
+    finestre.push_back(std::make_unique<Avvertenze>(viste, &main));
+    finestre.push_back(std::make_unique<Informazioni>("Quorin_P MIRADUX2.1", &main));
+    for (const auto& d : finestre) {
+        SCOPED_TRACE(d->objectName().toStdString() + " " + d->windowTitle().toStdString());
+        d->show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(fuoriSchermo(*d), "");
+        for (const auto* g : d->findChildren<GrigliaRisultati*>()) EXPECT_EQ(celleTagliate(*g), "");
+        d->hide();
+    }
 }

@@ -3,13 +3,22 @@
 #include "model/SezCAP.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 using namespace miradux;
 
@@ -88,19 +97,152 @@ TEST(FormMain, SaveAndOpenThroughTheMenus) {
     EXPECT_TRUE(g.sink.messaggi.empty());
 }
 
-TEST(FormMain, CancelledOpenKeepsTheProjectAndSaveAsksForAName) {
+TEST(FormMain, ACancelledFileDialogKeepsTheProjectAndItsPath) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath("trave.tra");
     Finestra f;
-    f.w.progetto().Mi = 3;
-    f.w.progetto().DatiSalvati = false;
     f.sink.risposta = true;  // go on despite unsaved data
     QStringList proposti;
-    f.w.sceltaFile = [&](int, const QString& p) { proposti << p; return QString(); };
+    QString scelta;
+    f.w.sceltaFile = [&](int, const QString& p) {
+        proposti << p;
+        return scelta;
+    };
+    // A new project: the dialogs propose the default name, and cancelling them leaves no path.
     voce(f.w, "MLoad")->trigger();
-    EXPECT_DOUBLE_EQ(f.w.progetto().Mi, 3);
-    EXPECT_EQ(f.w.progetto().NomeFile, "NoFile");
     voce(f.w, "Msave")->trigger();
-    ASSERT_EQ(proposti.size(), 2);
-    EXPECT_EQ(proposti[1], "NoFile");
+    EXPECT_EQ(f.w.progetto().NomeFile, "");
+    EXPECT_EQ(proposti, QStringList({"SezRinf1", "SezRinf1"}));
+
+    scelta = file;
+    voce(f.w, "MSalva")->trigger();
+    ASSERT_EQ(f.w.progetto().NomeFile, file.toStdString());
+    f.w.progetto().Mi = 3;
+    f.w.progetto().DatiSalvati = false;
+    scelta.clear();
+    for (const char* v : {"MLoad", "MSalva"}) {
+        SCOPED_TRACE(v);
+        voce(f.w, v)->trigger();
+        EXPECT_EQ(proposti.last(), file);
+        EXPECT_DOUBLE_EQ(f.w.progetto().Mi, 3);
+        EXPECT_EQ(f.w.progetto().NomeFile, file.toStdString());
+        EXPECT_EQ(f.w.windowTitle(), "Quorin_P MIRADUX2.1\\" + file);
+    }
+    // "Salva" now writes to the project's file without a dialog.
+    const int dialoghi = static_cast<int>(proposti.size());
+    voce(f.w, "Msave")->trigger();
+    EXPECT_EQ(proposti.size(), dialoghi);
+    EXPECT_TRUE(f.w.progetto().DatiSalvati);
+}
+
+TEST(FormMain, SavingOverAnExistingProjectAsksFirstEvenWithoutTheExtension) {
+    // The name typed without ".tra": the dialog adds the extension itself, so that its
+    // overwrite question sees trave.tra; answered No, the old file and the path stay.
+    QTemporaryDir dir;
+    const QString esistente = dir.filePath("trave.tra");
+    QFile vecchio(esistente);
+    ASSERT_TRUE(vecchio.open(QIODevice::WriteOnly));
+    vecchio.write("vecchio");
+    vecchio.close();
+    Finestra f;
+    QStringList domande;
+    bool provato = false;
+    QTimer t;
+    t.setInterval(10);
+    QObject::connect(&t, &QTimer::timeout, [&] {
+        auto* dlg = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dlg || provato) return;
+        provato = true;
+        EXPECT_EQ(dlg->acceptMode(), QFileDialog::AcceptSave);
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            domande << box->text();
+            box->button(QMessageBox::No)->click();
+        });
+        dlg->setDirectory(dir.path());
+        dlg->selectFile("trave");
+        static_cast<QDialog*>(dlg)->accept();  // its OK button
+        EXPECT_TRUE(dlg->isVisible());
+        dlg->reject();
+    });
+    t.start();
+    voce(f.w, "MSalva")->trigger();
+    EXPECT_TRUE(provato);
+    ASSERT_EQ(domande.size(), 1);
+    EXPECT_TRUE(domande[0].contains("trave.tra")) << domande[0].toStdString();
+    EXPECT_EQ(f.w.progetto().NomeFile, "");
+    ASSERT_TRUE(vecchio.open(QIODevice::ReadOnly));
+    EXPECT_EQ(vecchio.readAll(), "vecchio");
+}
+
+TEST(FormMain, ClosingTheWindowByItsFrameAsksWhatEsciAsks) {
+    struct Caso {
+        const char* nome;
+        bool salvati, risposta;
+        std::vector<std::string> domande;
+        bool chiusa;
+    } casi[] = {
+        {"saved, No", true, false, {"Vuoi davvero uscire dal programma ?"}, false},
+        {"saved, Yes", true, true, {"Vuoi davvero uscire dal programma ?"}, true},
+        {"unsaved, No", false, false, {"Dati non salvati.\r\nVuoi continuare ?"}, false},
+        {"unsaved, go on", false, true, {"Dati non salvati.\r\nVuoi continuare ?"}, true},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        Finestra f;
+        f.w.progetto().DatiSalvati = c.salvati;
+        f.sink.risposta = c.risposta;
+        f.w.show();
+        EXPECT_EQ(f.w.close(), c.chiusa);
+        EXPECT_EQ(f.w.isVisible(), !c.chiusa);
+        std::vector<std::string> domande;
+        for (const auto& d : f.sink.domande) domande.push_back(d.testo);
+        EXPECT_EQ(domande, c.domande);
+    }
+}
+
+TEST(FormMain, PrinterSetUpChoosesAndPrintsNothing) {
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("relazione.pdf");
+    Finestra f;
+    struct Visto {
+        QString titolo, conferma, stampante;
+    };
+    // Opens "Imposta stampante", notes what it shows, writes `file` as the PDF file and
+    // confirms or cancels.
+    auto imposta = [&](const QString& file, bool conferma) {
+        Visto v;
+        QTimer t;
+        t.setInterval(10);
+        QObject::connect(&t, &QTimer::timeout, [&] {
+            auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!d || d->objectName() != "ImpostaStampante" || !v.titolo.isEmpty()) return;
+            v.titolo = d->windowTitle();
+            auto* pulsanti = d->findChild<QDialogButtonBox*>();
+            v.conferma = pulsanti->button(QDialogButtonBox::Ok)->text();
+            v.stampante = d->findChild<QComboBox*>("printers")->currentText();
+            if (auto* nome = d->findChild<QLineEdit*>("filename"); nome && nome->isEnabled()) nome->setText(file);
+            pulsanti->button(conferma ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)->click();
+        });
+        t.start();
+        voce(f.w, "Mimposta")->trigger();
+        return v;
+    };
+    // Cancel changes nothing.
+    imposta(dir.filePath("altro.pdf"), false);
+    EXPECT_EQ(f.w.stampante().outputFileName(), "");
+
+    const Visto v = imposta(pdf, true);
+    EXPECT_EQ(v.titolo, "Imposta stampante");
+    EXPECT_EQ(v.conferma, "OK");  // not "Print": nothing is printed
+    if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+        EXPECT_TRUE(v.stampante.contains("PDF")) << v.stampante.toStdString();
+        EXPECT_EQ(f.w.stampante().outputFileName(), pdf);
+    }
+    EXPECT_FALSE(QFile::exists(pdf));
+    EXPECT_TRUE(f.sink.messaggi.empty());
+
 }
 
 TEST(FormMain, DamagedFileGivesTheMessageAndANewProject) {

@@ -15,10 +15,12 @@
 #include <memory>
 #include <vector>
 
+#include "app/CasellaNumerica.h"
 #include "app/DiagrammiRottura.h"
 #include "app/FormMain.h"
 #include "app/GrigliaRisultati.h"
 #include "app/InizFrm.h"
+#include "app/Tasti.h"
 #include "checks/ProgettoDiProva.h"
 #include "checks/Calcolo.h"
 #include "checks/SLE.h"
@@ -145,8 +147,8 @@ TEST(Verifiche, BendingGridShowsTheRunsResultsWithTheirFormats) {
 }
 
 TEST(Verifiche, GridRowsTakeTheirShareOfTheGridHeight) {
-    // Each row is its fraction of the grid's height, rounded: the thin separator rows too
-    // (bending row 3 0.022·H, shear row 2 0.02·H), so that the rows fit the grid.
+    // Each row takes at least its fraction of the grid's height, more when its texts need
+    // it; the empty separator rows (bending row 3 0.022·H, shear row 2 0.02·H) just theirs.
     Finestra f;
     struct Caso {
         const char* griglia;
@@ -158,8 +160,13 @@ TEST(Verifiche, GridRowsTakeTheirShareOfTheGridHeight) {
                          {"TauGrid", {0.4, 0.28, 0.28}}};
     for (const Caso& k : casi) {
         GrigliaRisultati& g = f.g(k.griglia);
-        for (int r = 0; r < static_cast<int>(k.frazioni.size()); ++r)
-            EXPECT_NEAR(g.rowHeight(r), k.frazioni[r] * g.height(), 0.5) << k.griglia << " row " << r;
+        for (int r = 0; r < static_cast<int>(k.frazioni.size()); ++r) {
+            const double quota = k.frazioni[r] * g.height();
+            EXPECT_GE(g.rowHeight(r), quota - 0.5) << k.griglia << " row " << r;
+            if (k.frazioni[r] < 0.05) {
+                EXPECT_NEAR(g.rowHeight(r), quota, 0.5) << k.griglia << " row " << r;
+            }
+        }
     }
 }
 
@@ -407,6 +414,50 @@ TEST(Verifiche, StrutAngleBoxAndCalcola) {
         EXPECT_EQ(f.testo("TGrid", 1, 8).isEmpty(), !c.calcola);
         EXPECT_EQ(f.P.CalcEseguito(3), c.calcola);
     }
+}
+
+TEST(Verifiche, EnterInTheAngleBoxGoesToCalcolaAndASecondEnterRunsIt) {
+    Finestra f;
+    auto* teta = f.figlio<CasellaNumerica>("TetaText");
+    auto* calcola = f.figlio<QPushButton>("Command2");
+    auto* automatico = f.figlio<QCheckBox>("TetaCheck");
+    const TAGLIO& T = f.P.VerTaglio();
+    QApplication::setActiveWindow(f.w.get());
+    automatico->click();  // the automatic angle, and back: the box takes the focus
+    automatico->click();
+    ASSERT_EQ(QApplication::focusWidget(), teta);
+    ASSERT_TRUE(f.testo("TGrid", 1, 8).isEmpty());
+    auto invio = [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); };
+    auto gradi = [&] { return T.teta * 180 / Verifiche::PiGreco; };
+
+    QTest::keyClicks(teta, "30");
+    invio();
+    EXPECT_EQ(QApplication::focusWidget(), calcola);
+    EXPECT_NEAR(gradi(), 30, 1e-9);
+    invio();
+    EXPECT_EQ(f.testo("TGrid", 1, 8), F("3.2", T.Vrd));
+
+    // The box shows " 14.78"; a 9 typed before its blank gives "9 14.78", which is refused.
+    teta->setFocus();
+    QTest::keyClicks(teta, "14.78");
+    invio();
+    teta->setFocus();
+    QTest::keyClick(teta, Qt::Key_Home);
+    QTest::keyClicks(teta, "9");
+    ASSERT_EQ(teta->text(), "9 14.78");
+    invio();
+    EXPECT_NEAR(gradi(), 14.78, 1e-9);
+    EXPECT_EQ(teta->text(), " 14.78");
+    // Delete takes the blank away, Backspace the decimals: 14°.
+    teta->setFocus();
+    QTest::keyClick(teta, Qt::Key_Home);
+    prova::tasto(teta, Qt::Key_Delete);
+    QTest::keyClick(teta, Qt::Key_End);
+    for (int i = 0; i < 3; ++i) prova::tasto(teta, Qt::Key_Backspace);
+    EXPECT_EQ(teta->text(), "14");
+    invio();
+    EXPECT_NEAR(gradi(), 14, 1e-9);
+    EXPECT_EQ(f.figlio<QLabel>("cotTetaView")->text(), F("2.2", 1 / std::tan(T.teta)));
 }
 
 TEST(Verifiche, DiagramCellsOpenTheirWindowsWithoutANewRun) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -99,7 +100,8 @@ TEST(LeggiNum, LeadingNumberAndSeparatorReplacementWithComma) {
         {"abc", 0, "abc"},
         {"1E-05", 0.00001, "1E-05"},
         {"1D2", 100, "1D2"},
-        {"- 1 2,5", -12.5, "- 1 2.5"},  // blanks are skipped inside the number too
+        {"9 14,78", 9, "9 14.78"},     // a blank ends the number
+        {"- 1", 0, "- 1"},             // also between the sign and the digits
         {"1e", 1, "1e"},                // an exponent letter without digits is ignored
         {"+7", 7, "+7"},
         {",5", 0.5, ".5"},
@@ -112,6 +114,37 @@ TEST(LeggiNum, LeadingNumberAndSeparatorReplacementWithComma) {
     }
 }
 
+TEST(LeggiUnNumero, TheWholeTextMustBeOneNumber) {
+    ConSeparatore sep(',');
+    struct Caso {
+        std::string testo;
+        std::optional<double> atteso;
+    };
+    const std::vector<Caso> casi = {
+        {" 14,78 ", 14.78},  // blanks around it, as Formatta pads a value
+        {"-3", -3},
+        {"1E-05", 0.00001},
+        {"1.5", 1.5},
+        {"9 14.78", std::nullopt},  // two numbers, not 914.78
+        {"12.5 m", std::nullopt},
+        {"1,5,7", std::nullopt},
+        {"1..2", std::nullopt},
+        {"1e", std::nullopt},
+        {"", std::nullopt},
+        {"   ", std::nullopt},
+        {"-", std::nullopt},
+        {"1E999", std::nullopt},
+    };
+    for (auto c : casi) {
+        std::string t = c.testo;
+        const std::optional<double> v = LeggiUnNumero(t);
+        ASSERT_EQ(v.has_value(), c.atteso.has_value()) << c.testo;
+        if (v) {
+            EXPECT_NEAR(*v, *c.atteso, 1e-12) << c.testo;
+        }
+    }
+}
+
 TEST(LeggiNum, PointSeparatorStopsAtComma) {
     ConSeparatore sep('.');
     std::string a = "1,5";
@@ -121,8 +154,8 @@ TEST(LeggiNum, PointSeparatorStopsAtComma) {
     EXPECT_NEAR(LeggiNum(b), 3.14, 1e-12);
 }
 
-TEST(FiltroTasti, ModesLetThroughTheirKeysOnly) {
-    constexpr int ctrlC = 3, ctrlV = 22, ctrlX = 24, invio = 13, esc = 27, backspace = 8;
+TEST(FiltroTasti, ModesJudgeOnlyPrintableCharacters) {
+    constexpr int ctrlC = 3, ctrlV = 22, ctrlX = 24, invio = 13, esc = 27, backspace = 8, canc = 127;
     struct Caso {
         int codice, modo, atteso;
     };
@@ -134,10 +167,10 @@ TEST(FiltroTasti, ModesLetThroughTheirKeysOnly) {
         {'a', 7, 'a'}, {invio, 7, invio},  // an unknown mode filters nothing
     };
     for (const auto& c : casi) EXPECT_EQ(FiltroTasti(c.codice, c.modo), c.atteso) << c.codice << " mode " << c.modo;
-    for (int modo : {0, 1, 2}) {
-        EXPECT_EQ(FiltroTasti(backspace, modo), backspace);
-        for (int codice : {invio, esc, ctrlC, ctrlV, ctrlX}) EXPECT_EQ(FiltroTasti(codice, modo), 0) << codice;
-    }
+    // Editing keys and shortcuts are no characters of the number: they always pass.
+    for (int modo : {0, 1, 2})
+        for (int codice : {backspace, canc, invio, esc, ctrlC, ctrlV, ctrlX})
+            EXPECT_EQ(FiltroTasti(codice, modo), codice) << codice << " mode " << modo;
 }
 
 TEST(SelTesto, SelectsFromTheStartOneHundredCharacters) {

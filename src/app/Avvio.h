@@ -1,0 +1,22 @@
+#pragma once
+// What the program sets up once, before its first window: the decimal separator of the
+// user's locale, Qt's own dialogs and buttons in Italian, and Enter on a focused button.
+
+class QApplication;
+class QCoreApplication;
+class QString;
+class QTranslator;
+
+namespace miradux {
+
+void PreparaApplicazione(QApplication& app);
+
+// Loads Qt's Italian texts (qtbase_it) from the folder and installs them; a missing file is
+// no error. Returns the translator installed (owned by the application), or null.
+QTranslator* InstallaTraduzioneQt(QCoreApplication& app, const QString& cartella);
+
+// Enter on a focused push button clicks it, in every window and dialog, whether or not the
+// button is a dialog's default.
+void InstallaTastoInvio(QApplication& app);
+
+}  // namespace miradux

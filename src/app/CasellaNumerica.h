@@ -1,0 +1,66 @@
+#pragma once
+// The input box of every dialog: it selects its text when it gets the focus, lets through
+// only the characters its mode allows (typed, pasted or dropped: a paste holding one
+// refused character is refused whole) while the editing keys always work, moves the focus
+// with Enter, Down and Up, and on leaving hands the number read to the dialog. A text
+// that is not one number is refused like a value out of range: the stored value comes back.
+
+#include <QLineEdit>
+#include <QList>
+#include <QPointer>
+#include <functional>
+
+namespace miradux {
+
+class CasellaNumerica : public QLineEdit {
+    Q_OBJECT
+public:
+    // modo: the key filter's mode (0 unsigned numbers, 1 signed numbers, 2 names).
+    explicit CasellaNumerica(int modo = 0, QWidget* parent = nullptr);
+    int modo() const { return modo_; }
+
+    // A text the program puts in the box: the key filter does not judge it (nor any text
+    // put in outside the user's own input).
+    void setText(const QString& testo);
+
+    // Where Down (and Enter, which acts as Down) and Up take the focus; a null widget:
+    // nowhere. A disabled or hidden box in the way is passed over along its own
+    // neighbours. Until this is called the keys follow the tab order.
+    void setVicini(QWidget* sopra, QWidget* sotto);
+    // Chains the widgets in this order; with ciclo the last one leads back to the first.
+    static void Concatena(const QList<QWidget*>& ordine, bool ciclo = false);
+
+    // The text shown when the box gets the focus (the stored value); unset: the text stays.
+    std::function<QString()> testoEntrata;
+    // Takes the number read when the box is left; the dialog stores it if it accepts it.
+    std::function<void(double)> memorizza;
+    // The stored value as the box shows it after an entry, whether accepted or not.
+    std::function<QString()> testoUscita;
+
+signals:
+    // An entry was read and the stored value shown again.
+    void lasciata();
+
+protected:
+    bool event(QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+
+private:
+    class Filtro;
+    bool ammesso(const QString& inserito) const;
+    void sposta(bool giu);
+    void selezionaTutto();
+    void leggi();
+
+    int modo_;
+    bool programma_ = false;  // the text is being set by the program
+    int utente_ = 0;          // inside a key, input-method, drop, click or menu of the user
+    bool dentro_ = false;     // entered and not yet left (another window may be active)
+    QString precedente_;      // the text before the edit under judgement
+    bool ordinata_ = false;
+    QPointer<QWidget> sopra_, sotto_;
+};
+
+}  // namespace miradux

@@ -1,0 +1,44 @@
+#include "app/QtMessageSink.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace miradux;
+
+TEST(QtMessageSink, MessageBoxesAreWideEnoughForTheirWholeTitle) {
+    // A short text under a long title: the box alone would be sized to the text, and the
+    // window manager would cut the title to "Imposs... il file!".
+    struct Caso {
+        const char* titolo;
+        const char* testo;
+        bool domanda;
+    } casi[] = {
+        {"Impossibile caricare il file!", "File non compatibile", false},
+        {"Attenzione......", "Vuoi davvero uscire dal programma ?", true},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.titolo);
+        QtMessageSink sink;
+        QString titolo;
+        int larghezza = 0;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            titolo = box->windowTitle();
+            larghezza = box->width();
+            box->button(c.domanda ? QMessageBox::No : QMessageBox::Ok)->click();
+        });
+        if (c.domanda)
+            EXPECT_FALSE(sink.chiedi(c.titolo, c.testo));
+        else
+            sink.mostra(c.titolo, c.testo, MsgIcon::Critical);
+        EXPECT_EQ(titolo, c.titolo);
+        // The title in bold, and at least 100 px for the window's icon and buttons.
+        QFont f = QApplication::font("QMdiSubWindowTitleBar");
+        f.setBold(true);
+        EXPECT_GE(larghezza, QFontMetrics(f).horizontalAdvance(c.titolo) + 100);
+    }
+}

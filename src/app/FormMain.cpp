@@ -94,8 +94,8 @@ void FormMain::creaMenu() {
     });
     voce(file, "MSalva", "Salva  con nome", [this] { SalvaFile(1); });
     voce(file, "Mimposta", "Imposta stampante", [this] { impostaStampante(); });
-    voce(file, "Mintest", "Intestazione stampe");
-    voce(file, "MStampa", "Stampa");
+    voce(file, "Mintest", "Intestazione stampe", [this] { stampe_.IntestazioneStampe(); });
+    voce(file, "MStampa", "Stampa", [this] { stampe_.Stampa(); });
     voce(file, "MArch", "Archivio prodotti");
     voce(file, "Mexit", "Esci", [this] { EsciProgramma(); });
 
@@ -134,6 +134,8 @@ void FormMain::AggiornaMenu() {
     };
     stato("MCalc", prog_.MCalcAbilitato);
     stato("MStampa", prog_.MStampaAbilitato);
+    // Results discarded, or a project opened or started: the preview's report is gone.
+    if (!prog_.MStampaAbilitato) stampe_.ChiudiAnteprima();
 }
 
 void FormMain::apriVerifiche() {

@@ -4,6 +4,7 @@
 
 #include "app/QtMessageSink.h"
 #include "model/Global.h"
+#include "report/Stampe.h"
 
 #include <QMainWindow>
 #include <QPrinter>
@@ -26,6 +27,7 @@ public:
     Progetto& progetto() { return prog_; }
     QPrinter& stampante() { return printer_; }
     MessageSink& messaggi() { return sink_; }
+    Stampe& stampe() { return stampe_; }
 
     // New project with its defaults (also used at start-up).
     void Init();
@@ -74,6 +76,7 @@ private:
     QtMessageSink qtSink_;
     MessageSink& sink_;
     QPrinter printer_;
+    Stampe stampe_{prog_, printer_, sink_, this};  // report, preview and direct printing
     QLabel* nomeLbl_ = nullptr;
     QLabel* image2_ = nullptr;
     QLabel* image1_ = nullptr;

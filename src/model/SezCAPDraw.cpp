@@ -14,9 +14,6 @@ constexpr double kMargineX = 1.25;         // window width over the section widt
 constexpr double kMargineXSoletta = 1.4;   // the same with the slab on both sides
 constexpr double kMargineY = 0.15;         // of Htot, below and above a tall section
 constexpr double kCopriferro = 0.03;       // m, side face to the outermost bar centre
-constexpr int kColoreContorno = 15;
-constexpr int kColoreAcciaio = 4;
-constexpr int kColoreRinforzo = 14;
 constexpr int kColoreSoletta = 0;
 
 struct Finestra {
@@ -24,8 +21,7 @@ struct Finestra {
 };
 
 // n circles of diameter d at height y, s apart, symmetric about the axis.
-void Fila(Canvas& Box, double n, double d, double y, double s) {
-    const Colore rosso = QBColor(kColoreAcciaio);
+void Fila(Canvas& Box, double n, double d, double y, double s, Colore rosso) {
     const double meta = std::floor(n / 2);
     const bool dispari = meta != n / 2;
     double x0 = dispari ? s : s / 2;
@@ -37,8 +33,7 @@ void Fila(Canvas& Box, double n, double d, double y, double s) {
     if (dispari) Box.circle(0, y, d / 2, rosso);
 }
 
-void Contorno(const SezCAP& S, Canvas& Box) {
-    const Colore bianco = QBColor(kColoreContorno);
+void Contorno(const SezCAP& S, Canvas& Box, Colore bianco) {
     double y = 0, p = 0;
     for (int i = S.Nt; i >= 1; --i) {
         const double wb = S.Tr(i, 2) / 2, wt = S.Tr(i, 1) / 2, yt = y + S.Tr(i, 3);
@@ -57,8 +52,8 @@ void Contorno(const SezCAP& S, Canvas& Box) {
 }
 
 // Strips of the bottom (k = 0) or top (k = 1) face, on the line y, across the width b.
-void StrisceFaccia(const SezCAP& S, Canvas& Box, const Archivio& Arch, int k, double y, double b) {
-    const Colore giallo = QBColor(kColoreRinforzo);
+void StrisceFaccia(const SezCAP& S, Canvas& Box, const Archivio& Arch, int k, double y, double b,
+                   Colore giallo) {
     const int K = static_cast<int>(S.KRinf(k));
     if (K == 0) {
         Box.line(-S.BfRinf(k) / 2, y, S.BfRinf(k) / 2, y, giallo);
@@ -77,6 +72,51 @@ void StrisceFaccia(const SezCAP& S, Canvas& Box, const Archivio& Arch, int k, do
 }
 
 }  // namespace
+
+void DisegnaSezione(const SezCAP& S, Canvas& Box, bool rinfcode, const Archivio& Arch, const ColoriSezione& colori) {
+    const Colore acciaio = QBColor(colori.acciaio);
+    const double H = S.Htot();
+    if (S.Nt > 0) PassoDisegno([&] { Contorno(S, Box, QBColor(colori.contorno)); });
+
+    if (S.Nl > 0 || S.Np > 0) {
+        Box.setFillSolid(true);
+        Box.setFillColor(acciaio);
+        Box.setForeColor(acciaio);
+    }
+    for (int i = 1; i <= S.Nl; ++i) {
+        PassoDisegno([&] {
+            const double y = S.Af(i, 4);
+            if (y <= 0) return;
+            const double n = S.Af(i, 1), d = S.Af(i, 2);
+            const double b = y > S.HS() ? S.BGet(y - S.HS()) : S.Bsez(y);
+            const double s = n > 1 ? (b - 2 * kCopriferro) / (n - 1) : 2 * d;
+            Fila(Box, n, d, y, s, acciaio);
+        });
+    }
+    for (int i = 1; i <= S.Np; ++i) {
+        PassoDisegno([&] {
+            if (S.Ap(i, 4) <= 0) return;
+            Fila(Box, S.Ap(i, 1), S.Ap(i, 3), S.Ap(i, 2), 2 * S.Ap(i, 3), acciaio);
+        });
+    }
+
+    if (!rinfcode) return;
+    const Colore giallo = QBColor(colori.rinforzo);
+    Box.setDrawWidth(4);
+    if (S.Arinf(SezCAP::RinfInf) > 0)
+        PassoDisegno([&] { StrisceFaccia(S, Box, Arch, SezCAP::RinfInf, 0, S.Tr(S.Nt, 1), giallo); });
+    if (S.Arinf(SezCAP::RinfSup) > 0)
+        PassoDisegno([&] { StrisceFaccia(S, Box, Arch, SezCAP::RinfSup, H, S.Tr(1, 1), giallo); });
+    if (S.Arinf(SezCAP::RinfLat) > 0) {
+        for (int j = 1; j <= S.Nstrisce(SezCAP::RinfLat); ++j) {
+            PassoDisegno([&] {
+                const double y1 = S.PosStrati(j), y2 = y1 + S.BfRinf(SezCAP::RinfLat);
+                Box.line(S.Bsez(y1) / 2, y1, S.Bsez(y2) / 2, y2, giallo);
+                Box.line(-S.Bsez(y1) / 2, y1, -S.Bsez(y2) / 2, y2, giallo);
+            });
+        }
+    }
+}
 
 void Draw(const SezCAP& S, Canvas& Box, bool rinfcode, const Archivio& Arch, bool OkSol, double Hsol) {
     Box.clear();
@@ -97,48 +137,9 @@ void Draw(const SezCAP& S, Canvas& Box, bool rinfcode, const Archivio& Arch, boo
     Box.setAutoRedraw(true);
     Box.setDrawWidth(2);
 
-    if (S.Nt > 0) PassoDisegno([&] { Contorno(S, Box); });
+    DisegnaSezione(S, Box, rinfcode, Arch);
 
-    if (S.Nl > 0 || S.Np > 0) {
-        Box.setFillSolid(true);
-        Box.setFillColor(QBColor(kColoreAcciaio));
-        Box.setForeColor(QBColor(kColoreAcciaio));
-    }
-    for (int i = 1; i <= S.Nl; ++i) {
-        PassoDisegno([&] {
-            const double y = S.Af(i, 4);
-            if (y <= 0) return;
-            const double n = S.Af(i, 1), d = S.Af(i, 2);
-            const double b = y > S.HS() ? S.BGet(y - S.HS()) : S.Bsez(y);
-            const double s = n > 1 ? (b - 2 * kCopriferro) / (n - 1) : 2 * d;
-            Fila(Box, n, d, y, s);
-        });
-    }
-    for (int i = 1; i <= S.Np; ++i) {
-        PassoDisegno([&] {
-            if (S.Ap(i, 4) <= 0) return;
-            Fila(Box, S.Ap(i, 1), S.Ap(i, 3), S.Ap(i, 2), 2 * S.Ap(i, 3));
-        });
-    }
-
-    if (!rinfcode) return;
-    Box.setDrawWidth(4);
-    if (S.Arinf(SezCAP::RinfInf) > 0)
-        PassoDisegno([&] { StrisceFaccia(S, Box, Arch, SezCAP::RinfInf, 0, S.Tr(S.Nt, 1)); });
-    if (S.Arinf(SezCAP::RinfSup) > 0)
-        PassoDisegno([&] { StrisceFaccia(S, Box, Arch, SezCAP::RinfSup, H, S.Tr(1, 1)); });
-    if (S.Arinf(SezCAP::RinfLat) > 0) {
-        const Colore giallo = QBColor(kColoreRinforzo);
-        for (int j = 1; j <= S.Nstrisce(SezCAP::RinfLat); ++j) {
-            PassoDisegno([&] {
-                const double y1 = S.PosStrati(j), y2 = y1 + S.BfRinf(SezCAP::RinfLat);
-                Box.line(S.Bsez(y1) / 2, y1, S.Bsez(y2) / 2, y2, giallo);
-                Box.line(-S.Bsez(y1) / 2, y1, -S.Bsez(y2) / 2, y2, giallo);
-            });
-        }
-    }
-
-    if (!OkSol) return;
+    if (!rinfcode || !OkSol) return;
     Box.setDrawWidth(2);
     const Colore nero = QBColor(kColoreSoletta);
     const double yt = H, ys = H - Hsol;

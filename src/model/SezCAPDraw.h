@@ -17,4 +17,17 @@ class Archivio;
 void Draw(const SezCAP& S, Canvas& Box, bool rinfcode, const Archivio& Arch, bool OkSol = false,
           double Hsol = 0);
 
+// Colours of the parts of the section (indexes of the 16-colour palette): those of the
+// screen by default.
+struct ColoriSezione {
+    int contorno = 15;
+    int acciaio = 4;
+    int rinforzo = 14;
+};
+
+// Paints the outline, the bar and strand levels and, with rinfcode, the strips of S in
+// the scale already set on Box (metres, x = 0 on the axis, y = 0 at the bottom edge).
+void DisegnaSezione(const SezCAP& S, Canvas& Box, bool rinfcode, const Archivio& Arch,
+                    const ColoriSezione& colori = {});
+
 }  // namespace miradux

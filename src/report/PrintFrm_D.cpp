@@ -1,0 +1,84 @@
+#include "report/PrintFrm_D.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "model/Global.h"
+#include "report/CapitoliRelazione.h"
+#include "report/LavoroStampa.h"
+#include "report/SelezioneTesto.h"
+
+namespace miradux {
+
+namespace {
+constexpr int PuntiStampaDiretta = 9;
+constexpr int CaratteriSelezione = 100;
+}  // namespace
+
+FinestraStampa::FinestraStampa(Progetto& P, StatoStampe& S, Stampante& st, MessageSink& sink, QWidget* parent)
+    : QDialog(parent), P_(P), S_(S), st_(st), sink_(sink) {
+    setWindowTitle("Stampa");
+}
+
+void FinestraStampa::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    CentraForm(this);
+}
+
+void FinestraStampa::resizeEvent(QResizeEvent* e) {
+    QDialog::resizeEvent(e);
+    Ridimensiona(this, posiz_);
+}
+
+QLineEdit* FinestraStampa::creaIntestazione(QWidget* riquadro) {
+    TitEnter_ = new QLineEdit(QString::fromStdString(P_.Intestazione), riquadro);
+    TitEnter_->setObjectName("TitEnter");
+    SelezionaEntrando(TitEnter_, CaratteriSelezione);
+    connect(TitEnter_, &QLineEdit::editingFinished, this, [this] { P_.Intestazione = TitEnter_->text().toStdString(); });
+    auto* v = new QVBoxLayout(riquadro);
+    v->addWidget(TitEnter_);
+    return TitEnter_;
+}
+
+QPushButton* FinestraStampa::bottone(const char* nome, const QString& testo) {
+    auto* b = new QPushButton(testo, this);
+    b->setObjectName(nome);
+    b->setAutoDefault(false);
+    b->setDefault(false);
+    return b;
+}
+
+void FinestraStampa::stampa(int punti) {
+    P_.Intestazione = TitEnter_->text().toStdString();
+    ComponiComPg(S_, P_);
+    const std::vector<std::string> testi = TestiScelti(P_, S_);
+    if (testi.empty()) return;
+    EseguiStampa(st_, sink_, [&](QPrinter& pr, QPainter& p) { StampaTesti(pr, p, testi, punti); });
+}
+
+PrintFrm_D::PrintFrm_D(Progetto& P, StatoStampe& S, Stampante& st, MessageSink& sink, QWidget* parent)
+    : FinestraStampa(P, S, st, sink, parent) {
+    setObjectName("PrintFrm_D");
+    resize(480, 136);
+
+    auto* Frame1 = new QGroupBox("Intestazione lavoro", this);
+    Frame1->setObjectName("Frame1");
+    Frame1->setGeometry(12, 8, 456, 68);
+    creaIntestazione(Frame1);
+
+    auto* PrnButton = bottone("PrnButton", "Stampa");
+    PrnButton->setGeometry(100, 90, 110, 30);
+    auto* ExitButton = bottone("ExitButton", "Esci");
+    ExitButton->setGeometry(270, 90, 110, 30);
+    connect(PrnButton, &QPushButton::clicked, this, [this] { stampa(PuntiStampaDiretta); });
+    connect(ExitButton, &QPushButton::clicked, this, &QDialog::accept);
+
+    S_.PiedeFile = true;
+    S_.PiedeData = false;
+    S_.scegliDisponibili(P_);
+    SalvaPosiz(this, posiz_);
+}
+
+}  // namespace miradux

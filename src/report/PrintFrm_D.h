@@ -1,0 +1,54 @@
+#pragma once
+// "Intestazione stampe": the job heading that every chapter prints under the report
+// title, and the printing of every available chapter straight to the printer, without
+// pages of fixed length or preview. Also what it shares with the chapter selection.
+
+#include <QDialog>
+#include <QVector>
+
+#include "app/FormGeometry.h"
+
+class QLineEdit;
+class QPushButton;
+
+namespace miradux {
+
+class MessageSink;
+struct Progetto;
+struct Stampante;
+struct StatoStampe;
+
+// A print window: the heading box TitEnter, which shows Intestazione, selects its text
+// on entry and stores the whole text in Intestazione when it is left or Enter is pressed
+// (the project does not count as changed; single line, and Enter neither prints nor
+// closes the window); direct printing; centred, its controls kept in proportion.
+class FinestraStampa : public QDialog {
+    Q_OBJECT
+protected:
+    FinestraStampa(Progetto& P, StatoStampe& S, Stampante& st, MessageSink& sink, QWidget* parent);
+    void showEvent(QShowEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+
+    QLineEdit* creaIntestazione(QWidget* riquadro);
+    // A button that is never the default one.
+    QPushButton* bottone(const char* nome, const QString& testo);
+    // The chosen chapters straight to the printer in `punti` points, under the heading
+    // as typed: the footer text is composed first, every chapter (and the negative-moment
+    // text) begins a new sheet. Nothing is printed when no chapter is chosen.
+    void stampa(int punti);
+
+    Progetto& P_;
+    StatoStampe& S_;
+    Stampante& st_;
+    MessageSink& sink_;
+    QLineEdit* TitEnter_ = nullptr;
+    QVector<PosControllo> posiz_;
+};
+
+class PrintFrm_D : public FinestraStampa {
+    Q_OBJECT
+public:
+    PrintFrm_D(Progetto& P, StatoStampe& S, Stampante& st, MessageSink& sink, QWidget* parent = nullptr);
+};
+
+}  // namespace miradux

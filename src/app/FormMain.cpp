@@ -51,6 +51,7 @@ FormMain::FormMain(const std::string& edizione, MessageSink* sink, QWidget* pare
     image1_->setPixmap(QPixmap(":/immagini/trave.png"));
     image1_->adjustSize();
 
+    registraDialoghi();
     creaMenu();
 
     // The window fills the screen: maximised, and its normal size within the screen too.
@@ -81,6 +82,25 @@ QAction* FormMain::voce(QMenu* m, const char* nome, const QString& testo, std::f
     return a;
 }
 
+void FormMain::registraDialoghi() {
+    // Each data dialog: shown modally, it hands back the dialog the user asked for next.
+}
+
+std::function<void()> FormMain::azioneDialogo(Dialogo d) {
+    if (!aperture_.count(d)) return {};
+    return [this, d] { apriDialogo(d); };
+}
+
+void FormMain::apriDialogo(Dialogo d) {
+    while (d != Dialogo::Nessuno) {
+        const auto it = aperture_.find(d);
+        if (it == aperture_.end()) break;
+        d = it->second(*this);
+        aggiornaCaption();
+        AggiornaMenu();
+    }
+}
+
 void FormMain::creaMenu() {
     QMenu* file = menuBar()->addMenu("&File");
     file->setObjectName("MFile");
@@ -96,21 +116,21 @@ void FormMain::creaMenu() {
     voce(file, "Mimposta", "Imposta stampante", [this] { impostaStampante(); });
     voce(file, "Mintest", "Intestazione stampe", [this] { stampe_.IntestazioneStampe(); });
     voce(file, "MStampa", "Stampa", [this] { stampe_.Stampa(); });
-    voce(file, "MArch", "Archivio prodotti");
+    voce(file, "MArch", "Archivio prodotti", azioneDialogo(Dialogo::Archivio));
     voce(file, "Mexit", "Esci", [this] { EsciProgramma(); });
 
     QMenu* dati = menuBar()->addMenu("Dati");
     dati->setObjectName("Mgen");
     QMenu* mat = dati->addMenu("&Materiali");
     mat->setObjectName("MMat");
-    voce(mat, "MCls", "Cemento armato");
-    voce(mat, "Mfibre", "Rinforzo");
+    voce(mat, "MCls", "Cemento armato", azioneDialogo(Dialogo::CementoArmato));
+    voce(mat, "Mfibre", "Rinforzo", azioneDialogo(Dialogo::Fibra));
     dati->addSeparator()->setObjectName("Msep4");
-    voce(dati, "MSezione", "Geometria ");
-    voce(dati, "MarmOnly", "Armatura");
-    voce(dati, "Marm", "Rinforzo");
+    voce(dati, "MSezione", "Geometria ", azioneDialogo(Dialogo::Geometria));
+    voce(dati, "MarmOnly", "Armatura", azioneDialogo(Dialogo::Armatura));
+    voce(dati, "Marm", "Rinforzo", azioneDialogo(Dialogo::Rinforzo));
     dati->addSeparator()->setObjectName("Sep2");
-    voce(dati, "MSollCar", "Sollecitazioni ");
+    voce(dati, "MSollCar", "Sollecitazioni ", azioneDialogo(Dialogo::Sollecitazioni));
 
     QAction* calc = menuBar()->addAction("Calcolo");
     calc->setObjectName("MCalc");
@@ -140,6 +160,7 @@ void FormMain::AggiornaMenu() {
 
 void FormMain::apriVerifiche() {
     Verifiche dlg(prog_, this);
+    if (aperture_.count(Dialogo::Rinforzo)) dlg.setApriRinforzo([this] { apriDialogo(Dialogo::Rinforzo); });
     dlg.exec();
     AggiornaMenu();
 }

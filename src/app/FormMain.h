@@ -2,6 +2,7 @@
 // The main window: menus, new/open/save of projects, printer set-up, help, about,
 // and the usage warnings. It owns the project state and hands it to the dialogs.
 
+#include "app/Dialoghi.h"
 #include "app/QtMessageSink.h"
 #include "model/Global.h"
 #include "report/Stampe.h"
@@ -48,6 +49,10 @@ public:
     void apriVerifiche();
     // Mirrors the project's menu states on the menus.
     void AggiornaMenu();
+    // Opens dialog d modally, then, in turn, each dialog that the closing one asked for.
+    void apriDialogo(Dialogo d);
+    // Runs one data dialog modally and returns the dialog it asks for next.
+    using Apertura = std::function<Dialogo(FormMain&)>;
     // Replaces the file dialog, for tests: returns the chosen path or "" for Cancel.
     std::function<QString(int NAction, const QString& proposto)> sceltaFile;
 
@@ -62,6 +67,10 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
+    // Fills aperture_: one line per data dialog that exists.
+    void registraDialoghi();
+    // The menu action of dialog d, or none (entry disabled) while d has no opening.
+    std::function<void()> azioneDialogo(Dialogo d);
     void creaMenu();
     void dispongiTitolo();
     void aggiornaCaption();
@@ -84,6 +93,7 @@ private:
     bool inChiusura_ = false;
     // Entries whose dialog exists; the others stay disabled.
     std::map<QAction*, bool> disponibili_;
+    std::map<Dialogo, Apertura> aperture_;
 };
 
 }  // namespace miradux

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QTimer>
 #include <QValidator>
+#include <utility>
 
 #include "model/Tools.h"
 
@@ -48,6 +49,7 @@ private:
 
 CasellaNumerica::CasellaNumerica(int modo, QWidget* parent) : QLineEdit(parent), modo_(modo) {
     connect(this, &QLineEdit::textChanged, this, [this](const QString& t) { precedente_ = t; });
+    connect(this, &QLineEdit::textEdited, this, [this] { cambiato_ = true; });
     setValidator(new Filtro(this));
 }
 
@@ -145,6 +147,7 @@ void CasellaNumerica::focusInEvent(QFocusEvent* e) {
     // Coming back from another window or a menu, the box keeps what the user was typing.
     if (dentro_) return;
     dentro_ = true;
+    cambiato_ = false;
     if (testoEntrata) setText(testoEntrata());
     selezionaTutto();
     // The click that gave the focus places the cursor after this: select once it is done.
@@ -163,7 +166,8 @@ void CasellaNumerica::focusOutEvent(QFocusEvent* e) {
 
 void CasellaNumerica::leggi() {
     std::string testo = text().toStdString();
-    if (memorizza)
+    const bool cambiato = std::exchange(cambiato_, false);
+    if (memorizza && cambiato)
         if (const std::optional<double> v = LeggiUnNumero(testo)) memorizza(*v);
     if (testoUscita) setText(testoUscita());
     emit lasciata();

@@ -32,7 +32,9 @@ public:
 
     // The text shown when the box gets the focus (the stored value); unset: the text stays.
     std::function<QString()> testoEntrata;
-    // Takes the number read when the box is left; the dialog stores it if it accepts it.
+    // Takes the number read when the box is left after the user changed its text; the
+    // dialog stores it if it accepts it. A box left unchanged stores nothing, so that a value
+    // shown rounded is never stored rounded.
     std::function<void(double)> memorizza;
     // The stored value as the box shows it after an entry, whether accepted or not.
     std::function<QString()> testoUscita;
@@ -58,6 +60,7 @@ private:
     bool programma_ = false;  // the text is being set by the program
     int utente_ = 0;          // inside a key, input-method, drop, click or menu of the user
     bool dentro_ = false;     // entered and not yet left (another window may be active)
+    bool cambiato_ = false;   // the user edited the text since the box was entered
     QString precedente_;      // the text before the edit under judgement
     bool ordinata_ = false;
     QPointer<QWidget> sopra_, sotto_;

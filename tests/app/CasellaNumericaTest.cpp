@@ -208,3 +208,21 @@ TEST(CasellaNumerica, EnterAndDownGoToTheNextBoxUpToThePreviousOne) {
     QTest::keyClick(a, Qt::Key_Up);
     EXPECT_EQ(QApplication::focusWidget(), c);
 }
+
+TEST(CasellaNumerica, ABoxLeftUnchangedStoresNothing) {
+    // 1.125 is shown as "1.13" with two decimals: passing through must not store 1.13.
+    Modulo m;
+    m.valore = 1.125;
+    CasellaNumerica* a = m.caselle[0];
+    a->setFocus();
+    EXPECT_EQ(a->text(), "  1.13");
+    m.ok->setFocus();
+    EXPECT_DOUBLE_EQ(m.valore, 1.125);
+    EXPECT_EQ(m.uscite, 1);  // the other leaving steps still run
+
+    // Typed, even the same digits, the value is read and stored.
+    m.scrivi(a, "1.13");
+    m.ok->setFocus();
+    EXPECT_DOUBLE_EQ(m.valore, 1.13);
+    EXPECT_EQ(m.uscite, 2);
+}

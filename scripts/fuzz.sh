@@ -12,5 +12,7 @@ CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWit
 cmake --build build-fuzz -j"$(nproc)" --target fuzz_caricafile
 mkdir -p build-fuzz/corpus
 cd build-fuzz
-./tests/fuzz/fuzz_caricafile -max_total_time="$secondi" -timeout=10 -rss_limit_mb=2048 \
+# A project whose service stresses do not converge keeps the solver to its last step:
+# seconds under the sanitizers, so only a minute counts as a hang.
+./tests/fuzz/fuzz_caricafile -max_total_time="$secondi" -timeout=60 -rss_limit_mb=2048 \
   -dict=../tests/fuzz/tra.dict -print_final_stats=1 corpus ../tests/fixtures

@@ -9,8 +9,9 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <random>
@@ -34,10 +35,17 @@ namespace {
 
 using namespace miradux;
 
-// One scratch file per fuzzing process, in the temporary folder.
+// One scratch file per fuzzing process, in the temporary folder, removed when the
+// process ends normally.
 const std::filesystem::path& FileProva() {
     static const std::filesystem::path p =
         std::filesystem::temp_directory_path() / ("miradux-fuzz-" + std::to_string(getpid()) + ".tra");
+    // Registered after the path exists, so that it runs before the path is destroyed.
+    static const int pulizia = std::atexit([] {
+        std::error_code ec;
+        std::filesystem::remove(FileProva(), ec);
+    });
+    (void)pulizia;
     return p;
 }
 

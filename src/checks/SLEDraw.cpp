@@ -89,7 +89,7 @@ void DrawTensNL(const SLE& V, Canvas& Box, Canvas& Box1, const SezCAP& S, MATERI
     const double H = S.Htot();
     const StatoSLE stati[] = {V.Stato(1), V.Stato(2), V.Stato(3), V.Stato(4)};
 
-    const auto [alto, basso] = Verticale(S, Box);
+    const EstensioneVerticale verticale = Verticale(S, Box);
 
     PassoDisegno([&] {
         std::vector<double> s;
@@ -103,7 +103,7 @@ void DrawTensNL(const SLE& V, Canvas& Box, Canvas& Box1, const SezCAP& S, MATERI
         const auto [smax, smin] = MaxMin(s);
         Estensione e = Margini(smax, smin);
         if (ScaleCode == 1) e = {-1.8 * smax, 1.8 * smax};
-        Box.setScale(e.sinistra, alto, e.destra, basso);
+        Box.setScale(e.sinistra, verticale.alto, e.destra, verticale.basso);
     });
     PassoDisegno([&] {
         std::vector<double> d;
@@ -114,7 +114,7 @@ void DrawTensNL(const SLE& V, Canvas& Box, Canvas& Box1, const SezCAP& S, MATERI
         }
         const auto [emax, emin] = MaxMin(d);
         const Estensione e = Margini(emax, emin);
-        Box1.setScale(e.sinistra, alto, e.destra, basso);
+        Box1.setScale(e.sinistra, verticale.alto, e.destra, verticale.basso);
     });
 
     auto defY = [&](double Y) { return DefY(Y, xn, eSup, 0, H); };

@@ -43,7 +43,7 @@ void DrawStrain(const DeformataRottura& R, bool positivo, Canvas& Box, Canvas& B
     const double emin = std::min({D(FibraSup), D(ClsSup), D(ClsInf), D(FibraInf)});
     Box.setAutoRedraw(true);
     Box.clear();
-    const auto [alto, basso] = Verticale(S, Box);
+    const EstensioneVerticale verticale = Verticale(S, Box);
     if (emax == 0 && emin == 0) return;
 
     const double H = S.Htot();
@@ -60,7 +60,7 @@ void DrawStrain(const DeformataRottura& R, bool positivo, Canvas& Box, Canvas& B
             xr = emax + ampiezza / 4;
             xl = -ampiezza / 4;
         }
-        Box.setScale(xl, alto, xr, basso);
+        Box.setScale(xl, verticale.alto, xr, verticale.basso);
     });
 
     // Strain picture, in the picture's own width and style.
@@ -132,7 +132,7 @@ void DrawStrain(const DeformataRottura& R, bool positivo, Canvas& Box, Canvas& B
             xr = -0.1 * smin;
             xl = 1.1 * smin;
         }
-        Box1.setScale(xl, alto, xr, basso);
+        Box1.setScale(xl, verticale.alto, xr, verticale.basso);
     });
 
     PassoDisegno([&] {

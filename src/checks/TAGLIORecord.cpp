@@ -21,13 +21,18 @@ void Insiemi(TAGLIO& t, TraCampi& c, Getter get, Setter set) {
         }
 }
 
-void Record(TAGLIO& t, TraCampi& c, bool bloccoEsteso, bool v21) {
+// In reading, the product number must name a row of the product table (0 = none) and
+// the ply and strip counts and the strip width must not be negative.
+void Record(TAGLIO& t, TraCampi& c, bool bloccoEsteso, bool v21, int NProd) {
     for (double* v : {&t.Hu, &t.Bw, &t.Asl, &t.Acs, &t.Kp, &t.Ac}) c(*v);
     Insiemi(t, c, &TAGLIO::St, &TAGLIO::setSt);
     c(t.TipoConf);
     c(t.Arinf);
-    for (int* v : {&t.KRinf, &t.NStrati, &t.NumStrisce}) c(*v);
-    for (double* v : {&t.PasRinf, &t.pasRinf1, &t.pasRinf2, &t.BfRinf, &t.spRinf}) c(*v);
+    c(t.KRinf, 0, NProd);
+    for (int* v : {&t.NStrati, &t.NumStrisce}) c(*v, 0, kInt16Max);
+    for (double* v : {&t.PasRinf, &t.pasRinf1, &t.pasRinf2}) c(*v);
+    c(t.BfRinf, Segno::NonNegativo);
+    c(t.spRinf);
     c(t.FogliContinui);
     for (double* v : {&t.teta, &t.beta, &t.beta1}) c(*v);
     c(t.NoStaffe);
@@ -46,13 +51,14 @@ void Record(TAGLIO& t, TraCampi& c, bool bloccoEsteso, bool v21) {
 void SalvaTagl(const TAGLIO& t, TraWriter& out) {
     TAGLIO copia = t;
     TraCampi c(out);
-    Record(copia, c, true, true);
+    Record(copia, c, true, true, kInt16Max);
 }
 
-void ReadTagl(TAGLIO& t, TraReader& inp, const std::string& VersioneFile, int VecchiaRelease) {
+bool ReadTagl(TAGLIO& t, TraReader& inp, const std::string& VersioneFile, int VecchiaRelease, int NProd) {
     const bool v21 = VersioneFile == kVersioneFile;
     TraCampi c(inp);
-    Record(t, c, v21 || VecchiaRelease == 0, v21);
+    Record(t, c, v21 || VecchiaRelease == 0, v21, NProd);
+    return c.ok();
 }
 
 }  // namespace miradux

@@ -12,8 +12,10 @@ class TraWriter;
 class TraReader;
 
 void SalvaTagl(const TAGLIO& t, TraWriter& out);
-// VecchiaRelease: 0 when the heading carried the marker, -1 otherwise. Stops silently
-// at the first value that cannot be read.
-void ReadTagl(TAGLIO& t, TraReader& inp, const std::string& VersioneFile, int VecchiaRelease);
+// VecchiaRelease: 0 when the heading carried the marker, -1 otherwise. Gives true when
+// the record was sound. Stops at the first value that cannot be read or that the record
+// does not allow: a product number outside 0..NProd, a negative ply or strip count or
+// strip width, a number of implausible magnitude.
+bool ReadTagl(TAGLIO& t, TraReader& inp, const std::string& VersioneFile, int VecchiaRelease, int NProd);
 
 }  // namespace miradux

@@ -7,13 +7,23 @@ namespace miradux {
 
 namespace {
 
-
-// The record in its order; the fields of version "2.1" only when `v21`.
+// The record in its order; the fields of version "2.1" only when `v21`. Partial factors,
+// moduli and the strengths of every project must be positive, the substrate strengths
+// (0 until the debonding data give them) not negative.
 void Record(MATERIALI& m, TraCampi& c, bool v21) {
-    for (double* v : {&m.alfa, &m.Rck, &m.fck, &m.fctm, &m.RckS, &m.fckS, &m.fctmS, &m.Gamcp, &m.fbdP, &m.mg})
-        c(*v);
+    constexpr Segno positivo = Segno::Positivo;
+    c(m.alfa);
+    c(m.Rck, positivo);
+    c(m.fck, positivo);
+    c(m.fctm);
+    for (double* v : {&m.RckS, &m.fckS, &m.fctmS}) c(*v, Segno::NonNegativo);
+    c(m.Gamcp, positivo);
+    c(m.fbdP);
+    c(m.mg);
     c(m.classeC);
-    for (double* v : {&m.Es, &m.fyk, &m.Gams, &m.epsu, &m.epsuR}) c(*v);
+    for (double* v : {&m.Es, &m.fyk, &m.Gams}) c(*v, positivo);
+    c(m.epsu);
+    c(m.epsuR);
     c(m.CodeIllim);
     for (int i = 1; i <= 3; ++i) {
         double mf = m.Mf(i);
@@ -21,11 +31,14 @@ void Record(MATERIALI& m, TraCampi& c, bool v21) {
     }
     c(m.classeA);
     c(m.ClassEsposiz);
-    for (double* v : {&m.Er, &m.Err, &m.alfaFe, &m.eruL, &m.eruF, &m.eruDP, &m.eruP, &m.eruDN, &m.eruN, &m.Yr,
-                      &m.YrdA, &m.YrdF, &m.YrdT, &m.tauAd, &m.mr})
-        c(*v);
+    for (double* v : {&m.Er, &m.Err, &m.alfaFe}) c(*v, positivo);
+    for (double* v : {&m.eruL, &m.eruF, &m.eruDP, &m.eruP, &m.eruDN, &m.eruN}) c(*v);
+    for (double* v : {&m.Yr, &m.YrdA, &m.YrdF, &m.YrdT}) c(*v, positivo);
+    c(m.tauAd);
+    c(m.mr, positivo);
     c(m.CondAmb);
-    for (double* v : {&m.na, &m.Nl, &m.Kcr, &m.Ga}) c(*v);
+    for (double* v : {&m.na, &m.Nl, &m.Kcr}) c(*v);
+    c(m.Ga, positivo);
     c(m.Hres);
     c(m.Hmod);
     if (!v21) return;
@@ -34,7 +47,8 @@ void Record(MATERIALI& m, TraCampi& c, bool v21) {
     c(m.ValoriNorma);
     c(m.k);
     c.testo(m.TipoAcciaio);
-    for (double* v : {&m.Ep, &m.fp1k, &m.fpk, &m.GamP, &m.epsuP}) c(*v);
+    for (double* v : {&m.Ep, &m.fp1k, &m.fpk, &m.GamP}) c(*v, positivo);
+    c(m.epsuP);
     c(m.TipoLegAcciaioP);
     for (bool* v : {&m.ValoriMediCls, &m.ValoriMediAs, &m.ValoriMediAp}) c(*v);
     c(m.MediFlex);
@@ -49,9 +63,10 @@ void SalvaMat(const MATERIALI& m, TraWriter& out) {
     Record(copia, c, true);
 }
 
-void ReadMat(MATERIALI& m, TraReader& inp, const std::string& VersioneFile) {
+bool ReadMat(MATERIALI& m, TraReader& inp, const std::string& VersioneFile) {
     TraCampi c(inp);
     Record(m, c, VersioneFile == kVersioneFile);
+    return c.ok();
 }
 
 }  // namespace miradux

@@ -11,7 +11,9 @@ class TraWriter;
 class TraReader;
 
 void SalvaMat(const MATERIALI& m, TraWriter& out);
-// Stops silently at the first value that cannot be read; what was read stays.
-void ReadMat(MATERIALI& m, TraReader& inp, const std::string& VersioneFile);
+// Gives true when the record was sound. Stops at the first value that cannot be read,
+// that is of implausible magnitude, or that is a partial factor, a modulus or a
+// strength not above 0 (a substrate strength below 0); what was read before stays.
+bool ReadMat(MATERIALI& m, TraReader& inp, const std::string& VersioneFile);
 
 }  // namespace miradux

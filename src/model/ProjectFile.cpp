@@ -1,9 +1,11 @@
 #include "model/ProjectFile.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <string_view>
 
+#include "checks/Delaminazione.h"
 #include "checks/TAGLIO.h"
 #include "checks/TAGLIORecord.h"
 #include "materials/MATERIALI.h"
@@ -25,6 +27,8 @@ constexpr int kCaratteriEstensione = 4;  // ".tra"
 constexpr double kCoeffOmog[] = {7, 15, 6};
 // Third argument of the property computation, which it does not read.
 constexpr double kMgCageo = 0.8;
+// Nominal fibre modulus of the shear strengthening, kN/m²: not in the file.
+constexpr double kErrM = 390000000;
 
 }  // namespace
 
@@ -138,7 +142,8 @@ std::optional<std::string> TitoloDi(const std::string& percorso) {
     return nome.substr(0, fine);
 }
 
-void RecordDatiGen(Progetto& p, TraCampi& c) {
+// The project-level values; in reading, true when they were sound.
+bool RecordDatiGen(Progetto& p, TraCampi& c) {
     for (double* v : {&p.Mi, &p.Mqp, &p.Mfre, &p.Mra, &p.Vfre, &p.Vra, &p.Xa, &p.Msd, &p.Vsd}) c(*v);
     c(p.OpzTaglio);
     c(p.Opz2);
@@ -152,6 +157,7 @@ void RecordDatiGen(Progetto& p, TraCampi& c) {
     c(p.SezInterm);
     c(p.PrecTrefoli);
     c(p.SigTrf);
+    return c.ok();
 }
 
 void ImpostaCaption(Progetto& p) { p.Caption = p.NomePrg + p.Versione + "\\" + p.NomeFile; }
@@ -165,7 +171,9 @@ void LeggiIntestazione(Progetto& p, std::string riga) {
     p.Intestazione = riga;
 }
 
-// Values derived from the data that the file does not carry.
+// Values derived from the data that the file does not carry: geometric properties,
+// prestressing force and moment, law tables and limits, the shear copy of the fibre
+// modulus and the debonding values.
 void DopoCaricamento(Progetto& p) {
     p.ControllaDati();
     SezCAP& s = p.Sezione();
@@ -177,6 +185,18 @@ void DopoCaricamento(Progetto& p) {
         p.Mprec = p.Pfin * (s.di(p.PrecTrefoli) - s.Cg(3, 1));
     }
     RicalcolaMateriali(m);
+    m.ErrM = kErrM;
+    m.ErM = m.alfaFe * m.ErrM;
+    CalcDelam(s, m, p.SezInterm);
+}
+
+// What the file could not carry and the user has to look at again.
+void AvvisiDopoCaricamento(Progetto& p) {
+    if (!p.Messaggi) return;
+    const MATERIALI& m = p.Materiali();
+    if (m.ValoriMediCls || m.ValoriMediAs)
+        p.Messaggi->mostra(kTitoloAvviso, kTestoLivelliConoscenza, MsgIcon::Warning);
+    if (!p.PrecTrefoli) p.Messaggi->mostra(kTitoloAvviso, kTestoForzaPrecompressione, MsgIcon::Warning);
 }
 
 EsitoFile Rifiutato(const char* titolo, const std::string& testo) {
@@ -187,7 +207,9 @@ EsitoFile Rifiutato(const char* titolo, const std::string& testo) {
 
 void AzzeraDati(Progetto& p) {
     p.RilasciaOggetti();
-    for (double* v : {&p.Mi, &p.Mqp, &p.Mfre, &p.Mra, &p.Vfre, &p.Vra, &p.Msd, &p.Vsd}) *v = 0;
+    for (double* v : {&p.Mi, &p.Mqp, &p.Mfre, &p.Mra, &p.Vfre, &p.Vra, &p.Msd, &p.Vsd, &p.Xa, &p.Pfin, &p.Mprec,
+                      &p.SigTrf})
+        *v = 0;
     for (int i = 1; i <= kFlagConservati; ++i) {
         p.setFlagA(i, false);
         p.setFlagB(i, false);
@@ -264,18 +286,18 @@ EsitoFile CaricaFile(Progetto& p, const std::string& percorso) {
     if (!r.Riga(intestazione) || !r.Riga(p.VersioneFile)) return fallito();
     LeggiIntestazione(p, intestazione);
 
-    ReadSez(p.Sezione(), r, p.VersioneFile);
-    ReadMat(p.Materiali(), r, p.VersioneFile);
-    ReadTagl(p.VerTaglio(), r, p.VersioneFile, p.VecchiaRelease);
+    const int NProd = p.Archivio.NProd;
     TraCampi c(r);
-    RecordDatiGen(p, c);
-    if (!c.ok() || !r.AllaFine()) return fallito();
+    const bool sano = ReadSez(p.Sezione(), r, p.VersioneFile, NProd) && ReadMat(p.Materiali(), r, p.VersioneFile) &&
+                      ReadTagl(p.VerTaglio(), r, p.VersioneFile, p.VecchiaRelease, NProd) && RecordDatiGen(p, c);
+    if (!sano || !r.AllaFine()) return fallito();
 
     p.NomeFile = percorso;
     p.TitoloFile = *titolo;
     ImpostaCaption(p);
     p.DatiSalvati = true;
     DopoCaricamento(p);
+    AvvisiDopoCaricamento(p);
     return EsitoFile{true, {}};
 }
 
@@ -315,16 +337,18 @@ bool CaricaArchivio(Progetto& p, const std::filesystem::path& cartella) {
     int n = 0;
     r.Int(n);
     n = std::clamp(n, 0, Archivio::MaxProdotti);
-    // Each line on its own: a bad or empty line leaves its cell empty.
+    // A product counts when the file holds its four lines; each line on its own: a bad
+    // or empty line leaves its cell empty.
+    int letti = 0;
     for (int i = 1; i <= n; ++i) {
-        std::string nome;
-        if (r.Riga(nome) && !nome.empty()) a.set(i, 1, nome);
-        for (int col = 2; col <= Archivio::Colonne; ++col) {
-            double v = 0;
-            if (r.Double(v)) a.set(i, col, v);
-        }
+        std::array<std::string, Archivio::Colonne> righe;
+        if (!std::all_of(righe.begin(), righe.end(), [&r](std::string& l) { return r.Riga(l); })) break;
+        if (!righe[0].empty()) a.set(i, 1, righe[0]);
+        for (int col = 2; col <= Archivio::Colonne; ++col)
+            if (const auto v = LeggiDouble(righe[static_cast<std::size_t>(col - 1)])) a.set(i, col, *v);
+        letti = i;
     }
-    a.NProd = n;
+    a.NProd = letti;
     return true;
 }
 

@@ -25,14 +25,24 @@ inline constexpr const char* kTitoloCaricaKO = "Impossibile caricare il file!";
 inline constexpr const char* kTestoCaricaKO = "File non compatibile";
 inline constexpr const char* kTitoloSalvaKO = "Impossibile salvare il file!";
 
+// Warnings after a load, for what the file does not carry.
+inline constexpr const char* kTitoloAvviso = "Attenzione!";
+inline constexpr const char* kTestoLivelliConoscenza =
+    "Il progetto usa i valori medi delle resistenze, ma i livelli di conoscenza non sono "
+    "salvati nel file: sono stati posti pari a 3.\rVerificare i livelli di conoscenza prima del calcolo.";
+inline constexpr const char* kTestoForzaPrecompressione =
+    "Il progetto assegna la precompressione con la forza finale, che non \u00E8 salvata nel file."
+    "\rLa forza di precompressione finale e la sua quota devono essere inserite di nuovo.";
+
 struct EsitoFile {
     bool ok = false;       // loaded or written
     Messaggio messaggio;   // when not ok: the message to show
 };
 
-// Releases the section, materials and check objects, zeroes the design actions and
-// the kept flags, empties the heading, clears the report flags and resets the caption.
-// Xa, SigTrf, Pfin, Mprec, the project path and DatiSalvati stay as they are.
+// Releases the section, materials and check objects, zeroes the design actions, Xa and
+// the prestressing values (Pfin, Mprec, SigTrf) and the kept flags, empties the heading,
+// clears the report flags and resets the caption. The project path and DatiSalvati stay
+// as they are.
 void AzzeraDati(Progetto& p);
 
 // The materials of a new project, in the order the new-project procedure sets them,
@@ -50,8 +60,13 @@ void NuovoFile(Progetto& p);
 int ControllaSalvataggio(const Progetto& p, MessageSink& sink);
 
 // Loads the project file `percorso` over a new project. On success NomeFile, TitoloFile,
-// the caption and DatiSalvati follow the file and the derived values are recomputed.
-// A damaged file gives "File non compatibile" and leaves a new project without path.
+// the caption and DatiSalvati follow the file, the derived values are recomputed (the
+// debonding values too) and the project's sink warns about what the file cannot carry:
+// the knowledge levels of a project with mean values, a final prestressing force.
+// A file whose records are not sound (unreadable values, counts outside their tables,
+// product numbers outside the product table, factors, moduli or strengths not above 0,
+// numbers of implausible magnitude) or that does not end after the last value gives
+// "File non compatibile" and leaves a new project without path.
 EsitoFile CaricaFile(Progetto& p, const std::string& percorso);
 
 // Writes the project to `percorso` through a temporary file renamed over the old one.
@@ -61,7 +76,8 @@ EsitoFile SalvaFile(Progetto& p, const std::string& percorso);
 
 // Edition "C": reads the product archive from `cartella`/ArchivioMiradux.dat into
 // p.Archivio. The table is emptied first; a missing file leaves it empty, a bad line
-// is passed over. Gives false when the file could not be read.
+// is passed over. NProd is the count of the file, at most 100 and at most the products
+// whose four lines the file holds. Gives false when the file could not be read.
 bool CaricaArchivio(Progetto& p, const std::filesystem::path& cartella);
 
 }  // namespace miradux

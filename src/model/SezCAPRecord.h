@@ -11,9 +11,11 @@ class TraWriter;
 class TraReader;
 
 void SalvaSez(const SezCAP& s, TraWriter& out);
-// Stops silently at the first value that cannot be read or that would go beyond a
-// table (more than 50 layers, 20 bar or strand levels, 10 lateral strips); a count
-// beyond its table is then cut to the rows read. TraveSpessore only in version "2.1".
-void ReadSez(SezCAP& s, TraReader& inp, const std::string& VersioneFile);
+// Gives true when the record was sound. Stops at the first value that cannot be read
+// or that the record does not allow: a count outside its table (1 to 50 layers, 0 to 20
+// bar or strand levels, 0 to 10 lateral strips), a negative ply or strip count or strip
+// width, a product number outside 0..NProd, a number of implausible magnitude.
+// TraveSpessore only in version "2.1".
+bool ReadSez(SezCAP& s, TraReader& inp, const std::string& VersioneFile, int NProd);
 
 }  // namespace miradux

@@ -17,8 +17,6 @@ namespace miradux {
 namespace {
 
 constexpr const char* kCrLf = "\r\n";
-constexpr int kInt16Min = -32768;
-constexpr int kInt16Max = 32767;
 // Outside this range of magnitudes a number is written with an exponent.
 constexpr double kFissoMin = 1e-5;
 constexpr double kFissoMax = 1e15;
@@ -239,22 +237,46 @@ bool TraReader::AllaFine() const {
     return true;
 }
 
-template <class T, class W, class R>
-bool TraCampi::campo(T& v, W scrivi, R leggi) {
+template <class T, class W, class R, class A>
+bool TraCampi::campo(T& v, W scrivi, R leggi, A ammesso) {
     if (!ok_) return false;
     if (w_) {
         (w_->*scrivi)(v);
         return true;
     }
-    ok_ = (r_->*leggi)(v);
+    T letto = v;
+    ok_ = (r_->*leggi)(letto) && ammesso(letto);
+    if (ok_) v = letto;
     return ok_;
 }
 
-bool TraCampi::operator()(double& v) { return campo(v, &TraWriter::Double, &TraReader::Double); }
-bool TraCampi::operator()(int& v) { return campo(v, &TraWriter::Int, &TraReader::Int); }
-bool TraCampi::operator()(bool& v) { return campo(v, &TraWriter::Bool, &TraReader::Bool); }
-bool TraCampi::testo(std::string& v) { return campo(v, &TraWriter::Testo, &TraReader::Testo); }
-bool TraCampi::riga(std::string& v) { return campo(v, &TraWriter::Riga, &TraReader::Riga); }
+namespace {
+
+constexpr auto kSempre = [](const auto&) { return true; };
+
+bool Ammesso(double v, Segno segno) {
+    const double a = std::fabs(v);
+    if (!std::isfinite(v) || a > kModuloMassimo || (a != 0 && a < kModuloMinimo)) return false;
+    switch (segno) {
+        case Segno::NonNegativo: return v >= 0;
+        case Segno::Positivo: return v > 0;
+        case Segno::Qualsiasi: break;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool TraCampi::operator()(double& v, Segno segno) {
+    return campo(v, &TraWriter::Double, &TraReader::Double, [segno](double x) { return Ammesso(x, segno); });
+}
+bool TraCampi::operator()(int& v) { return campo(v, &TraWriter::Int, &TraReader::Int, kSempre); }
+bool TraCampi::operator()(int& v, int min, int max) {
+    return campo(v, &TraWriter::Int, &TraReader::Int, [min, max](int x) { return x >= min && x <= max; });
+}
+bool TraCampi::operator()(bool& v) { return campo(v, &TraWriter::Bool, &TraReader::Bool, kSempre); }
+bool TraCampi::testo(std::string& v) { return campo(v, &TraWriter::Testo, &TraReader::Testo, kSempre); }
+bool TraCampi::riga(std::string& v) { return campo(v, &TraWriter::Riga, &TraReader::Riga, kSempre); }
 
 std::optional<std::string> LeggiFile(const std::filesystem::path& p) {
     std::ifstream in(p, std::ios::binary);

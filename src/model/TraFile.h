@@ -16,6 +16,10 @@ namespace miradux {
 // from files that carry it.
 inline constexpr const char* kVersioneFile = "2.1";
 
+// Range of the integer values of the files (16 bits).
+inline constexpr int kInt16Min = -32768;
+inline constexpr int kInt16Max = 32767;
+
 // Windows-1252 bytes to UTF-8. The five bytes that the code page leaves undefined
 // map to the C1 controls of the same number, so that every byte survives a round trip.
 std::string Cp1252ToUtf8(std::string_view bytes);
@@ -72,9 +76,23 @@ private:
     std::size_t pos_ = 0;
 };
 
+// Magnitudes that no beam has in the records' units (m, kN, kN/m²): a number above
+// the first or non-zero below the second is taken for a damaged value.
+inline constexpr double kModuloMassimo = 1e10;
+inline constexpr double kModuloMinimo = 1e-30;
+
+// What a record allows for a number besides a plausible magnitude.
+enum class Segno {
+    Qualsiasi,
+    NonNegativo,  // sizes and strengths that a project may leave at 0
+    Positivo,     // factors, moduli and strengths that the checks divide by
+};
+
 // One pass over a record's values, in writing or in reading: each record lists its
 // fields once and the same list serves both directions. In reading, the first value
-// that cannot be read stops the pass: every later call does nothing and returns false.
+// that cannot be read, or that the record does not allow, stops the pass: that value
+// is not stored, and every later call does nothing and returns false. The record is
+// sound when the pass ends with ok().
 class TraCampi {
 public:
     explicit TraCampi(TraWriter& w) : w_(&w) {}
@@ -82,18 +100,20 @@ public:
 
     bool lettura() const { return r_ != nullptr; }
     bool ok() const { return ok_; }
-    // Stops a reading pass from the record's own checks (a count beyond a table).
-    void ferma() { ok_ = false; }
 
-    bool operator()(double& v);
+    // A number of any sign; in reading its magnitude must be plausible.
+    bool operator()(double& v) { return (*this)(v, Segno::Qualsiasi); }
+    bool operator()(double& v, Segno segno);
     bool operator()(int& v);
+    // A count or an index that must lie within min..max.
+    bool operator()(int& v, int min, int max);
     bool operator()(bool& v);
     bool testo(std::string& v);  // quoted text
     bool riga(std::string& v);   // raw line
 
 private:
-    template <class T, class W, class R>
-    bool campo(T& v, W scrivi, R leggi);
+    template <class T, class W, class R, class A>
+    bool campo(T& v, W scrivi, R leggi, A ammesso);
     TraWriter* w_ = nullptr;
     TraReader* r_ = nullptr;
     bool ok_ = true;

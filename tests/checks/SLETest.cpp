@@ -17,7 +17,7 @@ namespace {
 // parabola is fck·(2 − ε/epcy)/epcy. With fck = 2.1e6 kN/m² and epcy = 0.2 the initial
 // modulus is E0 = 2·2.1e6/0.2 = 2.1e7 kN/m², and at ε = 3e-4 the secant is lower by
 // ε/(2·epcy) = 0.075 %. Es = 2.1e8 gives n = Es/E0 = 10; Er = 3.15e8 gives nf = 15.
-constexpr double E0 = 2.1e7;
+[[maybe_unused]] constexpr double E0 = 2.1e7;
 constexpr double Es = 2.1e8;
 constexpr double Er = 3.15e8;
 

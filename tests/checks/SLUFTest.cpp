@@ -23,9 +23,9 @@ namespace {
 //           so C/x = 0.809524 · 11333.33 · 0.30 = 2752.381 kN/m;
 //   depth of C below the top: rectangle 3/7 of area at 3/14·x, parabola 8/21 at
 //           (1 − 5r/8)·x = 9/14·x: κ = (3/7·3/14 + 8/21·9/14)/(17/21) = 99/238 = 0.415966.
-constexpr double kFyd = 450000 / 1.15;
-constexpr double kCx = 2752.381;  // kN per metre of depth
-constexpr double kKappa = 0.415966;
+[[maybe_unused]] constexpr double kFyd = 450000 / 1.15;
+[[maybe_unused]] constexpr double kCx = 2752.381;  // kN per metre of depth
+[[maybe_unused]] constexpr double kKappa = 0.415966;
 
 struct CasoFibra {
     const char* nome;

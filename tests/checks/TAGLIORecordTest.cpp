@@ -14,6 +14,8 @@ using namespace miradux::prova;
 
 namespace {
 
+constexpr int kNProd = 8;  // the built-in product table
+
 // Every saved member and table cell with its own value.
 TAGLIO TaglioDistinto() {
     TAGLIO t;
@@ -66,7 +68,7 @@ TEST(TAGLIORecord, RoundTripRestoresEveryValue) {
     SalvaTagl(t, w);
     TraReader r(w.bytes());
     TAGLIO letto;
-    ReadTagl(letto, r, "2.1", -1);
+    EXPECT_TRUE(ReadTagl(letto, r, "2.1", -1, kNProd));
     EXPECT_TRUE(r.AllaFine());
     TraWriter w2;
     SalvaTagl(letto, w2);  // the record of what was read is the same record
@@ -92,7 +94,7 @@ TEST(TAGLIORecord, VersionAndMarkerChooseTheBlocksRead) {
     for (const auto& c : casi) {
         TraReader r(w.bytes());
         TAGLIO letto;
-        ReadTagl(letto, r, c.versione, c.vecchiaRelease);
+        EXPECT_TRUE(ReadTagl(letto, r, c.versione, c.vecchiaRelease, kNProd));
         EXPECT_EQ(50 - RigheRimaste(r), c.righeLette) << c.versione << ' ' << c.vecchiaRelease;
         EXPECT_EQ(letto.Hsol, t.Hsol);
         EXPECT_EQ(letto.alfaP, c.righeLette >= 49 ? t.alfaP : 0.0);
@@ -101,7 +103,7 @@ TEST(TAGLIORecord, VersionAndMarkerChooseTheBlocksRead) {
     }
 }
 
-TEST(TAGLIORecord, ReadingStopsSilentlyAtACutOrAnIntegerOutOfRange) {
+TEST(TAGLIORecord, ACutOrAnIntegerOutOfRangeStopsTheRecordAndMakesItUnsound) {
     const TAGLIO t = TaglioDistinto();
     TraWriter w;
     SalvaTagl(t, w);
@@ -111,7 +113,7 @@ TEST(TAGLIORecord, ReadingStopsSilentlyAtACutOrAnIntegerOutOfRange) {
         TraReader r(Unisci({righe.begin(), righe.begin() + 20}));
         TAGLIO letto;
         letto.NoStaffe = true;
-        ReadTagl(letto, r, "2.1", -1);
+        EXPECT_FALSE(ReadTagl(letto, r, "2.1", -1, kNProd));
         EXPECT_EQ(letto.Hu, t.Hu);
         EXPECT_EQ(letto.St(4, 3), t.St(4, 3));
         EXPECT_EQ(letto.Arinf, t.Arinf);
@@ -124,10 +126,46 @@ TEST(TAGLIORecord, ReadingStopsSilentlyAtACutOrAnIntegerOutOfRange) {
         guaste[20] = "40000";
         TraReader r(Unisci(guaste));
         TAGLIO letto;
-        ReadTagl(letto, r, "2.1", -1);
+        EXPECT_FALSE(ReadTagl(letto, r, "2.1", -1, kNProd));
         EXPECT_EQ(letto.Arinf, t.Arinf);
         EXPECT_EQ(letto.KRinf, 0);
         EXPECT_EQ(letto.NStrati, 0);
         EXPECT_EQ(RigheRimaste(r), 29);  // lines 22 to 50 are left for the next reader
+    }
+}
+
+TEST(TAGLIORecord, ValuesTheRecordDoesNotAllowMakeItUnsound) {
+    const TAGLIO t = TaglioDistinto();
+    TraWriter w;
+    SalvaTagl(t, w);
+    const auto righe = Righe(w.bytes());
+    struct Caso {
+        std::size_t riga;  // line of the record, from 1
+        const char* valore;
+        bool sano;
+    };
+    const Caso casi[] = {
+        {21, "0", true},       // KRinf: no product
+        {21, "8", true},       // the last product of the table
+        {21, "9", false},      // beyond the table
+        {21, "150", false},
+        {21, "-3", false},
+        {22, "-1", false},     // NStrati
+        {23, "-2", false},     // NumStrisce
+        {27, "0", true},       // BfRinf: no strip
+        {27, "-0.1", false},   // a negative strip width
+        {1, "1e300", false},   // Hu of no beam
+        {1, "1e-320", false},
+        {1, "-1E10", true},    // the largest magnitude allowed
+        {1, "1E-30", true},    // the smallest non-zero one
+        {31, "0", true},       // beta
+    };
+    for (const auto& c : casi) {
+        auto v = righe;
+        v[c.riga - 1] = c.valore;
+        TraReader r(Unisci(v));
+        TAGLIO letto;
+        EXPECT_EQ(ReadTagl(letto, r, "2.1", -1, kNProd), c.sano) << c.riga << ": " << c.valore;
+        EXPECT_EQ(r.AllaFine(), c.sano) << c.riga << ": " << c.valore;
     }
 }

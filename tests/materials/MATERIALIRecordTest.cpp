@@ -103,7 +103,7 @@ TEST(MATERIALIRecord, RoundTripRestoresEveryValueIncludingAnEmptySteelName) {
         SalvaMat(m, w);
         TraReader r(w.bytes());
         MATERIALI letto;
-        ReadMat(letto, r, "2.1");
+        EXPECT_TRUE(ReadMat(letto, r, "2.1"));
         EXPECT_TRUE(r.AllaFine());
         AttesoUguale1a44(letto, m);
         AttesoUguale45a59(letto, m);
@@ -117,7 +117,7 @@ TEST(MATERIALIRecord, OlderVersionReadsFortyFourLinesAndLeavesTheRestForTheNextR
     TraReader r(w.bytes());
     const MATERIALI prima;  // stands for the values set before reading
     MATERIALI letto = prima;
-    ReadMat(letto, r, "2.0");
+    EXPECT_TRUE(ReadMat(letto, r, "2.0"));
     AttesoUguale1a44(letto, m);
     AttesoUguale45a59(letto, prima);
     int prossimo = -1;
@@ -125,7 +125,7 @@ TEST(MATERIALIRecord, OlderVersionReadsFortyFourLinesAndLeavesTheRestForTheNextR
     EXPECT_EQ(prossimo, m.TipoLegAcciaio);
 }
 
-TEST(MATERIALIRecord, ReadingStopsSilentlyAtTheFirstBadOrMissingLine) {
+TEST(MATERIALIRecord, TheFirstBadOrMissingLineStopsTheRecordAndMakesItUnsound) {
     const MATERIALI m = MaterialiDistinti();
     TraWriter w;
     SalvaMat(m, w);
@@ -135,7 +135,7 @@ TEST(MATERIALIRecord, ReadingStopsSilentlyAtTheFirstBadOrMissingLine) {
     {
         TraReader r(Unisci({righe.begin(), righe.begin() + 30}));
         MATERIALI letto;
-        ReadMat(letto, r, "2.1");
+        EXPECT_FALSE(ReadMat(letto, r, "2.1"));
         EXPECT_EQ(letto.eruDN, m.eruDN);
         EXPECT_EQ(letto.eruN, 0.0);
         EXPECT_EQ(letto.Yr, 0.0);
@@ -148,7 +148,7 @@ TEST(MATERIALIRecord, ReadingStopsSilentlyAtTheFirstBadOrMissingLine) {
         guaste[10] = "2.5";
         TraReader r(Unisci(guaste));
         MATERIALI letto;
-        ReadMat(letto, r, "2.1");
+        EXPECT_FALSE(ReadMat(letto, r, "2.1"));
         EXPECT_EQ(letto.mg, m.mg);
         EXPECT_EQ(letto.classeC, 0);
         EXPECT_EQ(letto.Es, 0.0);
@@ -156,4 +156,37 @@ TEST(MATERIALIRecord, ReadingStopsSilentlyAtTheFirstBadOrMissingLine) {
         ASSERT_TRUE(r.Double(dopo));
         EXPECT_EQ(dopo, m.Es);
     }
+}
+
+TEST(MATERIALIRecord, FactorsModuliAndStrengthsMustBePositive) {
+    const MATERIALI m = MaterialiDistinti();
+    TraWriter w;
+    SalvaMat(m, w);
+    const auto righe = Righe(w.bytes());
+    // Lines of the record: Rck, fck, Gamcp, Es, fyk, Gams, Er, Err, alfaFe, Yr, YrdA, YrdF,
+    // YrdT, mr, Ga, Ep, fp1k, fpk, GamP.
+    const int positivi[] = {2, 3, 8, 12, 13, 14, 23, 24, 25, 32, 33, 34, 35, 37, 42, 49, 50, 51, 52};
+    // RckS, fckS, fctmS: 0 until the debonding data give the substrate concrete.
+    const int nonNegativi[] = {5, 6, 7};
+    // fbdP (computed), the hardening ratio k and the conversion factors may be 0.
+    const int liberi[] = {9, 39, 40, 47};
+    const auto sano = [&](int riga, const char* valore) {
+        auto v = righe;
+        v[static_cast<std::size_t>(riga - 1)] = valore;
+        TraReader r(Unisci(v));
+        MATERIALI letto;
+        return ReadMat(letto, r, "2.1");
+    };
+    for (int riga : positivi) {
+        EXPECT_FALSE(sano(riga, "0")) << riga;
+        EXPECT_FALSE(sano(riga, "-1.5")) << riga;
+        EXPECT_TRUE(sano(riga, "1E-30")) << riga;
+    }
+    for (int riga : nonNegativi) {
+        EXPECT_TRUE(sano(riga, "0")) << riga;
+        EXPECT_FALSE(sano(riga, "-1")) << riga;
+    }
+    for (int riga : liberi) EXPECT_TRUE(sano(riga, "0")) << riga;
+    // Magnitudes that no material has, whatever the member.
+    for (const char* valore : {"1e300", "-2E10", "1e-320", "-1e-31"}) EXPECT_FALSE(sano(1, valore)) << valore;
 }

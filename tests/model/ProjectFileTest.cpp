@@ -1,14 +1,18 @@
 #include "model/ProjectFile.h"
 
+#include "checks/Delaminazione.h"
 #include "checks/TAGLIO.h"
 #include "materials/MATERIALI.h"
+#include "model/Archivio.h"
 #include "model/Global.h"
 #include "model/SezCAP.h"
+#include "model/SezCAPRelazione.h"
 #include "model/TraFile.h"
 #include "model/TraProva.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -28,16 +32,25 @@ constexpr int kRigheMat = 59;
 constexpr int kRigheTagl = 50;
 constexpr int kRigheDatiGen = 55;
 
+// A project as the program holds it from start-up: its title and version and the
+// built-in product table, whose rows the files name.
+struct ProgettoAvviato : Progetto {
+    ProgettoAvviato() {
+        NomePrg = "Quorin_P MIRADUX";
+        Versione = "2.1";
+        InizArchivio(Archivio);
+    }
+};
+
 void NuovoProgetto(Progetto& p, const char* edizione = "D") {
-    p.NomePrg = "Quorin_P MIRADUX";
-    p.Versione = "2.1";
     p.Edizione = edizione;
     AzzeraDati(p);
     Init(p);
 }
 
 // A rectangle 0.30 x 0.50 m with two bar levels, one strand level of two strands of
-// 0.000139 m² at 0.05 m, fibre at the bottom, and every project-level value set.
+// 0.000139 m² at 0.05 m, one strip of product 5 at the bottom, and every project-level
+// value set; the debonding values computed as the dialogs' OK leaves them.
 void ProgettoCompleto(Progetto& p) {
     NuovoProgetto(p);
     p.Intestazione = "Trave di prova \u00E0 \u00E8 MIRADUX\u00AE";
@@ -59,6 +72,8 @@ void ProgettoCompleto(Progetto& p) {
     s.setAp(1, 5, 0.000278);
     s.setArinf(0, 0.0000225);
     s.setKRinf(0, 5);
+    s.setspRinf(0, 0.000225);
+    s.setBfRinf(0, 0.1);
     s.TraveSpessore = true;
     MATERIALI& m = p.Materiali();
     m.Rck = 30000;
@@ -91,6 +106,7 @@ void ProgettoCompleto(Progetto& p) {
     p.SezInterm = false;
     p.PrecTrefoli = false;
     p.SigTrf = 1000000;
+    CalcDelam(s, m, p.SezInterm);
     p.DatiSalvati = false;
 }
 
@@ -111,7 +127,7 @@ void AttesoProgettoNuovo(Progetto& p) {
     EXPECT_EQ(p.Intestazione, "");
     EXPECT_EQ(p.Caption, "Quorin_P MIRADUX2.1\\");
     EXPECT_TRUE(p.DatiSalvati);
-    EXPECT_EQ(p.Msd, 0.0);
+    for (double v : {p.Msd, p.Xa, p.Pfin, p.Mprec, p.SigTrf}) EXPECT_EQ(v, 0.0);
     EXPECT_EQ(p.Sezione().Nl, 0);
     EXPECT_EQ(p.Sezione().Tr(1, 1), 0.0);
     EXPECT_EQ(p.Materiali().Rck, 25000.0);
@@ -123,10 +139,11 @@ void AttesoProgettoNuovo(Progetto& p) {
 
 TEST_F(ProjectFileTest, NewProjectDefaultsOfBothEditions) {
     for (const char* ed : {"D", "C"}) {
-        Progetto p;
+        ProgettoAvviato p;
         p.Pfin = 7;
         p.Mprec = 8;
         p.SigTrf = 9;
+        p.Xa = 10;
         NuovoProgetto(p, ed);
         const int uno = std::string(ed) == "D" ? 1 : 0;
         const SezCAP& s = p.Sezione();
@@ -175,30 +192,31 @@ TEST_F(ProjectFileTest, NewProjectDefaultsOfBothEditions) {
         EXPECT_FALSE(p.MCalcAbilitato);
         EXPECT_FALSE(p.MStampaAbilitato);
         EXPECT_TRUE(p.MSollCarAbilitato);
-        // Left to the callers.
-        EXPECT_EQ(p.Pfin, 7.0);
-        EXPECT_EQ(p.Mprec, 8.0);
-        EXPECT_EQ(p.SigTrf, 9.0);
+        // Nothing of the prestress or of the section's place comes from the previous project.
+        for (double v : {p.Pfin, p.Mprec, p.SigTrf, p.Xa}) EXPECT_EQ(v, 0.0) << ed;
     }
 }
 
-TEST_F(ProjectFileTest, ResetReleasesTheObjectsButKeepsXaAndTheStrandStress) {
-    Progetto p;
+TEST_F(ProjectFileTest, NewProjectKeepsNoActionPlaceOrPrestressOfThePreviousOne) {
+    ProgettoAvviato p;
     ProgettoCompleto(p);
+    p.Pfin = 558;
+    p.Mprec = -100;
     p.setCalcEseguito(1, true);
     NuovoFile(p);
-    AttesoProgettoNuovo(p);
+    AttesoProgettoNuovo(p);  // Xa, Pfin, Mprec and SigTrf 0 among the rest
     EXPECT_EQ(p.Mi, 0.0);
     EXPECT_FALSE(p.FlagA(3));
-    EXPECT_EQ(p.Xa, 1.2);
-    EXPECT_EQ(p.SigTrf, 1000000.0);
-    // Xa goes into the next project saved: line 7 of the project-level values.
+    // The next project saved holds 0 for Xa (line 7 of the project-level values) and
+    // for the strand stress (line 55).
     const auto righe = Righe(salvato(p));
-    EXPECT_EQ(righe[2 + kRigheSezNuova + kRigheMat + kRigheTagl + 6], "1.2");
+    const std::size_t gen = 2 + kRigheSezNuova + kRigheMat + kRigheTagl;
+    EXPECT_EQ(righe[gen + 6], "0");
+    EXPECT_EQ(righe[gen + 54], "0");
 }
 
 TEST_F(ProjectFileTest, NewProjectSavedAtOnce) {
-    Progetto p;
+    ProgettoAvviato p;
     NuovoProgetto(p);
     const auto righe = Righe(salvato(p));
     ASSERT_EQ(righe.size(), static_cast<std::size_t>(2 + kRigheSezNuova + kRigheMat + kRigheTagl + kRigheDatiGen));
@@ -214,12 +232,12 @@ TEST_F(ProjectFileTest, NewProjectSavedAtOnce) {
 }
 
 TEST_F(ProjectFileTest, RoundTripGivesBackEveryValueAndRecomputesThePrestress) {
-    Progetto a;
+    ProgettoAvviato a;
     ProgettoCompleto(a);
     const std::string primo = salvato(a, "a.tra");
     EXPECT_TRUE(a.DatiSalvati);
 
-    Progetto b;
+    ProgettoAvviato b;
     NuovoProgetto(b);
     const auto e = CaricaFile(b, file("a.tra"));
     ASSERT_TRUE(e.ok);
@@ -248,32 +266,62 @@ TEST_F(ProjectFileTest, RoundTripGivesBackEveryValueAndRecomputesThePrestress) {
 }
 
 TEST_F(ProjectFileTest, StrandsGiveTheMomentAboutTheGrossCentroid) {
-    Progetto a;
+    ProgettoAvviato a;
     ProgettoCompleto(a);
     a.PrecTrefoli = true;
     salvato(a);
-    Progetto b;
+    ProgettoAvviato b;
     ASSERT_TRUE(CaricaFile(b, file("prova.tra")).ok);
     // Strand resultant at 0.05 m: Mprec = 278 x (0.05 - 0.25) = -55.6 kNm.
     EXPECT_NEAR(b.Mprec, -55.6, 1e-9);
 }
 
-TEST_F(ProjectFileTest, ZeroFirstLayerLoadsWithoutTouchingThePrestress) {
-    Progetto a;
+TEST_F(ProjectFileTest, ZeroFirstLayerLoadsWithoutThePrestressOfThePreviousProject) {
+    ProgettoAvviato a;
     NuovoProgetto(a);
     a.SigTrf = 1000000;
     salvato(a);
-    Progetto b;
+    ProgettoAvviato b;
     b.Pfin = 11;
     b.Mprec = 22;
     ASSERT_TRUE(CaricaFile(b, file("prova.tra")).ok);
-    EXPECT_EQ(b.Pfin, 11.0);
-    EXPECT_EQ(b.Mprec, 22.0);
+    // Not recomputed without a first layer, and not carried over either.
+    EXPECT_EQ(b.Pfin, 0.0);
+    EXPECT_EQ(b.Mprec, 0.0);
+    EXPECT_EQ(b.SigTrf, 1000000.0);
     EXPECT_FALSE(b.MCalcAbilitato);
 }
 
+TEST_F(ProjectFileTest, LoadRederivesTheShearFibreModulusAndTheDebondingValues) {
+    // Saved with alfaFe = 1 and before any debonding calculation.
+    ProgettoAvviato a;
+    ProgettoCompleto(a);
+    MATERIALI& ma = a.Materiali();
+    ma.alfaFe = 1;
+    ma.Er = ma.Err;
+    ma.RckS = ma.fckS = ma.fctmS = ma.fbdP = ma.eruP = ma.eruDP = 0;
+    a.Sezione().LeInf = 0;
+    a.Sezione().LaInf = 300;  // an end section with its anchorage length
+    salvato(a);
+
+    ProgettoAvviato b;
+    ASSERT_TRUE(CaricaFile(b, file("prova.tra")).ok);
+    const MATERIALI& m = b.Materiali();
+    EXPECT_EQ(m.ErrM, 390000000.0);
+    EXPECT_EQ(m.ErM, 390000000.0);  // alfaFe x ErrM = 1 x 390000000
+    // Substrate as the concrete: fctmS = 1000 x 0.27 x 30^(2/3) = 2606.82 kN/m².
+    // One ply of 0.225 mm: le = sqrt(Er tf / (2 fctmS)) = sqrt(390000000 x 0.225 / 5213.64)
+    // = sqrt(16830.8) = 129.73 mm.
+    EXPECT_NEAR(m.fctmS, 2606.82, 0.01);
+    EXPECT_NEAR(b.Sezione().LeInf, 129.73, 0.01);
+    EXPECT_GT(m.FfdInf, 0.0);
+    EXPECT_GT(m.eruP, 0.0);
+    const std::string capitolo = Relazione(b, "", "", "");
+    EXPECT_NE(capitolo.find("L ancor. ottimale      = 129.73 mm"), std::string::npos) << capitolo;
+}
+
 TEST_F(ProjectFileTest, OlderFilesAndTheReleaseMarker) {
-    Progetto a;
+    ProgettoAvviato a;
     ProgettoCompleto(a);
     const auto righe = Righe(salvato(a));
     // Section of the full project: 4 + 3 + 10 + 6 + 18 + 0 + 6 = 47 lines.
@@ -290,7 +338,7 @@ TEST_F(ProjectFileTest, OlderFilesAndTheReleaseMarker) {
     };
     for (bool marca : {false, true}) {
         scrivi(file("vecchio.tra"), vecchio(marca));
-        Progetto b;
+        ProgettoAvviato b;
         NuovoProgetto(b);
         const auto e = CaricaFile(b, file("vecchio.tra"));
         ASSERT_TRUE(e.ok) << marca;
@@ -308,7 +356,7 @@ TEST_F(ProjectFileTest, OlderFilesAndTheReleaseMarker) {
 }
 
 TEST_F(ProjectFileTest, SystemTypeKeepsTheFirstCharacterOfItsLine) {
-    Progetto a;
+    ProgettoAvviato a;
     NuovoProgetto(a);
     const auto righe = Righe(salvato(a));
     const std::size_t riga = 2 + kRigheSezNuova + kRigheMat + kRigheTagl + 51;
@@ -317,19 +365,30 @@ TEST_F(ProjectFileTest, SystemTypeKeepsTheFirstCharacterOfItsLine) {
         auto v = righe;
         v[riga] = linea;
         scrivi(file("t.tra"), Unisci(v));
-        Progetto b;
+        ProgettoAvviato b;
         ASSERT_TRUE(CaricaFile(b, file("t.tra")).ok) << linea;
         EXPECT_EQ(b.TipoSistema, atteso);
     }
 }
 
 TEST_F(ProjectFileTest, DamagedFilesAreRefusedAndLeaveANewProject) {
-    Progetto a;
+    ProgettoAvviato a;
     ProgettoCompleto(a);
     const auto righe = Righe(salvato(a));
     const auto senza = [&](std::size_t n) { return Unisci({righe.begin(), righe.end() - n}); };
-    auto guasta = righe;
-    guasta[60] = "abc";  // a materials line: that record stops, the rest read out of step
+    // Lines of the file: 0 heading, 1 version, 2-48 section (2 Nt, 6-8 the layer, 26
+    // the bottom product, 43 Sr), 49-107 materials (56 Gamcp), then shear and project values
+    // (165 Msd).
+    const auto con = [&](std::size_t riga, const char* valore) {
+        auto v = righe;
+        v[riga] = valore;
+        return Unisci(v);
+    };
+    auto senzaSr = righe;
+    senzaSr.erase(senzaSr.begin() + 43);
+    auto sessantaStrati = righe;
+    sessantaStrati[2] = "60";
+    for (int i = 2; i <= 60; ++i) sessantaStrati.insert(sessantaStrati.begin() + 9, {"0.3", "0.3", "0.01"});
     struct Caso {
         const char* nome;
         std::string contenuto;
@@ -338,13 +397,24 @@ TEST_F(ProjectFileTest, DamagedFilesAreRefusedAndLeaveANewProject) {
         {"manca SigTrf", senza(1)},
         {"tronco a meta", senza(120)},
         {"dato in piu", Unisci(righe) + "0\r\n"},
-        {"riga guasta", Unisci(guasta)},
+        // A materials line: that record stops, the rest would read out of step.
+        {"riga guasta", con(60, "abc")},
         {"vuoto", ""},
         {"solo intestazione", "Trave\r\n"},
+        // A line deleted inside the section record: the flat-beam flag is met where tc
+        // is expected, and the next records would read in step again.
+        {"riga mancante nella sezione", Unisci(senzaSr)},
+        {"60 strati", Unisci(sessantaStrati)},
+        {"prodotto 150", con(26, "150")},
+        {"prodotto -3", con(26, "-3")},
+        {"Gamcp nullo", con(56, "0")},
+        {"larghezza 1e300", con(6, "1e300")},
+        {"larghezza 1e-320", con(6, "1e-320")},
+        {"Msd 1e300", con(165, "1e300")},
     };
     for (const auto& c : casi) {
         scrivi(file("guasto.tra"), c.contenuto);
-        Progetto b;
+        ProgettoAvviato b;
         ProgettoCompleto(b);
         b.NomeFile = file("prima.tra");
         const auto e = CaricaFile(b, file("guasto.tra"));
@@ -355,12 +425,12 @@ TEST_F(ProjectFileTest, DamagedFilesAreRefusedAndLeaveANewProject) {
     }
     // A trailing empty line is no data.
     scrivi(file("coda.tra"), Unisci(righe) + "\r\n");
-    Progetto b;
+    ProgettoAvviato b;
     EXPECT_TRUE(CaricaFile(b, file("coda.tra")).ok);
     // A missing file and a file title shorter than its four-character extension.
     for (const std::string& nome : {file("manca.tra"), file("a.t")}) {
         if (nome == file("a.t")) scrivi(nome, Unisci(righe));
-        Progetto c;
+        ProgettoAvviato c;
         ProgettoCompleto(c);
         EXPECT_FALSE(CaricaFile(c, nome).ok) << nome;
         AttesoProgettoNuovo(c);
@@ -368,7 +438,7 @@ TEST_F(ProjectFileTest, DamagedFilesAreRefusedAndLeaveANewProject) {
 }
 
 TEST_F(ProjectFileTest, FailedSaveKeepsTheOldFileAndTheProjectState) {
-    Progetto p;
+    ProgettoAvviato p;
     ProgettoCompleto(p);
     const std::string vecchio = "vecchio contenuto\r\n";
     scrivi(file("sola.tra"), vecchio);
@@ -392,18 +462,67 @@ TEST_F(ProjectFileTest, FailedSaveKeepsTheOldFileAndTheProjectState) {
     EXPECT_FALSE(fs::exists(file("nan.tra")));
 }
 
+TEST_F(ProjectFileTest, LoadWarnsAboutWhatTheFileCannotCarry) {
+    const Messaggio livelli{"Attenzione!", kTestoLivelliConoscenza, MsgIcon::Warning};
+    const Messaggio forza{"Attenzione!", kTestoForzaPrecompressione, MsgIcon::Warning};
+    struct Caso {
+        bool mediCls, mediAs, mediAp, trefoli;
+        std::vector<Messaggio> attesi;
+    };
+    const Caso casi[] = {
+        {false, false, false, true, {}},
+        {false, false, true, true, {}},  // strands by mean values: no knowledge level
+        {true, false, false, true, {livelli}},
+        {false, true, false, true, {livelli}},
+        {true, true, false, true, {livelli}},
+        {false, false, false, false, {forza}},
+        {true, false, false, false, {livelli, forza}},
+    };
+    for (const auto& c : casi) {
+        ProgettoAvviato a;
+        ProgettoCompleto(a);
+        MATERIALI& m = a.Materiali();
+        m.ValoriMediCls = c.mediCls;
+        m.ValoriMediAs = c.mediAs;
+        m.ValoriMediAp = c.mediAp;
+        m.LCc = m.LCs = 1;
+        a.PrecTrefoli = c.trefoli;
+        salvato(a);
+        ProgettoAvviato b;
+        RecordingSink sink;
+        b.Messaggi = &sink;
+        ASSERT_TRUE(CaricaFile(b, file("prova.tra")).ok);
+        EXPECT_EQ(sink.messaggi, c.attesi) << c.mediCls << c.mediAs << c.mediAp << c.trefoli;
+        EXPECT_EQ(b.Materiali().LCc, 3.0);
+        EXPECT_EQ(b.Materiali().LCs, 3.0);
+    }
+    // The texts say what happened and what to do.
+    EXPECT_NE(std::string(kTestoLivelliConoscenza).find("livelli di conoscenza"), std::string::npos);
+    EXPECT_NE(std::string(kTestoLivelliConoscenza).find("pari a 3"), std::string::npos);
+    EXPECT_NE(std::string(kTestoForzaPrecompressione).find("forza di precompressione finale"), std::string::npos);
+    EXPECT_NE(std::string(kTestoForzaPrecompressione).find("inserite di nuovo"), std::string::npos);
+
+    // A refused file warns of nothing but the refusal, which the caller shows.
+    scrivi(file("guasto.tra"), "Trave\r\n");
+    ProgettoAvviato c;
+    RecordingSink sink;
+    c.Messaggi = &sink;
+    EXPECT_FALSE(CaricaFile(c, file("guasto.tra")).ok);
+    EXPECT_TRUE(sink.messaggi.empty());
+}
+
 TEST_F(ProjectFileTest, HeadingLineBreaksBecomeBlanks) {
-    Progetto a;
+    ProgettoAvviato a;
     NuovoProgetto(a);
     a.Intestazione = "Riga uno\r\nRiga due";
     salvato(a);
-    Progetto b;
+    ProgettoAvviato b;
     ASSERT_TRUE(CaricaFile(b, file("prova.tra")).ok);
     EXPECT_EQ(b.Intestazione, "Riga uno  Riga due");
 }
 
 TEST_F(ProjectFileTest, UnsavedDataAskBeforeGoingOn) {
-    Progetto p;
+    ProgettoAvviato p;
     NuovoProgetto(p);
     RecordingSink s;
     EXPECT_EQ(ControllaSalvataggio(p, s), 0);
@@ -421,7 +540,7 @@ TEST_F(ProjectFileTest, ProductArchiveFile) {
     // Windows-1252 file: "®" is byte 0xAE. Product 2 has an empty width line.
     scrivi(file(kNomeArchivio),
            "2\r\nMIRADUX\xAE - A\r\n.0000315\r\n0.07\r\n4.5E-04\r\nSecondo\r\n0.000045\r\n\r\n0.00045\r\n");
-    Progetto p;
+    ProgettoAvviato p;
     p.Archivio.NProd = 8;
     EXPECT_TRUE(CaricaArchivio(p, dir));
     EXPECT_EQ(p.Archivio.NProd, 2);
@@ -439,6 +558,19 @@ TEST_F(ProjectFileTest, ProductArchiveFile) {
     EXPECT_TRUE(CaricaArchivio(p, dir));
     EXPECT_EQ(p.Archivio.NProd, 100);
     EXPECT_EQ(p.Archivio.Testo(100, 1), "P100");
+
+    // The count of the file, but no more products than the file holds whole: ten
+    // announced and two written; three announced and the third cut after its area.
+    const std::string due = "P1\r\n1\r\n2\r\n3\r\nP2\r\n4\r\n5\r\n6\r\n";
+    const std::pair<std::string, int> conteggi[] = {
+        {"10\r\n" + due, 2}, {"3\r\n" + due + "P3\r\n7\r\n", 2}, {"2\r\n" + due, 2}, {"1\r\n" + due, 1},
+        {"-4\r\n" + due, 0}, {"x\r\n" + due, 0}};
+    for (const auto& [testo, prodotti] : conteggi) {
+        scrivi(file(kNomeArchivio), testo);
+        EXPECT_TRUE(CaricaArchivio(p, dir));
+        EXPECT_EQ(p.Archivio.NProd, prodotti) << testo;
+        EXPECT_TRUE(p.Archivio.RigaVuota(3)) << testo;
+    }
 
     // No file: an empty table.
     EXPECT_FALSE(CaricaArchivio(p, dir / "manca"));

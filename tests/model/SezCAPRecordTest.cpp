@@ -2,15 +2,18 @@
 
 #include "model/SezCAP.h"
 #include "model/TraFile.h"
+#include "model/TraProva.h"
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <vector>
 
 using namespace miradux;
+using namespace miradux::prova;
 
 namespace {
+
+constexpr int kNProd = 8;  // the built-in product table
 
 SezCAP SezioneVuota() {
     SezCAP s;
@@ -109,7 +112,7 @@ TEST(SezCAPRecord, RoundTripRestoresTheRecordAndNotWhatItLeavesOut) {
     TraReader r(w.bytes());
     SezCAP letta = SezioneVuota();
     letta.Rc = 0.02;
-    ReadSez(letta, r, "2.1");
+    EXPECT_TRUE(ReadSez(letta, r, "2.1", kNProd));
     EXPECT_TRUE(r.AllaFine());
     AttesoUguale(letta, s);
     EXPECT_TRUE(letta.TraveSpessore);
@@ -122,7 +125,7 @@ TEST(SezCAPRecord, OlderVersionLeavesTheFlatBeamFlagForTheNextReader) {
     SalvaSez(SezioneCompleta(), w);
     TraReader r(w.bytes());
     SezCAP letta = SezioneVuota();
-    ReadSez(letta, r, "2.0");
+    EXPECT_TRUE(ReadSez(letta, r, "2.0", kNProd));
     AttesoUguale(letta, SezioneCompleta());
     EXPECT_FALSE(letta.TraveSpessore);
     bool resto = false;
@@ -138,7 +141,7 @@ TEST(SezCAPRecord, EveryNumberFormAndTheFlagWordAreRead) {
     f += "0\r\n0\r\n0\r\n.001\r\n2E-2\r\n#TRUE#\r\n";
     TraReader r(f);
     SezCAP s = SezioneVuota();
-    ReadSez(s, r, "2.1");
+    EXPECT_TRUE(ReadSez(s, r, "2.1", 0));
     for (int j = 1; j <= 3; ++j) EXPECT_DOUBLE_EQ(s.Tr(1, j), 0.02);
     EXPECT_DOUBLE_EQ(s.ta, 0.001);
     EXPECT_DOUBLE_EQ(s.tc, 0.02);
@@ -146,51 +149,50 @@ TEST(SezCAPRecord, EveryNumberFormAndTheFlagWordAreRead) {
     EXPECT_TRUE(r.AllaFine());
 }
 
-TEST(SezCAPRecord, TooManyLayersStopAfterTheFiftiethRow) {
-    // Nt 60: rows 1-50 read (row i holds i, i+0.25, i+0.5), the first value of row 51
-    // is taken and the record stops; Nt is cut to the 50 rows the table holds.
-    std::ostringstream f;
-    f << "60\r\n0\r\n0\r\n2\r\n";
-    for (int i = 1; i <= 60; ++i) f << i << "\r\n" << i + 0.25 << "\r\n" << i + 0.5 << "\r\n";
-    TraReader r(f.str());
-    SezCAP s = SezioneVuota();
-    ReadSez(s, r, "2.1");
-    EXPECT_EQ(s.Nt, 50);
-    EXPECT_EQ(s.Forma, 2);
-    EXPECT_DOUBLE_EQ(s.Tr(50, 3), 50.5);
-    EXPECT_EQ(s.Arinf(0), 0.0);
-    double prossimo = 0;
-    ASSERT_TRUE(r.Double(prossimo));
-    EXPECT_DOUBLE_EQ(prossimo, 51.25);  // out of step for whoever reads next
-}
-
-TEST(SezCAPRecord, DamagedLinesStopTheRecordWithCountsTheTablesHold) {
+TEST(SezCAPRecord, ValuesTheRecordDoesNotAllowMakeItUnsound) {
+    TraWriter w;
+    SalvaSez(SezioneCompleta(), w);
+    const auto righe = Righe(w.bytes());
+    // Lines of the record of SezioneCompleta: 1-4 Nt, Nl, Np, Forma; 5-10 layers; 11-20
+    // bars; 21-26 strands; per fibre position k = 0, 1, 2 six lines from 27 + 6k (area,
+    // product, thickness, width, plies, strips); 45-48 lateral strip heights; 49-53 Sr,
+    // LaInf, LaSup, ta, tc; 54 TraveSpessore.
     struct Caso {
-        const char* nome;
-        std::string file;
-        int Nt, Nl, Nstrisce2;
+        int riga;
+        const char* valore;
+        bool sano;
     };
-    std::string fibraConOnzeLaterali;
-    for (int k = 0; k < 2; ++k) fibraConOnzeLaterali += "0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n";
-    fibraConOnzeLaterali += "0\r\n0\r\n0\r\n0.1\r\n1\r\n11\r\n";
-    for (int i = 1; i <= 12; ++i) fibraConOnzeLaterali += "0.5\r\n";
     const Caso casi[] = {
-        // Nt 2 but only one row and a half: Tr(2,1) read, then the end of the file.
-        {"file tronco", "2\r\n0\r\n0\r\n0\r\n0.3\r\n0.3\r\n0.5\r\n0.4\r\n", 2, 0, 0},
-        // An integer line holding a decimal ends the record at Nl: Nt was read.
-        {"intero non valido", "1\r\n1.5\r\n0\r\n0\r\n", 1, 0, 0},
-        // A negative count reads no row and stops.
-        {"conteggio negativo", "1\r\n-2\r\n0\r\n0\r\n0.3\r\n0.3\r\n0.5\r\n0\r\n", 1, 0, 0},
-        // Eleven lateral strips: ten heights read, the count cut to 10.
-        {"strisce laterali", "0\r\n0\r\n0\r\n0\r\n" + fibraConOnzeLaterali, 0, 0, 10},
+        {1, "0", false},    {1, "51", false},  {1, "60", false},   // layers 1..50
+        {2, "21", false},   {2, "-2", false},                      // bar levels 0..20
+        {3, "21", false},   {3, "-1", false},                      // strand levels 0..20
+        {44, "11", false},  {44, "-1", false},                     // lateral strips 0..10
+        {28, "0", true},    {28, "8", true},                       // products 0..NProd
+        {28, "9", false},   {28, "150", false}, {40, "-3", false},
+        {31, "-1", false},  {32, "-1", false},                     // plies, strips
+        {30, "0", true},    {30, "-0.1", false}, {42, "-0.5", false},  // strip widths
+        {5, "1e300", false}, {49, "1e-320", false}, {5, "-1E10", true}, {49, "1E-30", true},
+        {2, "1.5", false},  {54, "TRUE", false},                   // not the line's type
     };
     for (const auto& c : casi) {
-        TraReader r(c.file);
+        auto v = righe;
+        v[static_cast<std::size_t>(c.riga - 1)] = c.valore;
+        TraReader r(Unisci(v));
         SezCAP s = SezioneVuota();
-        ReadSez(s, r, "2.1");
-        EXPECT_EQ(s.Nt, c.Nt) << c.nome;
-        EXPECT_EQ(s.Nl, c.Nl) << c.nome;
-        EXPECT_EQ(s.Nstrisce(2), c.Nstrisce2) << c.nome;
-        EXPECT_EQ(s.Sr, 0.0) << c.nome;  // never reached
+        EXPECT_EQ(ReadSez(s, r, "2.1", kNProd), c.sano) << c.riga << ": " << c.valore;
+        // Whatever stopped the record, the section holds no count beyond its tables.
+        EXPECT_TRUE(s.Nt >= 0 && s.Nt <= SezCAP::MaxStrati) << c.riga;
+        EXPECT_TRUE(s.Nl >= 0 && s.Nl <= SezCAP::MaxLivelli) << c.riga;
+        EXPECT_TRUE(s.Nstrisce(2) >= 0 && s.Nstrisce(2) <= SezCAP::MaxStrisceLaterali) << c.riga;
     }
+}
+
+TEST(SezCAPRecord, ACutRecordIsUnsoundAndKeepsWhatWasRead) {
+    // Nt 2 but only one row and a half: Tr(2,1) read, then the end of the file.
+    TraReader r("2\r\n0\r\n0\r\n0\r\n0.3\r\n0.3\r\n0.5\r\n0.4\r\n");
+    SezCAP s = SezioneVuota();
+    EXPECT_FALSE(ReadSez(s, r, "2.1", kNProd));
+    EXPECT_EQ(s.Nt, 2);
+    EXPECT_DOUBLE_EQ(s.Tr(2, 1), 0.4);
+    EXPECT_EQ(s.Sr, 0.0);  // never reached
 }

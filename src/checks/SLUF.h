@@ -73,7 +73,7 @@ public:
     EsitoVerifiche EseguiVerifiche(MATERIALI& Mat, SezCAP& S, SLE& Sl, bool SezInterm, double Mi,
                                    double Pfin);
 
-    // Phase-1 concrete strains copied by the last search (for the failure diagrams).
+    // Phase-1 concrete strains that the last search locked in (for the failure diagrams).
     double esup1() const { return esup1_; }
     double einf1() const { return einf1_; }
     // 1 when the last equilibrium computation met a fibre beyond its limit.

@@ -70,22 +70,26 @@ bool ProvaPassata(Progetto& P, const ProvaMomento& p, EsitoCalcolo& e) {
     return false;
 }
 
-// One message for every bending search of the two columns that found no equilibrium.
+// For each reason that left bending searches of the two columns without a moment, one
+// message that names it and the searches. A fibre rupture has had its own message.
 void SegnalaNonConvergenti(Progetto& P, const EsitoCalcolo& e) {
-    std::string righe;
-    for (int c = 1; c <= 2; ++c)
-        for (bool positivo : {true, false}) {
-            if (!e.verifiche || !e.colonna[c - 1].eseguita) continue;
-            const EsitoVerifiche& v = e.colonna[c - 1];
-            if ((positivo ? v.positivo : v.negativo) != EsitoRicerca::NonConvergente) continue;
-            righe += CR;
-            righe += std::string("- momento ") + (positivo ? "positivo" : "negativo") + ", sezione " +
-                     (c == 1 ? "non rinforzata" : "rinforzata");
-        }
-    if (righe.empty()) return;
-    Mostra(P, TitoloAttenzione,
-           "Momento resistente non calcolato: la ricerca dell'asse neutro non converge" + righe,
-           MsgIcon::Warning);
+    if (!e.verifiche) return;
+    for (EsitoRicerca motivo : {EsitoRicerca::NonConvergente, EsitoRicerca::AncoraggioNullo,
+                                EsitoRicerca::RinforzoBloccato, EsitoRicerca::TesoSenzaArmatura}) {
+        std::string righe;
+        for (int c = 1; c <= 2; ++c)
+            for (bool positivo : {true, false}) {
+                const EsitoVerifiche& v = e.colonna[c - 1];
+                if (!v.eseguita || (positivo ? v.positivo : v.negativo) != motivo) continue;
+                righe += CR;
+                righe += std::string("- momento ") + (positivo ? "positivo" : "negativo") +
+                         ", sezione " + (c == 1 ? "non rinforzata" : "rinforzata");
+            }
+        if (!righe.empty())
+            Mostra(P, TitoloAttenzione,
+                   "Momento resistente non calcolato: " + MotivoNonCalcolato(motivo) + righe,
+                   MsgIcon::Warning);
+    }
 }
 
 void FlessioneETensioni(Progetto& P, EsitoCalcolo& e) {

@@ -15,6 +15,27 @@ namespace {
 
 // A search that has not found equilibrium after this many evaluations gives up.
 constexpr int kMaxValutazioni = 5000;
+// Ends of the bisection, in section heights beyond the edge in tension and the compressed
+// edge: the profiles there are all but uniform, the whole section stretched or compressed.
+// Unequal and not round, so that no halving lands on a level that the user entered.
+constexpr double kLontanoTeso = 1000;
+constexpr double kLontanoCompresso = 1618.034;
+// Halvings of the bisection: far more than a double needs to close the bracket.
+constexpr int kMaxBisezioni = 400;
+
+// Refinement of the phase-1 diagram: Newton steps, out of balance left (kN and kNm), the
+// largest change from the service solver's diagram (a share of its largest edge strain),
+// and the edge strains taken as one.
+constexpr int kPassiFase1 = 30;
+constexpr double kTolFase1 = 1e-8;
+constexpr double kScartoFase1 = 0.2;
+constexpr double kTolDiagrammaUniforme = 1e-7;
+
+// The equilibrium tolerance on the axial force (kN).
+double TolleranzaForza(double Nd1) {
+    const double t = std::fabs(Nd1 / 20000);
+    return t == 0 ? 1e-4 : t;
+}
 
 // Depths below the top edge (m) of the levels that the failure profile looks at.
 struct Livelli {
@@ -96,6 +117,20 @@ double sigmaCls(double e, double ec2, double fcd) {
 
 // ---------------------------------------------------------------- accessors
 
+std::string MotivoNonCalcolato(EsitoRicerca e) {
+    switch (e) {
+    case EsitoRicerca::Convergente: return {};
+    case EsitoRicerca::RotturaFibra:
+        return "la deformazione della fibra di rinforzo supera i limiti ammissibili";
+    case EsitoRicerca::NonConvergente: return "la ricerca dell'asse neutro non converge";
+    case EsitoRicerca::AncoraggioNullo:
+        return "sezione di estremit\u00E0 senza lunghezza di ancoraggio del rinforzo teso";
+    case EsitoRicerca::RinforzoBloccato: return "deformazione ultima del rinforzo teso nulla";
+    case EsitoRicerca::TesoSenzaArmatura: return "lembo teso senza armature n\u00E9 rinforzi";
+    }
+    return {};
+}
+
 double SLUF::Mrd(int R) const { return Mrd_.at(R - 1); }
 double SLUF::MrdN(int R) const { return MrdN_.at(R - 1); }
 double SLUF::Xs(int R) const { return Xs_.at(R - 1); }
@@ -155,6 +190,12 @@ double SLUF::DefLim(char sign, double X, double Y, const SezCAP& S, const MATERI
             if (!k.bordoSup) {
                 eTop = ePiv * X / (X - k.d);
                 eBot = ePiv * (X - H) / (X - k.d);
+            }
+            // A pivot on the wrong side of the axis turns the diagram over: compression on
+            // the side that the moment stretches.
+            if (orientato_) {
+                const double sopra = DefY(0, X, eTop, eBot, H), sotto = DefY(H, X, eTop, eBot, H);
+                if (pos ? sopra < sotto : sotto < sopra) continue;
             }
             double e[NSlot] = {};
             for (int s = 0; s < NSlot; ++s) {
@@ -249,23 +290,10 @@ double SLUF::Fase1Lineare(double y, double HS) const {
     return esup1_ + (einf1_ - esup1_) * y / HS;
 }
 
-void SLUF::EquilSez(double X, double& N, double& M, double P, char sign, const SezCAP& S,
-                    const MATERIALI& Mat) {
-    const double yG = S.Cg(4, 3);
-    const double ec2 = Mat.epcy;
-    const double fcd = Mat.fcd();
-    const double Hg = S.Hg(), HS = S.HS(), Htot = S.Htot();
-    N = 0;
-    M = 0;
-    auto lim = [&](double y) { return DefLim(sign, X, y, S, Mat); };
-
-    double eTop = lim(Hg), eBot = lim(Htot);
-    if (okRinforzo) {
-        eTop += esup1_;
-        eBot += einf1_;
-    }
-
-    // Concrete, layer by layer from the top.
+void SLUF::Calcestruzzo(double eTop, double eBot, double fcd, double ec2, double yG,
+                        const SezCAP& S, double& N, double& M) const {
+    const double Hg = S.Hg(), HS = S.HS();
+    // Layer by layer from the top.
     double ti = 0;
     for (int i = 1; i <= S.Nt; ++i) {
         const double b1 = S.Tr(i, 1), b2 = S.Tr(i, 2), h = S.Tr(i, 3);
@@ -293,6 +321,22 @@ void SLUF::EquilSez(double X, double& N, double& M, double P, char sign, const S
         M += Mo;
         ti = bi;
     }
+}
+
+void SLUF::EquilSez(double X, double& N, double& M, double P, char sign, const SezCAP& S,
+                    const MATERIALI& Mat) {
+    const double yG = S.Cg(4, 3);
+    const double Hg = S.Hg(), HS = S.HS(), Htot = S.Htot();
+    N = 0;
+    M = 0;
+    auto lim = [&](double y) { return DefLim(sign, X, y, S, Mat); };
+
+    double eTop = lim(Hg), eBot = lim(Htot);
+    if (okRinforzo) {
+        eTop += esup1_;
+        eBot += einf1_;
+    }
+    Calcestruzzo(eTop, eBot, Mat.fcd(), Mat.epcy, yG, S, N, M);
 
     for (int j = 1; j <= S.Nl; ++j) {
         const double y = Htot - S.Af(j, 4);
@@ -348,21 +392,116 @@ void SLUF::CopiaFase1(const MATERIALI& Mat, const SLE& Sl) {
     ef1S_ = Sl.ef1S;
     ef1I_ = Sl.ef1I;
     Xni_ = Sl.Xni;
+}
+
+// The service solver takes the concrete in strips at the strain of their centroid. When
+// the compressed zone of phase 1 spans a few strips only, its diagram is some per mille
+// off, and a strengthened failure that has to undo a large locked-in strain magnifies the
+// error. Newton steps on the exact integrals of the same service laws remove it; a diagram
+// they do not settle close by stays as the service solver left it.
+void SLUF::AffinaFase1(const SezCAP& S, const MATERIALI& Mat, double Mi, double Pfin) {
+    // A uniform diagram (no moment, prestress at the centroid) the strips give exactly.
+    if (std::fabs(esup1_ - einf1_) < kTolDiagrammaUniforme) return;
+    const double H = S.Htot(), yG = S.Cg(4, 3);
+    const double fcdEsercizio = Mat.alfa * Mat.fcd();  // the secant law of the service solver
+    const double epsP = SLE::Preallungamento(S, Mat, Pfin);
+    auto linea = [&](double et, double eb, double y) { return et + (eb - et) * y / H; };
+    auto acciai = [&](double et, double eb, double& N, double& M) {
+        for (int j = 1; j <= S.Nl; ++j) {
+            const double y = H - S.Af(j, 4), e = linea(et, eb, y);
+            const double F = Mat.EsecAs(e) * e * S.Af(j, 5);
+            N += F;
+            M += F * (yG - y);
+        }
+        for (int p = 1; p <= S.Np; ++p) {
+            const double y = H - S.Ap(p, 2), e = linea(et, eb, y) + epsP;
+            const double F = Mat.EsecAp(e) * e * S.Ap(p, 5);
+            N += F;
+            M += F * (yG - y);
+        }
+    };
+    // Out of balance of the diagram: axial force and moment less Mi.
+    auto squilibrio = [&](double et, double eb, double& rN, double& rM) {
+        rN = 0;
+        rM = 0;
+        Calcestruzzo(et, eb, fcdEsercizio, Mat.epcy, yG, S, rN, rM);
+        acciai(et, eb, rN, rM);
+        rM -= Mi;
+        return std::isfinite(rN) && std::isfinite(rM);
+    };
+
+    const double scala = std::fmax(std::fabs(esup1_), std::fabs(einf1_));
+    const double h = scala * 1e-7;  // strain step of the difference quotients
+    double et = esup1_, eb = einf1_;
+    for (int passo = 0; passo < kPassiFase1; ++passo) {
+        double rN, rM, tN, tM, bN, bM;
+        if (!squilibrio(et, eb, rN, rM)) return;
+        if (std::fabs(rN) <= kTolFase1 && std::fabs(rM) <= kTolFase1) {
+            esup1_ = et;
+            einf1_ = eb;
+            ef1S_ = S.Nl > 0 ? linea(et, eb, H - S.Af(S.Nl, 4)) : 0;
+            ef1I_ = S.Nl > 0 ? linea(et, eb, H - S.Af(1, 4)) : 0;
+            Xni_ = std::fabs(et - eb) < kTolDiagrammaUniforme ? 0 : et / (et - eb) * H;
+            return;
+        }
+        if (!squilibrio(et + h, eb, tN, tM) || !squilibrio(et, eb + h, bN, bM)) return;
+        const double a11 = (tN - rN) / h, a12 = (bN - rN) / h;
+        const double a21 = (tM - rM) / h, a22 = (bM - rM) / h;
+        const double det = a11 * a22 - a12 * a21;
+        if (det == 0 || !std::isfinite(det)) return;
+        et -= (rN * a22 - a12 * rM) / det;
+        eb -= (a11 * rM - a21 * rN) / det;
+        if (std::fabs(et - esup1_) > kScartoFase1 * scala ||
+            std::fabs(eb - einf1_) > kScartoFase1 * scala)
+            return;
+    }
+}
+
+EsitoRicerca SLUF::Cerca(char sign, double Nd1, const SezCAP& S, const MATERIALI& Mat, double P,
+                         double& mr, double& xn) {
     // A rupture met by an earlier search must not stop this one.
     RotturaFib_ = 0;
+    const double c = epcu_;
+    const double H = S.Htot();
+    double x0;
+    if (sign == 'P') {
+        if (!okRinforzo) {
+            x0 = c / (c + Mat.epsu) * S.HuI();
+        } else {
+            x0 = (c - einf1_) / (Mat.eruP - einf1_ + c) * H;
+            if (Mat.TipoLegAcciaio == 1) {
+                const double xs = (c - einf1_) / (Mat.epsuR - ef1I_ + c) * S.HuI();
+                if (MagUg(xs, x0)) x0 = xs;
+            }
+        }
+    } else {
+        if (!okRinforzo) {
+            x0 = H - c / (c + Mat.epsu) * S.HuS();
+        } else {
+            x0 = H - (c - esup1_) / (Mat.eruN - esup1_ + c) * H;
+            if (Mat.TipoLegAcciaio == 1) {
+                const double xs = H - (c - esup1_) / (Mat.epsuR - ef1S_ + c) * S.HuS();
+                if (MinUg(xs, x0)) x0 = xs;
+            }
+        }
+    }
+    return Ricerca(sign, Nd1, x0, S, Mat, P, mr, xn);
 }
 
 EsitoRicerca SLUF::Ricerca(char sign, double Nd1, double x0, const SezCAP& S, const MATERIALI& Mat,
                            double P, double& mr, double& xn) {
+    orientato_ = false;
     const double H = S.Htot();
     const bool pos = sign == 'P';
     auto troppoProfondo = [&](double n) { return pos ? n > Nd1 : n < Nd1; };
     auto finito = [](double n, double m) { return std::isfinite(n) && std::isfinite(m); };
+    // Where the steps find no equilibrium the bisection looks for it.
+    auto bisezione = [&] { return Bisezione(sign, Nd1, S, Mat, P, mr, xn); };
 
     double N = 0, M = 0;
     EquilSez(x0, N, M, P, sign, S, Mat);
     if (RotturaFib_ == 1) return EsitoRicerca::RotturaFibra;
-    if (!finito(N, M)) return EsitoRicerca::NonConvergente;
+    if (!finito(N, M)) return bisezione();
 
     double delta = H / 20;
     bool lato = troppoProfondo(N);
@@ -370,24 +509,23 @@ EsitoRicerca SLUF::Ricerca(char sign, double Nd1, double x0, const SezCAP& S, co
     double x = x0 + delta;
 
     const double tx = H / 20000;
-    double tN = std::fabs(Nd1 / 20000);
-    if (tN == 0) tN = 1e-4;
+    const double tN = TolleranzaForza(Nd1);
     const double txStop = pos ? tx + 1e-8 : tx;
     auto continua = [&] { return std::fabs(delta) > txStop || std::fabs(N - Nd1) > tN; };
 
     for (int n = 1; continua(); ++n) {
-        if (n > kMaxValutazioni) return EsitoRicerca::NonConvergente;
+        if (n > kMaxValutazioni) return bisezione();
         EquilSez(x, N, M, P, sign, S, Mat);
         if (RotturaFib_ == 1) return EsitoRicerca::RotturaFibra;
-        if (!finito(N, M)) return EsitoRicerca::NonConvergente;
+        if (!finito(N, M)) return bisezione();
         const bool nuovoLato = troppoProfondo(N);
         if (nuovoLato != lato) {
             delta = -delta / 10;
             lato = nuovoLato;
         }
         const double xProssimo = x + delta;
-        // The step can no longer move the depth: equilibrium is out of reach.
-        if (xProssimo == x && continua()) return EsitoRicerca::NonConvergente;
+        // The step can no longer move the depth: equilibrium is out of its reach.
+        if (xProssimo == x && continua()) return bisezione();
         x = xProssimo;
     }
     mr = M;
@@ -395,39 +533,90 @@ EsitoRicerca SLUF::Ricerca(char sign, double Nd1, double x0, const SezCAP& S, co
     return EsitoRicerca::Convergente;
 }
 
+// The axial force of the failure profiles grows with the depth of the compressed zone,
+// from the whole section stretched to the whole section compressed: a change of sign
+// between the two brackets the depth of equilibrium, which halving the bracket finds.
+// The profiles here turn every diagram the way the moment bends the section, so that a
+// pivot on the wrong side of the axis cannot make a section in tension look compressed.
+EsitoRicerca SLUF::Bisezione(char sign, double Nd1, const SezCAP& S, const MATERIALI& Mat,
+                             double P, double& mr, double& xn) {
+    const double H = S.Htot();
+    const bool pos = sign == 'P';
+    // Depths far from equilibrium may overstrain fibre that the profile does not judge:
+    // they are tried in silence, and only the depth found may speak.
+    MATERIALI silenzioso = Mat;
+    silenzioso.Messaggi = nullptr;
+    orientato_ = true;
+    double N = 0, M = 0;
+    auto f = [&](double x) {
+        EquilSez(x, N, M, P, sign, S, silenzioso);
+        return N - Nd1;
+    };
+    double teso = pos ? -kLontanoTeso * H : (1 + kLontanoTeso) * H;
+    double compresso = pos ? (1 + kLontanoCompresso) * H : -kLontanoCompresso * H;
+    const double tN = TolleranzaForza(Nd1);
+    if (f(teso) < 0 && f(compresso) > 0) {
+        for (int n = 0; n < kMaxBisezioni; ++n) {
+            const double x = (teso + compresso) / 2;
+            if (x == teso || x == compresso) break;
+            const double v = f(x);
+            if (!std::isfinite(v)) break;
+            // A depth where no diagram turns (a pivot's own depth, a fibre that may not
+            // stretch) lies on a jump of the force: no equilibrium there.
+            if (DefLim(sign, x, 0, S, Mat) == 0 && DefLim(sign, x, H, S, Mat) == 0) break;
+            if (std::fabs(v) <= tN) {
+                // At the depth found the materials speak: a fibre beyond its limit there
+                // stops the search as it stops the steps.
+                EquilSez(x, N, M, P, sign, S, Mat);
+                if (RotturaFib_ == 1) return EsitoRicerca::RotturaFibra;
+                mr = M;
+                xn = x;
+                return EsitoRicerca::Convergente;
+            }
+            (v < 0 ? teso : compresso) = x;
+        }
+    }
+    orientato_ = false;
+    return SenzaEquilibrio(sign, S, Mat);
+}
+
+// Why no depth balances the section, where the data say it.
+EsitoRicerca SLUF::SenzaEquilibrio(char sign, const SezCAP& S, const MATERIALI& Mat) const {
+    const bool pos = sign == 'P';
+    if (okRinforzo) {
+        // A fibre in tension that may not stretch lets no diagram turn.
+        const int faccia = pos ? SezCAP::RinfInf : SezCAP::RinfSup;
+        if (S.Arinf(faccia) > 0 && (pos ? Mat.eruP : Mat.eruN) <= 0) {
+            const double La = pos ? S.LaInf : S.LaSup;
+            const double Ffd2 = pos ? Mat.Ffd2Inf : Mat.Ffd2Sup;
+            // The strength of an intermediate section is there: the end section lost it
+            // with its anchorage length.
+            if (La <= 0 && Ffd2 > 0 && Mat.eruF > 0) return EsitoRicerca::AncoraggioNullo;
+            return EsitoRicerca::RinforzoBloccato;
+        }
+        if (livelli(S).fibraLat && Mat.eruFl <= 0) return EsitoRicerca::RinforzoBloccato;
+    }
+    // Steel that the moment can stretch: a bar level off the compressed edge, a strand
+    // level (prestressed), fibre on the tensioned face or on the sides.
+    const double H = S.Htot();
+    bool tirante = S.Np > 0;
+    for (int j = 1; j <= S.Nl && !tirante; ++j) tirante = pos ? S.Af(j, 4) < H : S.Af(j, 4) > 0;
+    if (okRinforzo)
+        tirante = tirante || S.Arinf(pos ? SezCAP::RinfInf : SezCAP::RinfSup) > 0 ||
+                  livelli(S).fibraLat;
+    return tirante ? EsitoRicerca::NonConvergente : EsitoRicerca::TesoSenzaArmatura;
+}
+
 EsitoRicerca SLUF::MuMax(double Nd1, const SezCAP& S, const MATERIALI& Mat, const SLE& Sl,
                          double Pfin, double& mr, double& xn) {
     CopiaFase1(Mat, Sl);
-    const double c = epcu_;
-    double x0;
-    if (!okRinforzo) {
-        x0 = c / (c + Mat.epsu) * S.HuI();
-    } else {
-        x0 = (c - einf1_) / (Mat.eruP - einf1_ + c) * S.Htot();
-        if (Mat.TipoLegAcciaio == 1) {
-            const double xs = (c - einf1_) / (Mat.epsuR - ef1I_ + c) * S.HuI();
-            if (MagUg(xs, x0)) x0 = xs;
-        }
-    }
-    return Ricerca('P', Nd1, x0, S, Mat, Pfin, mr, xn);
+    return Cerca('P', Nd1, S, Mat, Pfin, mr, xn);
 }
 
 EsitoRicerca SLUF::MuMin(double Nd1, const SezCAP& S, const MATERIALI& Mat, const SLE& Sl,
                          double Pfin, double& mr, double& xn) {
     CopiaFase1(Mat, Sl);
-    const double c = epcu_;
-    const double H = S.Htot();
-    double x0;
-    if (!okRinforzo) {
-        x0 = H - c / (c + Mat.epsu) * S.HuS();
-    } else {
-        x0 = H - (c - esup1_) / (Mat.eruN - esup1_ + c) * H;
-        if (Mat.TipoLegAcciaio == 1) {
-            const double xs = H - (c - esup1_) / (Mat.epsuR - ef1S_ + c) * S.HuS();
-            if (MinUg(xs, x0)) x0 = xs;
-        }
-    }
-    return Ricerca('N', Nd1, x0, S, Mat, Pfin, mr, xn);
+    return Cerca('N', Nd1, S, Mat, Pfin, mr, xn);
 }
 
 // ---------------------------------------------------------------- strains at failure
@@ -479,9 +668,9 @@ void SLUF::DeformXn(char sign, const SezCAP& S, const MATERIALI& Mat) {
     }
 
     // Depth where the line through the two edge strains is zero; with equal edge
-    // strains there is no such depth and none is given.
+    // strains the line has none, and the depth stays where the search found it.
     const double eSup = tab[1][k - 1], eInf = tab[4][k - 1];
-    xs = eSup != eInf ? eSup / (eSup - eInf) * H : 0;
+    xs = eSup != eInf ? eSup / (eSup - eInf) * H : X;
 }
 
 // ---------------------------------------------------------------- driver
@@ -498,13 +687,15 @@ EsitoVerifiche SLUF::EseguiVerifiche(MATERIALI& Mat, SezCAP& S, SLE& Sl, bool Se
     // Both columns stand on phase 1, also under Mi = 0 with prestress.
     if (!Sl.OkcalcoloI) return esito;
     esito.eseguita = true;
+    // The strengthened column locks in phase 1 at the precision of its own integrals.
+    if (okRinforzo && Sl.OkcalcoloI) AffinaFase1(S, Mat, Mi, Pfin);
     // A search that wrote nothing leaves its column as it was: no strains, no factor.
-    esito.positivo = MuMax(0, S, Mat, Sl, Pfin, Mrd_[k - 1], Xs_[k - 1]);
+    esito.positivo = Cerca('P', 0, S, Mat, Pfin, Mrd_[k - 1], Xs_[k - 1]);
     if (esito.positivo == EsitoRicerca::Convergente) {
         DeformXnP(S, Mat);
         if (Mat.YrdF != 0) Mrd_[k - 1] /= Mat.YrdF;
     }
-    esito.negativo = MuMin(0, S, Mat, Sl, Pfin, MrdN_[k - 1], XsN_[k - 1]);
+    esito.negativo = Cerca('N', 0, S, Mat, Pfin, MrdN_[k - 1], XsN_[k - 1]);
     if (esito.negativo == EsitoRicerca::Convergente) {
         DeformXnN(S, Mat, Sl);
         if (Mat.YrdF != 0) MrdN_[k - 1] /= Mat.YrdF;

@@ -16,8 +16,16 @@ class SLE;
 enum class EsitoRicerca {
     Convergente,     // equilibrium found: moment and depth written
     RotturaFibra,    // a fibre strain beyond its limit stopped the search
-    NonConvergente,  // no equilibrium within the bounds of the search
+    NonConvergente,  // no depth balances the section, for no reason the check can name
+    // No equilibrium, because:
+    AncoraggioNullo,     // end section whose fibre in tension has no anchorage length
+    RinforzoBloccato,    // the fibre in tension has a strain limit of 0
+    TesoSenzaArmatura,   // nothing but concrete on the tensioned side of the section
 };
+
+// Why a search left its moment out, in the run's and the chapter's words (a phrase that
+// starts in lower case); empty for Convergente.
+std::string MotivoNonCalcolato(EsitoRicerca e);
 
 // Outcome of EseguiVerifiche for the column it computed.
 struct EsitoVerifiche {
@@ -65,7 +73,7 @@ public:
     EsitoVerifiche EseguiVerifiche(MATERIALI& Mat, SezCAP& S, SLE& Sl, bool SezInterm, double Mi,
                                    double Pfin);
 
-    // Phase-1 concrete strains copied by the last search (for the failure diagrams).
+    // Phase-1 concrete strains that the last search locked in (for the failure diagrams).
     double esup1() const { return esup1_; }
     double einf1() const { return einf1_; }
     // 1 when the last equilibrium computation met a fibre beyond its limit.
@@ -89,9 +97,24 @@ private:
 
     double DefLim(char sign, double X, double Y, const SezCAP& S, const MATERIALI& Mat) const;
     double Fase1Lineare(double y, double HS) const;
+    // Adds to N (kN) and M (kNm, about yG) the concrete under the straight diagram from
+    // eTop at the top edge to eBot at the bottom edge, parabola-rectangle law of strength
+    // fcd.
+    void Calcestruzzo(double eTop, double eBot, double fcd, double ec2, double yG,
+                      const SezCAP& S, double& N, double& M) const;
     void CopiaFase1(const MATERIALI& Mat, const SLE& Sl);
+    // Brings the copied phase-1 diagram to exact equilibrium under Mi.
+    void AffinaFase1(const SezCAP& S, const MATERIALI& Mat, double Mi, double Pfin);
+    // The search of one sign from its start depth, on the phase 1 already copied.
+    EsitoRicerca Cerca(char sign, double Nd1, const SezCAP& S, const MATERIALI& Mat, double P,
+                       double& mr, double& xn);
+    // The stepping search from x0; where it finds no equilibrium, the bisection.
     EsitoRicerca Ricerca(char sign, double Nd1, double x0, const SezCAP& S, const MATERIALI& Mat,
                          double P, double& mr, double& xn);
+    EsitoRicerca Bisezione(char sign, double Nd1, const SezCAP& S, const MATERIALI& Mat,
+                           double P, double& mr, double& xn);
+    // Why no depth balances the section.
+    EsitoRicerca SenzaEquilibrio(char sign, const SezCAP& S, const MATERIALI& Mat) const;
     void DeformXn(char sign, const SezCAP& S, const MATERIALI& Mat);
 
     int col() const { return okRinforzo ? 2 : 1; }
@@ -100,6 +123,10 @@ private:
     double esup1_ = 0, einf1_ = 0, ef1S_ = 0, ef1I_ = 0, Xni_ = 0;
     // Material limits copied at the start of each search; epsu_ is held negative.
     double epcu_ = 0, epcy_ = 0, epsu_ = 0;
+
+    // The profiles of the last search turn every candidate diagram the way its moment
+    // bends the section (set when the bisection found the depth).
+    bool orientato_ = false;
 
     std::array<double, 2> Mrd_{}, MrdN_{}, Xs_{}, XsN_{};
     std::array<std::array<double, 2>, 10> Def_{}, Defn_{};

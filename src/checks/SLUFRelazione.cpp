@@ -1,5 +1,6 @@
 #include "checks/SLUFRelazione.h"
 
+#include <cctype>
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -91,16 +92,12 @@ struct Capitolo {
     double eruD() const { return m.*g.eruD; }
 
     // Empty when column c has a result for this sign, else why it has none.
-    std::string_view mancanza(int c) const {
+    std::string mancanza(int c) const {
         const EsitoVerifiche& e = V.Esito(c);
         if (!e.eseguita) return "Calcolo non eseguito: prima fase non risolta";
-        switch (e.*g.esito) {
-        case EsitoRicerca::Convergente: return {};
-        case EsitoRicerca::RotturaFibra:
-            return "La deformazione della fibra di rinforzo supera i limiti ammissibili";
-        case EsitoRicerca::NonConvergente: return "La ricerca dell'asse neutro non converge";
-        }
-        return {};
+        std::string motivo = MotivoNonCalcolato(e.*g.esito);
+        if (!motivo.empty()) motivo[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(motivo[0])));
+        return motivo;
     }
     bool calcolato(int c) const { return mancanza(c).empty(); }
 

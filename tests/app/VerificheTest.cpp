@@ -171,16 +171,17 @@ TEST(Verifiche, GridRowsTakeTheirShareOfTheGridHeight) {
 }
 
 TEST(Verifiche, BendingSearchWithoutEquilibriumLeavesItsRowEmpty) {
-    // An end section without anchorage data: the strengthened positive search finds no
-    // equilibrium. Its row shows nothing (not 0, not an older moment) and the run says why.
+    // An end section without anchorage data: the bottom strip may not stretch and the
+    // strengthened positive search finds no equilibrium. Its row shows nothing (not 0, not
+    // an older moment) and the run says why.
     Finestra f([](Progetto& P) { P.SezInterm = false; });
     for (int c = 2; c <= 10; ++c) EXPECT_TRUE(f.testo("GridSluF", 2, c).isEmpty()) << c;
     EXPECT_EQ(f.testo("GridSluF", 1, 3), "  120.78");
     EXPECT_FALSE(f.testo("GridSluF", 5, 3).isEmpty());
     ASSERT_EQ(f.sink.messaggi.size(), 1u);
     EXPECT_EQ(f.sink.messaggi[0].testo,
-              "Momento resistente non calcolato: la ricerca dell'asse neutro non converge\r"
-              "- momento positivo, sezione rinforzata");
+              "Momento resistente non calcolato: sezione di estremit\u00E0 senza lunghezza di "
+              "ancoraggio del rinforzo teso\r- momento positivo, sezione rinforzata");
 
     // Its diagram window shows the section alone; the converged row draws its diagrams.
     EXPECT_FALSE(clicca(f.g("GridSluF"), 2, 11).disegnati);

@@ -237,20 +237,21 @@ TEST_F(CalcoloTest, ShearRunsOnlyWithCotThetaFromOneToTwoAndAHalf) {
 }
 
 TEST_F(CalcoloTest, SearchWithoutEquilibriumShowsAnEmptyRowAndAMessage) {
-    // An end section without its anchorage data has no debonding strain limit, and the
-    // strengthened positive search finds no equilibrium.
+    // An end section without its anchorage data has no debonding strain limit: the bottom
+    // strip may not stretch, and with Mi = 20 kNm locked in no strengthened positive
+    // failure balances. The message says why.
     P.SezInterm = false;
     const EsitoCalcolo e = Calcolo(P);
     ASSERT_TRUE(e.verifiche);
-    ASSERT_EQ(e.colonna[1].positivo, EsitoRicerca::NonConvergente);
+    ASSERT_EQ(e.colonna[1].positivo, EsitoRicerca::AncoraggioNullo);
     EXPECT_FALSE(e.rigaFlessione(2, true));
     EXPECT_TRUE(e.rigaFlessione(1, true));
     EXPECT_TRUE(e.rigaFlessione(1, false));
     ASSERT_EQ(sink.messaggi.size(), 1u);
     EXPECT_EQ(sink.messaggi.front().titolo, "Attenzione!");
     EXPECT_EQ(sink.messaggi.front().testo,
-              "Momento resistente non calcolato: la ricerca dell'asse neutro non converge\r"
-              "- momento positivo, sezione rinforzata");
+              "Momento resistente non calcolato: sezione di estremit\u00E0 senza lunghezza di "
+              "ancoraggio del rinforzo teso\r- momento positivo, sezione rinforzata");
 }
 
 // The fixture with 40 cm² of bars at the bottom: near its resisting moment the concrete
@@ -389,6 +390,7 @@ TEST(EsitoCalcoloRighe, OnlyASearchThatFoundItsEquilibriumHasARow) {
         {true, EsitoRicerca::Convergente, true},
         {true, EsitoRicerca::RotturaFibra, false},    // the fibre law has given its message
         {true, EsitoRicerca::NonConvergente, false},  // the run gives its message
+        {true, EsitoRicerca::AncoraggioNullo, false},
         {false, EsitoRicerca::Convergente, false},    // phase 1 not solved: nothing computed
     };
     for (const Caso& c : casi) {

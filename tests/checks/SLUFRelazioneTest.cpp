@@ -416,6 +416,21 @@ TEST_F(SLUFRelazioneTest, LateralRowAndARupturedSearch) {
     EXPECT_EQ(n.back(), "");
 }
 
+TEST_F(SLUFRelazioneTest, SearchWithoutEquilibriumPrintsItsReason) {
+    // An end section without anchorage length and Mi = 20 kNm locked in: the bottom strip
+    // may not stretch and the strengthened positive moment has no equilibrium.
+    P.SezInterm = false;
+    P.Mi = 20;
+    calcola();
+    ASSERT_EQ(V().Esito(2).positivo, EsitoRicerca::AncoraggioNullo);
+    const std::vector<std::string> r = righe(positivo());
+    const int i = trova(r, R9 + " Momento resistente di calcolo positivo    Mrd = non calcolato");
+    ASSERT_GT(i, 0);
+    EXPECT_EQ(r[i + 1],
+              R9 + " Sezione di estremit\u00E0 senza lunghezza di ancoraggio del rinforzo teso");
+    EXPECT_EQ(r[r.size() - 2], R9 + "Fattore di rinforzo Mrd/Mrd' = non calcolabile");
+}
+
 TEST_F(SLUFRelazioneTest, ColumnWithoutResultPrintsNoStaleMoment) {
     // A strengthened column computed once and then not again (Mi = 1000 kNm cannot be
     // carried in phase 1) still holds 158.99 kNm: the chapter must not print it.

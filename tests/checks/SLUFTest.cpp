@@ -2,12 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
+#include "checks/Delaminazione.h"
 #include "checks/MaterialiFlessione.h"
 #include "checks/RinforzoDiProva.h"
+#include "checks/RotturaPerCurvatura.h"
 #include "checks/SLE.h"
 #include "materials/MATERIALI.h"
 #include "model/Global.h"
 #include "model/MessageSink.h"
+#include "model/ProjectFile.h"
 #include "model/SezCAP.h"
 #include "model/SezioneDiProva.h"
 
@@ -205,9 +211,11 @@ TEST_F(SLUFTest, StrengthenedColumnAddsPhaseOneExceptToTheFibre) {
     ASSERT_GT(Sl.esup1, 0);
     ASSERT_LT(Sl.einf1, 0);
     EXPECT_EQ(e.positivo, EsitoRicerca::Convergente);
-    EXPECT_DOUBLE_EQ(V.esup1(), Sl.esup1);
-    EXPECT_NEAR(V.Def(2, 2), V.Def(1, 2) + Sl.esup1, 1e-12);
-    EXPECT_NEAR(V.Def(5, 2), V.Def(6, 2) + Sl.einf1, 1e-12);
+    // The check locks in the service solver's phase 1, brought to exact equilibrium.
+    EXPECT_NEAR(V.esup1(), Sl.esup1, 1e-3 * Sl.esup1);
+    EXPECT_NEAR(V.einf1(), Sl.einf1, -1e-3 * Sl.einf1);
+    EXPECT_NEAR(V.Def(2, 2), V.Def(1, 2) + V.esup1(), 1e-12);
+    EXPECT_NEAR(V.Def(5, 2), V.Def(6, 2) + V.einf1(), 1e-12);
     EXPECT_GE(V.Def(6, 2), -Mat.eruP - 1e-7);
     EXPECT_LE(V.Def(2, 2), Mat.epcu + 1e-7);
     // The recomputed depth is the zero of the total line through rows 2 and 5.
@@ -330,6 +338,73 @@ TEST_F(SLUFTest, FibreRuptureStopsOnlyItsOwnSearch) {
     EXPECT_EQ(V.RotturaFib(), 0);
 }
 
+TEST_F(SLUFTest, NoEquilibriumForAReasonTheDataShow) {
+    // Mi = 60 kNm locked in. With a strip limit of 0 the strip may not stretch: every
+    // failure diagram is the phase-1 state itself, whose axial force under the design laws
+    // is not 0, and no depth balances. The reason is named; mr and xn stay as they were.
+    striscia(0);
+    aggiornaCg();
+    struct Caso {
+        const char* nome;
+        bool intermedia;
+        double eruF;
+        EsitoRicerca atteso;
+    } casi[] = {
+        // CalcDelam: at an end section without anchorage length r = 0, the strength 0.
+        {"sezione di estremita' senza ancoraggio", false, 0.0069, EsitoRicerca::AncoraggioNullo},
+        {"rinforzo con deformazione di rottura nulla", true, 0, EsitoRicerca::RinforzoBloccato},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        Mat.eruF = c.eruF;
+        SLUF v;
+        v.okRinforzo = true;
+        const EsitoVerifiche e = v.EseguiVerifiche(Mat, S, Sl, c.intermedia, 60, 0);
+        ASSERT_TRUE(e.eseguita);
+        EXPECT_EQ(Mat.eruP, 0);
+        EXPECT_EQ(e.positivo, c.atteso);
+        EXPECT_EQ(v.Mrd(2), 0);
+        colonnaVuota(v, 2);
+    }
+
+    // The only bars lie on the bottom edge: under a negative moment nothing above the
+    // compressed edge can take tension.
+    SezCAP s = prova::rettangolo();
+    prova::aggiungiLivello(s, 0.0009, 0);
+    s.Cageo(15, 15, 0, 18);
+    double mr = 7, xn = 8;
+    EXPECT_EQ(V.MuMin(0, s, Mat, Sl, 0, mr, xn), EsitoRicerca::TesoSenzaArmatura);
+    EXPECT_EQ(mr, 7);
+    EXPECT_EQ(xn, 8);
+    EXPECT_EQ(V.MuMax(0, s, Mat, Sl, 0, mr, xn), EsitoRicerca::Convergente);
+    EXPECT_TRUE(sink.messaggi.empty());
+
+    EXPECT_EQ(MotivoNonCalcolato(EsitoRicerca::Convergente), "");
+    EXPECT_EQ(MotivoNonCalcolato(EsitoRicerca::TesoSenzaArmatura),
+              "lembo teso senza armature n\u00E9 rinforzi");
+}
+
+TEST_F(SLUFTest, SearchWhoseDiagramHasNoZeroKeepsItsDepth) {
+    // End section without anchorage, Mi = 0, bars at both faces with unlimited strain: the
+    // strip may not stretch and phase 1 is the unstrained section, so the steps settle by
+    // the bottom edge on a diagram that is 0 everywhere (Mrd = 0). Rows 2 and 5 are equal
+    // and their line has no zero: the depth row holds the depth of the search.
+    prova::aggiungiLivello(S, 0.0009, 0.45);
+    striscia(0);
+    aggiornaCg();
+    Mat.epsu = Mat.epsuR = 500;
+    V.okRinforzo = true;
+    const EsitoVerifiche e = V.EseguiVerifiche(Mat, S, Sl, false, 0, 0);
+    ASSERT_EQ(e.positivo, EsitoRicerca::Convergente);
+    EXPECT_EQ(V.Mrd(2), 0);
+    EXPECT_EQ(V.Def(2, 2), 0);
+    EXPECT_EQ(V.Def(5, 2), 0);
+    double mr = -1, xn = -1;
+    ASSERT_EQ(V.MuMax(0, S, Mat, Sl, 0, mr, xn), EsitoRicerca::Convergente);
+    EXPECT_GT(xn, 0.49);
+    EXPECT_EQ(V.Xs(2), xn);
+}
+
 TEST_F(SLUFTest, AxialForceOutOfReachReportsNonConvergence) {
     // The bars can take at most 0.0009 · 391304 = 352 kN of tension and the concrete a
     // few thousand kN of compression: ±1e6 kN is never balanced, the depth walks off.
@@ -342,6 +417,200 @@ TEST_F(SLUFTest, AxialForceOutOfReachReportsNonConvergence) {
         EXPECT_EQ(V.MuMin(-Nd1, S, Mat, Sl, 0, mr, xn), EsitoRicerca::NonConvergente);
         EXPECT_EQ(mr, 7);
         EXPECT_EQ(xn, 8);
+    }
+}
+
+// ---------------------------------------------------------------- against the curvature
+
+// Strips of one face: width and thickness of one ply (m), strips, plies, product row.
+struct Faccia {
+    int k;  // 0 bottom, 1 top
+    double bf, tf;
+    int strisce, strati, prodotto;
+    double area() const { return bf * tf * strisce * strati; }
+};
+
+struct Livelli {
+    double h, A;  // height above the bottom edge (m), area (m²)
+};
+
+// A section as the user enters it; the other materials are those of a new project.
+struct CasoCurvatura {
+    const char* nome;
+    std::vector<prova::Trapezio> strati;
+    std::vector<Livelli> barre, trefoli;
+    double sigmaP;      // final strand stress, kN/m²
+    double Rck, fyk;    // kN/m²
+    bool barreIncrudenti;    // TipoLegAcciaio 1, k 1.15, epsuR 0.01
+    bool trefoliIncrudenti;  // TipoLegAcciaioP 1, epsuP 0.02
+    std::vector<Faccia> fibre;
+    bool intermedia;
+    double La;  // anchorage length of both faces, mm
+    double Mi;  // kNm
+};
+
+// Both columns of the program, then the four moments by the curvature.
+struct RisultatoCurvatura {
+    double programma[2][2];  // [column 1, 2][positive, negative], kNm
+    double curvatura[2][2];
+};
+
+RisultatoCurvatura RisolviCaso(const CasoCurvatura& c) {
+    MATERIALI Mat;
+    ValoriNuovoProgetto(Mat);
+    Mat.Rck = c.Rck;
+    Mat.fck = 0.83 * c.Rck;
+    Mat.fyk = c.fyk;
+    if (c.barreIncrudenti) {
+        Mat.TipoLegAcciaio = 1;
+        Mat.k = 1.15;
+        Mat.epsuR = 0.01;
+    }
+    if (c.trefoliIncrudenti) {
+        Mat.TipoLegAcciaioP = 1;
+        Mat.epsuP = 0.02;
+    }
+    Mat.TensLimiti();
+    Mat.FillMatCls();
+    Mat.FillMatAor();
+    Mat.FillMatApr();
+
+    SezCAP S;
+    S.MatDim(50, 0, 20, 20);
+    for (const prova::Trapezio& t : c.strati) {
+        ++S.Nt;
+        S.setTr(S.Nt, 1, t.b1);
+        S.setTr(S.Nt, 2, t.b2);
+        S.setTr(S.Nt, 3, t.h);
+    }
+    for (const Livelli& b : c.barre) prova::aggiungiLivello(S, b.A, b.h);
+    for (const Livelli& p : c.trefoli) prova::aggiungiTrefoli(S, p.A, p.h);
+    for (const Faccia& f : c.fibre) {
+        S.setArinf(f.k, f.area());
+        S.setBfRinf(f.k, f.bf);
+        S.setspRinf(f.k, f.tf * f.strati);
+        S.setNstrisce(f.k, f.strisce);
+        S.setNStrati(f.k, f.strati);
+        S.setKRinf(f.k, f.prodotto);
+    }
+    S.LaInf = S.LaSup = c.La;
+    S.Cageo(Mat.Mf(2), Mat.mp(2), 0, Mat.mr);
+    const double Pfin = c.sigmaP * S.ApTot();
+
+    RisultatoCurvatura r{};
+    SLE Sl;
+    SLUF V;
+    for (int k = 1; k <= 2; ++k) {
+        V.okRinforzo = k == 2;
+        const EsitoVerifiche e = V.EseguiVerifiche(Mat, S, Sl, c.intermedia, c.Mi, Pfin);
+        EXPECT_EQ(e.positivo, EsitoRicerca::Convergente) << "colonna " << k;
+        EXPECT_EQ(e.negativo, EsitoRicerca::Convergente) << "colonna " << k;
+        r.programma[k - 1][0] = V.Mrd(k);
+        r.programma[k - 1][1] = V.MrdN(k);
+    }
+
+    // The same section for the curvature, from the data and the materials of a new project:
+    // α 0.85, γc 1.5, εc2 2‰, εcu 3.5‰; Es 210000 N/mm², γs 1.15; strands fp(1)k 1670 and
+    // fptk 1860 N/mm², γp 1.15, Ep 200000 N/mm²; fibre 0.9 · 390000 N/mm². The fibre
+    // limits are the debonding values that the check computed (tested on their own), and
+    // γRd = 1 makes Mrd the moment of the search.
+    prova::SezioneCurvatura sc;
+    sc.strati = c.strati;
+    const double H = sc.H();
+    for (const Livelli& b : c.barre) sc.barre.push_back({H - b.h, b.A});
+    for (const Livelli& p : c.trefoli) sc.trefoli.push_back({H - p.h, p.A});
+    prova::MaterialiCurvatura m;
+    m.fcd = 0.85 * 0.83 * c.Rck / 1.5;
+    m.alfa = 0.85;
+    m.ec2 = 0.002;
+    m.ecu = 0.0035;
+    m.fyd = c.fyk / 1.15;
+    m.acciaio = {2.1e8, m.fyd, 1.15 * m.fyd, 500, c.barreIncrudenti};
+    m.trefolo = {2e8, 1670000 / 1.15, 1860000 / 1.15, c.trefoliIncrudenti ? 0.02 : 500,
+                 c.trefoliIncrudenti};
+    m.pre = c.sigmaP / 2e8;  // below fp1d: on the elastic branch
+    m.Er = 0.9 * 3.9e8;
+    m.limP = c.trefoliIncrudenti ? 0.02 : 500;
+    for (int k = 1; k <= 2; ++k) {
+        m.limS = k == 1 ? 500 : (c.barreIncrudenti ? 0.01 : 500);
+        const prova::Diagramma fase1 = k == 1 ? prova::Diagramma{} : prova::FasePrima(sc, m, c.Mi);
+        for (bool positivo : {true, false}) {
+            // The strengthened section: the face in tension with its debonding limit.
+            std::vector<prova::Nastro> fibre;
+            for (const Faccia& f : c.fibre)
+                if (k == 2 && f.k == (positivo ? 0 : 1))
+                    fibre.push_back({positivo ? H : 0, f.area(), positivo ? Mat.eruP : Mat.eruN});
+            r.curvatura[k - 1][positivo ? 0 : 1] =
+                prova::MomentoResistente(sc, m, fibre, fase1, positivo);
+        }
+    }
+    return r;
+}
+
+TEST(SLUFCurvatura, SearchAgreesWithTheCurvatureCalculation) {
+    const double pi = 3.14159265358979;
+    auto barre = [&](int n, double fi) { return n * pi * fi * fi / 4; };
+    const double nan = std::nan("");
+    struct Riga {
+        CasoCurvatura caso;
+        // [positive, negative][column 1, 2]: values of the curvature calculation given
+        // with the example, kNm.
+        double atteso[2][2];
+    };
+    const Riga righe[] = {
+        // Strands on the hardening law and hardening bars: the unstrengthened negative
+        // search used to walk off; the strengthened negative one converged.
+        {{"trefoli incrudenti",
+          {{0.30, 0.30, 0.50}},
+          {{0.04, barre(3, 0.016)}, {0.46, barre(2, 0.012)}},
+          {{0.06, 4 * 0.93e-4}},
+          1000000, 25000, 315000, true, true,
+          {{0, 0.15, 0.000225, 2, 1, 6}},
+          true, 300, 0},
+         {{nan, nan}, {-34.25, -33.78}}},
+        // T section, top strips, end section, a small negative Mi: the strengthened
+        // positive moment depends on the phase-1 diagram to a fine degree.
+        {{"sezione a T di estremita'",
+          {{0.57, 0.57, 0.13}, {0.40, 0.40, 0.51}},
+          {{0.049, barre(4, 0.024)}},
+          {},
+          0, 35000, 450000, false, false,
+          {{0, 0.15, 0.000225, 1, 3, 6}, {1, 0.20, 0.00045, 2, 2, 3}},
+          false, 306, -1.8},
+         {{nan, 124.13}, {nan, nan}}},
+        // T section with a top strip and hardening bars under a negative Mi.
+        {{"sezione a T con rinforzo superiore e acciaio incrudente",
+          {{0.80, 0.80, 0.12}, {0.30, 0.30, 0.48}},
+          {{0.04, barre(3, 0.016)}, {0.56, barre(2, 0.012)}},
+          {},
+          0, 30000, 450000, true, false,
+          {{1, 0.10, 0.00045, 2, 1, 2}},
+          true, 300, -20},
+         {{nan, nan}, {nan, nan}}},
+        // A rectangle with a bottom strip whose searches converge by their steps.
+        {{"rettangolo rinforzato all'intradosso",
+          {{0.30, 0.30, 0.50}},
+          {{0.04, barre(3, 0.016)}, {0.46, barre(2, 0.012)}},
+          {},
+          0, 30000, 315000, false, false,
+          {{0, 0.15, 0.000225, 2, 1, 6}},
+          true, 300, 20},
+         {{nan, nan}, {nan, nan}}},
+    };
+    for (const Riga& riga : righe) {
+        SCOPED_TRACE(riga.caso.nome);
+        const RisultatoCurvatura r = RisolviCaso(riga.caso);
+        for (int k = 0; k < 2; ++k)
+            for (int s = 0; s < 2; ++s) {
+                SCOPED_TRACE(std::string(k == 0 ? "non rinforzata" : "rinforzata") +
+                             (s == 0 ? ", positivo" : ", negativo"));
+                const double c = r.curvatura[k][s];
+                ASSERT_TRUE(std::isfinite(c));
+                EXPECT_NEAR(r.programma[k][s], c, 1e-3 * std::fabs(c));
+                if (!std::isnan(riga.atteso[s][k])) {
+                    EXPECT_NEAR(c, riga.atteso[s][k], 0.005);
+                }
+            }
     }
 }
 

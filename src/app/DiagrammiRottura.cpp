@@ -9,8 +9,8 @@
 #include "checks/SLUF.h"
 #include "checks/SLUFDraw.h"
 #include "checks/TAGLIO.h"
-#include "model/Global.h"
 #include "model/SezCAPDraw.h"
+#include "project/Progetto.h"
 
 namespace miradux {
 

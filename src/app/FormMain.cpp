@@ -5,7 +5,7 @@
 #include "app/Informazioni.h"
 #include "app/Verifiche.h"
 #include "model/Archivio.h"
-#include "model/ProjectFile.h"
+#include "project/ProjectFile.h"
 
 #include <QAction>
 #include <QApplication>

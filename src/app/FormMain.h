@@ -4,7 +4,7 @@
 
 #include "app/Dialoghi.h"
 #include "app/QtMessageSink.h"
-#include "model/Global.h"
+#include "project/Progetto.h"
 #include "report/Stampe.h"
 
 #include <QMainWindow>

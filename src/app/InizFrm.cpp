@@ -8,16 +8,17 @@
 #include "app/DiagrammiRottura.h"
 #include "app/GrigliaRisultati.h"
 #include "canvas/PictureBox.h"
+#include "checks/Deformata.h"
 #include "checks/SLE.h"
 #include "checks/SLEDraw.h"
 #include "checks/TAGLIO.h"
 #include "materials/MATERIALI.h"
 #include "materials/MaterialiDraw.h"
-#include "model/Global.h"
 #include "model/MessageSink.h"
 #include "model/SezCAP.h"
 #include "model/SezCAPDraw.h"
 #include "model/Tools.h"
+#include "project/Progetto.h"
 
 namespace miradux {
 

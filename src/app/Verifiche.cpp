@@ -21,10 +21,10 @@
 #include "checks/SLUF.h"
 #include "checks/TAGLIO.h"
 #include "materials/MATERIALI.h"
-#include "model/Global.h"
 #include "model/MessageSink.h"
 #include "model/SezCAP.h"
 #include "model/Tools.h"
+#include "project/Progetto.h"
 
 namespace miradux {
 

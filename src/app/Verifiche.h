@@ -6,7 +6,7 @@
 #include <QDialog>
 #include <functional>
 
-#include "checks/Calcolo.h"
+#include "project/Calcolo.h"
 
 class QCheckBox;
 class QGroupBox;

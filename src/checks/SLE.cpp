@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "materials/DatiProgetto.h"
 #include "materials/MATERIALI.h"
-#include "model/Global.h"
 #include "model/MessageSink.h"
 #include "model/SezCAP.h"
 #include "model/Tools.h"
@@ -391,19 +391,19 @@ bool SLE::CalcoloNLRa(const SezCAP& S, MATERIALI& Mat, double Mra, double Pfin) 
     return CalcoloFase2(Rara, S, Mat, Mra, Pfin);
 }
 
-bool SLE::CalcoloNL(Progetto& P) {
+bool SLE::CalcoloNL(DatiProgetto& P) {
     return CalcoloNL(P.Sezione(), P.Materiali(), P.Mi, P.Pfin);
 }
 
-bool SLE::CalcoloNLfin(Progetto& P) {
+bool SLE::CalcoloNLfin(DatiProgetto& P) {
     return CalcoloNLfin(P.Sezione(), P.Materiali(), P.Mqp, P.Pfin);
 }
 
-bool SLE::CalcoloNLFre(Progetto& P) {
+bool SLE::CalcoloNLFre(DatiProgetto& P) {
     return CalcoloNLFre(P.Sezione(), P.Materiali(), P.Mfre, P.Pfin);
 }
 
-bool SLE::CalcoloNLRa(Progetto& P) {
+bool SLE::CalcoloNLRa(DatiProgetto& P) {
     return CalcoloNLRa(P.Sezione(), P.Materiali(), P.Mra, P.Pfin);
 }
 

@@ -17,7 +17,7 @@ namespace miradux {
 class SezCAP;
 class MATERIALI;
 class MessageSink;
-struct Progetto;
+struct DatiProgetto;
 
 // The values of one service state, read through SLE::Stato.
 struct StatoSLE {
@@ -151,10 +151,10 @@ public:
     bool CalcoloNLFre(const SezCAP& S, MATERIALI& Mat, double Mfre, double Pfin);
     bool CalcoloNLRa(const SezCAP& S, MATERIALI& Mat, double Mra, double Pfin);
     // The same on the project's section and materials with its Mi, Mqp, Mfre, Mra, Pfin.
-    bool CalcoloNL(Progetto& P);
-    bool CalcoloNLfin(Progetto& P);
-    bool CalcoloNLFre(Progetto& P);
-    bool CalcoloNLRa(Progetto& P);
+    bool CalcoloNL(DatiProgetto& P);
+    bool CalcoloNLfin(DatiProgetto& P);
+    bool CalcoloNLFre(DatiProgetto& P);
+    bool CalcoloNLRa(DatiProgetto& P);
 
     // The values of state Cond: 1 initial, 2 quasi-permanent, 3 frequent, 4 rare (the
     // initial state has no fibre values). Any other Cond gives an empty state.

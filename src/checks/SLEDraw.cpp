@@ -4,10 +4,10 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "checks/Deformata.h"
 #include "checks/SLE.h"
 #include "materials/MATERIALI.h"
 #include "materials/MaterialiDraw.h"
-#include "model/Global.h"
 #include "model/SezCAP.h"
 #include "model/Tools.h"
 

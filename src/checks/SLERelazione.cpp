@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "checks/SLE.h"
+#include "materials/DatiProgetto.h"
 #include "materials/MATERIALI.h"
-#include "model/Global.h"
 #include "model/Relazione.h"
 #include "model/SezCAP.h"
 #include "model/Tools.h"
@@ -68,7 +68,7 @@ std::string Riga(const RigaTabella& r, const StatoSLE& s) {
     return t;
 }
 
-void Tabella(TestoRelazione& t, const SLE& V, const MATERIALI& m, const Progetto& P) {
+void Tabella(TestoRelazione& t, const SLE& V, const MATERIALI& m, const DatiProgetto& P) {
     const std::string R9 = Spazi(9);
     t.riga(Spazi(17), "Tabella delle tensioni normali massime nei materiali ");
     t.vuota();
@@ -101,7 +101,7 @@ void Combinazione(TestoRelazione& t, std::string_view nome, double Vk, double ta
 }
 
 void Interfaccia(TestoRelazione& t, const SLE& V, const MATERIALI& m, const SezCAP& S,
-                 const Progetto& P) {
+                 const DatiProgetto& P) {
     const bool fre = P.OkTau(0), ra = P.OkTau(1);
     if (!fre && !ra) return;
     const std::string R9 = Spazi(9);
@@ -125,7 +125,7 @@ void Interfaccia(TestoRelazione& t, const SLE& V, const MATERIALI& m, const SezC
 
 }  // namespace
 
-std::string Relazione(const SLE& V, const Progetto& P, const std::string& TitPrg,
+std::string Relazione(const SLE& V, const DatiProgetto& P, const std::string& TitPrg,
                       const std::string& Titolo, const std::string& /*ComPg*/) {
     const MATERIALI& m = P.Materiali();
     const SezCAP& S = P.Sezione();

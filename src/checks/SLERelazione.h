@@ -8,13 +8,13 @@
 namespace miradux {
 
 class SLE;
-struct Progetto;
+struct DatiProgetto;
 
 // The chapter text (UTF-8, CR LF line ends), opened by the common chapter header.
 // V holds the service results; the project gives the materials, the section, the program
 // title, Pfin, the service moments and shears, Xa and the interface flags OkTau.
 // TitPrg is the report title, Titolo the job heading; ComPg, the page footer, is not read.
-std::string Relazione(const SLE& V, const Progetto& P, const std::string& TitPrg,
+std::string Relazione(const SLE& V, const DatiProgetto& P, const std::string& TitPrg,
                       const std::string& Titolo, const std::string& ComPg);
 
 }  // namespace miradux

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "checks/Deformata.h"
 #include "checks/Delaminazione.h"
 #include "checks/SLE.h"
 #include "materials/MATERIALI.h"
-#include "model/Global.h"
 #include "model/SezCAP.h"
 #include "model/Tools.h"
 

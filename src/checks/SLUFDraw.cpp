@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "checks/Deformata.h"
 #include "checks/SLEDraw.h"
 #include "checks/SLUF.h"
 #include "materials/MATERIALI.h"
 #include "materials/MaterialiDraw.h"
-#include "model/Global.h"
 #include "model/SezCAP.h"
 #include "model/Tools.h"
 

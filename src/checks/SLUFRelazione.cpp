@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "checks/SLUF.h"
+#include "materials/DatiProgetto.h"
 #include "materials/MATERIALI.h"
-#include "model/Global.h"
 #include "model/Relazione.h"
 #include "model/SezCAP.h"
 #include "model/Tools.h"
@@ -75,13 +75,13 @@ enum Colonna { NonRinforzata = 1, Rinforzata = 2 };
 // Reads one sign of the results and the data the chapter prints.
 struct Capitolo {
     const SLUF& V;
-    const Progetto& P;
+    const DatiProgetto& P;
     const SezCAP& S;
     // A silent copy: the chapter shows no message and leaves the crack flags alone.
     MATERIALI m;
     const Segno& g;
 
-    Capitolo(const SLUF& v, const Progetto& p, const Segno& segno)
+    Capitolo(const SLUF& v, const DatiProgetto& p, const Segno& segno)
         : V(v), P(p), S(p.Sezione()), m(p.Materiali()), g(segno) {
         m.Messaggi = nullptr;
     }
@@ -270,12 +270,12 @@ std::string Capitolo::testo(const std::string& TitPrg, const std::string& Titolo
 
 }  // namespace
 
-std::string Relazione(const SLUF& V, const Progetto& P, const std::string& TitPrg,
+std::string Relazione(const SLUF& V, const DatiProgetto& P, const std::string& TitPrg,
                       const std::string& Titolo, const std::string& /*ComPg*/) {
     return Capitolo(V, P, Positivo).testo(TitPrg, Titolo);
 }
 
-std::string RelazioneN(const SLUF& V, const Progetto& P, const std::string& TitPrg,
+std::string RelazioneN(const SLUF& V, const DatiProgetto& P, const std::string& TitPrg,
                        const std::string& Titolo, const std::string& /*ComPg*/) {
     return Capitolo(V, P, Negativo).testo(TitPrg, Titolo);
 }

@@ -10,7 +10,7 @@
 namespace miradux {
 
 class SLUF;
-struct Progetto;
+struct DatiProgetto;
 
 // The chapter texts (UTF-8, CR LF line ends), opened by the common chapter header.
 // V holds both columns of the bending results; the project gives the section, the
@@ -18,9 +18,9 @@ struct Progetto;
 // Titolo the job heading; ComPg, the page footer, is not read. A search that found no
 // equilibrium or stopped on a fibre rupture prints "non calcolato" and its cause in
 // place of the moment and of the strain table. Neither function changes anything.
-std::string Relazione(const SLUF& V, const Progetto& P, const std::string& TitPrg,
+std::string Relazione(const SLUF& V, const DatiProgetto& P, const std::string& TitPrg,
                       const std::string& Titolo, const std::string& ComPg);
-std::string RelazioneN(const SLUF& V, const Progetto& P, const std::string& TitPrg,
+std::string RelazioneN(const SLUF& V, const DatiProgetto& P, const std::string& TitPrg,
                        const std::string& Titolo, const std::string& ComPg);
 
 }  // namespace miradux

@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "checks/TAGLIO.h"
+#include "materials/DatiProgetto.h"
 #include "materials/MATERIALI.h"
-#include "model/Global.h"
 #include "model/Relazione.h"
 #include "model/SezCAP.h"
 #include "model/Tools.h"
@@ -191,7 +191,7 @@ std::string Fibra(const TAGLIO& T) { return Spazi(15) + " VRsd,f = " + kN(T.Vrin
 
 }  // namespace
 
-std::string Relazione(const TAGLIO& T, const Progetto& P, const std::string& TitPrg,
+std::string Relazione(const TAGLIO& T, const DatiProgetto& P, const std::string& TitPrg,
                       const std::string& Titolo, const std::string& /*ComPg*/) {
     const SezCAP& S = P.Sezione();
     const MATERIALI& M = P.Materiali();

@@ -8,13 +8,13 @@
 namespace miradux {
 
 class TAGLIO;
-struct Progetto;
+struct DatiProgetto;
 
 // The chapter text (UTF-8, CR LF line ends), opened by the common chapter header.
 // T holds the shear input and the results of the last check; the project gives the
 // section, the materials, the product table, the program title, Vsd and OpzTaglio.
 // TitPrg is the report title, Titolo the job heading; ComPg, the page footer, is not read.
-std::string Relazione(const TAGLIO& T, const Progetto& P, const std::string& TitPrg,
+std::string Relazione(const TAGLIO& T, const DatiProgetto& P, const std::string& TitPrg,
                       const std::string& Titolo, const std::string& ComPg);
 
 }  // namespace miradux

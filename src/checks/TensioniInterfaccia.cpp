@@ -1,14 +1,9 @@
 #include "checks/TensioniInterfaccia.h"
 
 #include <cmath>
-#include <stdexcept>
-#include <string>
 
 #include "checks/Delaminazione.h"
-#include "checks/SLE.h"
 #include "materials/MATERIALI.h"
-#include "model/Global.h"
-#include "model/MessageSink.h"
 #include "model/SezCAP.h"
 
 namespace miradux {
@@ -85,32 +80,6 @@ RigaTau TauInterfaccia(SezCAP& S, const MATERIALI& Mat, double Bw, double M, dou
         return r;
     }
     r.esito = EsitoTau::Calcolata;
-    return r;
-}
-
-RigaTau CalcolaTau(Progetto& P, int k) {
-    if (k != 0 && k != 1) throw std::out_of_range("CalcolaTau: combinazione fuori dai limiti");
-    SLE& sle = P.VerSLE();
-    MATERIALI& Mat = P.Materiali();
-    const bool fre = k == 0;
-    double& tau = fre ? sle.TaubFre : sle.TaubRa;
-    tau = 0;
-    const RigaTau r =
-        fre ? TauInterfaccia(P.Sezione(), Mat, P.VerTaglio().Bw, P.Mfre, P.Vfre, sle.XnfFre,
-                             sle.sigsupFre, GammaTauFrequente)
-            : TauInterfaccia(P.Sezione(), Mat, P.VerTaglio().Bw, P.Mra, P.Vra, sle.XnfRa,
-                             sle.sigsupRa, GammaTauRara);
-    if (r.ok()) {
-        tau = r.tau;
-        (fre ? Mat.fbdFre : Mat.FbdRa) = r.fbd;
-    }
-    if (r.esito == EsitoTau::FessurataDegenere && P.Messaggi)
-        P.Messaggi->mostra("Attenzione!",
-                           std::string("Tensioni tangenziali di interfaccia non calcolate per la combinazione ") +
-                               (fre ? "frequente" : "rara") +
-                               ":\rla sezione fessurata non ha area o momento d'inerzia apprezzabili",
-                           MsgIcon::Warning);
-    P.setOkTau(k, r.ok());
     return r;
 }
 

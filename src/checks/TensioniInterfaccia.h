@@ -8,7 +8,6 @@ namespace miradux {
 
 class SezCAP;
 class MATERIALI;
-struct Progetto;
 
 // Partial factor of the limit fbd: frequent and rare combination.
 inline constexpr double GammaTauFrequente = 1.2;
@@ -40,12 +39,5 @@ struct RigaTau {
 // gross section of column 1, which must have been computed (Cageo).
 RigaTau TauInterfaccia(SezCAP& S, const MATERIALI& Mat, double Bw, double M, double V, double Xn,
                        double sigmac, double gamma);
-
-// Combination k of the project (0 frequent, 1 rare): computes its row from the project's
-// moment, shear and service state, stores tau in TaubFre/TaubRa of VerSLE, fbd in
-// fbdFre/FbdRa of the materials and the row flag in OkTau(k). A row that cannot be
-// computed leaves the stress at 0 and the flag false; a degenerate cracked section also
-// tells the project's sink why.
-RigaTau CalcolaTau(Progetto& P, int k);
 
 }  // namespace miradux

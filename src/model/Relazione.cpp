@@ -17,6 +17,9 @@ std::string Macron(int n) {
     return t;
 }
 
+std::string Nastri(int N) { return N == 1 ? " nastro " : " nastri "; }
+std::string Strati(int N) { return N == 1 ? " strato " : " strati "; }
+
 std::string NomeProdotto(const Archivio& A, int K) {
     return K >= 1 && K <= Archivio::MaxProdotti ? A.Testo(K, 1) : std::string();
 }

@@ -43,6 +43,11 @@ private:
     std::string testo_;
 };
 
+// Report words for counts of strips and plies, with their blanks: " nastro "/" nastri ",
+// " strato "/" strati ".
+std::string Nastri(int N);
+std::string Strati(int N);
+
 // Name of product K of the table; a number outside the table (a damaged project file)
 // names nothing rather than stopping the report.
 std::string NomeProdotto(const Archivio& A, int K);

@@ -8,8 +8,8 @@
 #include "checks/SLUF.h"
 #include "checks/SLUFRelazione.h"
 #include "checks/TAGLIORelazione.h"
-#include "model/Global.h"
-#include "model/SezCAPRelazione.h"
+#include "materials/SezCAPRelazione.h"
+#include "project/Progetto.h"
 #include "report/Impaginazione.h"
 
 namespace miradux {

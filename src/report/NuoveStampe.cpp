@@ -8,8 +8,8 @@
 
 #include "app/CursoreAttesa.h"
 #include "app/FormGeometry.h"
-#include "model/Global.h"
 #include "model/MessageSink.h"
+#include "project/Progetto.h"
 #include "report/CapitoliRelazione.h"
 #include "report/Impaginazione.h"
 #include "report/cPrinterPreview.h"

@@ -12,8 +12,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "model/Global.h"
 #include "model/MessageSink.h"
+#include "project/Progetto.h"
 #include "report/CapitoliRelazione.h"
 #include "report/PrintFrm_D.h"
 

@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "model/Global.h"
+#include "project/Progetto.h"
 #include "report/CapitoliRelazione.h"
 #include "report/LavoroStampa.h"
 #include "report/SelezioneTesto.h"

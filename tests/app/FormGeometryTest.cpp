@@ -20,8 +20,8 @@
 #include "app/Informazioni.h"
 #include "app/InizFrm.h"
 #include "app/Verifiche.h"
-#include "checks/ProgettoDiProva.h"
 #include "model/Tools.h"
+#include "project/ProgettoDiProva.h"
 
 using namespace miradux;
 

@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "app/GrigliaRisultati.h"
-#include "checks/ProgettoDiProva.h"
-#include "checks/Calcolo.h"
 #include "checks/SLE.h"
 #include "model/Tools.h"
+#include "project/Calcolo.h"
+#include "project/ProgettoDiProva.h"
 
 using namespace miradux;
 

@@ -21,12 +21,12 @@
 #include "app/GrigliaRisultati.h"
 #include "app/InizFrm.h"
 #include "app/Tasti.h"
-#include "checks/ProgettoDiProva.h"
-#include "checks/Calcolo.h"
 #include "checks/SLE.h"
 #include "checks/SLUF.h"
 #include "model/Canvas.h"
 #include "model/Tools.h"
+#include "project/Calcolo.h"
+#include "project/ProgettoDiProva.h"
 
 using namespace miradux;
 

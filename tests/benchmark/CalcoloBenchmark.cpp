@@ -6,12 +6,12 @@
 
 #include <string>
 
-#include "checks/Calcolo.h"
 #include "model/Archivio.h"
-#include "model/Global.h"
 #include "model/MessageSink.h"
-#include "model/ProjectFile.h"
 #include "model/Tools.h"
+#include "project/Calcolo.h"
+#include "project/Progetto.h"
+#include "project/ProjectFile.h"
 #include "tools/Capitoli.h"
 
 namespace {

@@ -6,8 +6,8 @@
 
 #include "checks/SLE.h"
 #include "checks/SLERelazione.h"
+#include "materials/DatiProgetto.h"
 #include "materials/MATERIALI.h"
-#include "model/Global.h"
 #include "model/SezCAP.h"
 #include "model/Tools.h"
 
@@ -79,7 +79,7 @@ std::vector<std::string> Unisci(std::initializer_list<std::vector<std::string>> 
 // fyk = 450 N/mm², fpk = 1860 N/mm², strands with a final force, and the interface check of
 // both combinations.
 struct Capitolo : ::testing::Test {
-    Progetto P;
+    DatiProgetto P;
     SLE V;
 
     void SetUp() override {
@@ -328,7 +328,7 @@ TEST_F(Capitolo, BloccoInterfacciaPerCombinazione) {
 // still builds, with zero limits and Pfin 0.
 TEST(CapitoloProgettoNuovo, LimitiEForzaANulla) {
     ImpostaSeparatore(',');
-    Progetto P;
+    DatiProgetto P;
     P.NomePrg = "Quorin_P MIRADUX";
     SLE V;
     const std::vector<std::string> righe = Righe(Relazione(V, P, TitPrg, "", ""));

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "checks/SLE.h"
+#include "materials/DatiProgetto.h"
 #include "materials/MATERIALI.h"
-#include "model/Global.h"
 #include "model/MessageSink.h"
 #include "model/SezCAP.h"
 #include "model/Tools.h"
@@ -378,21 +378,21 @@ TEST(SLETestNL, ConvergesOnlyBelowTheTolerance) {
 // same cracked section: 50 kNm gives the depth 0.143050 m worked out above.
 TEST(SLEProgetto, EachStateReadsItsOwnMoment) {
     struct Caso {
-        double Progetto::*M;
-        bool (SLE::*calcolo)(Progetto&);
+        double DatiProgetto::*M;
+        bool (SLE::*calcolo)(DatiProgetto&);
         int Cond;
     };
-    const Caso casi[] = {{&Progetto::Mi, &SLE::CalcoloNL, 1},
-                         {&Progetto::Mqp, &SLE::CalcoloNLfin, 2},
-                         {&Progetto::Mfre, &SLE::CalcoloNLFre, 3},
-                         {&Progetto::Mra, &SLE::CalcoloNLRa, 4}};
+    const Caso casi[] = {{&DatiProgetto::Mi, &SLE::CalcoloNL, 1},
+                         {&DatiProgetto::Mqp, &SLE::CalcoloNLfin, 2},
+                         {&DatiProgetto::Mfre, &SLE::CalcoloNLFre, 3},
+                         {&DatiProgetto::Mra, &SLE::CalcoloNLRa, 4}};
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.Cond);
-        Progetto P;
+        DatiProgetto P;
         Rettangolo(P.Sezione());
         MaterialiLineari(P.Materiali());
         P.*c.M = 50;
-        SLE& sle = P.VerSLE();
+        SLE sle;
         for (const Caso& d : casi) ASSERT_TRUE((sle.*d.calcolo)(P));
         for (int k = 1; k <= 4; ++k) {
             if (k == c.Cond)
@@ -401,14 +401,6 @@ TEST(SLEProgetto, EachStateReadsItsOwnMoment) {
                 EXPECT_EQ(sle.Stato(k).esup, 0) << k;
         }
     }
-}
-
-TEST(SLEProgetto, AzzeraCalcoloReleasesTheServiceResults) {
-    Progetto P;
-    P.VerSLE().esup1 = 0.001;
-    EXPECT_EQ(P.VerSLE().esup1, 0.001);
-    P.AzzeraCalcolo();
-    EXPECT_EQ(P.VerSLE().esup1, 0);
 }
 
 // Prestress that the strands cannot take: strand levels without area, or a strand stress

@@ -9,8 +9,8 @@
 #include "checks/RinforzoDiProva.h"
 #include "checks/SLE.h"
 #include "checks/SLUF.h"
+#include "materials/DatiProgetto.h"
 #include "materials/MATERIALI.h"
-#include "model/Global.h"
 #include "model/MessageSink.h"
 #include "model/SezCAP.h"
 #include "model/SezioneDiProva.h"
@@ -105,14 +105,14 @@ protected:
 
     SezCAP& S() { return P.Sezione(); }
     MATERIALI& Mat() { return P.Materiali(); }
-    SLUF& V() { return P.VerSLU(); }
+    SLUF& V() { return slu; }
 
     // Both columns, unstrengthened first, as the calculation runs them.
     void calcola() {
         S().Cageo(15, 15, 0, 18);
         for (int c = 1; c <= 2; ++c) {
             V().okRinforzo = c == 2;
-            V().EseguiVerifiche(Mat(), S(), P.VerSLE(), P.SezInterm, P.Mi, P.Pfin);
+            V().EseguiVerifiche(Mat(), S(), sle, P.SezInterm, P.Mi, P.Pfin);
         }
     }
     std::string positivo(const std::string& titolo = "") {
@@ -122,7 +122,9 @@ protected:
         return RelazioneN(V(), P, TitPrg, titolo, "pagina");
     }
 
-    Progetto P;
+    DatiProgetto P;
+    SLE sle;
+    SLUF slu;
     RecordingSink sink;
 };
 
@@ -438,7 +440,7 @@ TEST_F(SLUFRelazioneTest, ColumnWithoutResultPrintsNoStaleMoment) {
     ASSERT_NEAR(V().Mrd(2), 158.987, 0.01);
     P.Mi = 1000;
     V().okRinforzo = true;
-    V().EseguiVerifiche(Mat(), S(), P.VerSLE(), P.SezInterm, P.Mi, P.Pfin);
+    V().EseguiVerifiche(Mat(), S(), sle, P.SezInterm, P.Mi, P.Pfin);
     const std::string causa = R9 + " Calcolo non eseguito: prima fase non risolta";
     for (bool pos : {true, false}) {
         SCOPED_TRACE(pos ? "positivo" : "negativo");

@@ -11,11 +11,10 @@
 #include "checks/RotturaPerCurvatura.h"
 #include "checks/SLE.h"
 #include "materials/MATERIALI.h"
-#include "model/Global.h"
 #include "model/MessageSink.h"
-#include "model/ProjectFile.h"
 #include "model/SezCAP.h"
 #include "model/SezioneDiProva.h"
+#include "project/ProjectFile.h"
 
 namespace miradux {
 namespace {
@@ -612,14 +611,6 @@ TEST(SLUFCurvatura, SearchAgreesWithTheCurvatureCalculation) {
                 }
             }
     }
-}
-
-TEST_F(SLUFTest, ProjectOwnsTheBendingCheckUntilResultsAreDiscarded) {
-    Progetto p;
-    p.VerSLU().okRinforzo = true;
-    EXPECT_TRUE(p.VerSLU().okRinforzo);
-    p.AzzeraCalcolo();
-    EXPECT_FALSE(p.VerSLU().okRinforzo);
 }
 
 }  // namespace

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "checks/TAGLIO.h"
+#include "materials/DatiProgetto.h"
 #include "materials/MATERIALI.h"
 #include "materials/MaterialiNuovoProgetto.h"
-#include "model/Global.h"
 #include "model/SezCAP.h"
 #include "model/SezioneDiProva.h"
 #include "model/Tools.h"
@@ -71,10 +71,10 @@ const std::string RigaNegativo =
 // MediTag 1), two stirrup sets on rows 1 and 3 and a blank set on row 2, one bent-bar
 // set at 45°, U-jacketing at 90° with one ply of product 5.
 struct Banco {
-    Progetto P;
+    DatiProgetto P;
     SezCAP& S = P.Sezione();
     MATERIALI& M = P.Materiali();
-    TAGLIO& T = P.VerTaglio();
+    TAGLIO T;
 
     Banco() {
         ImpostaSeparatore(',');
@@ -499,8 +499,9 @@ TEST(CapitoloTaglio, ContributiPerSegno) {
 // and prints zeros where nothing was entered.
 TEST(CapitoloTaglioNuovo, ProgettoVuoto) {
     ImpostaSeparatore(',');
-    Progetto P;
-    const Righe r = dividi(Relazione(P.VerTaglio(), P, Titolo, "", ""));
+    DatiProgetto P;
+    const TAGLIO T;
+    const Righe r = dividi(Relazione(T, P, Titolo, "", ""));
     ASSERT_GE(r.size(), 5u);
     EXPECT_EQ(r[1], "          2.1");
     EXPECT_EQ(r[4], "         Caratteristiche dei materiali");

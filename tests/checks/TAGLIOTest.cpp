@@ -6,7 +6,6 @@
 #include <stdexcept>
 
 #include "materials/MATERIALI.h"
-#include "model/Global.h"
 #include "model/MessageSink.h"
 #include "model/SezCAP.h"
 
@@ -504,18 +503,6 @@ TEST_F(Trave, AngoloDelPuntone) {
     EXPECT_EQ(sink.messaggi[0].testo,
               "Impossibile calcolare l'angolo per cui si verifca VRcd = VRds");
     EXPECT_EQ(sink.messaggi[0].icona, MsgIcon::NoIcon);  // a plain box, like the other "Attenzione!" warnings
-}
-
-TEST(ProgettoTaglio, OggettoCreatoAlPrimoUsoERilasciato) {
-    RecordingSink sink;
-    Progetto P;
-    P.Messaggi = &sink;
-    TAGLIO& T = P.VerTaglio();
-    T.teta = Teta45;
-    EXPECT_EQ(&P.VerTaglio(), &T);
-    EXPECT_EQ(P.VerTaglio().teta, Teta45);
-    P.RilasciaOggetti();
-    EXPECT_EQ(P.VerTaglio().teta, 0);
 }
 
 }  // namespace

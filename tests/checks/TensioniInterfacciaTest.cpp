@@ -2,64 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
-
-#include "checks/SLE.h"
+#include "checks/InterfacciaDiProva.h"
 #include "materials/MATERIALI.h"
-#include "model/Global.h"
-#include "model/MessageSink.h"
 #include "model/SezCAP.h"
 
 namespace miradux {
 namespace {
 
-// Materials and section shared by the cases, with the numbers every case starts from.
-// (Prepara below.)
-//
-// Rck = 64000 kN/m²: Ec = 5700·√64·0.85·1000 = 38 760 000, Gc = Ec·0.5·0.2/1.2 = 3 230 000
-//   kN/m² (3230 N/mm²); fctk = 0.7·0.27·64^(2/3)·1000 = 0.7·0.27·16·1000 = 3024 kN/m².
-// Ga = 1 615 000 kN/m² (1615 N/mm²); ta = 2 mm, tc = 20 mm:
-//   k1 = 1/(20/3230 + 2/1615) = 1/(24/3230) = 134.58333 N/mm³.
-// Er = 2e8 kN/m² (200 000 N/mm²), mr = 18, Mf(2) = 15.
-//
-// T section, Htot = 0.50 m: flange 0.60 × 0.10 on top; web 0.10 → 0.50 m deep, 0.30 m wide at
-// its top and 0.20 m at the bottom edge, so the lowest layer's top width (0.30) differs from
-// its bottom width. Bars 0.001 m² at 0.05 m (depth 0.45).
-// Bottom strips: product 1, 2 strips of 0.05 m, 1 mm thick: bf = 2·0.05 = 0.10 m.
-// Top strip: own width 0.20 m (KRinf 0, so the 3 strips are not counted), 0.5 mm thick.
-void Prepara(SezCAP& S, MATERIALI& Mat) {
-    S.MatDim(50, 0, 20, 20);
-    S.Nt = 2;
-    const double strati[2][3] = {{0.60, 0.60, 0.10}, {0.30, 0.20, 0.40}};
-    for (int R = 1; R <= 2; ++R)
-        for (int c = 1; c <= 3; ++c) S.setTr(R, c, strati[R - 1][c - 1]);
-    S.Nl = 1;
-    S.setAf(1, 1, 1);
-    S.setAf(1, 4, 0.05);
-    S.setAf(1, 5, 0.001);
-    S.setArinf(0, 0.0001);
-    S.setKRinf(0, 1);
-    S.setNstrisce(0, 2);
-    S.setBfRinf(0, 0.05);
-    S.setspRinf(0, 0.001);
-    S.setArinf(1, 0.0001);
-    S.setKRinf(1, 0);
-    S.setNstrisce(1, 3);
-    S.setBfRinf(1, 0.20);
-    S.setspRinf(1, 0.0005);
-    S.ta = 0.002;
-    S.tc = 0.020;
-
-    Mat.Rck = 64000;
-    Mat.Ga = 1615000;
-    Mat.Er = 2e8;
-    Mat.mr = 18;
-    Mat.setMf(2, 15);
-    Mat.setmp(2, 15);
-    S.Cageo(15, 15, 0, 18);  // the gross section the cracked one is judged by
-}
-
-constexpr double Bw = 0.20;  // web width, m
+using prova::Bw;
+using prova::Prepara;
 
 struct TensioniInterfaccia : ::testing::Test {
     SezCAP S;
@@ -185,30 +136,6 @@ TEST_F(TensioniInterfaccia, DegenerateCrackedSectionGivesNoRowAndSaysWhy) {
     const RigaTau r = TauInterfaccia(S, Mat, Bw, -40, 50, 0.35, 0, GammaTauRara);
     EXPECT_EQ(r.esito, EsitoTau::FessurataDegenere);
     EXPECT_EQ(r.tau, 0);
-
-    Progetto P;
-    RecordingSink sink;
-    P.Messaggi = &sink;
-    Prepara(P.Sezione(), P.Materiali());
-    unLivello(P.Sezione());
-    P.VerTaglio().Bw = Bw;
-    P.Mfre = P.Mra = -40;
-    P.Vfre = P.Vra = 50;
-    P.VerSLE().XnfFre = P.VerSLE().XnfRa = 0.35;
-    for (int k = 0; k < 2; ++k) {
-        SCOPED_TRACE(k);
-        sink.messaggi.clear();
-        EXPECT_EQ(CalcolaTau(P, k).esito, EsitoTau::FessurataDegenere);
-        EXPECT_FALSE(P.OkTau(k));
-        EXPECT_EQ(k == 0 ? P.VerSLE().TaubFre : P.VerSLE().TaubRa, 0);
-        ASSERT_EQ(sink.messaggi.size(), 1u);
-        EXPECT_EQ(sink.messaggi[0].titolo, "Attenzione!");
-        EXPECT_EQ(sink.messaggi[0].icona, MsgIcon::Warning);
-        EXPECT_EQ(sink.messaggi[0].testo,
-                  std::string("Tensioni tangenziali di interfaccia non calcolate per la combinazione ") +
-                      (k == 0 ? "frequente" : "rara") +
-                      ":\rla sezione fessurata non ha area o momento d'inerzia apprezzabili");
-    }
 }
 
 TEST_F(TensioniInterfaccia, StressAboveItsLimitIsMarkedEqualPasses) {
@@ -218,37 +145,6 @@ TEST_F(TensioniInterfaccia, StressAboveItsLimitIsMarkedEqualPasses) {
     EXPECT_FALSE(r.superata());
     r.tau = -1500.5;
     EXPECT_TRUE(r.superata());
-}
-
-// The project's combinations: frequent (k = 0) and rare (k = 1) with their own moment,
-// shear, service state, partial factor and stored values.
-TEST(TensioniInterfacciaProgetto, EachCombinationStoresItsRowAndFlag) {
-    Progetto P;
-    Prepara(P.Sezione(), P.Materiali());
-    P.VerTaglio().Bw = Bw;
-    // Frequent: M = 0, V = 100: tau = 1312.175 as above; fbd = 3491.814/1.2 = 2909.845.
-    P.Mfre = 0;
-    P.Vfre = 100;
-    // Rare: no shear, no row; its stale stress goes back to 0, its limit is left alone.
-    P.Mra = 40;
-    P.Vra = 0;
-    P.VerSLE().TaubRa = 77;
-    P.Materiali().FbdRa = 88;
-    P.setOkTau(1, true);
-
-    const RigaTau fre = CalcolaTau(P, 0);
-    ASSERT_TRUE(fre.ok());
-    EXPECT_NEAR(P.VerSLE().TaubFre, 1312.175, 0.01);
-    EXPECT_NEAR(P.Materiali().fbdFre, 2909.845, 0.01);
-    EXPECT_TRUE(P.OkTau(0));
-
-    const RigaTau ra = CalcolaTau(P, 1);
-    EXPECT_FALSE(ra.ok());
-    EXPECT_EQ(P.VerSLE().TaubRa, 0);
-    EXPECT_EQ(P.Materiali().FbdRa, 88);
-    EXPECT_FALSE(P.OkTau(1));
-    EXPECT_TRUE(P.OkTau(0));
-    EXPECT_THROW(CalcolaTau(P, 2), std::out_of_range);
 }
 
 }  // namespace

@@ -20,13 +20,13 @@
 
 #include <unistd.h>
 
-#include "checks/Calcolo.h"
 #include "model/Archivio.h"
-#include "model/Global.h"
 #include "model/MessageSink.h"
-#include "model/ProjectFile.h"
 #include "model/Tools.h"
 #include "model/TraFile.h"
+#include "project/Calcolo.h"
+#include "project/Progetto.h"
+#include "project/ProjectFile.h"
 #include "tools/Capitoli.h"
 
 extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t* dati, std::size_t n, std::size_t max);

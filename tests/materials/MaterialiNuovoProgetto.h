@@ -7,7 +7,7 @@
 // Mf and mp 7/15/6, knowledge levels 3, laws elastic-plastic with unlimited strain.
 
 #include "materials/MATERIALI.h"
-#include "model/ProjectFile.h"
+#include "project/ProjectFile.h"
 
 namespace miradux::test {
 

@@ -15,11 +15,11 @@
 #include <gtest/gtest.h>
 #include <string>
 
-#include "checks/Calcolo.h"
 #include "model/Archivio.h"
-#include "model/Global.h"
 #include "model/MessageSink.h"
-#include "model/ProjectFile.h"
+#include "project/Calcolo.h"
+#include "project/Progetto.h"
+#include "project/ProjectFile.h"
 #include "report/cPrinterPreview.h"
 
 namespace miradux::prova {

@@ -11,8 +11,8 @@
 #include "checks/SLUFRelazione.h"
 #include "checks/TAGLIO.h"
 #include "checks/TAGLIORelazione.h"
-#include "model/Global.h"
-#include "model/SezCAPRelazione.h"
+#include "materials/SezCAPRelazione.h"
+#include "project/Progetto.h"
 
 namespace miradux::strumenti {
 

@@ -1,4 +1,4 @@
-#include "model/ProjectFile.h"
+#include "project/ProjectFile.h"
 
 #include <algorithm>
 #include <array>
@@ -10,10 +10,10 @@
 #include "checks/TAGLIORecord.h"
 #include "materials/MATERIALI.h"
 #include "materials/MATERIALIRecord.h"
-#include "model/Global.h"
 #include "model/SezCAP.h"
 #include "model/SezCAPRecord.h"
 #include "model/TraFile.h"
+#include "project/Progetto.h"
 
 namespace miradux {
 

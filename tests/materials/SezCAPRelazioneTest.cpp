@@ -1,4 +1,4 @@
-#include "model/SezCAPRelazione.h"
+#include "materials/SezCAPRelazione.h"
 
 #include <gtest/gtest.h>
 
@@ -10,10 +10,10 @@
 #include "materials/MATERIALI.h"
 #include "materials/MaterialiNuovoProgetto.h"
 #include "model/Archivio.h"
-#include "model/Global.h"
 #include "model/Relazione.h"
 #include "model/SezCAP.h"
 #include "model/Tools.h"
+#include "project/Progetto.h"
 
 using namespace miradux;
 

@@ -1,14 +1,14 @@
-#include "model/ProjectFile.h"
+#include "project/ProjectFile.h"
 
 #include "checks/Delaminazione.h"
 #include "checks/TAGLIO.h"
 #include "materials/MATERIALI.h"
+#include "materials/SezCAPRelazione.h"
 #include "model/Archivio.h"
-#include "model/Global.h"
 #include "model/SezCAP.h"
-#include "model/SezCAPRelazione.h"
 #include "model/TraFile.h"
 #include "model/TraProva.h"
+#include "project/Progetto.h"
 
 #include <gtest/gtest.h>
 

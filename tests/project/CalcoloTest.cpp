@@ -1,4 +1,4 @@
-#include "checks/Calcolo.h"
+#include "project/Calcolo.h"
 
 #include <gtest/gtest.h>
 
@@ -6,17 +6,17 @@
 #include <filesystem>
 #include <string>
 
-#include "checks/ProgettoDiProva.h"
 #include "checks/SLE.h"
 #include "checks/SLERelazione.h"
 #include "checks/SLUF.h"
 #include "checks/TAGLIO.h"
 #include "materials/MATERIALI.h"
-#include "model/Global.h"
 #include "model/MessageSink.h"
-#include "model/ProjectFile.h"
 #include "model/SezCAP.h"
 #include "model/Tools.h"
+#include "project/Progetto.h"
+#include "project/ProgettoDiProva.h"
+#include "project/ProjectFile.h"
 
 namespace miradux {
 namespace {

@@ -1,15 +1,23 @@
-#include "model/Global.h"
+#include "project/Progetto.h"
 
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 #include <vector>
 
+#include "checks/SLE.h"
+#include "checks/SLUF.h"
+#include "checks/TAGLIO.h"
 #include "materials/MATERIALI.h"
 #include "model/MessageSink.h"
 #include "model/SezCAP.h"
 
 using namespace miradux;
+
+namespace {
+// 45° as the program writes it: 45 times its pi over 180.
+constexpr double kTeta45 = 141.37166941155 / 180;
+}  // namespace
 
 TEST(AzzeraCalcolo, ClearsResultsButKeepsTheInputDataFlag) {
     Progetto p;
@@ -124,27 +132,30 @@ TEST(Progetto, SectionCreatedOnFirstUseAndFreshAfterRelease) {
     EXPECT_EQ(p.Sezione().Nt, 0);
 }
 
-// DefY with Xn ≠ 0: EcSup·(Xn − Y)/Xn; with Xn = 0: EcInf·Y/Htot.
-TEST(DefY, StrainAtADepth) {
-    struct Caso {
-        double Y, Xn, EcSup, EcInf, Htot, atteso;
-    };
-    const std::vector<Caso> casi = {
-        {0.1, 0.2, 0.0035, 0, 0.5, 0.00175},       // 0.0035·(0.2 − 0.1)/0.2
-        {0.1, 0.2, 0.0035, -0.01, 0.5, 0.00175},   // EcInf not read when Xn ≠ 0
-        {0.3, 0.2, 0.0035, 0, 0.5, -0.00175},      // 0.0035·(0.2 − 0.3)/0.2: tension below the axis
-        {0.25, 0, 0, 0, 0.5, 0},
-        {0.25, 0, 0, -0.01, 0.5, -0.005},          // −0.01·0.25/0.5
-        {0.25, 0, 0.002, -0.01, 0, 0},             // no section height: no strain instead of a division by 0
-    };
-    for (const auto& c : casi) EXPECT_NEAR(DefY(c.Y, c.Xn, c.EcSup, c.EcInf, c.Htot), c.atteso, 1e-15) << c.Y << " " << c.Xn;
+TEST(SLEProgetto, AzzeraCalcoloReleasesTheServiceResults) {
+    Progetto P;
+    P.VerSLE().esup1 = 0.001;
+    EXPECT_EQ(P.VerSLE().esup1, 0.001);
+    P.AzzeraCalcolo();
+    EXPECT_EQ(P.VerSLE().esup1, 0);
 }
 
-TEST(ParoleDiConteggio, SingularOnlyForOne) {
-    EXPECT_EQ(Nastri(1), " nastro ");
-    EXPECT_EQ(Strati(1), " strato ");
-    for (int n : {0, 2, 3, -1}) {
-        EXPECT_EQ(Nastri(n), " nastri ") << n;
-        EXPECT_EQ(Strati(n), " strati ") << n;
-    }
+TEST(ProgettoTaglio, OggettoCreatoAlPrimoUsoERilasciato) {
+    RecordingSink sink;
+    Progetto P;
+    P.Messaggi = &sink;
+    TAGLIO& T = P.VerTaglio();
+    T.teta = kTeta45;
+    EXPECT_EQ(&P.VerTaglio(), &T);
+    EXPECT_EQ(P.VerTaglio().teta, kTeta45);
+    P.RilasciaOggetti();
+    EXPECT_EQ(P.VerTaglio().teta, 0);
+}
+
+TEST(Progetto, OwnsTheBendingCheckUntilResultsAreDiscarded) {
+    Progetto p;
+    p.VerSLU().okRinforzo = true;
+    EXPECT_TRUE(p.VerSLU().okRinforzo);
+    p.AzzeraCalcolo();
+    EXPECT_FALSE(p.VerSLU().okRinforzo);
 }

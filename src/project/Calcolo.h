@@ -51,6 +51,13 @@ struct EsitoCalcolo {
 // CalcEseguito(2) to (4) and OkTau as the results window expects.
 EsitoCalcolo Calcolo(Progetto& P);
 
+// Combination k of the project (0 frequent, 1 rare): computes its row from the project's
+// moment, shear and service state, stores tau in TaubFre/TaubRa of VerSLE, fbd in
+// fbdFre/FbdRa of the materials and the row flag in OkTau(k). A row that cannot be
+// computed leaves the stress at 0 and the flag false; a degenerate cracked section also
+// tells the project's sink why.
+RigaTau CalcolaTau(Progetto& P, int k);
+
 // Message of a service moment outside the resisting moments: the sentence of the moment,
 // its label and the values with "3.2", then "Rivedere i dati!", lines joined by CR.
 std::string MessaggioMomento(MomentoFuori quale, double M, double Mrpos, double Mrneg);

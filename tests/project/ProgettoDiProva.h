@@ -3,11 +3,11 @@
 // 0.05 m from each edge, one bottom strip 100 × 0.45 mm, stirrups ø8/20 with two legs,
 // strut at 45°. Concrete fck 20 N/mm², γc 1.5, α 0.85; steel fyk 450 N/mm², γs 1.15.
 
-#include "checks/TAGLIO.h"
 #include "checks/RinforzoDiProva.h"
+#include "checks/TAGLIO.h"
 #include "materials/MATERIALI.h"
-#include "model/Global.h"
 #include "model/SezCAP.h"
+#include "project/Progetto.h"
 
 namespace miradux::prova {
 

@@ -1,4 +1,4 @@
-#include "model/Global.h"
+#include "project/Progetto.h"
 
 #include <cstddef>
 #include <stdexcept>
@@ -24,29 +24,6 @@ std::size_t posizione(int i, int primo, const char* nome) {
 Progetto::Progetto() = default;
 Progetto::~Progetto() = default;
 
-SezCAP& Progetto::Sezione() {
-    if (!Sezione_) Sezione_ = std::make_unique<SezCAP>();
-    return *Sezione_;
-}
-
-MATERIALI& Progetto::Materiali() {
-    if (!Materiali_) {
-        Materiali_ = std::make_unique<MATERIALI>();
-        Materiali_->Messaggi = Messaggi;
-    }
-    return *Materiali_;
-}
-
-const SezCAP& Progetto::Sezione() const {
-    static const SezCAP nuova;
-    return Sezione_ ? *Sezione_ : nuova;
-}
-
-const MATERIALI& Progetto::Materiali() const {
-    static const MATERIALI nuovi;
-    return Materiali_ ? *Materiali_ : nuovi;
-}
-
 TAGLIO& Progetto::VerTaglio() {
     if (!VerTaglio_) {
         VerTaglio_ = std::make_unique<TAGLIO>();
@@ -67,8 +44,6 @@ SLUF& Progetto::VerSLU() {
 
 bool Progetto::CalcEseguito(int i) const { return calcEseguito_[posizione<4>(i, 1, "CalcEseguito")]; }
 void Progetto::setCalcEseguito(int i, bool v) { calcEseguito_[posizione<4>(i, 1, "CalcEseguito")] = v; }
-bool Progetto::OkTau(int k) const { return okTau_[posizione<2>(k, 0, "OkTau")]; }
-void Progetto::setOkTau(int k, bool v) { okTau_[posizione<2>(k, 0, "OkTau")] = v; }
 bool Progetto::FlagA(int i) const { return flagA_[posizione<20>(i, 1, "FlagA")]; }
 void Progetto::setFlagA(int i, bool v) { flagA_[posizione<20>(i, 1, "FlagA")] = v; }
 bool Progetto::FlagB(int i) const { return flagB_[posizione<20>(i, 1, "FlagB")]; }
@@ -86,7 +61,7 @@ void Progetto::AzzeraCalcolo() {
     DatiSalvati = false;
     for (int i = 2; i <= 4; ++i) setCalcEseguito(i, false);
     MStampaAbilitato = false;
-    okTau_ = {};
+    AzzeraOkTau();
 }
 
 void Progetto::ControllaDati() {
@@ -105,19 +80,8 @@ void Progetto::ControllaDati() {
 
 void Progetto::RilasciaOggetti() {
     RilasciaRisultati();
-    Sezione_.reset();
-    Materiali_.reset();
+    RilasciaDati();
     VerTaglio_.reset();
 }
-
-double DefY(double Y, double Xn, double EcSup, double EcInf, double Htot) {
-    if (Xn != 0) return EcSup * (Xn - Y) / Xn;
-    // Without a section height the bottom-edge diagram is undefined: no strain.
-    if (EcInf == 0 || Htot == 0) return 0;
-    return EcInf * Y / Htot;
-}
-
-std::string Nastri(int N) { return N == 1 ? " nastro " : " nastri "; }
-std::string Strati(int N) { return N == 1 ? " strato " : " strati "; }
 
 }  // namespace miradux

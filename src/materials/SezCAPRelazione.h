@@ -6,12 +6,12 @@
 
 namespace miradux {
 
-struct Progetto;
+struct DatiProgetto;
 
 // The chapter text (UTF-8, CR LF line ends), opened by the common chapter header.
 // TitPrg is the report title, Titolo the job heading; ComPg, the page footer, is not
 // read. Reads the project's section, materials, product table and shared values only.
-std::string Relazione(const Progetto& p, const std::string& TitPrg, const std::string& Titolo,
+std::string Relazione(const DatiProgetto& p, const std::string& TitPrg, const std::string& Titolo,
                       const std::string& ComPg);
 
 }  // namespace miradux

@@ -1,9 +1,9 @@
-#include "model/SezCAPRelazione.h"
+#include "materials/SezCAPRelazione.h"
 
 #include <string>
 
+#include "materials/DatiProgetto.h"
 #include "materials/MATERIALI.h"
-#include "model/Global.h"
 #include "model/Relazione.h"
 #include "model/SezCAP.h"
 #include "model/Tools.h"
@@ -29,7 +29,7 @@ std::string Nmm(double kNm2) { return F("2.2", kNm2 * kNm2_Nmm2); }
 // Ratio that reads 0 rather than infinity when a damaged project holds a zero divisor.
 double rapporto(double a, double b) { return b == 0 ? 0 : a / b; }
 
-void materiali(TestoRelazione& t, const Progetto& p) {
+void materiali(TestoRelazione& t, const DatiProgetto& p) {
     const MATERIALI& m = p.Materiali();
     const SezCAP& s = p.Sezione();
 
@@ -141,7 +141,7 @@ void sezione(TestoRelazione& t, const SezCAP& s) {
     t.vuota();
 }
 
-void armature(TestoRelazione& t, const Progetto& p) {
+void armature(TestoRelazione& t, const DatiProgetto& p) {
     const SezCAP& s = p.Sezione();
     const bool trefoli = s.Np > 0;
     // The strand columns repeat the bar columns' headings, 20 blanks further right.
@@ -182,7 +182,7 @@ void armature(TestoRelazione& t, const Progetto& p) {
     }
 }
 
-void rinforzo(TestoRelazione& t, const Progetto& p) {
+void rinforzo(TestoRelazione& t, const DatiProgetto& p) {
     const SezCAP& s = p.Sezione();
     static constexpr std::string_view titoli[] = {
         "Rinforzo inferiore a flessione in CFRP ",
@@ -221,7 +221,7 @@ struct DelaminazioneFaccia {
     double eru;     // debonding strain limit
 };
 
-void delaminazione(TestoRelazione& t, const Progetto& p) {
+void delaminazione(TestoRelazione& t, const DatiProgetto& p) {
     const SezCAP& s = p.Sezione();
     const MATERIALI& m = p.Materiali();
     t.vuota().vuota();
@@ -250,7 +250,7 @@ void delaminazione(TestoRelazione& t, const Progetto& p) {
 
 }  // namespace
 
-std::string Relazione(const Progetto& p, const std::string& TitPrg, const std::string& Titolo,
+std::string Relazione(const DatiProgetto& p, const std::string& TitPrg, const std::string& Titolo,
                       const std::string& /*ComPg*/) {
     TestoRelazione t;
     t.aggiungi(IntestazioneCapitolo(p.NomePrg, TitPrg, Titolo));

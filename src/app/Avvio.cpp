@@ -7,8 +7,6 @@
 #include <QPushButton>
 #include <QTranslator>
 
-#include "model/Tools.h"
-
 namespace miradux {
 
 namespace {
@@ -33,11 +31,13 @@ public:
 void PreparaApplicazione(QApplication& app) {
     QApplication::setApplicationName("Quorin_P MIRADUX");
     QApplication::setOrganizationName("Quorin");
-    // Screens and reports use the user's decimal separator.
-    const QString sep = QLocale::system().decimalPoint();
-    ImpostaSeparatore(sep.isEmpty() ? '.' : sep.at(0).toLatin1());
     InstallaTraduzioneQt(app, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     InstallaTastoInvio(app);
+}
+
+char SeparatoreDiSistema() {
+    const QString sep = QLocale::system().decimalPoint();
+    return sep.isEmpty() ? '.' : sep.at(0).toLatin1();
 }
 
 QTranslator* InstallaTraduzioneQt(QCoreApplication& app, const QString& cartella) {

@@ -1,6 +1,7 @@
 #pragma once
-// What the program sets up once, before its first window: the decimal separator of the
-// user's locale, Qt's own dialogs and buttons in Italian, and Enter on a focused button.
+// What the program sets up once, before its first window: Qt's own dialogs and buttons in
+// Italian and Enter on a focused button; and the decimal separator of the user's locale,
+// which the project state takes at start-up.
 
 class QApplication;
 class QCoreApplication;
@@ -10,6 +11,10 @@ class QTranslator;
 namespace miradux {
 
 void PreparaApplicazione(QApplication& app);
+
+// The decimal separator of the user's settings ("," under Italian settings), "." when the
+// locale has none of one byte.
+char SeparatoreDiSistema();
 
 // Loads Qt's Italian texts (qtbase_it) from the folder and installs them; a missing file is
 // no error. Returns the translator installed (owned by the application), or null.

@@ -47,7 +47,8 @@ private:
     CasellaNumerica* c_;
 };
 
-CasellaNumerica::CasellaNumerica(int modo, QWidget* parent) : QLineEdit(parent), modo_(modo) {
+CasellaNumerica::CasellaNumerica(int modo, char separatore, QWidget* parent)
+    : QLineEdit(parent), modo_(modo), separatore_(separatore) {
     connect(this, &QLineEdit::textChanged, this, [this](const QString& t) { precedente_ = t; });
     connect(this, &QLineEdit::textEdited, this, [this] { cambiato_ = true; });
     setValidator(new Filtro(this));
@@ -168,7 +169,7 @@ void CasellaNumerica::leggi() {
     std::string testo = text().toStdString();
     const bool cambiato = std::exchange(cambiato_, false);
     if (memorizza && cambiato)
-        if (const std::optional<double> v = LeggiUnNumero(testo)) memorizza(*v);
+        if (const std::optional<double> v = LeggiUnNumero(testo, separatore_)) memorizza(*v);
     if (testoUscita) setText(testoUscita());
     emit lasciata();
 }

@@ -15,8 +15,9 @@ namespace miradux {
 class CasellaNumerica : public QLineEdit {
     Q_OBJECT
 public:
-    // modo: the key filter's mode (0 unsigned numbers, 1 signed numbers, 2 names).
-    explicit CasellaNumerica(int modo = 0, QWidget* parent = nullptr);
+    // modo: the key filter's mode (0 unsigned numbers, 1 signed numbers, 2 names);
+    // separatore: the decimal separator of the numbers typed (the project's).
+    CasellaNumerica(int modo, char separatore, QWidget* parent = nullptr);
     int modo() const { return modo_; }
 
     // A text the program puts in the box: the key filter does not judge it (nor any text
@@ -57,6 +58,7 @@ private:
     void leggi();
 
     int modo_;
+    char separatore_;
     bool programma_ = false;  // the text is being set by the program
     int utente_ = 0;          // inside a key, input-method, drop, click or menu of the user
     bool dentro_ = false;     // entered and not yet left (another window may be active)

@@ -72,9 +72,9 @@ DiagrammiRottura::DiagrammiRottura(Progetto& P, int c, bool conRisultati, QWidge
     const bool pos = P.DiagMpos;
     auto D = [&](int R) { return pos ? V.Def(R, c) : V.Defn(R, c); };
     if (pos)
-        DrawStrainP(V, DefPict_->canvas(), TensPict_->canvas(), S, P.Materiali(), c, 0);
+        DrawStrainP(V, DefPict_->canvas(), TensPict_->canvas(), S, P.Materiali(), c, 0, P.Messaggi);
     else
-        DrawStrainN(V, DefPict_->canvas(), TensPict_->canvas(), S, P.Materiali(), c, 0);
+        DrawStrainN(V, DefPict_->canvas(), TensPict_->canvas(), S, P.Materiali(), c, 0, P.Messaggi);
     // The dotted companion of the axis goes on the tension side.
     const int j = D(2) > 0 && D(5) < 0 ? 2 : 1;
     DrawXn(V, SezPict_->canvas(), pos ? V.Xs(c) : V.XsN(c), 0, S, j);

@@ -105,9 +105,8 @@ InizFrm::InizFrm(Progetto& P, QWidget* parent) : QDialog(parent), P_(P), Cond_(P
     if (Cond_ >= 1 && Cond_ <= 4) setWindowTitle(Titoli[Cond_]);
 
     const SLE& V = P_.VerSLE();
-    // The window reads the results through the laws without leaving a rupture flag behind,
-    // and its opening is one operation: a law's message comes once.
-    GuardiaLeggi letture(P_.Materiali());
+    // The window's opening is one operation: a law's message comes once.
+    MessageOnce letture(P_.Messaggi);
     const double M = momento(P_, Cond_);
     if (disegnabile(P_, Cond_)) {
         const TAGLIO& T = P_.VerTaglio();
@@ -129,9 +128,8 @@ void InizFrm::InitPict() {
 
 void InizFrm::disegnaDiagrammi(int ScaleCode) {
     const StatoSLE s = P_.VerSLE().Stato(Cond_);
-    GuardiaLeggi letture(P_.Materiali());
     DrawTensNL(P_.VerSLE(), TensPict_->canvas(), DefPict_->canvas(), P_.Sezione(), P_.Materiali(), ScaleCode,
-               s.esup, s.einf, s.Xn, Cond_);
+               s.esup, s.einf, s.Xn, Cond_, P_.Messaggi);
 }
 
 void InizFrm::ScaleCheck_Click() {
@@ -141,8 +139,9 @@ void InizFrm::ScaleCheck_Click() {
 void InizFrm::FillTensTab() {
     GrigliaRisultati& g = *TensTab_;
     const StatoSLE s = P_.VerSLE().Stato(Cond_);
-    MATERIALI& Mat = P_.Materiali();
-    GuardiaLeggi letture(Mat);
+    const MATERIALI& Mat = P_.Materiali();
+    MessageSink* avvisi = P_.Messaggi;
+    MessageOnce letture(avvisi);
 
     g.setTesto(0, 1, "deformaz.\r%");
     g.setTesto(0, 2, "tensioni\r(Nmm2)");
@@ -152,7 +151,6 @@ void InizFrm::FillTensTab() {
         g.setAltezzaRiga(r, r == 0 ? 0.2 : 0.19);
         for (int c = 1; c <= 2; ++c) g.centra(r, c);
     }
-    int k = 0;
     struct Riga {
         const char* etichetta;
         double deformazione;
@@ -160,10 +158,10 @@ void InizFrm::FillTensTab() {
     };
     const double ec = Max(s.esup, s.einf), es = Min(s.efS, s.efI), ep = Min(s.ePfS, s.ePfI);
     const double er = Min(s.epRinf, s.epRsup);
-    const Riga righe[4] = {{"calcestruzzo", ec, Mat.SigCls(ec)},
-                           {"acciaio\rordinario", es, Mat.SigAor(es)},
-                           {"acciaio \rdi precompr.", ep, Mat.SigApr(ep)},
-                           {"rinforzo", er, Cond_ > 1 ? Mat.SigFib(er, k, Mat.eruF) : 0}};
+    const Riga righe[4] = {{"calcestruzzo", ec, Mat.SigCls(ec, avvisi).sig},
+                           {"acciaio\rordinario", es, Mat.SigAor(es).sig},
+                           {"acciaio \rdi precompr.", ep, Mat.SigApr(ep).sig},
+                           {"rinforzo", er, Cond_ > 1 ? Mat.SigFib(er, Mat.eruF, avvisi).sig : 0}};
     // The initial state has no fibre.
     const int ultima = Cond_ > 1 ? 4 : 3;
     for (int r = 1; r <= ultima; ++r) {
@@ -171,8 +169,8 @@ void InizFrm::FillTensTab() {
         g.setTesto(r, 0, x.etichetta);
         // A state that was not solved has no values to show.
         if (!s.okCalcolo) continue;
-        g.setTesto(r, 1, Formatta("2.4", x.deformazione * 100));
-        g.setTesto(r, 2, Formatta("3.2", x.tensione / 1000));
+        g.setTesto(r, 1, Formatta("2.4", x.deformazione * 100, P_.Separatore));
+        g.setTesto(r, 2, Formatta("3.2", x.tensione / 1000, P_.Separatore));
     }
 }
 
@@ -180,7 +178,7 @@ void InizFrm::FillRinfLTab() {
     GrigliaRisultati& g = *RinfLTab_;
     const SezCAP& S = P_.Sezione();
     const SLE& V = P_.VerSLE();
-    MATERIALI& Mat = P_.Materiali();
+    const MATERIALI& Mat = P_.Materiali();
     const int laterali = std::clamp(S.Nstrisce(2), 0, SezCAP::MaxStrisceLaterali);
 
     g.setRighe(laterali + 3);
@@ -202,26 +200,24 @@ void InizFrm::FillRinfLTab() {
     const double x0 = dTop != dBot ? Htot * dTop / (dTop - dBot) : 0;
     auto deformazione = [&](double y) { return DefY(y, x0, dTop, 0, Htot); };
 
-    GuardiaLeggi letture(Mat);
+    MessageOnce letture(P_.Messaggi);
     int r = 1;
     // Height above the bottom edge (text), depth below the top edge (m), stress always shown.
     auto riga = [&](const std::string& quota, double y, bool sempre) {
         const double e = deformazione(y);
         g.setTesto(r, 0, quota);
-        g.setTesto(r, 1, Formatta("2.4", e * 100));
-        if (sempre || e < 0) {
-            int k = 0;
-            g.setTesto(r, 2, Formatta("3.2", Mat.SigFib(e, k, Mat.eruF) / 1000));
-        }
+        g.setTesto(r, 1, Formatta("2.4", e * 100, P_.Separatore));
+        if (sempre || e < 0)
+            g.setTesto(r, 2, Formatta("3.2", Mat.SigFib(e, Mat.eruF, P_.Messaggi).sig / 1000, P_.Separatore));
         g.setAltezzaRiga(r, 0.19);
         ++r;
     };
-    if (S.Arinf(0) > 0) riga(Formatta("2.2", 0), Htot, true);
+    if (S.Arinf(0) > 0) riga(Formatta("2.2", 0, P_.Separatore), Htot, true);
     for (int i = 1; i <= laterali; ++i) {
         const double centro = S.PosStrati(i) + S.BfRinf(2) / 2;
-        riga(Formatta("2.1", centro * 100), Htot - centro, false);
+        riga(Formatta("2.1", centro * 100, P_.Separatore), Htot - centro, false);
     }
-    if (S.Arinf(1) > 0) riga(Formatta("2.2", Htot * 100), 0, false);
+    if (S.Arinf(1) > 0) riga(Formatta("2.2", Htot * 100, P_.Separatore), 0, false);
 }
 
 }  // namespace miradux

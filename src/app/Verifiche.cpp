@@ -39,7 +39,9 @@ QLabel* etichetta(const QString& testo, QWidget* parent, const QString& nome = {
     return l;
 }
 
-QString formatta(const char* formato, double v) { return QString::fromStdString(Formatta(formato, v)); }
+QString formatta(const char* formato, double v, char sep) {
+    return QString::fromStdString(Formatta(formato, v, sep));
+}
 
 double gradi(double rad) { return rad * 180 / Verifiche::PiGreco; }
 
@@ -122,7 +124,7 @@ QWidget* Verifiche::paginaSLU() {
     auto* teta = new QGridLayout;
     teta->addWidget(etichetta("inclinazione delle  bielle compresse", Frame1_), 0, 0, 1, 2);
     teta->addWidget(etichetta("θ", Frame1_), 1, 0);
-    TetaText_ = new CasellaNumerica(0, Frame1_);
+    TetaText_ = new CasellaNumerica(0, P_.Separatore, Frame1_);
     TetaText_->setObjectName("TetaText");
     teta->addWidget(TetaText_, 1, 1);
     teta->addWidget(etichetta("cot θ", Frame1_), 2, 0);
@@ -138,7 +140,7 @@ QWidget* Verifiche::paginaSLU() {
     connect(Command2_, &QPushButton::clicked, this, &Verifiche::Command2_Click);
     // The angle in degrees; Enter takes the focus to "Calcola", and every edit makes the
     // shear results stale.
-    auto angolo = [this] { return formatta("2.2", gradi(P_.VerTaglio().teta)); };
+    auto angolo = [this] { return formatta("2.2", gradi(P_.VerTaglio().teta), P_.Separatore); };
     TetaText_->testoEntrata = angolo;
     TetaText_->testoUscita = angolo;
     TetaText_->memorizza = [this](double g) { P_.VerTaglio().teta = g * PiGreco / 180; };
@@ -226,10 +228,10 @@ void Verifiche::eseguiVerifiche() {
     if (e.verifiche) {
         const MATERIALI& Mat = P_.Materiali();
         const double limiti[3] = {Mat.SigLimC(1), Mat.SigLimC(2), -Mat.SigLimS};
-        for (int i = 0; i < 3; ++i) SigView_[i]->setText(formatta("2.2", limiti[i] / 1000));
+        for (int i = 0; i < 3; ++i) SigView_[i]->setText(formatta("2.2", limiti[i] / 1000, P_.Separatore));
         FillTabSluF(e, true);
         FillTabSluF(e, false);
-        NPview_->setText(formatta("3.2", P_.Pfin));
+        NPview_->setText(formatta("3.2", P_.Pfin, P_.Separatore));
     }
     if (e.tensioni) FillTabSle();
 
@@ -310,15 +312,15 @@ void Verifiche::FillTabSluF(const EsitoCalcolo& e, bool positivo) {
         auto D = [&](int R) { return positivo ? V.Def(R, c) : V.Defn(R, c); };
         const double M = Mr(c);
 
-        g.setTesto(r, 2, Formatta("4.2", P_.Msd));
-        g.setTesto(r, 3, Formatta("4.2", M));
-        g.setTesto(r, 4, Formatta("4.2", positivo ? V.Xs(c) : V.XsN(c)));
+        g.setTesto(r, 2, Formatta("4.2", P_.Msd, P_.Separatore));
+        g.setTesto(r, 3, Formatta("4.2", M, P_.Separatore));
+        g.setTesto(r, 4, Formatta("4.2", positivo ? V.Xs(c) : V.XsN(c), P_.Separatore));
         const double ecmax = Max(D(2), D(5));
         const double esmin = Min(D(3), D(4));
         const double epmin = Min(D(9), D(10));
-        g.setTesto(r, 5, Formatta("2.3", 100 * ecmax));
-        g.setTesto(r, 6, Formatta("2.3", 100 * esmin));
-        g.setTesto(r, 7, Formatta("2.3", 100 * epmin));
+        g.setTesto(r, 5, Formatta("2.3", 100 * ecmax, P_.Separatore));
+        g.setTesto(r, 6, Formatta("2.3", 100 * esmin, P_.Separatore));
+        g.setTesto(r, 7, Formatta("2.3", 100 * epmin, P_.Separatore));
 
         if (c == 2) {
             const double erlim = positivo ? Mat.eruP : Mat.eruN;
@@ -326,11 +328,12 @@ void Verifiche::FillTabSluF(const EsitoCalcolo& e, bool positivo) {
             const double erinf = faccia ? Min(D(1), D(6)) : 0;
             const double erlat = S.Arinf(2) != 0 ? Min(D(7), D(8)) : 0;
             const double M1 = Mr(1);
-            if (M1 != 0 && e.rigaFlessione(1, positivo)) g.setTesto(r, 9, Formatta("2.2", (M - M1) * 100 / M1));
+            if (M1 != 0 && e.rigaFlessione(1, positivo))
+                g.setTesto(r, 9, Formatta("2.2", (M - M1) * 100 / M1, P_.Separatore));
             if (faccia)
-                g.setTesto(r, 8, Formatta("2.3", 100 * erinf));
+                g.setTesto(r, 8, Formatta("2.3", 100 * erinf, P_.Separatore));
             else if (S.Arinf(2) > 0)
-                g.setTesto(r, 8, Formatta("2.3", 100 * erlat));
+                g.setTesto(r, 8, Formatta("2.3", 100 * erlat, P_.Separatore));
             g.setGrassetto(r, 8, false);
             const bool rottura = Uguale(std::abs(erlat), std::abs(Mat.eruFl)) ||
                                  Uguale(std::abs(erinf), std::abs(Mat.eruF)) ||
@@ -420,15 +423,15 @@ void Verifiche::FillTabSle() {
     const double momenti[5] = {0, P_.Mi, P_.Mqp, P_.Mfre, P_.Mra};
     for (int r = 1; r <= 4; ++r) {
         const StatoSLE s = V.Stato(r);
-        if (r <= 3 || V.okMra) g.setTesto(r, 1, Formatta("3.2", momenti[r]));
+        if (r <= 3 || V.okMra) g.setTesto(r, 1, Formatta("3.2", momenti[r], P_.Separatore));
         if (!s.ok) continue;
-        g.setTesto(r, 2, Formatta("2.3", s.Xn));
+        g.setTesto(r, 2, Formatta("2.3", s.Xn, P_.Separatore));
         const double sig[7] = {0, 0, 0, Max(s.sigsup, s.siginf), Min(s.sigSsup, s.sigSinf),
                                Min(s.sigPsup, s.sigPinf), Min(s.sigRinf, s.sigRsup)};
         for (int c = 3; c <= 6; ++c) {
             if (c == 6 && r == 1) continue;
             const bool dueDecimali = r == 4 && (c == 4 || c == 5);
-            g.setTesto(r, c, Formatta(dueDecimali ? "2.2" : "2.3", sig[c] / 1000));
+            g.setTesto(r, c, Formatta(dueDecimali ? "2.2" : "2.3", sig[c] / 1000, P_.Separatore));
         }
         struct Limite {
             int riga, colonna;
@@ -475,11 +478,11 @@ void Verifiche::FillTabSle_T(int k, const RigaTau& riga) {
     if (!riga.ok()) return;
     GrigliaRisultati& g = *TauGrid_;
     const int r = k + 1;
-    g.setTesto(r, 1, Formatta("3.2", riga.V));
+    g.setTesto(r, 1, Formatta("3.2", riga.V, P_.Separatore));
     g.marca(r, 2, false);
-    g.setTesto(r, 2, Formatta("3.3", riga.tau / 1000));
+    g.setTesto(r, 2, Formatta("3.3", riga.tau / 1000, P_.Separatore));
     g.marca(r, 2, riga.superata());
-    g.setTesto(r, 3, Formatta("3.3", riga.fbd / 1000));
+    g.setTesto(r, 3, Formatta("3.3", riga.fbd / 1000, P_.Separatore));
 }
 
 // --- Shear grid and strut angle ---
@@ -517,7 +520,7 @@ void Verifiche::FillTabSLUT() {
     const bool piatta = P_.Sezione().TraveSpessore;
     // A value with its weight and, when it fails, red; a failing cell may also warn.
     auto scrivi = [&](int r, int c, double v, bool grassetto, bool rosso, const std::string& avviso = {}) {
-        g.setTesto(r, c, Formatta("3.2", v));
+        g.setTesto(r, c, Formatta("3.2", v, P_.Separatore));
         g.setGrassetto(r, c, grassetto);
         g.setColore(r, c, rosso ? Rosso : Nero);
         if (rosso && !avviso.empty()) avvisa(avviso);
@@ -549,13 +552,13 @@ void Verifiche::FillTabSLUT() {
 }
 
 void Verifiche::mostraTeta() {
-    TetaText_->setText(formatta("2.2", gradi(P_.VerTaglio().teta)));
+    TetaText_->setText(formatta("2.2", gradi(P_.VerTaglio().teta), P_.Separatore));
     mostraCotTeta();
 }
 
 void Verifiche::mostraCotTeta() {
     const double teta = P_.VerTaglio().teta;
-    if (std::tan(teta) != 0) cotTetaView_->setText(formatta("2.2", 1 / std::tan(teta)));
+    if (std::tan(teta) != 0) cotTetaView_->setText(formatta("2.2", 1 / std::tan(teta), P_.Separatore));
 }
 
 void Verifiche::Command2_Click() {
@@ -577,7 +580,7 @@ void Verifiche::TetaCheck_Click() {
     TAGLIO& T = P_.VerTaglio();
     if (TetaCheck_->isChecked()) {
         T.teta = T.TetaEc2(P_.Sezione(), P_.Materiali(), P_.Msd, P_.Pfin);
-        TetaText_->setText(formatta("2.2", gradi(T.teta)));
+        TetaText_->setText(formatta("2.2", gradi(T.teta), P_.Separatore));
         TetaText_->setEnabled(false);
         Command2_->setFocus();
     } else {

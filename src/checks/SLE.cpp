@@ -18,7 +18,6 @@ constexpr double TolCarichi = 1e-6;       // right-hand sides already in equilib
 constexpr double DetMinimo = 1e-10;       // kN²·m², absolute floor of the determinant
 constexpr double DetRelativo = 1e-12;     // determinant against R11·R22: no stiffness left
 constexpr double TolDiagramma = 1e-7;     // edge strains taken as equal
-constexpr double DeformIllimitata = 500;  // stored end strain meaning "no limit"
 
 const char* const TitoloRifiuto = "Impossibile eseguire il calcolo!";
 const char* const MsgRotturaCls =
@@ -40,29 +39,28 @@ double Bloccata(bool rinfcode, double esup1, double einf1, double h, double H) {
     return DefLineare(esup1, einf1, H - h, H);
 }
 
-// Raises the rupture flags of Mat for the converged increment top..bot: the concrete
-// edges, bar and strand levels at their total strains, the fibre at the strain it carries.
-void ControllaRottura(const SezCAP& S, MATERIALI& Mat, double top, double bot, bool rinfcode,
-                      double esup1, double einf1, double epsP) {
+// Where the converged increment top..bot leaves a law's range: the concrete edges, bar
+// and strand levels at their total strains (the verdicts of the steel laws), the fibre
+// at the strain it carries (the verdict of the fibre law, silent here).
+SLE::Rottura ControllaRottura(const SezCAP& S, const MATERIALI& Mat, double top, double bot,
+                              bool rinfcode, double esup1, double einf1, double epsP) {
+    SLE::Rottura r;
     const double H = S.Htot();
     auto incremento = [&](double h) { return DefLineare(top, bot, H - h, H); };
     auto totale = [&](double h) { return incremento(h) + Bloccata(rinfcode, esup1, einf1, h, H); };
-    // An end strain of 500 stands for a steel without rupture.
-    auto oltre = [](double e, double fine) {
-        return std::fabs(fine) < DeformIllimitata && !MinUg(std::fabs(e), std::fabs(fine));
-    };
-    if (!MinUg(std::fmax(totale(H), totale(0)), Mat.epcu)) Mat.CrackCls = true;
+    if (!MinUg(std::fmax(totale(H), totale(0)), Mat.epcu)) r.cls = true;
     for (int i = 1; i <= S.Nl; ++i)
-        if (oltre(totale(S.Af(i, 4)), Mat.epsu)) Mat.CrackAs = true;
+        if (Mat.SigAor(totale(S.Af(i, 4))).oltre) r.acciaio = true;
     for (int i = 1; i <= S.Np; ++i)
-        if (oltre(totale(S.Ap(i, 2)) + epsP, Mat.epsuP)) Mat.CrackAs = true;
-    if (!rinfcode) return;
+        if (Mat.SigApr(totale(S.Ap(i, 2)) + epsP).oltre) r.acciaio = true;
+    if (!rinfcode) return r;
     auto fibra = [&](double area, double h) {
-        if (area > 0 && !MagUg(incremento(h), -Mat.eruF)) Mat.CrackAr = true;
+        if (area > 0 && Mat.SigFib(incremento(h), Mat.eruF, nullptr).oltre) r.fibra = true;
     };
     fibra(S.Arinf(0), 0);
     fibra(S.Arinf(1), H);
     for (int i = 1; i <= S.Nstrisce(2); ++i) fibra(S.Arinf(2), S.PosStrati(i) + S.BfRinf(2) / 2);
+    return r;
 }
 
 // Depth of the zero-strain point; 0 when the two edge strains are the same.
@@ -143,26 +141,26 @@ void PerValore(const CampiBlocco& b, F f) {
 
 // The strain and stress of the concrete edges, bar levels and strand levels of the
 // total diagram et..eb. dt, db is the part added in this phase and ePf0S, ePf0I the
-// phase-1 strains of the strands (with the prestrain).
-void StatoDaDiagramma(const SezCAP& S, MATERIALI& Mat, double et, double eb, double dt,
-                      double db, double ePf0S, double ePf0I, StatoSLE& v) {
+// phase-1 strains of the strands (with the prestrain). The concrete law speaks to sink.
+void StatoDaDiagramma(const SezCAP& S, const MATERIALI& Mat, double et, double eb, double dt,
+                      double db, double ePf0S, double ePf0I, StatoSLE& v, MessageSink* sink) {
     const double H = S.Htot();
     v.esup = et;
     v.einf = eb;
     v.Xn = ProfonditaAsse(et, eb, H);
-    if (et > 0) v.sigsup = Mat.SigCls(et);
-    if (eb > 0) v.siginf = Mat.SigCls(eb);
+    if (et > 0) v.sigsup = Mat.SigCls(et, sink).sig;
+    if (eb > 0) v.siginf = Mat.SigCls(eb, sink).sig;
     if (S.Nl > 0) {
         v.efI = DefLineare(et, eb, H - S.Af(1, 4), H);
         v.efS = DefLineare(et, eb, H - S.Af(S.Nl, 4), H);
-        v.sigSsup = Mat.SigAor(v.efS);
-        v.sigSinf = Mat.SigAor(v.efI);
+        v.sigSsup = Mat.SigAor(v.efS).sig;
+        v.sigSinf = Mat.SigAor(v.efI).sig;
     }
     if (S.Np > 0 && S.ApTot() != 0) {
         v.ePfI = DefLineare(dt, db, H - S.Ap(1, 2), H) + ePf0I;
         v.ePfS = DefLineare(dt, db, H - S.Ap(S.Np, 2), H) + ePf0S;
-        v.sigPsup = Mat.SigApr(v.ePfS);
-        v.sigPinf = Mat.SigApr(v.ePfI);
+        v.sigPsup = Mat.SigApr(v.ePfS).sig;
+        v.sigPinf = Mat.SigApr(v.ePfI).sig;
     }
 }
 
@@ -176,7 +174,8 @@ double SLE::Preallungamento(const SezCAP& S, const MATERIALI& Mat, double Pfin) 
     return Mat.EpsApr(-Pfin / A);
 }
 
-std::string SLE::MotivoPrecompressione(const SezCAP& S, const MATERIALI& Mat, double Pfin) {
+std::string SLE::MotivoPrecompressione(const SezCAP& S, const MATERIALI& Mat, double Pfin,
+                                       char sep) {
     if (S.Np <= 0) return {};
     const double A = S.ApTot();
     if (!(A > 0))
@@ -184,8 +183,8 @@ std::string SLE::MotivoPrecompressione(const SezCAP& S, const MATERIALI& Mat, do
                "applicata\rRivedere i dati!";
     const double sig = Pfin / A;
     if (!MagUg(std::fabs(sig), Mat.fp1d())) return {};
-    return "Tensione di precompressione dei trefoli =" + Formatta("4.2", sig / 1000) +
-           " N/mm\u00B2, non inferiore a fp1d =" + Formatta("4.2", Mat.fp1d() / 1000) +
+    return "Tensione di precompressione dei trefoli =" + Formatta("4.2", sig / 1000, sep) +
+           " N/mm\u00B2, non inferiore a fp1d =" + Formatta("4.2", Mat.fp1d() / 1000, sep) +
            " N/mm\u00B2\rRivedere i dati!";
 }
 
@@ -245,11 +244,11 @@ bool SLE::TestNL(double Sc, double Cur, double& Sco, double& curo) {
     return false;
 }
 
-SLE::Esito SLE::PressFlessNonLin(const SezCAP& S, MATERIALI& Mat, double n, double M,
-                                 double& eSup, double& einf, bool rinfcode,
-                                 double Pfin) const {
-    Mat.CrackCls = Mat.CrackAs = Mat.CrackAr = false;
-    if (!MotivoPrecompressione(S, Mat, Pfin).empty()) return Esito::Precompressione;
+SLE::Esito SLE::PressFlessNonLin(const SezCAP& S, const MATERIALI& Mat, double n, double M,
+                                 double& eSup, double& einf, bool rinfcode, double Pfin,
+                                 Rottura* rottura) const {
+    // Only whether there is a reason matters here, not how its numbers read.
+    if (!MotivoPrecompressione(S, Mat, Pfin, '.').empty()) return Esito::Precompressione;
     const double epsP = Preallungamento(S, Mat, Pfin);
     double epo = 0, Cur = 0, x = 0, y = 0;
     for (int passo = 1; passo <= MaxPassi; ++passo) {
@@ -260,8 +259,11 @@ SLE::Esito SLE::PressFlessNonLin(const SezCAP& S, MATERIALI& Mat, double n, doub
 
         const double top = x + y * S.Cg(2, 1);
         const double bot = x - y * S.Cg(3, 1);
-        ControllaRottura(S, Mat, top, bot, rinfcode, esup1, einf1, epsP);
-        if (Mat.CrackCls || Mat.CrackAs || Mat.CrackAr) return Esito::Rottura;
+        const Rottura r = ControllaRottura(S, Mat, top, bot, rinfcode, esup1, einf1, epsP);
+        if (r.presente()) {
+            if (rottura) *rottura = r;
+            return Esito::Rottura;
+        }
         eSup = top;
         einf = bot;
         return Esito::Convergente;
@@ -273,28 +275,32 @@ SLE::Esito SLE::PressFlessNonLin(const SezCAP& S, MATERIALI& Mat, double n, doub
 
 namespace {
 
-// The rupture message of state c after a solution that raised a flag of Mat.
-std::string MessaggioRottura(int c, const MATERIALI& Mat) {
-    if (c == 1) return Mat.CrackCls ? MsgRotturaCls : MsgRotturaAcciaio;
-    const char* dove = Mat.CrackCls ? "nel cls" : Mat.CrackAs ? "nell'acciaio" : "nella fibra di rinforzo";
+// The rupture message of state c after a solution that left a law's range at r.
+std::string MessaggioRottura(int c, const SLE::Rottura& r) {
+    if (c == 1) return r.cls ? MsgRotturaCls : MsgRotturaAcciaio;
+    const char* dove = r.cls ? "nel cls" : r.acciaio ? "nell'acciaio" : "nella fibra di rinforzo";
     return std::string("Sotto il momento della ") + Blocchi[c - 1].nome + " le deformazioni " + dove +
            " superano quelle di rottura";
 }
 
 }  // namespace
 
-bool SLE::Risolvi(Condizione c, const SezCAP& S, MATERIALI& Mat, double M, double Pfin,
-                  bool rinfcode, double& dt, double& db, MessageSink& sink) {
-    const Esito e = PressFlessNonLin(S, Mat, 0, M, dt, db, rinfcode, Pfin);
+bool SLE::Risolvi(Condizione c, const SezCAP& S, const MATERIALI& Mat, double M, double Pfin,
+                  bool rinfcode, double& dt, double& db, const Avvisi& avvisi) {
+    Rottura rottura;
+    const Esito e = PressFlessNonLin(S, Mat, 0, M, dt, db, rinfcode, Pfin, &rottura);
     const std::string stato = Blocchi[c - 1].nome;
+    NullSink muto;
+    MessageSink& sink = avvisi.sink ? *avvisi.sink : muto;
     switch (e) {
     case Esito::Convergente:
         return true;
     case Esito::Rottura:
-        sink.mostra(TitoloRifiuto, MessaggioRottura(c, Mat), MsgIcon::Critical);
+        sink.mostra(TitoloRifiuto, MessaggioRottura(c, rottura), MsgIcon::Critical);
         return false;
     case Esito::Precompressione:
-        sink.mostra(TitoloRifiuto, MotivoPrecompressione(S, Mat, Pfin), MsgIcon::Critical);
+        sink.mostra(TitoloRifiuto, MotivoPrecompressione(S, Mat, Pfin, avvisi.separatore),
+                    MsgIcon::Critical);
         return false;
     case Esito::NonConvergente:
         sink.mostra(TitoloRifiuto,
@@ -325,39 +331,36 @@ StatoSLE SLE::Stato(int Cond) const {
     return v;
 }
 
-bool SLE::CalcoloNL(const SezCAP& S, MATERIALI& Mat, double Mi, double Pfin) {
-    NullSink muto;
-    MessageSink& sink = Mat.Messaggi ? *Mat.Messaggi : muto;
-    MessageOnce operazione(sink);
+bool SLE::CalcoloNL(const SezCAP& S, const MATERIALI& Mat, double Mi, double Pfin,
+                    const Avvisi& avvisi) {
+    MessageOnce operazione(avvisi.sink);
     StatoSLE v;
     Scrivi(Iniziale, v);
     OkcalcoloI = true;
     double et = 0, eb = 0;
-    if (!Risolvi(Iniziale, S, Mat, Mi, Pfin, false, et, eb, sink)) {
+    if (!Risolvi(Iniziale, S, Mat, Mi, Pfin, false, et, eb, avvisi)) {
         OkcalcoloI = false;
         okMi = false;
         return false;
     }
     const double epsP = Preallungamento(S, Mat, Pfin);
-    StatoDaDiagramma(S, Mat, et, eb, et, eb, epsP, epsP, v);
+    StatoDaDiagramma(S, Mat, et, eb, et, eb, epsP, epsP, v, avvisi.sink);
     Scrivi(Iniziale, v);
     okMi = true;
     return true;
 }
 
-bool SLE::CalcoloFase2(Condizione c, const SezCAP& S, MATERIALI& Mat, double M,
-                       double Pfin) {
+bool SLE::CalcoloFase2(Condizione c, const SezCAP& S, const MATERIALI& Mat, double M,
+                       double Pfin, const Avvisi& avvisi) {
     const CampiBlocco& b = Blocchi[c - 1];
-    NullSink muto;
-    MessageSink& sink = Mat.Messaggi ? *Mat.Messaggi : muto;
-    MessageOnce operazione(sink);
+    MessageOnce operazione(avvisi.sink);
     StatoSLE v;
     Scrivi(c, v);
     this->*b.okCalcolo = true;
     if (M == 0) return true;
 
     double dt = 0, db = 0;
-    if (!Risolvi(c, S, Mat, M, Pfin, true, dt, db, sink)) {
+    if (!Risolvi(c, S, Mat, M, Pfin, true, dt, db, avvisi)) {
         this->*b.okCalcolo = false;
         this->*b.ok = false;
         return false;
@@ -370,41 +373,43 @@ bool SLE::CalcoloFase2(Condizione c, const SezCAP& S, MATERIALI& Mat, double M,
         if (S.Arinf(0) > 0) v.epRinf = db;
         if (S.Arinf(1) > 0) v.epRsup = dt;
     }
-    int k = 0;
-    v.sigRinf = Mat.SigFib(v.epRinf, k, Mat.eruF);
-    v.sigRsup = Mat.SigFib(v.epRsup, k, Mat.eruF);
-    StatoDaDiagramma(S, Mat, dt + esup1, db + einf1, dt, db, ePf1S, ePf1I, v);
+    v.sigRinf = Mat.SigFib(v.epRinf, Mat.eruF, avvisi.sink).sig;
+    v.sigRsup = Mat.SigFib(v.epRsup, Mat.eruF, avvisi.sink).sig;
+    StatoDaDiagramma(S, Mat, dt + esup1, db + einf1, dt, db, ePf1S, ePf1I, v, avvisi.sink);
     Scrivi(c, v);
     this->*b.ok = true;
     return true;
 }
 
-bool SLE::CalcoloNLfin(const SezCAP& S, MATERIALI& Mat, double Mqp, double Pfin) {
-    return CalcoloFase2(QuasiPermanente, S, Mat, Mqp, Pfin);
+bool SLE::CalcoloNLfin(const SezCAP& S, const MATERIALI& Mat, double Mqp, double Pfin,
+                       const Avvisi& avvisi) {
+    return CalcoloFase2(QuasiPermanente, S, Mat, Mqp, Pfin, avvisi);
 }
 
-bool SLE::CalcoloNLFre(const SezCAP& S, MATERIALI& Mat, double Mfre, double Pfin) {
-    return CalcoloFase2(Frequente, S, Mat, Mfre, Pfin);
+bool SLE::CalcoloNLFre(const SezCAP& S, const MATERIALI& Mat, double Mfre, double Pfin,
+                       const Avvisi& avvisi) {
+    return CalcoloFase2(Frequente, S, Mat, Mfre, Pfin, avvisi);
 }
 
-bool SLE::CalcoloNLRa(const SezCAP& S, MATERIALI& Mat, double Mra, double Pfin) {
-    return CalcoloFase2(Rara, S, Mat, Mra, Pfin);
+bool SLE::CalcoloNLRa(const SezCAP& S, const MATERIALI& Mat, double Mra, double Pfin,
+                      const Avvisi& avvisi) {
+    return CalcoloFase2(Rara, S, Mat, Mra, Pfin, avvisi);
 }
 
 bool SLE::CalcoloNL(DatiProgetto& P) {
-    return CalcoloNL(P.Sezione(), P.Materiali(), P.Mi, P.Pfin);
+    return CalcoloNL(P.Sezione(), P.Materiali(), P.Mi, P.Pfin, P.Avvisi());
 }
 
 bool SLE::CalcoloNLfin(DatiProgetto& P) {
-    return CalcoloNLfin(P.Sezione(), P.Materiali(), P.Mqp, P.Pfin);
+    return CalcoloNLfin(P.Sezione(), P.Materiali(), P.Mqp, P.Pfin, P.Avvisi());
 }
 
 bool SLE::CalcoloNLFre(DatiProgetto& P) {
-    return CalcoloNLFre(P.Sezione(), P.Materiali(), P.Mfre, P.Pfin);
+    return CalcoloNLFre(P.Sezione(), P.Materiali(), P.Mfre, P.Pfin, P.Avvisi());
 }
 
 bool SLE::CalcoloNLRa(DatiProgetto& P) {
-    return CalcoloNLRa(P.Sezione(), P.Materiali(), P.Mra, P.Pfin);
+    return CalcoloNLRa(P.Sezione(), P.Materiali(), P.Mra, P.Pfin, P.Avvisi());
 }
 
 std::string SLE::Star(double Sig1, double MaxSig) {

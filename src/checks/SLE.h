@@ -16,7 +16,7 @@ namespace miradux {
 
 class SezCAP;
 class MATERIALI;
-class MessageSink;
+struct Avvisi;
 struct DatiProgetto;
 
 // The values of one service state, read through SLE::Stato.
@@ -102,7 +102,7 @@ public:
 
     enum class Esito {
         Convergente,      // the strain diagram is in equilibrium
-        Rottura,          // a rupture flag of the materials was raised
+        Rottura,          // the diagram leaves a law's range (see Rottura)
         NonConvergente,   // no equilibrium within MaxPassi steps, or the steps diverged
         Singolare,        // the section has no stiffness against the load
         Precompressione,  // the strands' prestress gives them no strain (see MotivoPrecompressione)
@@ -120,16 +120,23 @@ public:
     Rigidezza Matrice(const SezCAP& S, const MATERIALI& Mat, double epo, double Cur,
                       bool rinfcode, double epsP) const;
 
+    // Where a converged diagram leaves a law's range: a concrete edge beyond epcu, a bar
+    // or strand level beyond its end strain (when limited), and in phase 2 a fibre strain
+    // in tension beyond eruF. The strains judged are the totals, phase-1 strains and
+    // prestrain included; the fibre's is the increment it carries.
+    struct Rottura {
+        bool cls = false, acciaio = false, fibra = false;
+        bool presente() const { return cls || acciaio || fibra; }
+    };
+
     // Solves the section under axial force n (kN) and moment M (kNm, positive compressing
     // the top edge). On convergence writes the top and bottom edge strains (in phase 2
     // the increments over phase 1) into eSup and einf; otherwise leaves them unchanged.
-    // Clears the rupture flags of Mat on entry and raises them when the converged diagram
-    // leaves a law's range: CrackCls for a concrete edge beyond epcu, CrackAs for a bar
-    // or strand level beyond its end strain (when limited), and in phase 2 CrackAr for a
-    // fibre strain in tension beyond eruF. The strains judged are the totals, phase-1
-    // strains and prestrain included; the fibre's is the increment it carries.
-    Esito PressFlessNonLin(const SezCAP& S, MATERIALI& Mat, double n, double M,
-                           double& eSup, double& einf, bool rinfcode, double Pfin) const;
+    // A converged diagram that leaves a law's range gives Esito::Rottura and, when
+    // `rottura` is given, where it leaves it.
+    Esito PressFlessNonLin(const SezCAP& S, const MATERIALI& Mat, double n, double M,
+                           double& eSup, double& einf, bool rinfcode, double Pfin,
+                           Rottura* rottura = nullptr) const;
 
     // True when both values changed by less than 1e-7; otherwise copies Sc, Cur into
     // Sco, curo and returns false.
@@ -138,19 +145,23 @@ public:
     // Strain of the strands under the prestressing force Pfin (kN) spread over ApTot.
     static double Preallungamento(const SezCAP& S, const MATERIALI& Mat, double Pfin);
     // Why the prestress of the strand levels cannot enter the service analysis, as the
-    // message says it: strand levels without area, or a strand stress Pfin / ApTot at or
-    // beyond fp1d, which the tendon's service strain cannot carry. Empty when it can.
-    static std::string MotivoPrecompressione(const SezCAP& S, const MATERIALI& Mat, double Pfin);
+    // message says it (numbers with the separator sep): strand levels without area, or a
+    // strand stress Pfin / ApTot at or beyond fp1d, which the tendon's service strain
+    // cannot carry. Empty when it can.
+    static std::string MotivoPrecompressione(const SezCAP& S, const MATERIALI& Mat, double Pfin,
+                                             char sep);
 
     // --- The four states ---
     // Each returns true when its block was computed (a zero combination moment counts as
     // computed and leaves the block at 0). On failure the block stays cleared, its
-    // Okcalcolo flag and its ok flag are false and a message goes to Mat.Messaggi.
-    bool CalcoloNL(const SezCAP& S, MATERIALI& Mat, double Mi, double Pfin);
-    bool CalcoloNLfin(const SezCAP& S, MATERIALI& Mat, double Mqp, double Pfin);
-    bool CalcoloNLFre(const SezCAP& S, MATERIALI& Mat, double Mfre, double Pfin);
-    bool CalcoloNLRa(const SezCAP& S, MATERIALI& Mat, double Mra, double Pfin);
-    // The same on the project's section and materials with its Mi, Mqp, Mfre, Mra, Pfin.
+    // Okcalcolo flag and its ok flag are false and a message goes to avvisi. Each state is
+    // one operation of the sink: a message that several solutions give comes once.
+    bool CalcoloNL(const SezCAP& S, const MATERIALI& Mat, double Mi, double Pfin, const Avvisi& avvisi);
+    bool CalcoloNLfin(const SezCAP& S, const MATERIALI& Mat, double Mqp, double Pfin, const Avvisi& avvisi);
+    bool CalcoloNLFre(const SezCAP& S, const MATERIALI& Mat, double Mfre, double Pfin, const Avvisi& avvisi);
+    bool CalcoloNLRa(const SezCAP& S, const MATERIALI& Mat, double Mra, double Pfin, const Avvisi& avvisi);
+    // The same on the project's section and materials with its Mi, Mqp, Mfre, Mra, Pfin,
+    // speaking through the project's sink.
     bool CalcoloNL(DatiProgetto& P);
     bool CalcoloNLfin(DatiProgetto& P);
     bool CalcoloNLFre(DatiProgetto& P);
@@ -166,11 +177,12 @@ public:
 private:
     enum Condizione { Iniziale = 1, QuasiPermanente = 2, Frequente = 3, Rara = 4 };
 
-    bool CalcoloFase2(Condizione c, const SezCAP& S, MATERIALI& Mat, double M, double Pfin);
+    bool CalcoloFase2(Condizione c, const SezCAP& S, const MATERIALI& Mat, double M, double Pfin,
+                      const Avvisi& avvisi);
     void Scrivi(Condizione c, const StatoSLE& v);
     // Solves with the messages of one operation; false after a refusal.
-    bool Risolvi(Condizione c, const SezCAP& S, MATERIALI& Mat, double M, double Pfin,
-                 bool rinfcode, double& dt, double& db, MessageSink& sink);
+    bool Risolvi(Condizione c, const SezCAP& S, const MATERIALI& Mat, double M, double Pfin,
+                 bool rinfcode, double& dt, double& db, const Avvisi& avvisi);
 };
 
 }  // namespace miradux

@@ -7,7 +7,7 @@
 #include "checks/Deformata.h"
 #include "checks/SLE.h"
 #include "materials/MATERIALI.h"
-#include "materials/MaterialiDraw.h"
+#include "model/MessageSink.h"
 #include "model/SezCAP.h"
 #include "model/Tools.h"
 
@@ -78,9 +78,10 @@ EstensioneVerticale Verticale(const SezCAP& S, const Canvas& Box) {
     return {H - basso, basso};
 }
 
-void DrawTensNL(const SLE& V, Canvas& Box, Canvas& Box1, const SezCAP& S, MATERIALI& Mat, int ScaleCode,
-                double eSup, double einf, double xn, int Cond) {
-    GuardiaLeggi guardia(Mat);
+void DrawTensNL(const SLE& V, Canvas& Box, Canvas& Box1, const SezCAP& S, const MATERIALI& Mat, int ScaleCode,
+                double eSup, double einf, double xn, int Cond, MessageSink* avvisi) {
+    MessageOnce unaVolta(avvisi);
+    auto sigCls = [&](double e) { return Mat.SigCls(e, avvisi).sig; };
 
     for (Canvas* c : {&Box, &Box1}) {
         c->setAutoRedraw(true);
@@ -120,13 +121,13 @@ void DrawTensNL(const SLE& V, Canvas& Box, Canvas& Box1, const SezCAP& S, MATERI
     auto defY = [&](double Y) { return DefY(Y, xn, eSup, 0, H); };
     double sigTop = 0, sigBot = 0, sig1 = 0, sigN = 0;
     PassoDisegno([&] {
-        sigTop = eSup > 0 ? Mat.SigCls(eSup) : 0;
-        sigBot = einf > 0 ? Mat.SigCls(einf) : 0;
+        sigTop = eSup > 0 ? sigCls(eSup) : 0;
+        sigBot = einf > 0 ? sigCls(einf) : 0;
     });
     if (S.Nl > 0) {
         PassoDisegno([&] {
-            sig1 = Mat.SigAor(defY(H - S.Af(1, 4)));
-            sigN = Mat.SigAor(defY(H - S.Af(S.Nl, 4)));
+            sig1 = Mat.SigAor(defY(H - S.Af(1, 4))).sig;
+            sigN = Mat.SigAor(defY(H - S.Af(S.Nl, 4))).sig;
         });
     }
 
@@ -144,14 +145,14 @@ void DrawTensNL(const SLE& V, Canvas& Box, Canvas& Box1, const SezCAP& S, MATERI
             const double s = dentro ? xn / kPassiBlocco : H / kPassiBlocco;
             for (int i = 1; i <= kPassiBlocco; ++i) {
                 const double d = i * s;
-                Box.line(0, H - d, Mat.SigCls(defY(d)), H - d, Verdeacqua);
+                Box.line(0, H - d, sigCls(defY(d)), H - d, Verdeacqua);
             }
         } else {
             Box.line(0, 0, sigBot, 0, Verdeacqua);
             const double s = dentro ? (H - xn) / kPassiBlocco : H / kPassiBlocco;
             for (int i = 1; i <= kPassiBlocco; ++i) {
                 const double h = i * s;
-                Box.line(0, h, Mat.SigCls(defY(H - h)), h, Verdeacqua);
+                Box.line(0, h, sigCls(defY(H - h)), h, Verdeacqua);
             }
         }
     });
@@ -181,8 +182,7 @@ void DrawTensNL(const SLE& V, Canvas& Box, Canvas& Box1, const SezCAP& S, MATERI
                 const double y = S.PosStrati(n) + S.BfRinf(SezCAP::RinfLat) / 2;
                 const double eps = DefY(H - y, xD, dTop, 0, H);
                 if (!Trazione(eps)) return;
-                int rottura = 0;
-                Box.line(0, y, Mat.SigFib(eps, rottura, Mat.eruF), y, QBColor(kGiallo));
+                Box.line(0, y, Mat.SigFib(eps, Mat.eruF, avvisi).sig, y, QBColor(kGiallo));
             });
         }
     }

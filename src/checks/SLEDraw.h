@@ -7,6 +7,7 @@
 
 namespace miradux {
 
+class MessageSink;
 class SLE;
 class SezCAP;
 class MATERIALI;
@@ -20,7 +21,7 @@ void DrawXn(const SLE& V, Canvas& Box, double LXs, const SezCAP& Scap, int j);
 // Stress diagram in Box and strain diagram in Box1 of state Cond (1 initial,
 // 2 quasi-permanent, 3 frequent, 4 rare) with top and bottom strains eSup, einf and
 // neutral-axis depth xn (m). ScaleCode 1 draws and scales the concrete stresses alone.
-// Changes no value of the model: the rupture flags of the laws are restored.
+// The drawing is one operation of avvisi (null: silent): a law's message comes once.
 
 // The neutral-axis lines shared by the service and failure diagrams: with `lineaBlu` a
 // blue line first, then the teal line and its dotted companion when |y| is within the
@@ -35,7 +36,7 @@ struct EstensioneVerticale {
 };
 EstensioneVerticale Verticale(const SezCAP& S, const Canvas& Box);
 
-void DrawTensNL(const SLE& V, Canvas& Box, Canvas& Box1, const SezCAP& S, MATERIALI& Mat, int ScaleCode,
-                double eSup, double einf, double xn, int Cond);
+void DrawTensNL(const SLE& V, Canvas& Box, Canvas& Box1, const SezCAP& S, const MATERIALI& Mat, int ScaleCode,
+                double eSup, double einf, double xn, int Cond, MessageSink* avvisi);
 
 }  // namespace miradux

@@ -6,6 +6,7 @@
 #include "checks/Delaminazione.h"
 #include "checks/SLE.h"
 #include "materials/MATERIALI.h"
+#include "model/MessageSink.h"
 #include "model/SezCAP.h"
 #include "model/Tools.h"
 
@@ -324,7 +325,7 @@ void SLUF::Calcestruzzo(double eTop, double eBot, double fcd, double ec2, double
 }
 
 void SLUF::EquilSez(double X, double& N, double& M, double P, char sign, const SezCAP& S,
-                    const MATERIALI& Mat) {
+                    const MATERIALI& Mat, MessageSink* sink) {
     const double yG = S.Cg(4, 3);
     const double Hg = S.Hg(), HS = S.HS(), Htot = S.Htot();
     N = 0;
@@ -342,7 +343,7 @@ void SLUF::EquilSez(double X, double& N, double& M, double P, char sign, const S
         const double y = Htot - S.Af(j, 4);
         double e = lim(y);
         if (okRinforzo) e += Fase1Lineare(y, HS);
-        const double F = Mat.SigAor(e) * S.Af(j, 5);
+        const double F = Mat.SigAor(e).sig * S.Af(j, 5);
         N += F;
         M += F * (yG - y);
     }
@@ -353,7 +354,7 @@ void SLUF::EquilSez(double X, double& N, double& M, double P, char sign, const S
         const double y = HS - S.Ap(p, 2);
         double e = lim(y) - preDef;
         if (okRinforzo) e += Fase1Lineare(y, HS);
-        const double F = Mat.SigApr(e) * S.Ap(p, 5);
+        const double F = Mat.SigApr(e).sig * S.Ap(p, 5);
         N += F;
         M += F * (yG - y);
     }
@@ -363,9 +364,9 @@ void SLUF::EquilSez(double X, double& N, double& M, double P, char sign, const S
     // Fibre, glued on after phase 1: the increment alone.
     RotturaFib_ = 0;
     auto fibra = [&](double y, double eru, double area) {
-        int rott = 0;
-        const double F = Mat.SigFib(lim(y), rott, eru) * area;
-        if (rott == 1) RotturaFib_ = 1;
+        const Tensione t = Mat.SigFib(lim(y), eru, sink);
+        if (t.oltre) RotturaFib_ = 1;
+        const double F = t.sig * area;
         N += F;
         M += F * (yG - y);
     };
@@ -458,7 +459,7 @@ void SLUF::AffinaFase1(const SezCAP& S, const MATERIALI& Mat, double Mi, double 
 }
 
 EsitoRicerca SLUF::Cerca(char sign, double Nd1, const SezCAP& S, const MATERIALI& Mat, double P,
-                         double& mr, double& xn) {
+                         double& mr, double& xn, MessageSink* sink) {
     // A rupture met by an earlier search must not stop this one.
     RotturaFib_ = 0;
     const double c = epcu_;
@@ -485,21 +486,21 @@ EsitoRicerca SLUF::Cerca(char sign, double Nd1, const SezCAP& S, const MATERIALI
             }
         }
     }
-    return Ricerca(sign, Nd1, x0, S, Mat, P, mr, xn);
+    return Ricerca(sign, Nd1, x0, S, Mat, P, mr, xn, sink);
 }
 
 EsitoRicerca SLUF::Ricerca(char sign, double Nd1, double x0, const SezCAP& S, const MATERIALI& Mat,
-                           double P, double& mr, double& xn) {
+                           double P, double& mr, double& xn, MessageSink* sink) {
     orientato_ = false;
     const double H = S.Htot();
     const bool pos = sign == 'P';
     auto troppoProfondo = [&](double n) { return pos ? n > Nd1 : n < Nd1; };
     auto finito = [](double n, double m) { return std::isfinite(n) && std::isfinite(m); };
     // Where the steps find no equilibrium the bisection looks for it.
-    auto bisezione = [&] { return Bisezione(sign, Nd1, S, Mat, P, mr, xn); };
+    auto bisezione = [&] { return Bisezione(sign, Nd1, S, Mat, P, mr, xn, sink); };
 
     double N = 0, M = 0;
-    EquilSez(x0, N, M, P, sign, S, Mat);
+    EquilSez(x0, N, M, P, sign, S, Mat, sink);
     if (RotturaFib_ == 1) return EsitoRicerca::RotturaFibra;
     if (!finito(N, M)) return bisezione();
 
@@ -515,7 +516,7 @@ EsitoRicerca SLUF::Ricerca(char sign, double Nd1, double x0, const SezCAP& S, co
 
     for (int n = 1; continua(); ++n) {
         if (n > kMaxValutazioni) return bisezione();
-        EquilSez(x, N, M, P, sign, S, Mat);
+        EquilSez(x, N, M, P, sign, S, Mat, sink);
         if (RotturaFib_ == 1) return EsitoRicerca::RotturaFibra;
         if (!finito(N, M)) return bisezione();
         const bool nuovoLato = troppoProfondo(N);
@@ -539,17 +540,15 @@ EsitoRicerca SLUF::Ricerca(char sign, double Nd1, double x0, const SezCAP& S, co
 // The profiles here turn every diagram the way the moment bends the section, so that a
 // pivot on the wrong side of the axis cannot make a section in tension look compressed.
 EsitoRicerca SLUF::Bisezione(char sign, double Nd1, const SezCAP& S, const MATERIALI& Mat,
-                             double P, double& mr, double& xn) {
+                             double P, double& mr, double& xn, MessageSink* sink) {
     const double H = S.Htot();
     const bool pos = sign == 'P';
     // Depths far from equilibrium may overstrain fibre that the profile does not judge:
     // they are tried in silence, and only the depth found may speak.
-    MATERIALI silenzioso = Mat;
-    silenzioso.Messaggi = nullptr;
     orientato_ = true;
     double N = 0, M = 0;
     auto f = [&](double x) {
-        EquilSez(x, N, M, P, sign, S, silenzioso);
+        EquilSez(x, N, M, P, sign, S, Mat, nullptr);
         return N - Nd1;
     };
     double teso = pos ? -kLontanoTeso * H : (1 + kLontanoTeso) * H;
@@ -567,7 +566,7 @@ EsitoRicerca SLUF::Bisezione(char sign, double Nd1, const SezCAP& S, const MATER
             if (std::fabs(v) <= tN) {
                 // At the depth found the materials speak: a fibre beyond its limit there
                 // stops the search as it stops the steps.
-                EquilSez(x, N, M, P, sign, S, Mat);
+                EquilSez(x, N, M, P, sign, S, Mat, sink);
                 if (RotturaFib_ == 1) return EsitoRicerca::RotturaFibra;
                 mr = M;
                 xn = x;
@@ -608,15 +607,15 @@ EsitoRicerca SLUF::SenzaEquilibrio(char sign, const SezCAP& S, const MATERIALI& 
 }
 
 EsitoRicerca SLUF::MuMax(double Nd1, const SezCAP& S, const MATERIALI& Mat, const SLE& Sl,
-                         double Pfin, double& mr, double& xn) {
+                         double Pfin, double& mr, double& xn, const Avvisi& avvisi) {
     CopiaFase1(Mat, Sl);
-    return Cerca('P', Nd1, S, Mat, Pfin, mr, xn);
+    return Cerca('P', Nd1, S, Mat, Pfin, mr, xn, avvisi.sink);
 }
 
 EsitoRicerca SLUF::MuMin(double Nd1, const SezCAP& S, const MATERIALI& Mat, const SLE& Sl,
-                         double Pfin, double& mr, double& xn) {
+                         double Pfin, double& mr, double& xn, const Avvisi& avvisi) {
     CopiaFase1(Mat, Sl);
-    return Cerca('N', Nd1, S, Mat, Pfin, mr, xn);
+    return Cerca('N', Nd1, S, Mat, Pfin, mr, xn, avvisi.sink);
 }
 
 // ---------------------------------------------------------------- strains at failure
@@ -676,9 +675,9 @@ void SLUF::DeformXn(char sign, const SezCAP& S, const MATERIALI& Mat) {
 // ---------------------------------------------------------------- driver
 
 EsitoVerifiche SLUF::EseguiVerifiche(MATERIALI& Mat, SezCAP& S, SLE& Sl, bool SezInterm,
-                                     double Mi, double Pfin) {
+                                     double Mi, double Pfin, const Avvisi& avvisi) {
     CalcDelam(S, Mat, SezInterm);
-    Sl.CalcoloNL(S, Mat, Mi, Pfin);
+    Sl.CalcoloNL(S, Mat, Mi, Pfin, avvisi);
     CopiaFase1(Mat, Sl);
 
     const int k = col();
@@ -690,12 +689,12 @@ EsitoVerifiche SLUF::EseguiVerifiche(MATERIALI& Mat, SezCAP& S, SLE& Sl, bool Se
     // The strengthened column locks in phase 1 at the precision of its own integrals.
     if (okRinforzo && Sl.OkcalcoloI) AffinaFase1(S, Mat, Mi, Pfin);
     // A search that wrote nothing leaves its column as it was: no strains, no factor.
-    esito.positivo = Cerca('P', 0, S, Mat, Pfin, Mrd_[k - 1], Xs_[k - 1]);
+    esito.positivo = Cerca('P', 0, S, Mat, Pfin, Mrd_[k - 1], Xs_[k - 1], avvisi.sink);
     if (esito.positivo == EsitoRicerca::Convergente) {
         DeformXnP(S, Mat);
         if (Mat.YrdF != 0) Mrd_[k - 1] /= Mat.YrdF;
     }
-    esito.negativo = Cerca('N', 0, S, Mat, Pfin, MrdN_[k - 1], XsN_[k - 1]);
+    esito.negativo = Cerca('N', 0, S, Mat, Pfin, MrdN_[k - 1], XsN_[k - 1], avvisi.sink);
     if (esito.negativo == EsitoRicerca::Convergente) {
         DeformXnN(S, Mat, Sl);
         if (Mat.YrdF != 0) MrdN_[k - 1] /= Mat.YrdF;

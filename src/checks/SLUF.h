@@ -8,9 +8,11 @@
 
 namespace miradux {
 
+class MessageSink;
 class SezCAP;
 class MATERIALI;
 class SLE;
+struct Avvisi;
 
 // How a neutral-axis search ended. Only Convergente writes the moment and the depth.
 enum class EsitoRicerca {
@@ -51,11 +53,12 @@ public:
 
     // Resisting moment (kNm) at the axial force Nd1 (kN) and the neutral-axis depth (m)
     // below the top edge. Pfin is the final prestressing force (kN). mr and xn are
-    // written only when the result is Convergente.
+    // written only when the result is Convergente. A fibre beyond its limit at the depth
+    // found tells avvisi so.
     EsitoRicerca MuMax(double Nd1, const SezCAP& S, const MATERIALI& Mat, const SLE& Sl, double Pfin,
-                       double& mr, double& xn);
+                       double& mr, double& xn, const Avvisi& avvisi);
     EsitoRicerca MuMin(double Nd1, const SezCAP& S, const MATERIALI& Mat, const SLE& Sl, double Pfin,
-                       double& mr, double& xn);
+                       double& mr, double& xn, const Avvisi& avvisi);
 
     double Mrd(int R) const;   // kNm, R = 1 or 2
     double MrdN(int R) const;  // kNm, negative
@@ -69,9 +72,10 @@ public:
     double Defn(int R, int c) const;  // R = 1 to 10, c = 1 or 2
 
     // Computes the column selected by okRinforzo: debonding values, phase 1 of Sl (the
-    // project's service object), both searches, strains at failure, model factor.
+    // project's service object), both searches, strains at failure, model factor; its
+    // messages go to avvisi.
     EsitoVerifiche EseguiVerifiche(MATERIALI& Mat, SezCAP& S, SLE& Sl, bool SezInterm, double Mi,
-                                   double Pfin);
+                                   double Pfin, const Avvisi& avvisi);
 
     // Phase-1 concrete strains that the last search locked in (for the failure diagrams).
     double esup1() const { return esup1_; }
@@ -88,9 +92,10 @@ private:
     void IntCls(double ec2, double et, double eb, double B1, double B2, double d, double H,
                 double a, double k, double& F, double& Mo, double fcd) const;
     double DefLimN(double X, double Y, const SezCAP& S, const MATERIALI& Mat) const;
-    // Axial force N (kN) and moment M (kNm, about Cg(4,3)) at failure with axis at X.
+    // Axial force N (kN) and moment M (kNm, about Cg(4,3)) at failure with axis at X; the
+    // fibre law speaks to sink (null: silent) and its verdict sets RotturaFib.
     void EquilSez(double X, double& N, double& M, double P, char sign, const SezCAP& S,
-                  const MATERIALI& Mat);
+                  const MATERIALI& Mat, MessageSink* sink);
     bool DefAmm(const MATERIALI& Mat, double ec, double es1, double es2, double ep1, double ep2,
                 double ef1, double ef2, double limS, double limP, double limF1,
                 double limF2) const;
@@ -107,12 +112,12 @@ private:
     void AffinaFase1(const SezCAP& S, const MATERIALI& Mat, double Mi, double Pfin);
     // The search of one sign from its start depth, on the phase 1 already copied.
     EsitoRicerca Cerca(char sign, double Nd1, const SezCAP& S, const MATERIALI& Mat, double P,
-                       double& mr, double& xn);
+                       double& mr, double& xn, MessageSink* sink);
     // The stepping search from x0; where it finds no equilibrium, the bisection.
     EsitoRicerca Ricerca(char sign, double Nd1, double x0, const SezCAP& S, const MATERIALI& Mat,
-                         double P, double& mr, double& xn);
+                         double P, double& mr, double& xn, MessageSink* sink);
     EsitoRicerca Bisezione(char sign, double Nd1, const SezCAP& S, const MATERIALI& Mat,
-                           double P, double& mr, double& xn);
+                           double P, double& mr, double& xn, MessageSink* sink);
     // Why no depth balances the section.
     EsitoRicerca SenzaEquilibrio(char sign, const SezCAP& S, const MATERIALI& Mat) const;
     void DeformXn(char sign, const SezCAP& S, const MATERIALI& Mat);

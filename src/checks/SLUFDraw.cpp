@@ -7,7 +7,7 @@
 #include "checks/SLEDraw.h"
 #include "checks/SLUF.h"
 #include "materials/MATERIALI.h"
-#include "materials/MaterialiDraw.h"
+#include "model/MessageSink.h"
 #include "model/SezCAP.h"
 #include "model/Tools.h"
 
@@ -36,8 +36,9 @@ DeformataRottura Leggi(const SLUF& V, int k, bool positivo) {
 }  // namespace
 
 void DrawStrain(const DeformataRottura& R, bool positivo, Canvas& Box, Canvas& Box1, const SezCAP& S,
-                MATERIALI& Mat, int InizCode) {
-    GuardiaLeggi guardia(Mat);
+                const MATERIALI& Mat, int InizCode, MessageSink* avvisi) {
+    MessageOnce unaVolta(avvisi);
+    auto sigCls = [&](double e) { return Mat.SigCls(e, avvisi).sig; };
     auto D = [&R](int riga) { return R.D[static_cast<size_t>(riga)]; };
     const double emax = std::max({D(FibraSup), D(ClsSup), D(ClsInf), D(FibraInf)});
     const double emin = std::min({D(FibraSup), D(ClsSup), D(ClsInf), D(FibraInf)});
@@ -76,7 +77,7 @@ void DrawStrain(const DeformataRottura& R, bool positivo, Canvas& Box, Canvas& B
         bool presente = false;
         double yInf = 0, ySup = 0;
         int rigaInf, rigaSup, colore;
-        double (MATERIALI::*legge)(double) const;
+        Tensione (MATERIALI::*legge)(double) const;
         double sMin = 0, sMax = 0;
     };
     Acciaio acciai[] = {{.rigaInf = BarreInf, .rigaSup = BarreSup, .colore = kRosso, .legge = &MATERIALI::SigAor},
@@ -88,8 +89,8 @@ void DrawStrain(const DeformataRottura& R, bool positivo, Canvas& Box, Canvas& B
         PassoDisegno([&] {
             Box.line(0, a.yInf, D(a.rigaInf), a.yInf, QBColor(a.colore));
             Box.line(0, a.ySup, D(a.rigaSup), a.ySup, QBColor(a.colore));
-            a.sMin = (Mat.*a.legge)(Min(D(a.rigaInf), D(a.rigaSup)));
-            a.sMax = (Mat.*a.legge)(Max(D(a.rigaInf), D(a.rigaSup)));
+            a.sMin = (Mat.*a.legge)(Min(D(a.rigaInf), D(a.rigaSup))).sig;
+            a.sMax = (Mat.*a.legge)(Max(D(a.rigaInf), D(a.rigaSup))).sig;
         });
     }
     PassoDisegno([&] {
@@ -112,10 +113,9 @@ void DrawStrain(const DeformataRottura& R, bool positivo, Canvas& Box, Canvas& B
     const int faccia = positivo ? SezCAP::RinfInf : SezCAP::RinfSup;
     const double eF = positivo ? D(FibraInf) : D(FibraSup);
     const double yF = positivo ? 0 : H;
-    PassoDisegno([&] { sC = Mat.SigCls(positivo ? D(ClsSup) : D(ClsInf)); });
+    PassoDisegno([&] { sC = sigCls(positivo ? D(ClsSup) : D(ClsInf)); });
     PassoDisegno([&] {
-        int rottura = 0;
-        if (S.Arinf(faccia) > 0) sF = Mat.SigFib(eF, rottura, positivo ? Mat.eruP : Mat.eruN);
+        if (S.Arinf(faccia) > 0) sF = Mat.SigFib(eF, positivo ? Mat.eruP : Mat.eruN, avvisi).sig;
     });
     // The laws are monotonic: the stress of the smaller strain is the smaller one.
     const double smax = std::max({sC, sF, acciai[0].sMax, acciai[1].sMax});
@@ -147,35 +147,35 @@ void DrawStrain(const DeformataRottura& R, bool positivo, Canvas& Box, Canvas& B
             const double d = R.Xn / kPassiBlocco;
             for (int i = 1; i <= kPassiBlocco; ++i) {
                 const double y = i * d;
-                Box1.line(0, H - y, Mat.SigCls(DefY(y, R.Xn, D(ClsSup), 0, H)), H - y, Verdeacqua);
+                Box1.line(0, H - y, sigCls(DefY(y, R.Xn, D(ClsSup), 0, H)), H - y, Verdeacqua);
             }
         } else {
             Box1.line(0, 0, sC, 0, Verdeacqua);
             const double d = (H - R.Xn) / kPassiBlocco;
             for (int i = 1; i <= kPassiBlocco; ++i) {
                 const double y = i * d;
-                Box1.line(0, y, Mat.SigCls(DefY(H - y, R.Xn, D(ClsSup), 0, H)), y, Verdeacqua);
+                Box1.line(0, y, sigCls(DefY(H - y, R.Xn, D(ClsSup), 0, H)), y, Verdeacqua);
             }
         }
     });
     for (const auto& a : acciai) {
         if (!a.presente) continue;
         PassoDisegno([&] {
-            Box1.line(0, a.yInf, (Mat.*a.legge)(D(a.rigaInf)), a.yInf, QBColor(a.colore));
-            Box1.line(0, a.ySup, (Mat.*a.legge)(D(a.rigaSup)), a.ySup, QBColor(a.colore));
+            Box1.line(0, a.yInf, (Mat.*a.legge)(D(a.rigaInf)).sig, a.yInf, QBColor(a.colore));
+            Box1.line(0, a.ySup, (Mat.*a.legge)(D(a.rigaSup)).sig, a.ySup, QBColor(a.colore));
         });
     }
     if (eF < 0) PassoDisegno([&] { Box1.line(0, yF, sF, yF, giallo); });
 }
 
-void DrawStrainP(const SLUF& V, Canvas& Box, Canvas& Box1, const SezCAP& S, MATERIALI& Mat, int k,
-                 int InizCode) {
-    PassoDisegno([&] { DrawStrain(Leggi(V, k, true), true, Box, Box1, S, Mat, InizCode); });
+void DrawStrainP(const SLUF& V, Canvas& Box, Canvas& Box1, const SezCAP& S, const MATERIALI& Mat, int k,
+                 int InizCode, MessageSink* avvisi) {
+    PassoDisegno([&] { DrawStrain(Leggi(V, k, true), true, Box, Box1, S, Mat, InizCode, avvisi); });
 }
 
-void DrawStrainN(const SLUF& V, Canvas& Box, Canvas& Box1, const SezCAP& S, MATERIALI& Mat, int k,
-                 int InizCode) {
-    PassoDisegno([&] { DrawStrain(Leggi(V, k, false), false, Box, Box1, S, Mat, InizCode); });
+void DrawStrainN(const SLUF& V, Canvas& Box, Canvas& Box1, const SezCAP& S, const MATERIALI& Mat, int k,
+                 int InizCode, MessageSink* avvisi) {
+    PassoDisegno([&] { DrawStrain(Leggi(V, k, false), false, Box, Box1, S, Mat, InizCode, avvisi); });
 }
 
 void DrawXn(const SLUF&, Canvas& Box, double LXs, double, const SezCAP& Scap, int j) {

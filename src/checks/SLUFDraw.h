@@ -9,6 +9,7 @@
 
 namespace miradux {
 
+class MessageSink;
 class SLUF;
 class SezCAP;
 class MATERIALI;
@@ -22,14 +23,15 @@ struct DeformataRottura {
 
 // Strain diagram in Box, stress diagram in Box1 (drawn into, not cleared): positive
 // moment when `positivo`, else negative. InizCode 1 adds the dotted phase-1 diagram.
+// The drawing is one operation of avvisi (null: silent): a law's message comes once.
 void DrawStrain(const DeformataRottura& R, bool positivo, Canvas& Box, Canvas& Box1, const SezCAP& S,
-                MATERIALI& Mat, int InizCode);
+                const MATERIALI& Mat, int InizCode, MessageSink* avvisi);
 
 // The same with the results of column k (1 unstrengthened, 2 strengthened) of V.
-void DrawStrainP(const SLUF& V, Canvas& Box, Canvas& Box1, const SezCAP& S, MATERIALI& Mat, int k,
-                 int InizCode);
-void DrawStrainN(const SLUF& V, Canvas& Box, Canvas& Box1, const SezCAP& S, MATERIALI& Mat, int k,
-                 int InizCode);
+void DrawStrainP(const SLUF& V, Canvas& Box, Canvas& Box1, const SezCAP& S, const MATERIALI& Mat, int k,
+                 int InizCode, MessageSink* avvisi);
+void DrawStrainN(const SLUF& V, Canvas& Box, Canvas& Box1, const SezCAP& S, const MATERIALI& Mat, int k,
+                 int InizCode, MessageSink* avvisi);
 
 // Over the section drawn in Box by Draw: the neutral axis at failure at depth LXs (m)
 // in teal with a dotted companion 0.01 m above (j = 1) or below. LXg is not used.

@@ -22,8 +22,6 @@ const std::string R10 = Spazi(10);  // indent of the block titles
 constexpr double perMille = 1000;      // strain -> ‰
 constexpr double kNm2_Nmm2 = 1.0 / 1000;  // kN/m² -> N/mm²
 
-std::string F(std::string_view formato, double v) { return Formatta(formato, v); }
-
 // What differs between the positive- and the negative-moment chapter.
 struct Segno {
     double verso;  // +1 positive, -1 negative: turns every comparison into a positive one
@@ -77,19 +75,18 @@ struct Capitolo {
     const SLUF& V;
     const DatiProgetto& P;
     const SezCAP& S;
-    // A silent copy: the chapter shows no message and leaves the crack flags alone.
-    MATERIALI m;
+    const MATERIALI& m;  // its laws are asked in silence: the chapter shows no message
     const Segno& g;
 
     Capitolo(const SLUF& v, const DatiProgetto& p, const Segno& segno)
-        : V(v), P(p), S(p.Sezione()), m(p.Materiali()), g(segno) {
-        m.Messaggi = nullptr;
-    }
+        : V(v), P(p), S(p.Sezione()), m(p.Materiali()), g(segno) {}
 
     double Mrd(int c) const { return (V.*g.Mrd)(c); }
     double Xs(int c) const { return (V.*g.Xs)(c); }
     double Def(int R, int c) const { return (V.*g.Def)(R, c); }
     double eruD() const { return m.*g.eruD; }
+    // A number of the chapter, with the project's decimal separator.
+    std::string F(std::string_view formato, double v) const { return Formatta(formato, v, P.Separatore); }
 
     // Empty when column c has a result for this sign, else why it has none.
     std::string mancanza(int c) const {
@@ -158,17 +155,17 @@ void Capitolo::testataTabella(TestoRelazione& t) const {
 
 void Capitolo::righeTabella(TestoRelazione& t, int c, int spaziCls, bool vuoteDopoAs) {
     const double ec = Max(Def(2, c), Def(5, c));
-    riga(t, "calcestruzzo" + Spazi(spaziCls), ec, m.SigCls(ec), parolaCls(ec));
+    riga(t, "calcestruzzo" + Spazi(spaziCls), ec, m.SigCls(ec, nullptr).sig, parolaCls(ec));
     if (S.Nl > 0) {
         const double sup = Def(3, c), inf = Def(4, c);
-        riga(t, "As superiore    ", sup, m.SigAor(sup), parolaBarre(sup, c));
-        riga(t, "As inferiore    ", inf, m.SigAor(inf), parolaBarre(inf, c));
+        riga(t, "As superiore    ", sup, m.SigAor(sup).sig, parolaBarre(sup, c));
+        riga(t, "As inferiore    ", inf, m.SigAor(inf).sig, parolaBarre(inf, c));
         if (vuoteDopoAs) t.vuota().vuota();
     }
     if (S.Np > 0) {
         const double sup = Def(9, c), inf = Def(10, c);
-        riga(t, "Ap superiore    ", sup, m.SigApr(sup), parolaTrefoli(sup, c, true));
-        riga(t, "Ap inferiore    ", inf, m.SigApr(inf), parolaTrefoli(inf, c, false));
+        riga(t, "Ap superiore    ", sup, m.SigApr(sup).sig, parolaTrefoli(sup, c, true));
+        riga(t, "Ap inferiore    ", inf, m.SigApr(inf).sig, parolaTrefoli(inf, c, false));
     }
 }
 
@@ -180,8 +177,7 @@ void Capitolo::righeFibra(TestoRelazione& t) {
                                     : Def(inf ? 6 : 1, Rinforzata);
         const bool rottura = UgualeAss(e, m.eruF);
         const bool delaminazione = UgualeAss(e, eruD());
-        int k = 0;  // rupture flag of the law, not read here
-        riga(t, "rinforzo sup/inf", e, m.SigFib(e, k, eruD()),
+        riga(t, "rinforzo sup/inf", e, m.SigFib(e, eruD(), nullptr).sig,
              rottura || delaminazione ? "rottura rinforzo " : "");
         const std::string sezione = P.SezInterm ? " intermedia" : " di estremit\u00E0";
         if (delaminazione)
@@ -191,8 +187,7 @@ void Capitolo::righeFibra(TestoRelazione& t) {
     }
     if (S.Arinf(2) != 0) {
         const double e = Min(Def(7, Rinforzata), Def(8, Rinforzata));
-        int k = 0;
-        riga(t, "rinforzo later. ", e, m.SigFib(e, k, m.eruF),
+        riga(t, "rinforzo later. ", e, m.SigFib(e, m.eruF, nullptr).sig,
              UgualeAss(e, m.eruF) ? " rottura rinforzo per flessione" : "");
         t.vuota();
     } else {

@@ -18,7 +18,7 @@ constexpr double GradiPerRadiante = 180 / 3.141592654;
 
 const std::string Rientro = Spazi(9);  // left margin of most lines
 
-std::string nmm2(double kNm2) { return Formatta("2.2", kNm2 / 1000) + " N/mm²"; }
+std::string nmm2(char sep, double kNm2) { return Formatta("2.2", kNm2 / 1000, sep) + " N/mm²"; }
 
 // Design values from mean values: how they were reduced, by MediTag.
 std::string NotaValoriMedi(int MediTag) {
@@ -32,42 +32,42 @@ std::string NotaValoriMedi(int MediTag) {
 // The mean-value group of one material: mean strength line, knowledge level and
 // confidence factor, the reduction note and the design strength line.
 void ValoriMedi(TestoRelazione& c, const std::string& rigaMedi, double LC, double FC, int MediTag,
-                const std::string& rigaCalcolo) {
+                const std::string& rigaCalcolo, char sep) {
     c.riga(Rientro + rigaMedi);
-    c.riga(Rientro + "Livello di conoscenza = " + TestoNum(LC) + Spazi(6) +
-           "Fattore di confidenza FC= " + TestoNum(FC));
+    c.riga(Rientro + "Livello di conoscenza = " + TestoNum(LC, sep) + Spazi(6) +
+           "Fattore di confidenza FC= " + TestoNum(FC, sep));
     c.riga(Rientro + NotaValoriMedi(MediTag));
     c.riga(Rientro + rigaCalcolo);
 }
 
-void MaterialiTaglio(TestoRelazione& c, const TAGLIO& T, const MATERIALI& M) {
+void MaterialiTaglio(TestoRelazione& c, const TAGLIO& T, const MATERIALI& M, char sep) {
     if (M.ValoriMediCls)
-        ValoriMedi(c, "Rcm = " + nmm2(M.Rck) + Spazi(6) + "fcm    = " + nmm2(M.fck), M.LCc,
-                   MATERIALI::FCc(M.LCc), M.MediTag, "fcd = " + nmm2(T.fcdT()));
+        ValoriMedi(c, "Rcm = " + nmm2(sep, M.Rck) + Spazi(6) + "fcm    = " + nmm2(sep, M.fck), M.LCc,
+                   MATERIALI::FCc(M.LCc), M.MediTag, "fcd = " + nmm2(sep, T.fcdT()), sep);
     else
-        c.riga(Rientro + "Rck = " + nmm2(M.Rck) + Spazi(3) + "fck = " + nmm2(T.fckT()) + Spazi(3) +
-               "fcd = " + nmm2(T.fcdT()));
+        c.riga(Rientro + "Rck = " + nmm2(sep, M.Rck) + Spazi(3) + "fck = " + nmm2(sep, T.fckT()) + Spazi(3) +
+               "fcd = " + nmm2(sep, T.fcdT()));
 
     if (M.ValoriMediAs)
-        ValoriMedi(c, "fym = " + nmm2(M.fyk), M.LCs, MATERIALI::FCs(M.LCs), M.MediTag,
-                   "fyd = " + nmm2(T.fywdT()));
+        ValoriMedi(c, "fym = " + nmm2(sep, M.fyk), M.LCs, MATERIALI::FCs(M.LCs), M.MediTag,
+                   "fyd = " + nmm2(sep, T.fywdT()), sep);
     else
-        c.riga(Rientro + "fyk = " + nmm2(M.fyk) + Spazi(3) + "fyd = " + nmm2(T.fywdT()));
+        c.riga(Rientro + "fyk = " + nmm2(sep, M.fyk) + Spazi(3) + "fyd = " + nmm2(sep, T.fywdT()));
 }
 
 using Cella = double (TAGLIO::*)(int, int) const;
 
 // Rows of the stirrup or bent-bar table that hold a set: diameter mm, spacing cm, count.
-void RigheArmatura(TestoRelazione& c, const TAGLIO& T, Cella cella) {
+void RigheArmatura(TestoRelazione& c, const TAGLIO& T, Cella cella, char sep) {
     for (int R = 1; R <= 4; ++R) {
         const double D = (T.*cella)(R, 1), s = (T.*cella)(R, 2), n = (T.*cella)(R, 3);
         if (D * s * n == 0) continue;
-        c.riga(Rientro + Formatta("2.0", D * 1000) + Spazi(6) + Formatta("2.2", s * 100) +
-               Spazi(4) + Formatta("2.0", n));
+        c.riga(Rientro + Formatta("2.0", D * 1000, sep) + Spazi(6) + Formatta("2.2", s * 100, sep) +
+               Spazi(4) + Formatta("2.0", n, sep));
     }
 }
 
-void ArmaturaTaglio(TestoRelazione& c, const TAGLIO& T) {
+void ArmaturaTaglio(TestoRelazione& c, const TAGLIO& T, char sep) {
     c.riga(Spazi(30) + "Armatura e rinforzo a taglio");
     c.riga(Spazi(30) + Macron(28));
     if (T.NoStaffe) {
@@ -80,65 +80,66 @@ void ArmaturaTaglio(TestoRelazione& c, const TAGLIO& T) {
         c.riga();
         c.riga(Rientro + "  ø " + Spazi(5) + " passo" + Spazi(3) + " bracci");
         c.riga(Rientro + " (mm)" + Spazi(6) + "(cm)" + Spazi(7) + "n.  ");
-        RigheArmatura(c, T, &TAGLIO::St);
+        RigheArmatura(c, T, &TAGLIO::St, sep);
     }
     if (T.AswFp > 0) {
         c.riga();
         c.riga(Rientro + "Ferri piegati (inclinazione alfa= " +
-               Formatta("2.0", T.alfaP * GradiPerRadiante) + "°)");
+               Formatta("2.0", T.alfaP * GradiPerRadiante, sep) + "°)");
         c.riga();
         c.riga(Rientro + " ø " + Spazi(6) + " passo" + Spazi(3) + " ferri");
         c.riga(Rientro + "(mm)" + Spazi(6) + "(cm)" + Spazi(7) + "n.  ");
-        RigheArmatura(c, T, &TAGLIO::Fp);
+        RigheArmatura(c, T, &TAGLIO::Fp, sep);
     }
 }
 
 void RinforzoTaglio(TestoRelazione& c, const TAGLIO& T, const SezCAP& S, const MATERIALI& M,
-                    const Archivio& A) {
+                    const Archivio& A, char sep) {
     c.riga();
     c.riga(Rientro + "Rinforzo a taglio ");
     if (S.TraveSpessore) {
         // The bars, legs and strength that the check computes with.
-        c.riga(Rientro + "Rinforzo con barre inghisate   ø " + TestoNum(TAGLIO::DiamBarraInghisata * 1000) +
-               " a passo " + TestoNum(T.pasBR * 100) + " cm a " + TestoNum(TAGLIO::BracciBarraInghisata) +
-               " braccia ");
-        c.riga(Rientro + "Acciaio tipo ASTM A193/B7 con fyd = " + TestoNum(TAGLIO::fykBarraInghisata / 1000) +
-               "/" + TestoNum(TAGLIO::GammaBarraInghisata) + " = " +
-               TestoNum(TAGLIO::fykBarraInghisata / TAGLIO::GammaBarraInghisata / 1000) + " N/mm²");
+        c.riga(Rientro + "Rinforzo con barre inghisate   ø " +
+               TestoNum(TAGLIO::DiamBarraInghisata * 1000, sep) + " a passo " + TestoNum(T.pasBR * 100, sep) +
+               " cm a " + TestoNum(TAGLIO::BracciBarraInghisata, sep) + " braccia ");
+        c.riga(Rientro + "Acciaio tipo ASTM A193/B7 con fyd = " +
+               TestoNum(TAGLIO::fykBarraInghisata / 1000, sep) + "/" +
+               TestoNum(TAGLIO::GammaBarraInghisata, sep) + " = " +
+               TestoNum(TAGLIO::fykBarraInghisata / TAGLIO::GammaBarraInghisata / 1000, sep) + " N/mm²");
         c.riga();
         return;
     }
-    c.riga(Rientro + "Ef  = " + Formatta("6.0", M.ErrM / 1000) + " N/mm²" + Spazi(3) + "alfa = " +
-           Formatta("1.2", M.alfaFe) + "    Efd  = " + Formatta("6.0", M.ErM / 1000) + " N/mm²");
+    c.riga(Rientro + "Ef  = " + Formatta("6.0", M.ErrM / 1000, sep) + " N/mm²" + Spazi(3) + "alfa = " +
+           Formatta("1.2", M.alfaFe, sep) + "    Efd  = " + Formatta("6.0", M.ErM / 1000, sep) + " N/mm²");
     c.riga(Rientro + "Tipo di disposizione :" + TAGLIO::TipoConfStringa(T.TipoConf));
     if (T.TipoConf > 0)
-        c.riga(Rientro + "raggio di curvatura degli spigoli = " + Formatta("2.2", S.Rc * 1000) +
+        c.riga(Rientro + "raggio di curvatura degli spigoli = " + Formatta("2.2", S.Rc * 1000, sep) +
                " mm");
     if (T.KRinf != 0) {
         c.riga();
-        c.riga(Rientro + "1 nastro di " + NomeProdotto(A, T.KRinf) + " a " +
+        c.riga(Rientro + "1 nastro di " + NomeProdotto(A, T.KRinf, sep) + " a " +
                std::to_string(T.NStrati) + Strati(T.NStrati));
     }
     if (T.FogliContinui) {
         c.riga(Rientro + "Fogli continui : larghezza/passo =1");
     } else {
-        c.riga(Rientro + "larghezza nastri = " + Formatta("2.2", T.BfRinf * 100) + "  cm");
-        c.riga(Rientro + "passo nastri     = " + Formatta("2.2", T.PasRinf * 100) + "  cm");
+        c.riga(Rientro + "larghezza nastri = " + Formatta("2.2", T.BfRinf * 100, sep) + "  cm");
+        c.riga(Rientro + "passo nastri     = " + Formatta("2.2", T.PasRinf * 100, sep) + "  cm");
     }
-    c.riga(Rientro + "spessore          = " + Formatta("2.3", T.spRinf * 1000) + " mm");
+    c.riga(Rientro + "spessore          = " + Formatta("2.3", T.spRinf * 1000, sep) + " mm");
     std::string inclinazione =
-        Rientro + "inclinazione nastri  b1= " + Formatta("2.2", T.beta * GradiPerRadiante) + " °";
+        Rientro + "inclinazione nastri  b1= " + Formatta("2.2", T.beta * GradiPerRadiante, sep) + " °";
     if (T.FogliContinui)
-        inclinazione += Spazi(4) + "b2 = " + Formatta("2.1", T.beta1 * GradiPerRadiante) + " °";
+        inclinazione += Spazi(4) + "b2 = " + Formatta("2.1", T.beta1 * GradiPerRadiante, sep) + " °";
     c.riga(inclinazione);
 }
 
 void Parametri(TestoRelazione& c, const TAGLIO& T, const SezCAP& S, const MATERIALI& M, double Vsd,
-               int OpzTaglio) {
-    const std::string altezza = Rientro + "hw = " + Formatta("2.1", T.hw(S) * 100) + " cm";
+               int OpzTaglio, char sep) {
+    const std::string altezza = Rientro + "hw = " + Formatta("2.1", T.hw(S) * 100, sep) + " cm";
     if (OpzTaglio == 1 || T.NoStaffe) {
         c.riga(altezza);
-        c.riga(Rientro + "Armatura in zona tesa:         Ast = " + Formatta("2.2", T.Asl * 10000) +
+        c.riga(Rientro + "Armatura in zona tesa:         Ast = " + Formatta("2.2", T.Asl * 10000, sep) +
                " cm²");
         c.riga();
         c.riga(Rientro);
@@ -147,17 +148,17 @@ void Parametri(TestoRelazione& c, const TAGLIO& T, const SezCAP& S, const MATERI
     }
     c.riga();
     c.riga(Rientro + "Coeff. parz. per il modello di resistenza a taglio Grd,T=" +
-           Formatta("1.2", M.YrdT));
+           Formatta("1.2", M.YrdT, sep));
     c.riga();
     c.riga(Rientro + "Inclinazione bielle compresse  " + Spazi(4) + "teta = " +
-           Formatta("2.2", T.teta * GradiPerRadiante) + " °");
+           Formatta("2.2", T.teta * GradiPerRadiante, sep) + " °");
     c.riga();
-    c.riga(Rientro + "Taglio sollecitante di calcolo " + Spazi(3) + "  Vsd = " + Formatta("2.2", Vsd) +
+    c.riga(Rientro + "Taglio sollecitante di calcolo " + Spazi(3) + "  Vsd = " + Formatta("2.2", Vsd, sep) +
            " kN");
     c.riga();
 }
 
-std::string kN(double v) { return Formatta("2.2", v) + " kN"; }
+std::string kN(char sep, double v) { return Formatta("2.2", v, sep) + " kN"; }
 
 // What one sign of shear prints: strut, concrete and stirrups, the further contributions
 // (absent in negative shear when nothing else counts), tie and design resistance.
@@ -168,26 +169,26 @@ struct VerificaSegno {
     double VRsd, Vrd;
 };
 
-void Verifica(TestoRelazione& c, const VerificaSegno& v) {
+void Verifica(TestoRelazione& c, const VerificaSegno& v, char sep) {
     c.riga(Spazi(20) + "Verifica allo S.L.U per taglio (per taglio " + v.segno + ")");
     c.riga(Spazi(20) + Macron(52));
     c.riga();
     c.riga(Rientro + "-Verifica a taglio-compressione ");
     c.riga();
-    c.riga(Spazi(15) + "VRcd =" + Spazi(3) + kN(v.VRcd));
+    c.riga(Spazi(15) + "VRcd =" + Spazi(3) + kN(sep, v.VRcd));
     c.riga();
     c.riga(Rientro + "-Verifica a taglio-trazione ");
     c.riga();
-    c.riga(Spazi(15) + "VRd,ct=" + kN(v.VRdct) + Spazi(6) + " VRsd,s =" + kN(v.VRsds) + Spazi(3));
+    c.riga(Spazi(15) + "VRd,ct=" + kN(sep, v.VRdct) + Spazi(6) + " VRsd,s =" + kN(sep, v.VRsds) + Spazi(3));
     if (v.altriContributi) c.riga(*v.altriContributi);
     c.riga();
-    c.riga(Spazi(15) + " Taglio trazione  VRsd = " + kN(v.VRsd));
+    c.riga(Spazi(15) + " Taglio trazione  VRsd = " + kN(sep, v.VRsd));
     c.riga();
-    c.riga(Rientro + "Resistenza di progetto a taglio     Vrd =" + kN(v.Vrd));
+    c.riga(Rientro + "Resistenza di progetto a taglio     Vrd =" + kN(sep, v.Vrd));
 }
 
-std::string BarreInghisate(const TAGLIO& T) { return Spazi(6) + " VRsd,b = " + kN(T.VwBR); }
-std::string Fibra(const TAGLIO& T) { return Spazi(15) + " VRsd,f = " + kN(T.Vrinf); }
+std::string BarreInghisate(const TAGLIO& T, char sep) { return Spazi(6) + " VRsd,b = " + kN(sep, T.VwBR); }
+std::string Fibra(const TAGLIO& T, char sep) { return Spazi(15) + " VRsd,f = " + kN(sep, T.Vrinf); }
 
 }  // namespace
 
@@ -195,27 +196,28 @@ std::string Relazione(const TAGLIO& T, const DatiProgetto& P, const std::string&
                       const std::string& Titolo, const std::string& /*ComPg*/) {
     const SezCAP& S = P.Sezione();
     const MATERIALI& M = P.Materiali();
+    const char sep = P.Separatore;
     TestoRelazione c;
 
     c.aggiungi(IntestazioneCapitolo(P.NomePrg, TitPrg, Titolo));
     c.riga(Rientro + "Caratteristiche dei materiali");
     c.riga();
-    MaterialiTaglio(c, T, M);
-    ArmaturaTaglio(c, T);
-    RinforzoTaglio(c, T, S, M, P.Archivio);
-    Parametri(c, T, S, M, P.Vsd, P.OpzTaglio);
+    MaterialiTaglio(c, T, M, sep);
+    ArmaturaTaglio(c, T, sep);
+    RinforzoTaglio(c, T, S, M, P.Archivio, sep);
+    Parametri(c, T, S, M, P.Vsd, P.OpzTaglio, sep);
 
-    std::string positivi = T.AswFp > 0 ? Spazi(15) + "VRsd,fp=" + kN(T.Vwfpi) : std::string();
-    positivi += S.TraveSpessore ? BarreInghisate(T) : Fibra(T);
-    Verifica(c, {"positivo", T.Vrd2i, T.Vcd, T.Vwdi, positivi, T.VrdTr, T.Vrd});
+    std::string positivi = T.AswFp > 0 ? Spazi(15) + "VRsd,fp=" + kN(sep, T.Vwfpi) : std::string();
+    positivi += S.TraveSpessore ? BarreInghisate(T, sep) : Fibra(T, sep);
+    Verifica(c, {"positivo", T.Vrd2i, T.Vcd, T.Vwdi, positivi, T.VrdTr, T.Vrd}, sep);
 
     std::optional<std::string> negativi;
     if (S.TraveSpessore)
-        negativi = BarreInghisate(T);
+        negativi = BarreInghisate(T, sep);
     else if (T.TipoConf == 6)
-        negativi = Fibra(T);
+        negativi = Fibra(T, sep);
     c.riga();
-    Verifica(c, {"negativo", T.Vrd2iN, T.Vcd, T.Vwdi, negativi, T.VrdTrN, T.VrdN});
+    Verifica(c, {"negativo", T.Vrd2iN, T.Vcd, T.Vwdi, negativi, T.VrdTrN, T.VrdN}, sep);
 
     return c.str();
 }

@@ -13,10 +13,7 @@ SezCAP& DatiProgetto::Sezione() {
 }
 
 MATERIALI& DatiProgetto::Materiali() {
-    if (!Materiali_) {
-        Materiali_ = std::make_unique<MATERIALI>();
-        Materiali_->Messaggi = Messaggi;
-    }
+    if (!Materiali_) Materiali_ = std::make_unique<MATERIALI>();
     return *Materiali_;
 }
 

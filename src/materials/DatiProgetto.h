@@ -11,11 +11,10 @@
 
 #include "materials/MATERIALI.h"
 #include "model/Archivio.h"
+#include "model/MessageSink.h"
 #include "model/SezCAP.h"
 
 namespace miradux {
-
-class MessageSink;
 
 struct DatiProgetto {
     DatiProgetto();
@@ -60,6 +59,11 @@ struct DatiProgetto {
     miradux::Archivio Archivio;  // product table, rows 1 to Archivio.NProd
 
     MessageSink* Messaggi = nullptr;  // where the checks speak; null = silent
+    // Decimal separator of the screens, the report and the typed numbers: set once at
+    // start-up from the user's settings ("," under Italian settings).
+    char Separatore = '.';
+    // The sink and the separator, as the checks take them.
+    miradux::Avvisi Avvisi() const { return {Messaggi, Separatore}; }
 
 protected:
     // Releases the section and the materials, so that the next use starts from fresh ones.

@@ -39,6 +39,11 @@ double leggeAcciaio(double eps, double E, double fLim, double fEnd, double epsEn
     return s * fLim + (fEnd - fLim) * s * (std::fabs(eps) - std::fabs(eLim)) / luce;
 }
 
+// Beyond a limited end strain (an end of DeformazioneIllimitata or more has no limit).
+bool oltreFine(double eps, double fine) {
+    return std::fabs(fine) < MATERIALI::DeformazioneIllimitata && !MinUg(std::fabs(eps), std::fabs(fine));
+}
+
 const char* const MsgCls = "La deformazione nel cls supera i limiti ammissibili";
 const char* const MsgFib = "La deformazione della fibra di rinforzo supera i limiti ammissibili";
 
@@ -163,35 +168,32 @@ double MATERIALI::FCs(double LC) { return fattoreConfidenza(LC); }
 
 // ---------------------------------------------------------------- laws
 
-double MATERIALI::SigCls(double eps) {
+Tensione MATERIALI::SigCls(double eps, MessageSink* avvisi) const {
     // The admissible range is the one of the last table fill; before any fill, the members.
     const double lo = LegClsD_.vuota() ? 0.0 : LegClsD_.at(0, 1);
     const double hi = LegClsD_.vuota() ? epcu : LegClsD_.at(0, 2);
     if (!MagUg(eps, lo) || !MinUg(eps, hi)) {
-        if (Messaggi) Messaggi->mostra("Attenzione!", MsgCls, MsgIcon::Critical);
-        CrackCls = true;
-        return 0;
+        if (avvisi) avvisi->mostra("Attenzione!", MsgCls, MsgIcon::Critical);
+        return {0, true};
     }
-    if (eps >= epcy) return fcd();
+    if (eps >= epcy) return {fcd(), false};
     const double r = eps / epcy;
-    return fcd() * r * (2 - r);
+    return {fcd() * r * (2 - r), false};
 }
 
-double MATERIALI::SigAor(double eps) const {
+Tensione MATERIALI::SigAor(double eps) const {
     const double f = fyd();
-    return leggeAcciaio(eps, Es, f, k * f, epsu, TipoLegAcciaio == 1);
+    return {leggeAcciaio(eps, Es, f, k * f, epsu, TipoLegAcciaio == 1), oltreFine(eps, epsu)};
 }
 
-double MATERIALI::SigApr(double eps) const {
-    return leggeAcciaio(eps, Ep, fp1d(), fpd(), epsuP, TipoLegAcciaioP == 1);
+Tensione MATERIALI::SigApr(double eps) const {
+    return {leggeAcciaio(eps, Ep, fp1d(), fpd(), epsuP, TipoLegAcciaioP == 1), oltreFine(eps, epsuP)};
 }
 
-double MATERIALI::SigFib(double eps, int& k, double eru) const {
-    k = 0;
-    if (MagUg(eps, -eru)) return eps < 0 ? Er * eps : 0;
-    if (Messaggi) Messaggi->mostra("Impossibile eseguire il calcolo!", MsgFib, MsgIcon::Critical);
-    k = 1;
-    return 0;
+Tensione MATERIALI::SigFib(double eps, double eru, MessageSink* avvisi) const {
+    if (MagUg(eps, -eru)) return {eps < 0 ? Er * eps : 0, false};
+    if (avvisi) avvisi->mostra("Impossibile eseguire il calcolo!", MsgFib, MsgIcon::Critical);
+    return {0, true};
 }
 
 double MATERIALI::EsecCls(double epc) const {
@@ -210,7 +212,7 @@ double MATERIALI::EsecAs(double epc) const {
     return f / std::fabs(epc);
 }
 
-double MATERIALI::EsecAp(double epc) const { return epc == 0 ? Ep : SigApr(epc) / epc; }
+double MATERIALI::EsecAp(double epc) const { return epc == 0 ? Ep : SigApr(epc).sig / epc; }
 
 double MATERIALI::EsecAr(double epc) const { return epc <= 0 ? Er : 0; }
 

@@ -18,8 +18,17 @@ namespace miradux {
 
 class MessageSink;
 
+// The stress that a law gives at a strain, with the law's verdict on the strain.
+struct Tensione {
+    double sig = 0;      // kN/m²
+    bool oltre = false;  // the strain lies beyond the range of the law
+};
+
 class MATERIALI {
 public:
+    // An end strain of the steel laws that stands for "no limit".
+    static constexpr double DeformazioneIllimitata = 500;
+
     // --- Concrete (kN/m² unless stated) ---
     double alfa = 0;     // long-term coefficient of the strength in fcd
     double Gamcp = 0;    // partial factor of concrete
@@ -93,10 +102,6 @@ public:
     double Kcr = 0;      // intermediate-debonding factor
     double Kc = 0;
 
-    // --- Flags of the laws ---
-    bool CrackCls = false;  // a concrete strain left the range of SigCls
-    bool CrackAs = false;   // steel rupture in the service analysis
-    bool CrackAr = false;   // fibre rupture in the service analysis
     bool HeightRinf = false;
 
     double tauAd = 0;
@@ -115,9 +120,6 @@ public:
     bool ValoriMediAp = false;
     int MediFlex = 0;    // ductile mechanisms: 0 mean values, 1 divided by the confidence factor
     int MediTag = 0;     // brittle mechanisms: 0, 1, or 2 also divided by the partial factor
-
-    // Where the laws report a strain out of range; null = silent.
-    MessageSink* Messaggi = nullptr;
 
     // --- Service limits ---
     void TensLimiti();
@@ -149,10 +151,17 @@ public:
     static double FCs(double LC);
 
     // --- Constitutive laws and secant moduli ---
-    double SigCls(double eps);
-    double SigAor(double eps) const;
-    double SigApr(double eps) const;
-    double SigFib(double eps, int& k, double eru) const;
+    // Each law keeps nothing of a call: it gives the stress and its verdict on the strain.
+    // Concrete: parabola-rectangle with fcd within the range of the last table fill (before
+    // any fill 0 to epcu); beyond it 0, and its message goes to `avvisi` (null: silent).
+    Tensione SigCls(double eps, MessageSink* avvisi) const;
+    // Steel and strands: the bilinear laws, continued beyond their end strain, which the
+    // verdict judges when it is limited (below DeformazioneIllimitata).
+    Tensione SigAor(double eps) const;
+    Tensione SigApr(double eps) const;
+    // Fibre: tension only, Er·eps down to the rupture strain -eru; beyond it 0, and its
+    // message goes to `avvisi` (null: silent).
+    Tensione SigFib(double eps, double eru, MessageSink* avvisi) const;
     double EsecCls(double epc) const;
     double EsecAs(double epc) const;
     double EsecAp(double epc) const;

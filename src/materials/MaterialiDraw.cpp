@@ -142,7 +142,7 @@ void DrawAor(const MATERIALI& M, Canvas& Pict) {
     }
 }
 
-void DrawApr(const MATERIALI& M, Canvas& Pict, Colore Colore1, Colore Colore2) {
+void DrawApr(const MATERIALI& M, Canvas& Pict, Colore Colore1, Colore Colore2, char sep) {
     Pict.clear();
     if (M.Ep == 0 || M.fpk == 0 || M.GamP == 0) return;
     const double a = M.TipoLegAcciaioP == 1 ? M.epsuP : 0.0315;
@@ -159,7 +159,7 @@ void DrawApr(const MATERIALI& M, Canvas& Pict, Colore Colore1, Colore Colore2) {
 
     Scrivi(Pict, 1.02 * a, 1.05 * M.fpd(), "fpd");
     Scrivi(Pict, -0.216 * a, 1.05 * M.fp1d(), "fp1d");
-    if (M.TipoLegAcciaioP == 1) Scrivi(Pict, a, -M.fpk / 12, Formatta("1.2", M.epsuP * 100) + "%");
+    if (M.TipoLegAcciaioP == 1) Scrivi(Pict, a, -M.fpk / 12, Formatta("1.2", M.epsuP * 100, sep) + "%");
 }
 
 void DrawCarb(const MATERIALI& M, Canvas& Pict) {
@@ -185,15 +185,6 @@ void DrawCarb(const MATERIALI& M, Canvas& Pict) {
         const double h = Pict.textHeight("e");
         Epsilon(Pict, 1.1 * a, -h, "fk");
     });
-}
-
-GuardiaLeggi::GuardiaLeggi(MATERIALI& M)
-    : M_(M), crackCls_(M.CrackCls), crackAs_(M.CrackAs), crackAr_(M.CrackAr), unaVolta_(M.Messaggi) {}
-
-GuardiaLeggi::~GuardiaLeggi() {
-    M_.CrackCls = crackCls_;
-    M_.CrackAs = crackAs_;
-    M_.CrackAr = crackAr_;
 }
 
 }  // namespace miradux

@@ -3,7 +3,6 @@
 // picture and sets its own scale, strain across and stress (kN/m²) upwards.
 
 #include "model/Canvas.h"
-#include "model/MessageSink.h"
 
 namespace miradux {
 
@@ -13,24 +12,10 @@ class MATERIALI;
 void DrawCls(const MATERIALI& M, Canvas& Pict);
 // Ordinary steel: the law with fyk and with fyk / Gams, in tension and compression.
 void DrawAor(const MATERIALI& M, Canvas& Pict);
-// Prestressing steel: design values in Colore1, characteristic values in Colore2.
-void DrawApr(const MATERIALI& M, Canvas& Pict, Colore Colore1, Colore Colore2);
+// Prestressing steel: design values in Colore1, characteristic values in Colore2; the
+// end strain of a hardening law is written with the decimal separator sep.
+void DrawApr(const MATERIALI& M, Canvas& Pict, Colore Colore1, Colore Colore2, char sep);
 // Fibre: the linear law up to the characteristic rupture strain.
 void DrawCarb(const MATERIALI& M, Canvas& Pict);
-
-// Held by a diagram that asks the laws for stresses: each message of the laws is shown
-// once, and the rupture flags that the laws raise are put back when the diagram ends.
-class GuardiaLeggi {
-public:
-    explicit GuardiaLeggi(MATERIALI& M);
-    ~GuardiaLeggi();
-    GuardiaLeggi(const GuardiaLeggi&) = delete;
-    GuardiaLeggi& operator=(const GuardiaLeggi&) = delete;
-
-private:
-    MATERIALI& M_;
-    bool crackCls_, crackAs_, crackAr_;
-    MessageOnce unaVolta_;
-};
 
 }  // namespace miradux

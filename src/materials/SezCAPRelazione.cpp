@@ -23,13 +23,14 @@ constexpr double m4_cm4 = 1e8;
 constexpr double perMille = 1000;
 constexpr double perCento = 100;
 
-std::string F(std::string_view formato, double v) { return Formatta(formato, v); }
-std::string Nmm(double kNm2) { return F("2.2", kNm2 * kNm2_Nmm2); }
+std::string F(char sep, std::string_view formato, double v) { return Formatta(formato, v, sep); }
+std::string Nmm(char sep, double kNm2) { return F(sep, "2.2", kNm2 * kNm2_Nmm2); }
 
 // Ratio that reads 0 rather than infinity when a damaged project holds a zero divisor.
 double rapporto(double a, double b) { return b == 0 ? 0 : a / b; }
 
 void materiali(TestoRelazione& t, const DatiProgetto& p) {
+    const char sep = p.Separatore;
     const MATERIALI& m = p.Materiali();
     const SezCAP& s = p.Sezione();
 
@@ -38,54 +39,54 @@ void materiali(TestoRelazione& t, const DatiProgetto& p) {
 
     t.riga(R9, "calcestruzzo ");
     if (m.ValoriMediCls) {
-        t.riga(R9, "Rcm = ", Nmm(m.Rck), Nmm2, Spazi(6), "fcm    = ", Nmm(m.fck), Nmm2);
-        t.riga(R9, "Livello di conoscenza = ", TestoNum(m.LCc), Spazi(6),
-               "Fattore di confidenza FC= ", TestoNum(MATERIALI::FCc(m.LCc)));
+        t.riga(R9, "Rcm = ", Nmm(sep, m.Rck), Nmm2, Spazi(6), "fcm    = ", Nmm(sep, m.fck), Nmm2);
+        t.riga(R9, "Livello di conoscenza = ", TestoNum(m.LCc, sep), Spazi(6),
+               "Fattore di confidenza FC= ", TestoNum(MATERIALI::FCc(m.LCc), sep));
         if (m.MediFlex == 0) t.riga(R9, "Valori di calcolo pari ai valori medi");
         if (m.MediFlex == 1) t.riga(R9, "Valori di calcolo pari ai valori medi divisi per FC");
     } else {
-        t.riga(R9, "Rck  = ", Nmm(m.Rck), Nmm2, Spazi(6), "fck    = ", Nmm(m.fck), Nmm2);
+        t.riga(R9, "Rck  = ", Nmm(sep, m.Rck), Nmm2, Spazi(6), "fck    = ", Nmm(sep, m.fck), Nmm2);
     }
-    t.riga(R9, "alfa = ", F("2.2", m.alfa), Spazi(12), "gammac = ", F("2.2", m.Gamcp));
-    t.riga(R9, "epck = ", F("2.2", m.epcy * perMille), PerMille, Spazi(11), "epcu   = ",
-           F("2.2", m.epcu * perMille), PerMille);
-    t.riga(R9, "fcd  = ", Nmm(m.fcd()), Nmm2);
+    t.riga(R9, "alfa = ", F(sep, "2.2", m.alfa), Spazi(12), "gammac = ", F(sep, "2.2", m.Gamcp));
+    t.riga(R9, "epck = ", F(sep, "2.2", m.epcy * perMille), PerMille, Spazi(11), "epcu   = ",
+           F(sep, "2.2", m.epcu * perMille), PerMille);
+    t.riga(R9, "fcd  = ", Nmm(sep, m.fcd()), Nmm2);
     t.vuota();
 
     t.riga(R9, "armatura ordinaria esistente ");
-    const std::string Es = F("6.0", m.Es * kNm2_Nmm2);
+    const std::string Es = F(sep, "6.0", m.Es * kNm2_Nmm2);
     if (m.ValoriMediAs) {
-        t.riga(R9, "Es     = ", Es, Nmm2, Spazi(6), "fym = ", Nmm(m.fyk), Nmm2);
-        t.riga(R9, "Livello di conoscenza = ", TestoNum(m.LCs), Spazi(6),
-               "Fattore di confidenza FC= ", TestoNum(MATERIALI::FCs(m.LCs)));
+        t.riga(R9, "Es     = ", Es, Nmm2, Spazi(6), "fym = ", Nmm(sep, m.fyk), Nmm2);
+        t.riga(R9, "Livello di conoscenza = ", TestoNum(m.LCs, sep), Spazi(6),
+               "Fattore di confidenza FC= ", TestoNum(MATERIALI::FCs(m.LCs), sep));
     } else {
-        t.riga(R9, "Es     = ", Es, Nmm2, Spazi(6), "fyk = ", Nmm(m.fyk), Nmm2);
+        t.riga(R9, "Es     = ", Es, Nmm2, Spazi(6), "fyk = ", Nmm(sep, m.fyk), Nmm2);
     }
-    t.riga(R9, "gammas = ", F("2.2", m.Gams), Spazi(13), "fyd = ", Nmm(m.fyd()), Nmm2);
+    t.riga(R9, "gammas = ", F(sep, "2.2", m.Gams), Spazi(13), "fyd = ", Nmm(sep, m.fyd()), Nmm2);
     // From the stored strength and partial factor, not from fyd.
     const double epyd = rapporto(rapporto(m.fyk, m.Gams), m.Es);
-    t.riga(R9, "epyd   = ", F("2.2", epyd * perMille), PerMille);
+    t.riga(R9, "epyd   = ", F(sep, "2.2", epyd * perMille), PerMille);
     if (m.TipoLegAcciaio == 1) {
         t.riga(R9, "legame bilineare incrudente ");
-        t.riga(R9, "epsu   = ", F("2.2", m.epsuR * perCento), "%");
-        t.riga(R9, "k = ", F("1.2", m.k), Spazi(20), "fud = ", Nmm(m.fud()), Nmm2);
+        t.riga(R9, "epsu   = ", F(sep, "2.2", m.epsuR * perCento), "%");
+        t.riga(R9, "k = ", F(sep, "1.2", m.k), Spazi(20), "fud = ", Nmm(sep, m.fud()), Nmm2);
     } else {
         t.riga(R9, "legame elastoplastico-indefinito  ");
     }
 
     if (s.Np > 0) {
         t.riga(R9, "armatura di precompressione esistente ");
-        t.riga(R9, "Ep     = ", F("6.0", m.Ep * kNm2_Nmm2));
-        t.riga(R9, "gammas = ", F("2.2", m.GamP));
+        t.riga(R9, "Ep     = ", F(sep, "6.0", m.Ep * kNm2_Nmm2));
+        t.riga(R9, "gammas = ", F(sep, "2.2", m.GamP));
         t.vuota();
         const auto fptk = [&] {
-            t.riga(R9, "fptk   = ", Nmm(m.fpk), Nmm2, Spazi(7), "fpd = ", Nmm(m.fpd()), Nmm2);
+            t.riga(R9, "fptk   = ", Nmm(sep, m.fpk), Nmm2, Spazi(7), "fpd = ", Nmm(sep, m.fpd()), Nmm2);
         };
         if (m.TipoLegAcciaioP == 1) {
             t.riga(R9, "legame bilineare incrudente ");
-            t.riga(R9, "epsu   = ", F("2.2", m.epsuP * perCento), "%");
+            t.riga(R9, "epsu   = ", F(sep, "2.2", m.epsuP * perCento), "%");
             fptk();
-            t.riga(R9, "fp1k   = ", Nmm(m.fp1k), Nmm2, Spazi(7), "fp1d = ", Nmm(m.fp1d()), Nmm2);
+            t.riga(R9, "fp1k   = ", Nmm(sep, m.fp1k), Nmm2, Spazi(7), "fp1d = ", Nmm(sep, m.fp1d()), Nmm2);
         } else {
             t.riga(R9, "legame elastoplastico-indefinito  ");
             fptk();
@@ -94,20 +95,20 @@ void materiali(TestoRelazione& t, const DatiProgetto& p) {
     }
 
     t.riga(R9, "CFRP MIRADUX\u00AE Quorin", "  -Sistema tipo ", p.TipoSistema, "-CNR DT200");
-    t.riga(R9, "Ef  = ", F("6.0", m.Err * kNm2_Nmm2), Nmm2, Spazi(3), "alfa = ", F("1.2", m.alfaFe),
-           "    Efd  = ", F("6.0", m.Er * kNm2_Nmm2), Nmm2);
-    t.riga(R9, "efk = ", F("2.2", m.eruL * perMille), PerMille);
-    t.riga(R9, "coefficiente di omogeneizzazione rinf/cls  = ", F("2.0", m.mr));
+    t.riga(R9, "Ef  = ", F(sep, "6.0", m.Err * kNm2_Nmm2), Nmm2, Spazi(3), "alfa = ", F(sep, "1.2", m.alfaFe),
+           "    Efd  = ", F(sep, "6.0", m.Er * kNm2_Nmm2), Nmm2);
+    t.riga(R9, "efk = ", F(sep, "2.2", m.eruL * perMille), PerMille);
+    t.riga(R9, "coefficiente di omogeneizzazione rinf/cls  = ", F(sep, "2.0", m.mr));
     constexpr std::string_view parziali = "coefficienti parziali per i materiali: ";
-    t.riga(R9, parziali, "rottura       Gf   =", F("1.2", m.Yr));
-    t.riga(R9, Spazi(static_cast<int>(parziali.size())), "delaminazione Gf,d =", F("1.2", m.YrdA));
-    t.riga(R9, "fattore di conversione ambientale                    na   =", F("1.2", m.na));
-    t.riga(R9, "fattore di conversione per effetti di lunga durata   nl   =", F("1.2", m.Nl));
+    t.riga(R9, parziali, "rottura       Gf   =", F(sep, "1.2", m.Yr));
+    t.riga(R9, Spazi(static_cast<int>(parziali.size())), "delaminazione Gf,d =", F(sep, "1.2", m.YrdA));
+    t.riga(R9, "fattore di conversione ambientale                    na   =", F(sep, "1.2", m.na));
+    t.riga(R9, "fattore di conversione per effetti di lunga durata   nl   =", F(sep, "1.2", m.Nl));
     t.vuota();
 }
 
-void sezione(TestoRelazione& t, const SezCAP& s) {
-    const auto cm21 = [](double m) { return F("2.1", m * m_cm); };
+void sezione(TestoRelazione& t, const SezCAP& s, char sep) {
+    const auto cm21 = [sep](double m) { return F(sep, "2.1", m * m_cm); };
 
     t.riga(Spazi(25), "Sezione, armatura e rinforzo a flessione");
     t.riga(Spazi(25), Macron(40));
@@ -137,11 +138,12 @@ void sezione(TestoRelazione& t, const SezCAP& s) {
         " Mom. d'inerzia baricentrico sez. finale        J3 = ",
     };
     for (int c = 1; c <= 3; ++c)
-        t.riga(R9, inerzie[c - 1], F("5.2", s.Cg(5, c) * m4_cm4), " cm4");
+        t.riga(R9, inerzie[c - 1], F(sep, "5.2", s.Cg(5, c) * m4_cm4), " cm4");
     t.vuota();
 }
 
 void armature(TestoRelazione& t, const DatiProgetto& p) {
+    const char sep = p.Separatore;
     const SezCAP& s = p.Sezione();
     const bool trefoli = s.Np > 0;
     // The strand columns repeat the bar columns' headings, 20 blanks further right.
@@ -157,8 +159,8 @@ void armature(TestoRelazione& t, const DatiProgetto& p) {
     t.riga(R9, conTrefoli(colonne));
     t.riga(R9, conTrefoli(unita));
     // Count, diameter in mm, height above the bottom edge in cm.
-    const auto livello = [](double n, double diam, double y) {
-        return F("2.0", n) + Spazi(6) + F("2.0", diam * m_mm) + Spazi(4) + F("2.1", y * m_cm);
+    const auto livello = [sep](double n, double diam, double y) {
+        return F(sep, "2.0", n) + Spazi(6) + F(sep, "2.0", diam * m_mm) + Spazi(4) + F(sep, "2.1", y * m_cm);
     };
     const int n = Max(s.Nl, s.Np);
     for (int i = 1; i <= n; ++i) {
@@ -173,16 +175,17 @@ void armature(TestoRelazione& t, const DatiProgetto& p) {
     t.vuota().vuota();
 
     if (trefoli) {
-        t.riga(R9, "tensione di precompressione finale ", F("3.2", p.SigTrf * kNm2_Nmm2), Nmm2);
-        t.riga(R9, "precompressione finale             ", F("3.2", p.Pfin), " kN");
-        t.riga(R9, "posizione del cavo risultante      ", F("3.2", s.di(p.PrecTrefoli) * m_cm),
+        t.riga(R9, "tensione di precompressione finale ", F(sep, "3.2", p.SigTrf * kNm2_Nmm2), Nmm2);
+        t.riga(R9, "precompressione finale             ", F(sep, "3.2", p.Pfin), " kN");
+        t.riga(R9, "posizione del cavo risultante      ", F(sep, "3.2", s.di(p.PrecTrefoli) * m_cm),
                " cm dal bordo inf. sezione");
-        t.riga(R9, "momento dovuto alla precompressione", F("3.2", p.Mprec), " kNm");
+        t.riga(R9, "momento dovuto alla precompressione", F(sep, "3.2", p.Mprec), " kNm");
         t.vuota();
     }
 }
 
 void rinforzo(TestoRelazione& t, const DatiProgetto& p) {
+    const char sep = p.Separatore;
     const SezCAP& s = p.Sezione();
     static constexpr std::string_view titoli[] = {
         "Rinforzo inferiore a flessione in CFRP ",
@@ -200,16 +203,16 @@ void rinforzo(TestoRelazione& t, const DatiProgetto& p) {
             // The side strips come in pairs, one on each face.
             const std::string quanti = k == SezCAP::RinfLat ? ns + "+" + ns : ns;
             t.riga(R9, quanti, Nastri(strisce), " di ",
-                   NomeProdotto(p.Archivio, static_cast<int>(s.KRinf(k))), Spazi(2), " a ",
+                   NomeProdotto(p.Archivio, static_cast<int>(s.KRinf(k)), sep), Spazi(2), " a ",
                    std::to_string(strati), Strati(strati));
         }
-        t.riga(R9, "larghezza  = ", F("2.2", s.BfRinf(k) * m_cm), " cm", Spazi(4), "spessore = ",
-               F("2.3", s.spRinf(k) * m_mm), " mm");
+        t.riga(R9, "larghezza  = ", F(sep, "2.2", s.BfRinf(k) * m_cm), " cm", Spazi(4), "spessore = ",
+               F(sep, "2.3", s.spRinf(k) * m_mm), " mm");
         if (k == SezCAP::RinfLat) {
             t.riga(R9, "posizione dei nastri di rinforzo laterale:", Spazi(5), "nastro", Spazi(2),
                    "Yi (cm)");
             for (int j = 1; j <= s.Nstrisce(SezCAP::RinfLat); ++j)
-                t.riga(Spazi(55), std::to_string(j), Spazi(2), F("2.2", s.PosStrati(j) * m_cm));
+                t.riga(Spazi(55), std::to_string(j), Spazi(2), F(sep, "2.2", s.PosStrati(j) * m_cm));
         }
     }
 }
@@ -222,15 +225,16 @@ struct DelaminazioneFaccia {
 };
 
 void delaminazione(TestoRelazione& t, const DatiProgetto& p) {
+    const char sep = p.Separatore;
     const SezCAP& s = p.Sezione();
     const MATERIALI& m = p.Materiali();
     t.vuota().vuota();
     constexpr std::string_view dati = "Dati per la verifica a delaminazione -";
     if (p.SezInterm)
-        t.riga(R9, dati, "sezione intermedia - Kcr =", F("1.2", m.Kcr));
+        t.riga(R9, dati, "sezione intermedia - Kcr =", F(sep, "1.2", m.Kcr));
     else
         t.riga(R9, dati, "sezione di estremit\u00E0");
-    t.riga(R9, "Rck del calcestruzzo copriferro  =", Nmm(m.RckS), Nmm2);
+    t.riga(R9, "Rck del calcestruzzo copriferro  =", Nmm(sep, m.RckS), Nmm2);
 
     const DelaminazioneFaccia facce[] = {
         {"Rinforzo inferiore ", s.LeInf, s.LaInf, m.FfdInf, m.eruDP},
@@ -240,10 +244,10 @@ void delaminazione(TestoRelazione& t, const DatiProgetto& p) {
         if (!(s.Arinf(k) > 0)) continue;
         const DelaminazioneFaccia& f = facce[k];
         t.riga(R9, f.titolo);
-        t.riga(R9, "L ancor. ottimale      = ", F("2.2", f.Le), " mm ", "     L ancor. effettiva = ",
-               F("2.2", f.La), " mm ");
-        t.riga(R9, "resistenza di progetto = ", F("2.2", f.Ffd), Nmm2, " ", " deform. ultima     =",
-               F("3.2", f.eru * perMille), PerMille);
+        t.riga(R9, "L ancor. ottimale      = ", F(sep, "2.2", f.Le), " mm ", "     L ancor. effettiva = ",
+               F(sep, "2.2", f.La), " mm ");
+        t.riga(R9, "resistenza di progetto = ", F(sep, "2.2", f.Ffd), Nmm2, " ", " deform. ultima     =",
+               F(sep, "3.2", f.eru * perMille), PerMille);
         t.vuota();
     }
 }
@@ -255,7 +259,7 @@ std::string Relazione(const DatiProgetto& p, const std::string& TitPrg, const st
     TestoRelazione t;
     t.aggiungi(IntestazioneCapitolo(p.NomePrg, TitPrg, Titolo));
     materiali(t, p);
-    sezione(t, p.Sezione());
+    sezione(t, p.Sezione(), p.Separatore);
     armature(t, p);
     rinforzo(t, p);
     delaminazione(t, p);

@@ -45,10 +45,10 @@ void Archivio::set(int R, int c, CellaArchivio v) {
     celle_[indice(R, MaxProdotti, "riga")][indice(c, Colonne, "colonna")] = std::move(v);
 }
 
-std::string Archivio::Testo(int R, int c) const {
+std::string Archivio::Testo(int R, int c, char sep) const {
     const CellaArchivio& v = (*this)(R, c);
     if (const auto* s = std::get_if<std::string>(&v)) return *s;
-    if (const auto* d = std::get_if<double>(&v)) return TestoNum(*d);
+    if (const auto* d = std::get_if<double>(&v)) return TestoNum(*d, sep);
     return {};
 }
 

@@ -22,9 +22,9 @@ public:
     const CellaArchivio& operator()(int R, int c) const;
     void set(int R, int c, CellaArchivio v);
 
-    // The cell as text (a number in plain number text, empty cell "") and as number
-    // (a text or an empty cell 0).
-    std::string Testo(int R, int c) const;
+    // The cell as text (a number in plain number text with the decimal separator sep,
+    // empty cell "") and as number (a text or an empty cell 0).
+    std::string Testo(int R, int c, char sep) const;
     double Numero(int R, int c) const;
 
     bool RigaVuota(int R) const;

@@ -59,6 +59,13 @@ protected:
     void show(const Messaggio&) override {}
 };
 
+// What a calculation needs to speak: the sink of its messages (null: silent) and the
+// decimal separator of the numbers that the messages quote.
+struct Avvisi {
+    MessageSink* sink = nullptr;
+    char separatore = '.';
+};
+
 // One operation (one run of the checks, one solution, one drawing): within it each
 // message is given once. Operations nest: an inner one (a solution inside a run) does not
 // let a message of the outer one through again.

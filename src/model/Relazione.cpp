@@ -20,8 +20,8 @@ std::string Macron(int n) {
 std::string Nastri(int N) { return N == 1 ? " nastro " : " nastri "; }
 std::string Strati(int N) { return N == 1 ? " strato " : " strati "; }
 
-std::string NomeProdotto(const Archivio& A, int K) {
-    return K >= 1 && K <= Archivio::MaxProdotti ? A.Testo(K, 1) : std::string();
+std::string NomeProdotto(const Archivio& A, int K, char sep) {
+    return K >= 1 && K <= Archivio::MaxProdotti ? A.Testo(K, 1, sep) : std::string();
 }
 
 std::string IntestazioneCapitolo(std::string_view NomePrg, std::string_view TitPrg,

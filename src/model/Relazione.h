@@ -48,9 +48,10 @@ private:
 std::string Nastri(int N);
 std::string Strati(int N);
 
-// Name of product K of the table; a number outside the table (a damaged project file)
-// names nothing rather than stopping the report.
-std::string NomeProdotto(const Archivio& A, int K);
+// Name of product K of the table (a name held as a number with the separator sep); a
+// number outside the table (a damaged project file) names nothing rather than stopping
+// the report.
+std::string NomeProdotto(const Archivio& A, int K, char sep);
 
 // The opening lines of every report chapter: an empty line, the program title with the
 // version, the report title, a rule of 72 macrons and, when Titolo (the job heading) is

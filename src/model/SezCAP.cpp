@@ -287,13 +287,13 @@ int SezCAP::TipoDiam() {
     return n;
 }
 
-bool SezCAP::Controllo_Interferro(int nf, double fi, double di, double S,
-                                  MessageSink& sink) const {
+bool SezCAP::Controllo_Interferro(int nf, double fi, double di, double S, MessageSink& sink,
+                                  char sep) const {
     if (nf < 2) return true;
     const double libero = (Bsez(di) - 2 * S - nf * fi) / (nf - 1);
     if (MagUg(libero, Max(fi, InterferroMinimo))) return true;
     sink.mostra("Attenzione:",
-                "Livello a " + TestoNum(di) + " m : Interferro inferiore al minimo regolamentare",
+                "Livello a " + TestoNum(di, sep) + " m : Interferro inferiore al minimo regolamentare",
                 MsgIcon::Warning);
     return false;
 }

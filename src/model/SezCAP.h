@@ -81,9 +81,9 @@ public:
     double Cg(int R, int c) const;
 
     // Warns through the sink when nf bars of diameter fi (m) at height di (m), with side
-    // cover S (m, to the bar's edge), have a clear spacing below the minimum.
-    // Returns true when the spacing is enough.
-    bool Controllo_Interferro(int nf, double fi, double di, double S, MessageSink& sink) const;
+    // cover S (m, to the bar's edge), have a clear spacing below the minimum; the height
+    // is written with the decimal separator sep. Returns true when the spacing is enough.
+    bool Controllo_Interferro(int nf, double fi, double di, double S, MessageSink& sink, char sep) const;
 
     double Bsez(double dinf) const;  // width at height dinf (m)
     double BGet(double dinf) const;  // width of the second stack at dinf above its base

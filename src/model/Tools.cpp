@@ -10,8 +10,6 @@ namespace miradux {
 
 namespace {
 
-char separatore = '.';
-
 // A finite value as decimal digits: value = ±0.cifre × 10^punto. The digits come from
 // the shortest text that reads back as the same double, so 2.675 rounds as the user
 // sees it and not as its binary neighbour 2.67499999...
@@ -63,9 +61,9 @@ char cifra(const Decimale& x, int i) {
     return i >= 0 && i < static_cast<int>(x.cifre.size()) ? x.cifre[static_cast<std::size_t>(i)] : '0';
 }
 
-// Fixed notation with exactly `decimali` decimals (no separator when 0); a rounded zero
-// carries no minus sign.
-std::string testoFisso(const Decimale& x, int decimali) {
+// Fixed notation with exactly `decimali` decimals after the separator (no separator
+// when 0); a rounded zero carries no minus sign.
+std::string testoFisso(const Decimale& x, int decimali, char separatore) {
     std::string t;
     if (x.negativo && !x.cifre.empty()) t += '-';
     if (x.punto <= 0) t += '0';
@@ -86,10 +84,7 @@ bool numerale(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
-void ImpostaSeparatore(char sep) { separatore = sep; }
-char Separatore() { return separatore; }
-
-std::string Formatta(std::string_view formato, double valore) {
+std::string Formatta(std::string_view formato, double valore, char sep) {
     double wd = 0;
     std::from_chars(formato.data(), formato.data() + formato.size(), wd);
     const int w = static_cast<int>(wd);
@@ -100,21 +95,21 @@ std::string Formatta(std::string_view formato, double valore) {
     } else {
         Decimale x = decimale(valore);
         arrotonda(x, x.punto + d);
-        t = testoFisso(x, d);
-        if (d == 0) t += separatore;
+        t = testoFisso(x, d, sep);
+        if (d == 0) t += sep;
     }
     const int campo = w + d + 2;
     if (static_cast<int>(t.size()) < campo) t.insert(0, static_cast<std::size_t>(campo) - t.size(), ' ');
-    if (d == 0 && !t.empty() && t.back() == separatore) t.pop_back();
+    if (d == 0 && !t.empty() && t.back() == sep) t.pop_back();
     return t;
 }
 
-std::string TestoNum(double valore) {
+std::string TestoNum(double valore, char sep) {
     constexpr int cifreSignificative = 15;
     if (!std::isfinite(valore)) return nonFinito(valore);
     Decimale x = decimale(valore);
     arrotonda(x, cifreSignificative);
-    return testoFisso(x, std::max(0, static_cast<int>(x.cifre.size()) - x.punto));
+    return testoFisso(x, std::max(0, static_cast<int>(x.cifre.size()) - x.punto), sep);
 }
 
 namespace {
@@ -160,21 +155,21 @@ void saltaSpazi(const std::string& testo, std::size_t& i) {
     while (i < testo.size() && spazio(testo[i])) ++i;
 }
 
-void separatoreInPunto(std::string& testo) {
-    if (auto p = testo.find(separatore); p != std::string::npos) testo[p] = '.';
+void separatoreInPunto(std::string& testo, char sep) {
+    if (auto p = testo.find(sep); p != std::string::npos) testo[p] = '.';
 }
 
 }  // namespace
 
-double LeggiNum(std::string& testo) {
-    separatoreInPunto(testo);
+double LeggiNum(std::string& testo, char sep) {
+    separatoreInPunto(testo, sep);
     std::size_t i = 0;
     saltaSpazi(testo, i);
     return numeroDa(testo, i).value_or(0);
 }
 
-std::optional<double> LeggiUnNumero(std::string& testo) {
-    separatoreInPunto(testo);
+std::optional<double> LeggiUnNumero(std::string& testo, char sep) {
+    separatoreInPunto(testo, sep);
     std::size_t i = 0;
     saltaSpazi(testo, i);
     const std::optional<double> v = numeroDa(testo, i);

@@ -9,28 +9,27 @@
 
 namespace miradux {
 
-// Decimal separator of screens, Formatta and LeggiNum; set once at start-up from the
-// locale ("," under Italian settings). The default before any setting is ".".
-void ImpostaSeparatore(char sep);
-char Separatore();
+// Numbers for people are written and read with the user's decimal separator `sep` (","
+// under Italian settings), which the project state holds.
 
 // Formats a value with a "w.d" format: rounded to d decimals (halves away from
-// zero), at least one integer digit, right-aligned in w + d + 2 characters; with d = 0
-// the trailing separator is dropped. A value wider than the field is returned whole.
-std::string Formatta(std::string_view formato, double valore);
+// zero), at least one integer digit, right-aligned in w + d + 2 characters, the
+// separator sep; with d = 0 the trailing separator is dropped. A value wider than the
+// field is returned whole.
+std::string Formatta(std::string_view formato, double valore, char sep);
 
 // Number text without Formatta: 15 significant digits, no trailing zeros, no grouping,
-// the regional separator (20 -> "20", 1.35 -> "1,35" with ",").
-std::string TestoNum(double valore);
+// the separator sep (20 -> "20", 1.35 -> "1,35" with ",").
+std::string TestoNum(double valore, char sep);
 
-// Replaces the first regional separator of the text by "." (the text is rewritten) and
+// Replaces the first separator sep of the text by "." (the text is rewritten) and
 // returns its leading number; text without a leading number gives 0. Blanks may precede
 // the number; a blank inside it ends it ("9 14.78" reads 9).
-double LeggiNum(std::string& testo);
+double LeggiNum(std::string& testo, char sep);
 
 // The text, rewritten as LeggiNum does, read as one number with nothing but blanks around
 // it; none for an empty text, a text that is not a number or holds more than one.
-std::optional<double> LeggiUnNumero(std::string& testo);
+std::optional<double> LeggiUnNumero(std::string& testo, char sep);
 
 // Key filter of the numeric boxes: returns the code when the key passes, 0 when swallowed.
 // Only printable characters are judged: a control code (Backspace, Delete, Enter, the

@@ -67,7 +67,7 @@ bool ProvaPassata(Progetto& P, const ProvaMomento& p, EsitoCalcolo& e) {
     const bool passa = p.quale == MomentoFuori::Mi ? PassaMi(M, e.Mrpos, e.Mrneg)
                                                     : PassaCombinazione(M, e.Mrpos, e.Mrneg);
     if (passa) return true;
-    Mostra(P, TitoloAttenzione, MessaggioMomento(p.quale, M, e.Mrpos, e.Mrneg), MsgIcon::NoIcon);
+    Mostra(P, TitoloAttenzione, MessaggioMomento(p.quale, M, e.Mrpos, e.Mrneg, P.Separatore), MsgIcon::NoIcon);
     P.VerSLE().*p.flag = false;
     e.fuori = p.quale;
     return false;
@@ -100,11 +100,12 @@ void FlessioneETensioni(Progetto& P, EsitoCalcolo& e) {
     MATERIALI& Mat = P.Materiali();
     SLE& sle = P.VerSLE();
     SLUF& slu = P.VerSLU();
+    const Avvisi avvisi = P.Avvisi();
     double x = 0;
 
     slu.okRinforzo = false;
-    slu.MuMax(0, S, Mat, sle, P.Pfin, e.Mrpos, x);
-    slu.MuMin(0, S, Mat, sle, P.Pfin, e.Mrneg, x);
+    slu.MuMax(0, S, Mat, sle, P.Pfin, e.Mrpos, x, avvisi);
+    slu.MuMin(0, S, Mat, sle, P.Pfin, e.Mrneg, x, avvisi);
 
     sle.okMi = sle.okMfre = sle.okMra = sle.okMqp = true;
     if (!ProvaPassata(P, Prova(MomentoFuori::Mi), e)) return;
@@ -113,7 +114,7 @@ void FlessioneETensioni(Progetto& P, EsitoCalcolo& e) {
     // bending check and the service combinations. Unsolved (it has said why), it ends
     // the bending and stress part, also under Mi = 0 with prestress, and no combination
     // counts as computed.
-    if (!sle.CalcoloNL(S, Mat, P.Mi, P.Pfin)) {
+    if (!sle.CalcoloNL(S, Mat, P.Mi, P.Pfin, avvisi)) {
         sle.okMqp = sle.okMfre = sle.okMra = false;
         return;
     }
@@ -123,23 +124,23 @@ void FlessioneETensioni(Progetto& P, EsitoCalcolo& e) {
     CalcDelam(S, Mat, P.SezInterm);
     // A side without fibre, or a search that wrote nothing, keeps the unstrengthened limit.
     slu.okRinforzo = true;
-    if (S.Arinf(0) > 0 || S.Arinf(2) > 0) slu.MuMax(0, S, Mat, sle, P.Pfin, e.Mrpos, x);
-    if (S.Arinf(1) > 0 || S.Arinf(2) > 0) slu.MuMin(0, S, Mat, sle, P.Pfin, e.Mrneg, x);
+    if (S.Arinf(0) > 0 || S.Arinf(2) > 0) slu.MuMax(0, S, Mat, sle, P.Pfin, e.Mrpos, x, avvisi);
+    if (S.Arinf(1) > 0 || S.Arinf(2) > 0) slu.MuMin(0, S, Mat, sle, P.Pfin, e.Mrneg, x, avvisi);
 
     for (MomentoFuori m : {MomentoFuori::Mqp, MomentoFuori::Mfre, MomentoFuori::Mra})
         if (!ProvaPassata(P, Prova(m), e)) return;
 
     for (int c = 1; c <= 2; ++c) {
         slu.okRinforzo = c == 2;
-        e.colonna[c - 1] = slu.EseguiVerifiche(Mat, S, sle, P.SezInterm, P.Mi, P.Pfin);
+        e.colonna[c - 1] = slu.EseguiVerifiche(Mat, S, sle, P.SezInterm, P.Mi, P.Pfin, avvisi);
     }
     e.verifiche = true;
     SegnalaNonConvergenti(P, e);
 
-    if (!sle.CalcoloNL(S, Mat, P.Mi, P.Pfin)) return;
-    sle.CalcoloNLfin(S, Mat, P.Mqp, P.Pfin);
-    sle.CalcoloNLRa(S, Mat, P.Mra, P.Pfin);
-    sle.CalcoloNLFre(S, Mat, P.Mfre, P.Pfin);
+    if (!sle.CalcoloNL(S, Mat, P.Mi, P.Pfin, avvisi)) return;
+    sle.CalcoloNLfin(S, Mat, P.Mqp, P.Pfin, avvisi);
+    sle.CalcoloNLRa(S, Mat, P.Mra, P.Pfin, avvisi);
+    sle.CalcoloNLFre(S, Mat, P.Mfre, P.Pfin, avvisi);
     e.tensioni = true;
     P.setCalcEseguito(4, true);
     P.setCalcEseguito(2, true);
@@ -156,10 +157,10 @@ bool EsitoCalcolo::rigaFlessione(int c, bool positivo) const {
     return v.eseguita && (positivo ? v.positivo : v.negativo) == EsitoRicerca::Convergente;
 }
 
-std::string MessaggioMomento(MomentoFuori quale, double M, double Mrpos, double Mrneg) {
+std::string MessaggioMomento(MomentoFuori quale, double M, double Mrpos, double Mrneg, char sep) {
     const ProvaMomento& p = Prova(quale);
-    return std::string(p.frase) + CR + p.etichetta + Formatta("3.2", M) + " Mrpos=" +
-           Formatta("3.2", Mrpos) + " Mrneg=" + Formatta("3.2", Mrneg) + ")" + CR +
+    return std::string(p.frase) + CR + p.etichetta + Formatta("3.2", M, sep) + " Mrpos=" +
+           Formatta("3.2", Mrpos, sep) + " Mrneg=" + Formatta("3.2", Mrneg, sep) + ")" + CR +
            "Rivedere i dati!";
 }
 
@@ -170,7 +171,6 @@ EsitoCalcolo Calcolo(Progetto& P) {
     TAGLIO& T = P.VerTaglio();
     // The objects of the run speak through the project's sink, and the run is one
     // operation: a message that several solutions give is shown once.
-    Mat.Messaggi = P.Messaggi;
     T.setSink(P.Messaggi);
     MessageOnce run(P.Messaggi);
 

@@ -59,7 +59,8 @@ EsitoCalcolo Calcolo(Progetto& P);
 RigaTau CalcolaTau(Progetto& P, int k);
 
 // Message of a service moment outside the resisting moments: the sentence of the moment,
-// its label and the values with "3.2", then "Rivedere i dati!", lines joined by CR.
-std::string MessaggioMomento(MomentoFuori quale, double M, double Mrpos, double Mrneg);
+// its label and the values with "3.2" and the separator sep, then "Rivedere i dati!",
+// lines joined by CR.
+std::string MessaggioMomento(MomentoFuori quale, double M, double Mrpos, double Mrneg, char sep);
 
 }  // namespace miradux

@@ -3,6 +3,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include "project/Progetto.h"
 #include "report/NuoveStampe.h"
 #include "report/PrintFrm_D.h"
 
@@ -31,7 +32,7 @@ void Stampe::Stampa() {
     ChiudiAnteprima();  // one closed but not yet gone
     std::unique_ptr<cPrinterPreview> e = NuoveStampe(P_, stato_, stampante_.printer.pageLayout(), sink_, finestra_);
     if (!e) return;
-    anteprima_ = new frm_PrinterPreview(std::move(e), stampante_, sink_, finestra_);
+    anteprima_ = new frm_PrinterPreview(std::move(e), stampante_, sink_, P_.Separatore, finestra_);
     anteprima_->ShowReport();
 }
 

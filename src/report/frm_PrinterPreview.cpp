@@ -48,10 +48,10 @@ void impostaBarra(QScrollBar* b, int min, int max, int piccolo, int grande, bool
 }
 
 // The go-to number: the whole text (blanks aside, as LeggiNum skips them) must be a
-// number, written with the system's decimal separator or a point.
-std::optional<double> numeroDigitato(const QString& testo) {
+// number, written with the decimal separator sep or a point.
+std::optional<double> numeroDigitato(const QString& testo, char sep) {
     std::string t = testo.toStdString();
-    const double v = LeggiNum(t);  // rewrites the separator as a point
+    const double v = LeggiNum(t, sep);  // rewrites the separator as a point
     static const QRegularExpression numero("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eEdD][+-]?\\d+)?$");
     QString s = QString::fromStdString(t);
     s.remove(QRegularExpression("[ \\t\\n]"));
@@ -88,8 +88,12 @@ void PaginaAnteprima::paintEvent(QPaintEvent*) {
 }
 
 frm_PrinterPreview::frm_PrinterPreview(std::unique_ptr<cPrinterPreview> engine, Stampante& stampante,
-                                       MessageSink& sink, QWidget* parent)
-    : QWidget(parent, Qt::Window), Preview_(std::move(engine)), stampante_(stampante), sink_(sink) {
+                                       MessageSink& sink, char separatore, QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      Preview_(std::move(engine)),
+      stampante_(stampante),
+      sink_(sink),
+      separatore_(separatore) {
     setObjectName("frm_PrinterPreview");
     setWindowTitle("Printer Preview");
     setAttribute(Qt::WA_DeleteOnClose);
@@ -233,7 +237,7 @@ void frm_PrinterPreview::resizeEvent(QResizeEvent* e) {
 }
 
 void frm_PrinterPreview::txt_VaiA_Invio() {
-    const std::optional<double> n = numeroDigitato(txt_VaiA_->text());
+    const std::optional<double> n = numeroDigitato(txt_VaiA_->text(), separatore_);
     if (!n) return;
     double pagina = *n;
     if (pagina < 1) {

@@ -49,8 +49,9 @@ public:
     static constexpr int Barra = 19;
     static constexpr int AltezzaBottoni = 40;
 
+    // separatore: the decimal separator of the page number typed in the go-to box.
     frm_PrinterPreview(std::unique_ptr<cPrinterPreview> engine, Stampante& stampante, MessageSink& sink,
-                       QWidget* parent = nullptr);
+                       char separatore, QWidget* parent = nullptr);
     ~frm_PrinterPreview() override;
 
     cPrinterPreview& Preview() { return *Preview_; }
@@ -74,6 +75,7 @@ private:
     std::unique_ptr<cPrinterPreview> Preview_;
     Stampante& stampante_;
     MessageSink& sink_;
+    char separatore_;
     bool primoLayout_ = true;
 
     QFrame* frame_bottoni_;

@@ -20,13 +20,12 @@ namespace {
 // first box edits `valore` (≥ 0) and shows it with "2.2", as the dialogs do.
 struct Modulo {
     explicit Modulo(int modo = 0, bool casellaPrima = false) {
-        ImpostaSeparatore('.');
         auto* lay = new QVBoxLayout(&w);
         if (!casellaPrima) lay->addWidget(ok = new QPushButton("OK", &w));
-        for (CasellaNumerica*& c : caselle) lay->addWidget(c = new CasellaNumerica(modo, &w));
+        for (CasellaNumerica*& c : caselle) lay->addWidget(c = new CasellaNumerica(modo, sep, &w));
         if (casellaPrima) lay->addWidget(ok = new QPushButton("OK", &w));
         CasellaNumerica* a = caselle[0];
-        auto mostra = [this] { return QString::fromStdString(Formatta("2.2", valore)); };
+        auto mostra = [this] { return QString::fromStdString(Formatta("2.2", valore, sep)); };
         a->testoEntrata = mostra;
         a->testoUscita = mostra;
         a->memorizza = [this](double v) {
@@ -41,6 +40,7 @@ struct Modulo {
         c->setFocus();
         QTest::keyClicks(c, tasti);
     }
+    const char sep = '.';  // the numbers of the boxes are written with a point
     QWidget w;
     CasellaNumerica* caselle[3] = {};
     QPushButton* ok = nullptr;
@@ -175,7 +175,7 @@ TEST(CasellaNumerica, ATextThatIsNotOneNumberBringsBackTheStoredValue) {
         if (!*c.tasti) prova::tasto(a, Qt::Key_Delete);
         m.ok->setFocus();
         EXPECT_DOUBLE_EQ(m.valore, c.valore);
-        EXPECT_EQ(a->text().toStdString(), Formatta("2.2", c.valore));
+        EXPECT_EQ(a->text().toStdString(), Formatta("2.2", c.valore, m.sep));
     }
 }
 

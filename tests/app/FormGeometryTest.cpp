@@ -122,9 +122,9 @@ void attendi(const std::function<bool()>& fatto) {
 
 TEST(FormGeometry, EveryWindowFitsALaptopScreenAndNoGridValueIsCut) {
     ASSERT_EQ(QGuiApplication::primaryScreen()->availableGeometry(), QRect(0, 0, 1366, 768));
-    ImpostaSeparatore('.');
     RecordingSink sink;
     FormMain main("D", &sink);
+    main.progetto().Separatore = '.';
     main.progetto().AvvertenzeViste = true;
     main.show();
     QCoreApplication::processEvents();

@@ -13,11 +13,12 @@ using namespace miradux;
 
 namespace {
 
-QString F(const char* formato, double v) { return QString::fromStdString(Formatta(formato, v)); }
+// Numbers as the windows show them with the tests' point separator.
+QString F(const char* formato, double v) { return QString::fromStdString(Formatta(formato, v, '.')); }
 
 struct Diagrammi {
     Diagrammi(int Cond, const std::function<void(Progetto&)>& modifica = {}) {
-        ImpostaSeparatore('.');
+        P.Separatore = '.';
         P.Messaggi = &sink;
         prova::progettoDiProva(P);
         if (modifica) modifica(P);
@@ -125,7 +126,7 @@ TEST(InizFrm, InitialStateAndZeroMomentHaveNoFibreRows) {
 // concrete strain leaves its law's range (see the run's tests), so the state is failed.
 // Its window draws nothing and lists no strain or stress, and asks the laws nothing (no
 // message beyond the run's one). The initial state is drawn from its own flag, though the
-// run's last solution, the frequent one, left the concrete's rupture flag raised.
+// run's last solution, the frequent one, left the concrete's law.
 TEST(InizFrm, FailedStateShowsNoValuesAndTheInitialStateItsOwn) {
     auto pesante = [](Progetto& P) {
         SezCAP& S = P.Sezione();
@@ -142,7 +143,6 @@ TEST(InizFrm, FailedStateShowsNoValuesAndTheInitialStateItsOwn) {
         SCOPED_TRACE(c.Cond);
         Diagrammi d(c.Cond, pesante);
         ASSERT_FALSE(d.P.VerSLE().okMfre);
-        ASSERT_TRUE(d.P.Materiali().CrackCls);
         EXPECT_EQ(d.sink.messaggi.size(), 1u);
         EXPECT_EQ(d.w->disegnato(), c.disegnato);
         GrigliaRisultati& T = d.g("TensTab");

@@ -46,7 +46,7 @@ QColor basico(int i) {
 // The results window on the test beam, shown and run once.
 struct Finestra {
     explicit Finestra(const std::function<void(Progetto&)>& modifica = {}) {
-        ImpostaSeparatore('.');
+        P.Separatore = '.';
         P.Messaggi = &sink;
         prova::progettoDiProva(P);
         if (modifica) modifica(P);
@@ -72,7 +72,8 @@ struct Finestra {
     std::unique_ptr<Verifiche> w;
 };
 
-QString F(const char* formato, double v) { return QString::fromStdString(Formatta(formato, v)); }
+// Numbers as the windows show them with the tests' point separator.
+QString F(const char* formato, double v) { return QString::fromStdString(Formatta(formato, v, '.')); }
 
 // What a click on a grid cell opened, read before the window's close button closed it.
 struct Aperta {
@@ -326,7 +327,7 @@ TEST(Verifiche, ChecksRunOnceUnderTheHourglass) {
     };
     Sink sink;
     Progetto P;
-    ImpostaSeparatore('.');
+    P.Separatore = '.';
     prova::progettoDiProva(P);
     P.Messaggi = &sink;
     P.Mi = 150;

@@ -8,7 +8,6 @@
 
 #include "model/Archivio.h"
 #include "model/MessageSink.h"
-#include "model/Tools.h"
 #include "project/Calcolo.h"
 #include "project/Progetto.h"
 #include "project/ProjectFile.h"
@@ -24,6 +23,7 @@ std::string Fixture(const char* nome) { return std::string(MIRADUX_FIXTURES) + "
 class ProgettoCaricato {
 public:
     explicit ProgettoCaricato(const char* nome) {
+        P.Separatore = '.';
         P.NomePrg = "Quorin_P MIRADUX";
         P.Versione = "2.1";
         InizArchivio(P.Archivio);
@@ -36,7 +36,6 @@ public:
 };
 
 void Caricamento(benchmark::State& st, const char* nome) {
-    ImpostaSeparatore('.');
     for (auto _ : st) {
         ProgettoCaricato p(nome);
         if (!p.ok) st.SkipWithError("file non compatibile");
@@ -46,7 +45,6 @@ void Caricamento(benchmark::State& st, const char* nome) {
 
 // From fresh bending and service objects, as after an input change.
 void CalcoloIntero(benchmark::State& st, const char* nome) {
-    ImpostaSeparatore('.');
     ProgettoCaricato p(nome);
     if (!p.ok) st.SkipWithError("file non compatibile");
     for (auto _ : st) {
@@ -57,7 +55,6 @@ void CalcoloIntero(benchmark::State& st, const char* nome) {
 }
 
 void Capitoli(benchmark::State& st, const char* nome) {
-    ImpostaSeparatore('.');
     ProgettoCaricato p(nome);
     if (!p.ok) st.SkipWithError("file non compatibile");
     Calcolo(p.P);

@@ -66,9 +66,8 @@ SezCAP SezioneCampione(const Archivio& arch) {
     return s;
 }
 
-MATERIALI MaterialiCampione(MessageSink& sink) {
+MATERIALI MaterialiCampione() {
     MATERIALI m;
-    m.Messaggi = &sink;
     m.Rck = 30000;
     m.fck = 0.83 * m.Rck;
     m.alfa = 0.85;
@@ -164,11 +163,12 @@ protected:
     void SetUp() override {
         InizArchivio(arch);
         S = SezioneCampione(arch);
-        Mat = MaterialiCampione(sink);
+        Mat = MaterialiCampione();
     }
     Archivio arch;
     SezCAP S;
     RecordingSink sink;
+    Avvisi avvisi{&sink, '.'};
     MATERIALI Mat;
 };
 
@@ -183,7 +183,7 @@ TEST_F(DrawingsRender, SectionAndMaterialLaws) {
     } leggi[] = {
         {"legge_calcestruzzo", DrawCls},
         {"legge_acciaio", DrawAor},
-        {"legge_precompressione", [](const MATERIALI& m, Canvas& c) { DrawApr(m, c, QBColor(4), QBColor(7)); }},
+        {"legge_precompressione", [](const MATERIALI& m, Canvas& c) { DrawApr(m, c, QBColor(4), QBColor(7), '.'); }},
         {"legge_fibra", DrawCarb},
     };
     for (const auto& l : leggi) {
@@ -197,26 +197,26 @@ TEST_F(DrawingsRender, ServiceStateAndFailureDiagrams) {
     const double Mi = 40, Mqp = 90;  // kNm
     SLE Sl;
     Sl.okMi = Sl.okMqp = Sl.okMfre = Sl.okMra = true;
-    ASSERT_TRUE(Sl.CalcoloNL(S, Mat, Mi, 0));
-    ASSERT_TRUE(Sl.CalcoloNLfin(S, Mat, Mqp, 0));
-    Sl.CalcoloNLFre(S, Mat, 100, 0);
-    Sl.CalcoloNLRa(S, Mat, 110, 0);
+    ASSERT_TRUE(Sl.CalcoloNL(S, Mat, Mi, 0, avvisi));
+    ASSERT_TRUE(Sl.CalcoloNLfin(S, Mat, Mqp, 0, avvisi));
+    Sl.CalcoloNLFre(S, Mat, 100, 0, avvisi);
+    Sl.CalcoloNLRa(S, Mat, 110, 0, avvisi);
 
     Picture sez(200, 300), def(200, 300), tens(200, 300);
     Draw(S, sez.c(), true, arch);
     DrawXn(Sl, sez.c(), Sl.Xnf, S, 2);
-    DrawTensNL(Sl, tens.c(), def.c(), S, Mat, 0, Sl.esup12, Sl.einf12, Sl.Xnf, 2);
+    DrawTensNL(Sl, tens.c(), def.c(), S, Mat, 0, Sl.esup12, Sl.einf12, Sl.Xnf, 2, &sink);
     SalvaAccanto({&sez.box, &def.box, &tens.box}, "stato_quasi_permanente");
 
     SLUF V;
     V.okRinforzo = false;
-    V.EseguiVerifiche(Mat, S, Sl, true, Mi, 0);
+    V.EseguiVerifiche(Mat, S, Sl, true, Mi, 0, avvisi);
     V.okRinforzo = true;
-    const EsitoVerifiche e = V.EseguiVerifiche(Mat, S, Sl, true, Mi, 0);
+    const EsitoVerifiche e = V.EseguiVerifiche(Mat, S, Sl, true, Mi, 0, avvisi);
     ASSERT_EQ(e.positivo, EsitoRicerca::Convergente);
     Picture sezR(200, 300), defR(200, 300), tensR(200, 300);
     Draw(S, sezR.c(), true, arch);
-    DrawStrainP(V, defR.c(), tensR.c(), S, Mat, 2, 1);
+    DrawStrainP(V, defR.c(), tensR.c(), S, Mat, 2, 1, &sink);
     DrawXn(V, sezR.c(), V.Xs(2), 0, S, 2);
     SalvaAccanto({&sezR.box, &defR.box, &tensR.box}, "rottura_momento_positivo");
     EXPECT_TRUE(sink.messaggi.empty()) << sink.messaggi.front().testo;

@@ -42,10 +42,10 @@ struct Disegno {
     CanvasRecorder tens{200, 200}, def{200, 200};
 };
 
-Disegno Disegna(const SLE& v, const SezCAP& s, MATERIALI& m, int scala, double eSup, double einf, double xn,
-                int cond) {
+Disegno Disegna(const SLE& v, const SezCAP& s, const MATERIALI& m, int scala, double eSup, double einf,
+                double xn, int cond, MessageSink* avvisi = nullptr) {
     Disegno d;
-    DrawTensNL(v, d.tens, d.def, s, m, scala, eSup, einf, xn, cond);
+    DrawTensNL(v, d.tens, d.def, s, m, scala, eSup, einf, xn, cond, avvisi);
     return d;
 }
 
@@ -121,7 +121,7 @@ TEST(SLEDraw, ScalesCoverAllFourStates) {
 
     // A picture four times as high as wide: 0.5/0.3 < 4 → bottom (0.5 − 1.2·0.3·4)/2 = −0.47.
     CanvasRecorder t(100, 400), e(100, 400);
-    DrawTensNL(v, t, e, s, m, 0, v.esup12, v.einf12, 0.2, 2);
+    DrawTensNL(v, t, e, s, m, 0, v.esup12, v.einf12, 0.2, 2, nullptr);
     EXPECT_NEAR(t.scaleBottom(), -0.47, 1e-12);
     EXPECT_NEAR(t.scaleTop(), 0.97, 1e-12);
 }
@@ -172,15 +172,14 @@ TEST(SLEDraw, BottomCompressedHatchesUpFromTheBottomEdge) {
 
 TEST(SLEDraw, FibreLinesOfTheCombinations) {
     SezCAP s = ConStrisciaLaterale();
-    MATERIALI m = Materiali();
+    const MATERIALI m = Materiali();
     RecordingSink sink;
-    m.Messaggi = &sink;
     SLE v = Risultati();
     // Lateral strip at y = 0.10 + 0.05 = 0.15 (depth 0.35). Increments since the initial
     // state: Δtop = 0.001 − 0.0002 = 0.0008, Δbot = −0.0015 + 0.0003 = −0.0012 →
     // xΔ = 0.5·0.0008/0.002 = 0.2; ε = 0.0008·(0.2 − 0.35)/0.2 = −0.0006 →
     // σ = 2.3e8·(−0.0006) = −138000.
-    Disegno d = Disegna(v, s, m, 0, v.esup12, v.einf12, 0.2, 2);
+    Disegno d = Disegna(v, s, m, 0, v.esup12, v.einf12, 0.2, 2, &sink);
     const auto giallo = d.tens.lines(QBColor(14));
     ASSERT_EQ(giallo.size(), 2u);
     EXPECT_TRUE(UnaLinea(giallo[0], 0, 0, -230000, 0, 1e-6));
@@ -198,7 +197,7 @@ TEST(SLEDraw, FibreLinesOfTheCombinations) {
     // A bottom fibre strain of −1e-8 counts as zero: no bottom line in either picture.
     v.EpRinf = -1e-8;
     s.setNstrisce(2, 0);
-    d = Disegna(v, s, m, 0, v.esup12, v.einf12, 0.2, 2);
+    d = Disegna(v, s, m, 0, v.esup12, v.einf12, 0.2, 2, &sink);
     EXPECT_TRUE(d.tens.lines(QBColor(14)).empty());
     EXPECT_TRUE(d.def.lines(QBColor(14)).empty());
     EXPECT_TRUE(sink.messaggi.empty());
@@ -209,27 +208,24 @@ TEST(SLEDraw, LateralStripWithoutStrainIncrementDrawsNoLineAndNoMessage) {
     // so xΔ = 0.5·0/(0 − 0) does not exist. The strip's line is skipped; the fibre law
     // is not asked about a strain that does not exist.
     SezCAP s = ConStrisciaLaterale();
-    MATERIALI m = Materiali();
+    const MATERIALI m = Materiali();
     RecordingSink sink;
-    m.Messaggi = &sink;
     SLE v = Risultati();
     v.esup12 = v.esup1;
     v.einf12 = v.einf1;
     v.EpRinf = 0;
-    Disegno d = Disegna(v, s, m, 0, v.esup12, v.einf12, 0.2, 2);
+    Disegno d = Disegna(v, s, m, 0, v.esup12, v.einf12, 0.2, 2, &sink);
     EXPECT_TRUE(d.tens.lines(QBColor(14)).empty());
     EXPECT_TRUE(sink.messaggi.empty());
 }
 
-TEST(SLEDraw, DrawingLeavesTheRuptureFlagsAlone) {
-    // A strain beyond εcu makes the law refuse it (message, σ 0); the flag it raises is
-    // put back, so the drawing changes nothing of the model.
+TEST(SLEDraw, StrainBeyondTheConcreteLawIsToldOncePerDrawing) {
+    // A strain beyond εcu makes the law refuse it (message, σ 0); the drawing reads the
+    // materials only, and gives the law's message once.
     SezCAP s = Sezione();
-    MATERIALI m = Materiali();
+    const MATERIALI m = Materiali();
     RecordingSink sink;
-    m.Messaggi = &sink;
-    Disegno d = Disegna(Risultati(), s, m, 0, 0.004, -0.001, 0.2, 1);
-    EXPECT_FALSE(m.CrackCls);
+    Disegno d = Disegna(Risultati(), s, m, 0, 0.004, -0.001, 0.2, 1, &sink);
     ASSERT_EQ(sink.messaggi.size(), 1u);  // once per drawing
     EXPECT_EQ(sink.messaggi[0].testo, "La deformazione nel cls supera i limiti ammissibili");
     EXPECT_EQ(d.tens.lines(Verdeacqua).size(), 31u);

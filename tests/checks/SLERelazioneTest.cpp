@@ -83,7 +83,7 @@ struct Capitolo : ::testing::Test {
     SLE V;
 
     void SetUp() override {
-        ImpostaSeparatore(',');
+        P.Separatore = ',';
         P.NomePrg = "Quorin_P MIRADUX";
         MATERIALI& m = P.Materiali();
         m.setSigLimC(1, 11250);   // 0.45 · 25000
@@ -147,8 +147,6 @@ struct Capitolo : ::testing::Test {
         P.setOkTau(0, true);
         P.setOkTau(1, true);
     }
-    void TearDown() override { ImpostaSeparatore('.'); }
-
     std::string Testo(const std::string& Titolo = "Trave T3 - campata centrale") {
         return Relazione(V, P, TitPrg, Titolo, "pagina");
     }
@@ -233,7 +231,7 @@ TEST_F(Capitolo, TestoCompletoConSeparatoreVirgola) {
 // Without a job heading the title follows the rule; without interface rows the chapter
 // ends with the two empty lines after the legend. The point separator reaches every number.
 TEST_F(Capitolo, SenzaIntestazioneNeInterfacciaConSeparatorePunto) {
-    ImpostaSeparatore('.');
+    P.Separatore = '.';
     P.setOkTau(0, false);
     P.setOkTau(1, false);
     const std::vector<std::string> righe = Righe(Testo(""));
@@ -327,12 +325,11 @@ TEST_F(Capitolo, BloccoInterfacciaPerCombinazione) {
 // A fresh project: no materials object yet, no prestressing, every state unset; the chapter
 // still builds, with zero limits and Pfin 0.
 TEST(CapitoloProgettoNuovo, LimitiEForzaANulla) {
-    ImpostaSeparatore(',');
     DatiProgetto P;
+    P.Separatore = ',';
     P.NomePrg = "Quorin_P MIRADUX";
     SLE V;
     const std::vector<std::string> righe = Righe(Relazione(V, P, TitPrg, "", ""));
-    ImpostaSeparatore('.');
     ASSERT_GE(righe.size(), 17u);
     EXPECT_EQ(righe[8], B(12) + "-per la comb. quasi permanente: " + "   0,00" + Nmm2);
     EXPECT_EQ(righe[16], B(9) + " Forza di precompressione finale" + B(3) + " P   = " + "   0,00" +

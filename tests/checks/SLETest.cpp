@@ -55,11 +55,9 @@ struct Fixture : ::testing::Test {
     SezCAP S;
     MATERIALI Mat;
     RecordingSink sink;
+    Avvisi avvisi{&sink, '.'};
     SLE sle;
-    void SetUp() override {
-        MaterialiLineari(Mat);
-        Mat.Messaggi = &sink;
-    }
+    void SetUp() override { MaterialiLineari(Mat); }
 };
 
 using SLEFase1 = Fixture;
@@ -75,7 +73,7 @@ using SLEFallimenti = Fixture;
 //   εs = σs/Es = −5.9181e-4;  bottom edge ε = −M·(h − x)/(E0·Ic) = −6.8821e-4
 TEST_F(SLEFase1, MatchesTheCrackedElasticSectionUnderASmallMoment) {
     Rettangolo(S);
-    ASSERT_TRUE(sle.CalcoloNL(S, Mat, 50, 0));
+    ASSERT_TRUE(sle.CalcoloNL(S, Mat, 50, 0, avvisi));
     EXPECT_TRUE(sle.OkcalcoloI);
     EXPECT_TRUE(sle.okMi);
     constexpr double rel = 0.005;
@@ -103,7 +101,7 @@ TEST_F(SLEFase1, MatchesTheCrackedElasticSectionUnderASmallMoment) {
 //   εs = −εc·(d − x)/x = −1.46145e-3·0.365/0.085 = −6.2756e-3
 TEST_F(SLEFase1, YieldedBarStillFindsItsEquilibrium) {
     Rettangolo(S);
-    ASSERT_TRUE(sle.CalcoloNL(S, Mat, 165, 0));
+    ASSERT_TRUE(sle.CalcoloNL(S, Mat, 165, 0, avvisi));
     constexpr double rel = 0.01;
     EXPECT_NEAR(sle.Xni, 0.085, 0.085 * rel);
     EXPECT_NEAR(sle.esup1, 1.46145e-3, 1.46145e-3 * rel);
@@ -116,7 +114,7 @@ TEST_F(SLEFase1, NegativeMomentMirrorsThePositiveOne) {
     Rettangolo(S);
     S.setAf(1, 4, 0.45);
     S.Cageo(15, 15, 0.8, 15);
-    ASSERT_TRUE(sle.CalcoloNL(S, Mat, -50, 0));
+    ASSERT_TRUE(sle.CalcoloNL(S, Mat, -50, 0, avvisi));
     constexpr double rel = 0.005;
     EXPECT_NEAR(sle.einf1, 2.7581e-4, 2.7581e-4 * rel);
     EXPECT_NEAR(sle.esup1, -6.8821e-4, 6.8821e-4 * rel);
@@ -130,7 +128,7 @@ TEST_F(SLEFase1, NegativeMomentMirrorsThePositiveOne) {
 TEST_F(SLEFase1, ZeroMomentWithoutStrandsGivesAZeroBlock) {
     Rettangolo(S);
     sle.esup1 = sle.sigSinf1 = sle.Xni = 1;  // stale values must go
-    ASSERT_TRUE(sle.CalcoloNL(S, Mat, 0, 0));
+    ASSERT_TRUE(sle.CalcoloNL(S, Mat, 0, 0, avvisi));
     const StatoSLE v = sle.Stato(1);
     for (double x : {v.esup, v.einf, v.efS, v.efI, v.sigsup, v.siginf, v.sigSsup, v.sigSinf,
                      v.Xn})
@@ -159,7 +157,7 @@ TEST_F(SLEFase1, PrestressAloneShortensTheSection) {
     Mat.fp1k = 1670000;
     Mat.GamP = 1.15;
     Mat.epsuP = 500;
-    ASSERT_TRUE(sle.CalcoloNL(S, Mat, 0, 600));
+    ASSERT_TRUE(sle.CalcoloNL(S, Mat, 0, 600, avvisi));
     constexpr double rel = 0.001;
     EXPECT_NEAR(sle.esup1, 1.83486e-4, 1.83486e-4 * rel);
     EXPECT_NEAR(sle.einf1, 1.83486e-4, 1.83486e-4 * rel);
@@ -171,7 +169,7 @@ TEST_F(SLEFase1, PrestressAloneShortensTheSection) {
     EXPECT_NEAR(sle.sigPinf1, -963303, 963303 * rel);
 
     // Phase 2: the strand adds to its phase-1 strain the strain added at its depth.
-    ASSERT_TRUE(sle.CalcoloNLfin(S, Mat, 20, 600));
+    ASSERT_TRUE(sle.CalcoloNLfin(S, Mat, 20, 600, avvisi));
     const double dt = sle.esup12 - sle.esup1, db = sle.einf12 - sle.einf1;
     EXPECT_NEAR(sle.ePf2I, sle.ePf1I + dt + (db - dt) * 0.5, 1e-12);
     EXPECT_NEAR(sle.sigPinf12, Mat.Ep * sle.ePf2I, 1e-6);
@@ -192,8 +190,8 @@ TEST_F(SLEFase1, PrestressAloneShortensTheSection) {
 //   σf = Er·εf = −177897 kN/m²
 TEST_F(SLEFase2, BottomFibreWithNothingLockedInIsTheStrengthenedCrackedSection) {
     Rettangolo(S, 1.2e-4);
-    ASSERT_TRUE(sle.CalcoloNL(S, Mat, 0, 0));
-    ASSERT_TRUE(sle.CalcoloNLfin(S, Mat, 50, 0));
+    ASSERT_TRUE(sle.CalcoloNL(S, Mat, 0, 0, avvisi));
+    ASSERT_TRUE(sle.CalcoloNLfin(S, Mat, 50, 0, avvisi));
     constexpr double rel = 0.005;
     EXPECT_NEAR(sle.Xnf, 0.154437, 0.154437 * rel);
     EXPECT_NEAR(sle.esup12, 2.5240e-4, 2.5240e-4 * rel);
@@ -211,10 +209,10 @@ TEST_F(SLEFase2, BottomFibreWithNothingLockedInIsTheStrengthenedCrackedSection) 
 // less the phase-1 strain there, and the bars follow the total diagram.
 TEST_F(SLEFase2, FibreTakesOnlyTheStrainAddedAfterPhaseOne) {
     Rettangolo(S, 1.2e-4);
-    ASSERT_TRUE(sle.CalcoloNL(S, Mat, 30, 0));
+    ASSERT_TRUE(sle.CalcoloNL(S, Mat, 30, 0, avvisi));
     ASSERT_LT(sle.einf1, 0);
     struct Caso {
-        bool (SLE::*calcolo)(const SezCAP&, MATERIALI&, double, double);
+        bool (SLE::*calcolo)(const SezCAP&, const MATERIALI&, double, double, const Avvisi&);
         double M;
         int Cond;
     };
@@ -222,7 +220,7 @@ TEST_F(SLEFase2, FibreTakesOnlyTheStrainAddedAfterPhaseOne) {
                          {&SLE::CalcoloNLRa, 60, 4}};
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.Cond);
-        ASSERT_TRUE((sle.*c.calcolo)(S, Mat, c.M, 0));
+        ASSERT_TRUE((sle.*c.calcolo)(S, Mat, c.M, 0, avvisi));
         const StatoSLE v = sle.Stato(c.Cond);
         EXPECT_NEAR(v.epRinf, v.einf - sle.einf1, 1e-12);
         EXPECT_LT(v.epRinf, 0);
@@ -243,8 +241,8 @@ TEST_F(SLEFase2, FibreTakesOnlyTheStrainAddedAfterPhaseOne) {
 // is added, so the fibre stays unstrained and the totals equal phase 1.
 TEST_F(SLEFase2, MomentEqualToPhaseOneAddsNothing) {
     Rettangolo(S, 1.2e-4);
-    ASSERT_TRUE(sle.CalcoloNL(S, Mat, 30, 0));
-    ASSERT_TRUE(sle.CalcoloNLfin(S, Mat, 30, 0));
+    ASSERT_TRUE(sle.CalcoloNL(S, Mat, 30, 0, avvisi));
+    ASSERT_TRUE(sle.CalcoloNLfin(S, Mat, 30, 0, avvisi));
     EXPECT_NEAR(sle.EpRinf, 0, 1e-9);
     EXPECT_NEAR(sle.sigRinf, 0, 1e-9 * Er);
     EXPECT_NEAR(sle.esup12, sle.esup1, 1e-9);
@@ -254,16 +252,16 @@ TEST_F(SLEFase2, MomentEqualToPhaseOneAddsNothing) {
 // A zero combination moment leaves its block at 0 and its ok flag as it was.
 TEST_F(SLEFase2, ZeroMomentLeavesTheBlockEmpty) {
     Rettangolo(S, 1.2e-4);
-    ASSERT_TRUE(sle.CalcoloNL(S, Mat, 30, 0));
+    ASSERT_TRUE(sle.CalcoloNL(S, Mat, 30, 0, avvisi));
     struct Caso {
-        bool (SLE::*calcolo)(const SezCAP&, MATERIALI&, double, double);
+        bool (SLE::*calcolo)(const SezCAP&, const MATERIALI&, double, double, const Avvisi&);
         int Cond;
     };
     for (const Caso& c : {Caso{&SLE::CalcoloNLfin, 2}, Caso{&SLE::CalcoloNLFre, 3},
                           Caso{&SLE::CalcoloNLRa, 4}}) {
         SCOPED_TRACE(c.Cond);
-        ASSERT_TRUE((sle.*c.calcolo)(S, Mat, 50, 0));
-        ASSERT_TRUE((sle.*c.calcolo)(S, Mat, 0, 0));
+        ASSERT_TRUE((sle.*c.calcolo)(S, Mat, 50, 0, avvisi));
+        ASSERT_TRUE((sle.*c.calcolo)(S, Mat, 0, 0, avvisi));
         const StatoSLE v = sle.Stato(c.Cond);
         for (double x : {v.esup, v.einf, v.efI, v.sigsup, v.sigSinf, v.Xn, v.epRinf,
                          v.sigRinf})
@@ -294,7 +292,7 @@ TEST_F(SLEFase1, StrainsBeyondRuptureRefusePhaseOne) {
         Mat.epcu = c.epcu;
         Mat.epsu = c.epsu;
         sle.esup1 = 1;
-        EXPECT_FALSE(sle.CalcoloNL(S, Mat, 50, 0));
+        EXPECT_FALSE(sle.CalcoloNL(S, Mat, 50, 0, avvisi));
         EXPECT_FALSE(sle.OkcalcoloI);
         EXPECT_FALSE(sle.okMi);
         EXPECT_EQ(sle.esup1, 0);
@@ -409,7 +407,6 @@ TEST(SLEProgetto, EachStateReadsItsOwnMoment) {
 // 1452173.9·0.0006 = 871.304 kN. Every state refuses with one message and keeps no value;
 // just below fp1d the state is computed.
 TEST_F(SLEFallimenti, PrestressTheStrandsCannotTakeRefusesEveryState) {
-    ImpostaSeparatore('.');
     const double fp1d = 1670000 / 1.15;
     struct Caso {
         const char* nome;
@@ -447,10 +444,10 @@ TEST_F(SLEFallimenti, PrestressTheStrandsCannotTakeRefusesEveryState) {
         const bool rifiuta = c.testo != nullptr;
         EXPECT_EQ(sle.PressFlessNonLin(S, Mat, 0, 20, eSup, einf, false, c.Pfin) == SLE::Esito::Precompressione,
                   rifiuta);
-        EXPECT_EQ(sle.CalcoloNL(S, Mat, 20, c.Pfin), !rifiuta);
+        EXPECT_EQ(sle.CalcoloNL(S, Mat, 20, c.Pfin, avvisi), !rifiuta);
         EXPECT_EQ(sle.OkcalcoloI, !rifiuta);
         EXPECT_EQ(sle.okMi, !rifiuta);
-        EXPECT_EQ(sle.CalcoloNLRa(S, Mat, 30, c.Pfin), !rifiuta);
+        EXPECT_EQ(sle.CalcoloNLRa(S, Mat, 30, c.Pfin, avvisi), !rifiuta);
         EXPECT_EQ(sle.okMra, !rifiuta);
         if (!rifiuta) {
             EXPECT_TRUE(sink.messaggi.empty());
@@ -481,7 +478,7 @@ TEST_F(SLEFallimenti, CombinationBeyondALawsRangeIsRefused) {
                          {0.0035, 4.0e-4, 0.01, "nell'acciaio"},
                          {0.0035, 500, 5.0e-4, "nella fibra di rinforzo"}};
     struct Stato {
-        bool (SLE::*calcolo)(const SezCAP&, MATERIALI&, double, double);
+        bool (SLE::*calcolo)(const SezCAP&, const MATERIALI&, double, double, const Avvisi&);
         int Cond;
         const char* nome;
     };
@@ -489,7 +486,7 @@ TEST_F(SLEFallimenti, CombinationBeyondALawsRangeIsRefused) {
                            {&SLE::CalcoloNLFre, 3, "combinazione frequente"},
                            {&SLE::CalcoloNLRa, 4, "combinazione rara"}};
     Rettangolo(S, 1.2e-4);
-    ASSERT_TRUE(sle.CalcoloNL(S, Mat, 0, 0));
+    ASSERT_TRUE(sle.CalcoloNL(S, Mat, 0, 0, avvisi));
     for (const Caso& c : casi)
         for (const Stato& st : stati) {
             SCOPED_TRACE(std::string(c.dove) + ", " + st.nome);
@@ -498,7 +495,7 @@ TEST_F(SLEFallimenti, CombinationBeyondALawsRangeIsRefused) {
             Mat.eruF = c.eruF;
             sink.messaggi.clear();
             sle.okMqp = sle.okMfre = sle.okMra = true;  // as the results run sets them
-            EXPECT_FALSE((sle.*st.calcolo)(S, Mat, 50, 0));
+            EXPECT_FALSE((sle.*st.calcolo)(S, Mat, 50, 0, avvisi));
             const StatoSLE v = sle.Stato(st.Cond);
             EXPECT_FALSE(v.ok);
             EXPECT_FALSE(v.okCalcolo);
@@ -543,7 +540,7 @@ TEST_F(SLEFallimenti, PhaseOneFailureLeavesNoBlockAndTellsEachTime) {
     Rettangolo(S);
     sle.esup1 = sle.sigsup1 = sle.Xni = 1;
     for (int volta = 1; volta <= 2; ++volta) {
-        EXPECT_FALSE(sle.CalcoloNL(S, Mat, 200, 0));
+        EXPECT_FALSE(sle.CalcoloNL(S, Mat, 200, 0, avvisi));
         EXPECT_FALSE(sle.OkcalcoloI);
         EXPECT_FALSE(sle.okMi);
         EXPECT_EQ(sle.esup1, 0);
@@ -563,9 +560,9 @@ TEST_F(SLEFallimenti, PhaseTwoFailureClearsItsBlockAndFlags) {
     Rettangolo(S);
     S.Nl = 0;
     S.Cageo(15, 15, 0.8, 15);
-    ASSERT_TRUE(sle.CalcoloNL(S, Mat, 0, 0));
+    ASSERT_TRUE(sle.CalcoloNL(S, Mat, 0, 0, avvisi));
     struct Caso {
-        bool (SLE::*calcolo)(const SezCAP&, MATERIALI&, double, double);
+        bool (SLE::*calcolo)(const SezCAP&, const MATERIALI&, double, double, const Avvisi&);
         int Cond;
         const char* nome;
     };
@@ -576,7 +573,7 @@ TEST_F(SLEFallimenti, PhaseTwoFailureClearsItsBlockAndFlags) {
         sink.messaggi.clear();
         sle.okMqp = sle.okMfre = sle.okMra = true;  // as the results run sets them
         sle.esup12 = sle.esupFre = sle.esupRa = 1;
-        EXPECT_FALSE((sle.*c.calcolo)(S, Mat, 10, 0));
+        EXPECT_FALSE((sle.*c.calcolo)(S, Mat, 10, 0, avvisi));
         const StatoSLE v = sle.Stato(c.Cond);
         EXPECT_FALSE(v.okCalcolo);
         EXPECT_FALSE(v.ok);

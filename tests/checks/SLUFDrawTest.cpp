@@ -36,7 +36,7 @@ TEST(SLUFDraw, PositiveMomentStrainDiagram) {
     s.setArinf(0, 1e-4);
     MATERIALI m = Materiali();
     CanvasRecorder def(200, 200), tens(200, 200);
-    DrawStrain(Positivo(), true, def, tens, s, m, 1);
+    DrawStrain(Positivo(), true, def, tens, s, m, 1, nullptr);
     // Strains: emax 0.0035, emin −0.014, spread 0.0175 → −0.014 − 0.004375 = −0.018375 ..
     // 0.0035 + 0.004375 = 0.007875; height 1.1·0.5 = 0.55 .. −0.05 (0.5/0.3 ≥ 1).
     EXPECT_NEAR(def.scaleLeft(), -0.018375, 1e-12);
@@ -70,7 +70,7 @@ TEST(SLUFDraw, PositiveMomentStressDiagram) {
     s.setArinf(0, 1e-4);
     MATERIALI m = Materiali();
     CanvasRecorder def(200, 200), tens(200, 200);
-    DrawStrain(Positivo(), true, def, tens, s, m, 0);
+    DrawStrain(Positivo(), true, def, tens, s, m, 0, nullptr);
     // sC = σ(0.0035) = fcd; bars: σ(0.0021) = fyd, σ(−0.0126) = −fyd; strands −fp1d;
     // fibre 2.3e8·(−0.012) = −2.76e6. smax = fyd, smin = −2.76e6 → left −2.76e6,
     // right fyd + (fyd + 2.76e6)/6 = 391304.35 + 525217.39 = 916521.74.
@@ -107,7 +107,7 @@ TEST(SLUFDraw, NegativeMomentHatchesFromTheBottomAndNeedsFibreArea) {
     r.D[1] = -0.009, r.D[2] = -0.01, r.D[3] = -0.009, r.D[4] = 0.0015, r.D[5] = 0.0025, r.D[6] = -0.005;
     r.Xn = 0.4;
     CanvasRecorder def(200, 200), tens(200, 200);
-    DrawStrain(r, false, def, tens, s, m, 0);
+    DrawStrain(r, false, def, tens, s, m, 0, nullptr);
     const auto gialloDef = def.lines(QBColor(14));
     ASSERT_EQ(gialloDef.size(), 1u);
     EXPECT_TRUE(UnaLinea(gialloDef[0], 0, 0.5, -0.009, 0.5));
@@ -133,8 +133,8 @@ TEST(SLUFDraw, StrainRangesOfDegenerateResults) {
         // No results in the column: strain picture cleared and empty, stress picture untouched.
         const SLUF v;
         CanvasRecorder def(200, 200), tens(200, 200);
-        DrawStrainP(v, def, tens, s, m, 2, 0);
-        DrawStrainN(v, def, tens, s, m, 3, 0);  // a column that does not exist: nothing
+        DrawStrainP(v, def, tens, s, m, 2, 0, nullptr);
+        DrawStrainN(v, def, tens, s, m, 3, 0, nullptr);  // a column that does not exist: nothing
         EXPECT_TRUE(def.lines().empty());
         EXPECT_TRUE(tens.ops.empty());
     }
@@ -144,7 +144,7 @@ TEST(SLUFDraw, StrainRangesOfDegenerateResults) {
         r.D[1] = r.D[2] = r.D[5] = r.D[6] = 0.002;
         r.Xn = 0.6;
         CanvasRecorder def(200, 200), tens(200, 200);
-        DrawStrain(r, true, def, tens, s, m, 0);
+        DrawStrain(r, true, def, tens, s, m, 0, nullptr);
         EXPECT_NEAR(def.scaleLeft(), -0.0002, 1e-12);
         EXPECT_NEAR(def.scaleRight(), 0.0022, 1e-12);
     }

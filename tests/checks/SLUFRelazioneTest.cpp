@@ -86,14 +86,13 @@ int trova(const std::vector<std::string>& r, const std::string& s) {
 class SLUFRelazioneTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ImpostaSeparatore('.');
+        P.Separatore = '.';
         P.NomePrg = "Quorin_P MIRADUX";
         P.Messaggi = &sink;
         S() = prova::rettangolo();
         prova::aggiungiLivello(S(), 0.0009, 0.05);
         prova::strisciaProdotto(S(), 0);
         MATERIALI& m = Mat();
-        m.Messaggi = &sink;
         prova::materialiFlessione(m);
         m.fpk = 1860000;
         m.fp1k = 1670000;
@@ -101,8 +100,6 @@ protected:
         P.SezInterm = true;
         P.Msd = 100;
     }
-    void TearDown() override { ImpostaSeparatore('.'); }
-
     SezCAP& S() { return P.Sezione(); }
     MATERIALI& Mat() { return P.Materiali(); }
     SLUF& V() { return slu; }
@@ -112,7 +109,7 @@ protected:
         S().Cageo(15, 15, 0, 18);
         for (int c = 1; c <= 2; ++c) {
             V().okRinforzo = c == 2;
-            V().EseguiVerifiche(Mat(), S(), sle, P.SezInterm, P.Mi, P.Pfin);
+            V().EseguiVerifiche(Mat(), S(), sle, P.SezInterm, P.Mi, P.Pfin, P.Avvisi());
         }
     }
     std::string positivo(const std::string& titolo = "") {
@@ -133,7 +130,7 @@ const std::string TestataUnita = std::string(30, ' ') + "(" + PM + ")          (
 
 TEST_F(SLUFRelazioneTest, PositiveChapterWithCommaSeparator) {
     calcola();
-    ImpostaSeparatore(',');
+    P.Separatore = ',';
     confronta(
         {
             "",
@@ -243,15 +240,13 @@ TEST_F(SLUFRelazioneTest, NegativeChapterWithPointSeparator) {
 
 TEST_F(SLUFRelazioneTest, WritingTheChapterShowsNoMessageAndChangesNothing) {
     // With εcu lowered to 3‰ after the calculation, the top strain of 3.5‰ lies outside
-    // the concrete law: the law gives 0 and would warn, but the chapter stays silent and
-    // leaves the crack flag as it was.
+    // the concrete law: the law gives 0 and would warn, but the chapter stays silent.
     calcola();
     sink.messaggi.clear();
     Mat().epcu = 0.003;
     const std::vector<std::string> r = righe(positivo());
     EXPECT_GT(trova(r, R9 + "calcestruzzo       3.50           0.00  cls in campo plastico"), 0);
     EXPECT_TRUE(sink.messaggi.empty());
-    EXPECT_FALSE(Mat().CrackCls);
 }
 
 TEST_F(SLUFRelazioneTest, VerdictLinesFollowTheSignOfMsd) {
@@ -440,7 +435,7 @@ TEST_F(SLUFRelazioneTest, ColumnWithoutResultPrintsNoStaleMoment) {
     ASSERT_NEAR(V().Mrd(2), 158.987, 0.01);
     P.Mi = 1000;
     V().okRinforzo = true;
-    V().EseguiVerifiche(Mat(), S(), sle, P.SezInterm, P.Mi, P.Pfin);
+    V().EseguiVerifiche(Mat(), S(), sle, P.SezInterm, P.Mi, P.Pfin, P.Avvisi());
     const std::string causa = R9 + " Calcolo non eseguito: prima fase non risolta";
     for (bool pos : {true, false}) {
         SCOPED_TRACE(pos ? "positivo" : "negativo");

@@ -46,7 +46,6 @@ protected:
         S = prova::rettangolo();
         prova::aggiungiLivello(S, 0.0009, 0.05);
 
-        Mat.Messaggi = &sink;
         prova::materialiFlessione(Mat);
         aggiornaCg();
     }
@@ -68,8 +67,8 @@ protected:
         SLUF v;
         v.okRinforzo = true;
         double mr = 0, xn = 0;
-        const EsitoRicerca r = c.positivo ? v.MuMax(0, s, Mat, sl, 0, mr, xn)
-                                          : v.MuMin(0, s, Mat, sl, 0, mr, xn);
+        const EsitoRicerca r = c.positivo ? v.MuMax(0, s, Mat, sl, 0, mr, xn, avvisi)
+                                          : v.MuMin(0, s, Mat, sl, 0, mr, xn, avvisi);
         ASSERT_EQ(r, EsitoRicerca::Convergente);
         EXPECT_NEAR(mr, c.positivo ? c.M : -c.M, 0.01);
         EXPECT_NEAR(xn, c.positivo ? c.x : 0.5 - c.x, 1e-4);
@@ -81,6 +80,7 @@ protected:
     SLE Sl;
     SLUF V;
     RecordingSink sink;
+    Avvisi avvisi{&sink, '.'};
 };
 
 // Every strain of column c of the positive-moment table is 0.
@@ -122,12 +122,12 @@ TEST_F(SLUFTest, UnstrengthenedMomentsMatchTheStressBlock) {
         if (c.AsSup > 0) prova::aggiungiLivello(S, c.AsSup, 0.45);
         aggiornaCg();
         double mr = 0, xn = 0;
-        ASSERT_EQ(V.MuMax(0, S, Mat, Sl, 0, mr, xn), EsitoRicerca::Convergente);
+        ASSERT_EQ(V.MuMax(0, S, Mat, Sl, 0, mr, xn, avvisi), EsitoRicerca::Convergente);
         EXPECT_NEAR(mr, c.M, 0.01);
         // The depth handed back is one final step (at most Htot/20000) past the last one.
         EXPECT_NEAR(xn, c.x, 1e-4);
         if (c.AsSup > 0) {
-            ASSERT_EQ(V.MuMin(0, S, Mat, Sl, 0, mr, xn), EsitoRicerca::Convergente);
+            ASSERT_EQ(V.MuMin(0, S, Mat, Sl, 0, mr, xn, avvisi), EsitoRicerca::Convergente);
             EXPECT_NEAR(mr, -c.M, 0.01);
             EXPECT_NEAR(xn, 0.50 - c.x, 1e-4);
         }
@@ -140,7 +140,7 @@ TEST_F(SLUFTest, UnstrengthenedColumnStrainsAndModelFactor) {
     // γRd = 1.2: Mrd = 139.734 / 1.2 = 116.445 kNm. No fibre rows in column 1.
     Mat.YrdF = 1.2;
     striscia(0);
-    const EsitoVerifiche e = V.EseguiVerifiche(Mat, S, Sl, true, 0, 0);
+    const EsitoVerifiche e = V.EseguiVerifiche(Mat, S, Sl, true, 0, 0, avvisi);
     ASSERT_TRUE(e.eseguita);
     EXPECT_EQ(e.positivo, EsitoRicerca::Convergente);
     EXPECT_NEAR(V.Mrd(1), 116.445, 0.01);
@@ -174,9 +174,9 @@ TEST_F(SLUFTest, FaceStripRaisesTheMomentWithinItsStrainLimit) {
         striscia(c.faccia);
         aggiornaCg();
         v.okRinforzo = false;
-        v.EseguiVerifiche(Mat, S, Sl, true, 0, 0);
+        v.EseguiVerifiche(Mat, S, Sl, true, 0, 0, avvisi);
         v.okRinforzo = true;
-        const EsitoVerifiche e = v.EseguiVerifiche(Mat, S, Sl, true, 0, 0);
+        const EsitoVerifiche e = v.EseguiVerifiche(Mat, S, Sl, true, 0, 0, avvisi);
         const double limite = c.positivo ? Mat.eruP : Mat.eruN;
         EXPECT_NEAR(limite, 0.00355656, 1e-8);
         if (c.positivo) {
@@ -204,7 +204,7 @@ TEST_F(SLUFTest, StrengthenedColumnAddsPhaseOneExceptToTheFibre) {
     striscia(0);
     aggiornaCg();
     V.okRinforzo = true;
-    const EsitoVerifiche e = V.EseguiVerifiche(Mat, S, Sl, true, 60, 0);
+    const EsitoVerifiche e = V.EseguiVerifiche(Mat, S, Sl, true, 60, 0, avvisi);
     ASSERT_TRUE(e.eseguita);
     ASSERT_TRUE(Sl.OkcalcoloI);
     ASSERT_GT(Sl.esup1, 0);
@@ -287,7 +287,7 @@ TEST_F(SLUFTest, UnsolvedPhaseOneLeavesTheColumnAlone) {
     striscia(0);
     aggiornaCg();
     V.okRinforzo = true;
-    const EsitoVerifiche e = V.EseguiVerifiche(Mat, S, Sl, true, 1000, 0);
+    const EsitoVerifiche e = V.EseguiVerifiche(Mat, S, Sl, true, 1000, 0, avvisi);
     EXPECT_FALSE(e.eseguita);
     EXPECT_FALSE(Sl.OkcalcoloI);
     EXPECT_EQ(V.Mrd(2), 0);
@@ -311,12 +311,12 @@ TEST_F(SLUFTest, FibreRuptureStopsOnlyItsOwnSearch) {
     aggiornaCg();
 
     V.okRinforzo = false;
-    ASSERT_TRUE(V.EseguiVerifiche(Mat, S, Sl, true, 0, 0).eseguita);
+    ASSERT_TRUE(V.EseguiVerifiche(Mat, S, Sl, true, 0, 0, avvisi).eseguita);
     const double mrd1 = V.Mrd(1), xs1 = V.Xs(1);
     EXPECT_NEAR(mrd1, 139.734, 0.01);
 
     V.okRinforzo = true;
-    const EsitoVerifiche e = V.EseguiVerifiche(Mat, S, Sl, true, 0, 0);
+    const EsitoVerifiche e = V.EseguiVerifiche(Mat, S, Sl, true, 0, 0, avvisi);
     EXPECT_EQ(e.positivo, EsitoRicerca::RotturaFibra);
     EXPECT_EQ(V.RotturaFib(), 1);
     EXPECT_EQ(V.Mrd(2), 0);
@@ -332,7 +332,7 @@ TEST_F(SLUFTest, FibreRuptureStopsOnlyItsOwnSearch) {
     // A later search of the same object is not stopped by the earlier rupture.
     V.okRinforzo = false;
     double mr = -1, xn = -1;
-    EXPECT_EQ(V.MuMax(0, S, Mat, Sl, 0, mr, xn), EsitoRicerca::Convergente);
+    EXPECT_EQ(V.MuMax(0, S, Mat, Sl, 0, mr, xn, avvisi), EsitoRicerca::Convergente);
     EXPECT_NEAR(mr, 139.734, 0.01);
     EXPECT_EQ(V.RotturaFib(), 0);
 }
@@ -358,7 +358,7 @@ TEST_F(SLUFTest, NoEquilibriumForAReasonTheDataShow) {
         Mat.eruF = c.eruF;
         SLUF v;
         v.okRinforzo = true;
-        const EsitoVerifiche e = v.EseguiVerifiche(Mat, S, Sl, c.intermedia, 60, 0);
+        const EsitoVerifiche e = v.EseguiVerifiche(Mat, S, Sl, c.intermedia, 60, 0, avvisi);
         ASSERT_TRUE(e.eseguita);
         EXPECT_EQ(Mat.eruP, 0);
         EXPECT_EQ(e.positivo, c.atteso);
@@ -372,10 +372,10 @@ TEST_F(SLUFTest, NoEquilibriumForAReasonTheDataShow) {
     prova::aggiungiLivello(s, 0.0009, 0);
     s.Cageo(15, 15, 0, 18);
     double mr = 7, xn = 8;
-    EXPECT_EQ(V.MuMin(0, s, Mat, Sl, 0, mr, xn), EsitoRicerca::TesoSenzaArmatura);
+    EXPECT_EQ(V.MuMin(0, s, Mat, Sl, 0, mr, xn, avvisi), EsitoRicerca::TesoSenzaArmatura);
     EXPECT_EQ(mr, 7);
     EXPECT_EQ(xn, 8);
-    EXPECT_EQ(V.MuMax(0, s, Mat, Sl, 0, mr, xn), EsitoRicerca::Convergente);
+    EXPECT_EQ(V.MuMax(0, s, Mat, Sl, 0, mr, xn, avvisi), EsitoRicerca::Convergente);
     EXPECT_TRUE(sink.messaggi.empty());
 
     EXPECT_EQ(MotivoNonCalcolato(EsitoRicerca::Convergente), "");
@@ -393,13 +393,13 @@ TEST_F(SLUFTest, SearchWhoseDiagramHasNoZeroKeepsItsDepth) {
     aggiornaCg();
     Mat.epsu = Mat.epsuR = 500;
     V.okRinforzo = true;
-    const EsitoVerifiche e = V.EseguiVerifiche(Mat, S, Sl, false, 0, 0);
+    const EsitoVerifiche e = V.EseguiVerifiche(Mat, S, Sl, false, 0, 0, avvisi);
     ASSERT_EQ(e.positivo, EsitoRicerca::Convergente);
     EXPECT_EQ(V.Mrd(2), 0);
     EXPECT_EQ(V.Def(2, 2), 0);
     EXPECT_EQ(V.Def(5, 2), 0);
     double mr = -1, xn = -1;
-    ASSERT_EQ(V.MuMax(0, S, Mat, Sl, 0, mr, xn), EsitoRicerca::Convergente);
+    ASSERT_EQ(V.MuMax(0, S, Mat, Sl, 0, mr, xn, avvisi), EsitoRicerca::Convergente);
     EXPECT_GT(xn, 0.49);
     EXPECT_EQ(V.Xs(2), xn);
 }
@@ -412,8 +412,8 @@ TEST_F(SLUFTest, AxialForceOutOfReachReportsNonConvergence) {
     for (double Nd1 : {-1e6, 1e6}) {
         SCOPED_TRACE(Nd1);
         double mr = 7, xn = 8;
-        EXPECT_EQ(V.MuMax(Nd1, S, Mat, Sl, 0, mr, xn), EsitoRicerca::NonConvergente);
-        EXPECT_EQ(V.MuMin(-Nd1, S, Mat, Sl, 0, mr, xn), EsitoRicerca::NonConvergente);
+        EXPECT_EQ(V.MuMax(Nd1, S, Mat, Sl, 0, mr, xn, avvisi), EsitoRicerca::NonConvergente);
+        EXPECT_EQ(V.MuMin(-Nd1, S, Mat, Sl, 0, mr, xn, avvisi), EsitoRicerca::NonConvergente);
         EXPECT_EQ(mr, 7);
         EXPECT_EQ(xn, 8);
     }
@@ -501,7 +501,7 @@ RisultatoCurvatura RisolviCaso(const CasoCurvatura& c) {
     SLUF V;
     for (int k = 1; k <= 2; ++k) {
         V.okRinforzo = k == 2;
-        const EsitoVerifiche e = V.EseguiVerifiche(Mat, S, Sl, c.intermedia, c.Mi, Pfin);
+        const EsitoVerifiche e = V.EseguiVerifiche(Mat, S, Sl, c.intermedia, c.Mi, Pfin, Avvisi{});
         EXPECT_EQ(e.positivo, EsitoRicerca::Convergente) << "colonna " << k;
         EXPECT_EQ(e.negativo, EsitoRicerca::Convergente) << "colonna " << k;
         r.programma[k - 1][0] = V.Mrd(k);

@@ -77,7 +77,7 @@ struct Banco {
     TAGLIO T;
 
     Banco() {
-        ImpostaSeparatore(',');
+        P.Separatore = ',';
         P.NomePrg = "Quorin_P MIRADUX";
         P.Vsd = 123.456;
 
@@ -243,13 +243,12 @@ TEST(CapitoloTaglio, SenzaIntestazioneIlTitoloSegueLaRegola) {
 // The same chapter with the point as separator: every number field keeps its width.
 TEST(CapitoloTaglio, SeparatorePunto) {
     Banco b;
-    ImpostaSeparatore('.');
+    b.P.Separatore = '.';
     b.M.LCc = 1;
     b.M.ValoriMediCls = true;
     b.S.TraveSpessore = true;
     b.T.pasBR = 0.125;
     const Righe r = b.capitolo();
-    ImpostaSeparatore(',');
     for (const std::string& attesa : {
              // fcd = 20750 / 1.35 = 15370.37 -> " 15.37"
              std::string("         Livello di conoscenza = 1      Fattore di confidenza FC= 1.35"),
@@ -498,8 +497,8 @@ TEST(CapitoloTaglio, ContributiPerSegno) {
 // A project without section or materials yet: the chapter reads fresh objects' values
 // and prints zeros where nothing was entered.
 TEST(CapitoloTaglioNuovo, ProgettoVuoto) {
-    ImpostaSeparatore(',');
     DatiProgetto P;
+    P.Separatore = ',';
     const TAGLIO T;
     const Righe r = dividi(Relazione(T, P, Titolo, "", ""));
     ASSERT_GE(r.size(), 5u);

@@ -22,7 +22,6 @@
 
 #include "model/Archivio.h"
 #include "model/MessageSink.h"
-#include "model/Tools.h"
 #include "model/TraFile.h"
 #include "project/Calcolo.h"
 #include "project/Progetto.h"
@@ -117,8 +116,8 @@ extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* dati, std::size_t n
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n) {
     if (!Scrivi(dati, n)) return 0;
-    ImpostaSeparatore('.');
     Progetto P;
+    P.Separatore = '.';
     P.NomePrg = "Quorin_P MIRADUX";
     P.Versione = "2.1";
     InizArchivio(P.Archivio);  // the products of edition "D", as at start-up

@@ -114,7 +114,6 @@ TEST_F(Materiali, ZeroFactorsGiveZeroStrengthNotInfinity) {
 TEST(MaterialiNuovo, FreshObjectHoldsZerosAndNoTables) {
     MATERIALI m;
     EXPECT_EQ(m.fck, 0);
-    EXPECT_FALSE(m.CrackCls);
     EXPECT_TRUE(m.TipoAcciaio.empty());
     EXPECT_EQ(m.Mf(2), 0);
     EXPECT_EQ(m.SigLimC(1), 0);

@@ -23,10 +23,7 @@ constexpr double Er = 351000000;          // 0.9 * 390e6
 
 class Leggi : public ::testing::Test {
 protected:
-    void SetUp() override {
-        test::materialiNuovoProgetto(m);
-        m.Messaggi = &sink;
-    }
+    void SetUp() override { test::materialiNuovoProgetto(m); }
     MATERIALI m;
     RecordingSink sink;
 };
@@ -45,16 +42,19 @@ TEST_F(Leggi, ConcreteParabolaRectangleInsideTheRange) {
         {0.0035 + 5e-8, Fcd},     // within the tolerance of epcu
         {-5e-8, Fcd * -2.5e-5 * (2 + 2.5e-5)},  // within the tolerance of 0
     };
-    for (const auto& c : casi) EXPECT_NEAR(m.SigCls(c.eps), c.atteso, 1e-3) << c.eps;
-    EXPECT_FALSE(m.CrackCls);
+    for (const auto& c : casi) {
+        const Tensione t = m.SigCls(c.eps, &sink);
+        EXPECT_NEAR(t.sig, c.atteso, 1e-3) << c.eps;
+        EXPECT_FALSE(t.oltre) << c.eps;
+    }
     EXPECT_TRUE(sink.messaggi.empty());
 }
 
 TEST_F(Leggi, ConcreteOutsideTheRangeWarnsAtEveryCallAndGivesZero) {
     for (double eps : {-1e-6, 0.0035 + 2e-7, 0.01}) {
-        m.CrackCls = false;
-        EXPECT_EQ(m.SigCls(eps), 0) << eps;
-        EXPECT_TRUE(m.CrackCls) << eps;
+        const Tensione t = m.SigCls(eps, &sink);
+        EXPECT_EQ(t.sig, 0) << eps;
+        EXPECT_TRUE(t.oltre) << eps;
     }
     ASSERT_EQ(sink.messaggi.size(), 3u);
     EXPECT_EQ(sink.messaggi[0], (Messaggio{"Attenzione!", MsgCls, MsgIcon::Critical}));
@@ -62,24 +62,25 @@ TEST_F(Leggi, ConcreteOutsideTheRangeWarnsAtEveryCallAndGivesZero) {
 
 TEST_F(Leggi, ConcreteRangeComesFromTheLastTableFill) {
     m.epcu = 0.01;
-    EXPECT_EQ(m.SigCls(0.005), 0);
-    EXPECT_TRUE(m.CrackCls);
-    m.CrackCls = false;
+    EXPECT_EQ(m.SigCls(0.005, &sink).sig, 0);
+    EXPECT_TRUE(m.SigCls(0.005, &sink).oltre);
+    // Nothing of the verdict stays behind: the next call judges its own strain.
     m.FillMatCls();
-    EXPECT_NEAR(m.SigCls(0.005), Fcd, 1e-3);
-    EXPECT_FALSE(m.CrackCls);
+    EXPECT_NEAR(m.SigCls(0.005, &sink).sig, Fcd, 1e-3);
+    EXPECT_FALSE(m.SigCls(0.005, &sink).oltre);
 }
 
 TEST(LeggiSenzaTabella, ConcreteBeforeAnyFillUsesTheMembersAndASilentSink) {
-    MATERIALI m;  // no sink: silent
+    MATERIALI m;
     m.fck = 20000;
     m.alfa = 1;
     m.Gamcp = 1;
     m.epcy = 0.002;
     m.epcu = 0.0035;
-    EXPECT_NEAR(m.SigCls(0.001), 15000, 1e-6);  // 20000 * 0.5 * 1.5
-    EXPECT_EQ(m.SigCls(0.004), 0);
-    EXPECT_TRUE(m.CrackCls);
+    EXPECT_NEAR(m.SigCls(0.001, nullptr).sig, 15000, 1e-6);  // 20000 * 0.5 * 1.5
+    const Tensione oltre = m.SigCls(0.004, nullptr);  // no sink: silent
+    EXPECT_EQ(oltre.sig, 0);
+    EXPECT_TRUE(oltre.oltre);
 }
 
 // ---------------------------------------------------------------- ordinary steel
@@ -96,7 +97,7 @@ TEST_F(Leggi, OrdinarySteelElasticPerfectlyPlastic) {
         {-0.01, -Fyd},
         {400, Fyd},            // epsu 500: no end to the plateau
     };
-    for (const auto& c : casi) EXPECT_NEAR(m.SigAor(c.eps), c.atteso, 1e-2) << c.eps;
+    for (const auto& c : casi) EXPECT_NEAR(m.SigAor(c.eps).sig, c.atteso, 1e-2) << c.eps;
 }
 
 TEST_F(Leggi, OrdinarySteelHardeningIsNotCappedAtEpsu) {
@@ -113,18 +114,18 @@ TEST_F(Leggi, OrdinarySteelHardeningIsNotCappedAtEpsu) {
         {0.02, Fyd * (1 + 0.2 * 2.15)},     // (0.02 - Eyd) / span = 2.15 -> 391695.65
         {-0.02, -Fyd * 1.43},
     };
-    for (const auto& c : casi) EXPECT_NEAR(m.SigAor(c.eps), c.atteso, 1e-2) << c.eps;
+    for (const auto& c : casi) EXPECT_NEAR(m.SigAor(c.eps).sig, c.atteso, 1e-2) << c.eps;
 
     m.k = 1;  // hardening law with k = 1 is the plateau
-    EXPECT_NEAR(m.SigAor(0.02), Fyd, 1e-6);
+    EXPECT_NEAR(m.SigAor(0.02).sig, Fyd, 1e-6);
 }
 
 TEST_F(Leggi, OrdinarySteelHardeningWithEndAtTheYieldStrainStaysFinite) {
     m.TipoLegAcciaio = 1;
     m.k = 1.2;
     m.epsu = m.fyd() / m.Es;  // no span for the hardening line
-    EXPECT_NEAR(m.SigAor(0.01), Fyd, 1e-6);
-    EXPECT_NEAR(m.SigAor(-0.01), -Fyd, 1e-6);
+    EXPECT_NEAR(m.SigAor(0.01).sig, Fyd, 1e-6);
+    EXPECT_NEAR(m.SigAor(-0.01).sig, -Fyd, 1e-6);
 }
 
 // ---------------------------------------------------------------- prestressing steel
@@ -147,7 +148,27 @@ TEST_F(Leggi, PrestressingSteelLaws) {
     };
     for (const auto& c : casi) {
         m.TipoLegAcciaioP = c.tipo;
-        EXPECT_NEAR(m.SigApr(c.eps), c.atteso, 1e-3) << c.tipo << " " << c.eps;
+        EXPECT_NEAR(m.SigApr(c.eps).sig, c.atteso, 1e-3) << c.tipo << " " << c.eps;
+    }
+}
+
+// The steel laws go on beyond their end strain; their verdict tells where a strain lies:
+// beyond a limited end strain (here 0.01 for bars and strands), never with 500, which
+// stands for no limit.
+TEST_F(Leggi, SteelVerdictJudgesOnlyALimitedEndStrain) {
+    struct Caso { const char* nome; double fine, eps; bool oltre; };
+    const Caso casi[] = {
+        {"within", 0.01, 0.0099, false},
+        {"at the end", 0.01, 0.01, false},
+        {"within the tolerance, compressed", 0.01, -(0.01 + 5e-8), false},
+        {"beyond", 0.01, 0.0101, true},
+        {"beyond, compressed", 0.01, -0.02, true},
+        {"no limit", 500, 400, false},
+    };
+    for (const Caso& c : casi) {
+        m.epsu = m.epsuP = c.fine;
+        EXPECT_EQ(m.SigAor(c.eps).oltre, c.oltre) << c.nome;
+        EXPECT_EQ(m.SigApr(c.eps).oltre, c.oltre) << c.nome;
     }
 }
 
@@ -164,18 +185,18 @@ TEST_F(Leggi, FibreCarriesTensionOnlyUpToTheRuptureStrain) {
         {-0.01 - 5e-8, Er * (-0.01 - 5e-8)}, // within the tolerance: -3510017.55
     };
     for (const auto& c : casi) {
-        int k = 1;  // reset by the law
-        EXPECT_NEAR(m.SigFib(c.eps, k, eru), c.atteso, 1e-3) << c.eps;
-        EXPECT_EQ(k, 0) << c.eps;
+        const Tensione t = m.SigFib(c.eps, eru, &sink);
+        EXPECT_NEAR(t.sig, c.atteso, 1e-3) << c.eps;
+        EXPECT_FALSE(t.oltre) << c.eps;
     }
     EXPECT_TRUE(sink.messaggi.empty());
 }
 
 TEST_F(Leggi, FibreBeyondTheRuptureStrainStopsTheCalculation) {
-    int k = 0;
-    EXPECT_EQ(m.SigFib(-0.02, k, 0.01), 0);
-    EXPECT_EQ(k, 1);
-    EXPECT_EQ(m.SigFib(-0.02, k, 0.01), 0);
+    const Tensione t = m.SigFib(-0.02, 0.01, &sink);
+    EXPECT_EQ(t.sig, 0);
+    EXPECT_TRUE(t.oltre);
+    EXPECT_EQ(m.SigFib(-0.02, 0.01, &sink).sig, 0);
     ASSERT_EQ(sink.messaggi.size(), 2u);
     EXPECT_EQ(sink.messaggi[0],
               (Messaggio{"Impossibile eseguire il calcolo!", MsgFib, MsgIcon::Critical}));
@@ -184,12 +205,10 @@ TEST_F(Leggi, FibreBeyondTheRuptureStrainStopsTheCalculation) {
 TEST_F(Leggi, LawMessagesAreGivenOncePerOperationByTheSink) {
     {
         MessageOnce op(sink);
-        int k = 0;
-        m.SigCls(-0.001);
-        m.SigCls(-0.002);
-        m.SigFib(-1, k, 0.01);
-        m.SigFib(-1, k, 0.01);
-        EXPECT_EQ(k, 1);
+        m.SigCls(-0.001, &sink);
+        m.SigCls(-0.002, &sink);
+        m.SigFib(-1, 0.01, &sink);
+        EXPECT_TRUE(m.SigFib(-1, 0.01, &sink).oltre);
     }
     EXPECT_EQ(sink.messaggi.size(), 2u);
 }

@@ -129,7 +129,7 @@ TEST(MaterialiDraw, SteelYieldLabelsAndMeanValues) {
 
 TEST(MaterialiDraw, PrestressingLawEndsAtItsStrainWithThePerCentLabelOnlyWhenHardening) {
     // fpd = 1860000/1.15 = 1617391.30, fp1d = 1670000/1.15 = 1452173.91.
-    ImpostaSeparatore(',');
+    const char sep = ',';
     struct Caso {
         int tipo;
         double epsuP, fine;
@@ -141,7 +141,7 @@ TEST(MaterialiDraw, PrestressingLawEndsAtItsStrainWithThePerCentLabelOnlyWhenHar
         m.TipoLegAcciaioP = k.tipo;
         m.epsuP = k.epsuP;
         CanvasRecorder c(300, 300);
-        DrawApr(m, c, QBColor(4), QBColor(7));
+        DrawApr(m, c, QBColor(4), QBColor(7), sep);
         const auto d = c.lines(QBColor(4));
         ASSERT_EQ(d.size(), 2u);
         EXPECT_TRUE(Punto(d[0].x2, d[0].y2, 1452173.913 / 1.95e8, 1452173.913, 1e-3));
@@ -158,7 +158,6 @@ TEST(MaterialiDraw, PrestressingLawEndsAtItsStrainWithThePerCentLabelOnlyWhenHar
             EXPECT_FALSE(conPercento);
         }
     }
-    ImpostaSeparatore('.');
 }
 
 TEST(MaterialiDraw, FibreLawUpToRupture) {
@@ -189,7 +188,7 @@ TEST(MaterialiDraw, MissingModulusLeavesAClearedPicture) {
     m.Ep = 0;
     for (auto disegna : {+[](const MATERIALI& x, Canvas& c) { DrawAor(x, c); },
                          +[](const MATERIALI& x, Canvas& c) { DrawCarb(x, c); },
-                         +[](const MATERIALI& x, Canvas& c) { DrawApr(x, c, QBColor(4), QBColor(7)); }}) {
+                         +[](const MATERIALI& x, Canvas& c) { DrawApr(x, c, QBColor(4), QBColor(7), '.'); }}) {
         CanvasRecorder c(300, 300);
         disegna(m, c);
         ASSERT_EQ(c.ops.size(), 1u);

@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "materials/DatiProgetto.h"
 #include "materials/MATERIALI.h"
 #include "materials/MaterialiNuovoProgetto.h"
 #include "model/Archivio.h"
 #include "model/Relazione.h"
 #include "model/SezCAP.h"
 #include "model/Tools.h"
-#include "project/Progetto.h"
 
 using namespace miradux;
 
@@ -100,7 +100,7 @@ void materialiBase(MATERIALI& m) {
     m.RckS = 25000;
 }
 
-void progettoBase(Progetto& p) {
+void progettoBase(DatiProgetto& p) {
     p.NomePrg = "Quorin_P MIRADUX";
     p.TipoSistema = "A";
     InizArchivio(p.Archivio);
@@ -134,7 +134,7 @@ void aggiungiTrefoli(SezCAP& s, int n, double diam, double areaUno, double y) {
 
 // Fibre from product row `prodotto` of the built-in table, as the strengthening dialog
 // stores it.
-void rinforzo(Progetto& p, int k, int prodotto, int strisce, int strati) {
+void rinforzo(DatiProgetto& p, int k, int prodotto, int strisce, int strati) {
     SezCAP& s = p.Sezione();
     s.setKRinf(k, prodotto);
     s.setNstrisce(k, strisce);
@@ -147,7 +147,7 @@ void rinforzo(Progetto& p, int k, int prodotto, int strisce, int strati) {
 // Rectangle 0.30 x 0.50 m, bars 3ø16 at 0.04 and at 0.46 m, one bottom strip of one ply
 // of product 2 ("MIRADUX® - VXR 800/10": 4.5e-5 m², 0.10 m, 0.45 mm), intermediate section
 // with the new-project Kcr of 3.
-void progettoRettangolare(Progetto& p) {
+void progettoRettangolare(DatiProgetto& p) {
     progettoBase(p);
     SezCAP& s = p.Sezione();
     s.Forma = 0;
@@ -171,7 +171,7 @@ void progettoRettangolare(Progetto& p) {
 // T section (0.60 x 0.10 flange, 0.30 x 0.40 web), bars 2ø14 at 0.04, strands ø12.7
 // (93 mm² each): 4 at 0.06 and 2 at 0.10 m; top strips and side strips, end section,
 // mean material values with bilinear steel laws. The property table is left unfilled.
-void progettoT(Progetto& p) {
+void progettoT(DatiProgetto& p) {
     progettoBase(p);
     p.TipoSistema = "B";
     MATERIALI& m = p.Materiali();
@@ -217,10 +217,11 @@ void progettoT(Progetto& p) {
     s.LaSup = 150;
 }
 
-class RelazioneDati : public ::testing::Test {
-protected:
-    void SetUp() override { ImpostaSeparatore(','); }
-    void TearDown() override { ImpostaSeparatore('.'); }
+class RelazioneDati : public ::testing::Test {};
+
+// The projects of these tests write their numbers with a comma, as under Italian settings.
+struct ConVirgola : DatiProgetto {
+    ConVirgola() { Separatore = ','; }
 };
 
 }  // namespace
@@ -251,7 +252,7 @@ TEST_F(RelazioneDati, HeaderWithAndWithoutJobHeading) {
 //      = 0.0039230148 + 8.0611558e-4 × 0.0625 = 0.0039230148 + 5.0382224e-5 = 0.0039733970 m⁴
 //      = 397339,70 cm⁴
 TEST_F(RelazioneDati, RectangularSectionWholeChapter) {
-    Progetto p;
+    ConVirgola p;
     progettoRettangolare(p);
     const std::vector<std::string> atteso = blocchi({{
         "",
@@ -320,7 +321,7 @@ TEST_F(RelazioneDati, RectangularSectionWholeChapter) {
 //   side strips: product 6 (0.15 m, 0.225 mm), 2 heights of 1 ply -> " 15,00", "  0,225"
 //   eruDN 0.00412 × 1000 = 4.12 -> "   4,12"
 TEST_F(RelazioneDati, TSectionWithStrandsAndSideStripsWholeChapter) {
-    Progetto p;
+    ConVirgola p;
     progettoT(p);
     const std::string colonne = "  n  " + b(4) + " \xC3\xB8 " + b(4) + " dinf ";
     const std::string unita = b(9) + "(mm)" + b(4) + "(cm)";
@@ -405,7 +406,7 @@ TEST_F(RelazioneDati, TSectionWithStrandsAndSideStripsWholeChapter) {
 TEST_F(RelazioneDati, OptionsChangeTheirLines) {
     struct Caso {
         const char* nome;
-        void (*modifica)(Progetto&);
+        void (*modifica)(DatiProgetto&);
         std::vector<std::string> presenti;
         std::vector<std::string> assenti;
     };
@@ -415,7 +416,7 @@ TEST_F(RelazioneDati, OptionsChangeTheirLines) {
     const std::vector<Caso> casi = {
         // Mean values, knowledge level 3: FCc(3) = 1 prints as "1"; MediFlex 0 says so.
         {"medi, LC3, MediFlex 0",
-         [](Progetto& p) {
+         [](DatiProgetto& p) {
              p.Materiali().ValoriMediCls = true;
              p.Materiali().LCc = 3;
              p.Materiali().MediFlex = 0;
@@ -424,7 +425,7 @@ TEST_F(RelazioneDati, OptionsChangeTheirLines) {
          {divisiFC}},
         // A MediFlex other than 0 and 1 prints no line on the design values.
         {"medi, MediFlex 2",
-         [](Progetto& p) {
+         [](DatiProgetto& p) {
              p.Materiali().ValoriMediCls = true;
              p.Materiali().LCc = 1;
              p.Materiali().MediFlex = 2;
@@ -434,7 +435,7 @@ TEST_F(RelazioneDati, OptionsChangeTheirLines) {
         // Prestressing steel without hardening: its fptk line stays, epsu and fp1k go.
         // fpd = 1860000 / 1.15 = 1617391.30 -> "1617,39"
         {"trefoli elasto-plastici",
-         [](Progetto& p) {
+         [](DatiProgetto& p) {
              SezCAP& s = p.Sezione();
              aggiungiTrefoli(s, 4, 0.0127, 0.000093, 0.06);
              p.Materiali().GamP = 1.15;
@@ -446,22 +447,22 @@ TEST_F(RelazioneDati, OptionsChangeTheirLines) {
          {R9 + "legame bilineare incrudente "}},
         // Bottom-strip position with the user's own geometry: no product line.
         {"geometria propria",
-         [](Progetto& p) { p.Sezione().setKRinf(SezCAP::RinfInf, 0); },
+         [](DatiProgetto& p) { p.Sezione().setKRinf(SezCAP::RinfInf, 0); },
          {R9 + "Rinforzo inferiore a flessione in CFRP "},
          {R9 + "1 nastro  di MIRADUX" + Reg + " - VXR 800/10   a 1 strato "}},
         // A damaged project with a zero partial factor or modulus: the yield strain reads 0.
         {"gammas nullo",
-         [](Progetto& p) { p.Materiali().Gams = 0; },
+         [](DatiProgetto& p) { p.Materiali().Gams = 0; },
          {R9 + "epyd   =   0,00" + PM},
          {}},
         {"Es nullo",
-         [](Progetto& p) { p.Materiali().Es = 0; },
+         [](DatiProgetto& p) { p.Materiali().Es = 0; },
          {R9 + "epyd   =   0,00" + PM, R9 + "Es     =       0" + Nmm2 + b(6) + "fyk = 315,00" + Nmm2},
          {}},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
-        Progetto p;
+        ConVirgola p;
         progettoRettangolare(p);
         c.modifica(p);
         const std::string t = Relazione(p, TitPrg, "", "");
@@ -494,7 +495,7 @@ TEST_F(RelazioneDati, OutlineBlockByKind) {
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.forma);
-        Progetto p;
+        ConVirgola p;
         progettoBase(p);
         SezCAP& s = p.Sezione();
         s.Forma = c.forma;
@@ -512,7 +513,7 @@ TEST_F(RelazioneDati, OutlineBlockByKind) {
 // J = 0.50 × 1.00³ / 12 = 0.0416667 m⁴ = 4166666,67 cm⁴: ten characters in a field of nine,
 // written whole, " cm4" pushed one place right.
 TEST_F(RelazioneDati, MomentOfInertiaWiderThanItsField) {
-    Progetto p;
+    ConVirgola p;
     progettoBase(p);
     SezCAP& s = p.Sezione();
     aggiungiStrato(s, 0.50, 0.50, 1.00);
@@ -526,7 +527,7 @@ TEST_F(RelazioneDati, MomentOfInertiaWiderThanItsField) {
 TEST_F(RelazioneDati, BarsAndStrandsTableRows) {
     const std::string testa = R9 + "armatura ordinaria esistente";
     {
-        Progetto p;
+        ConVirgola p;
         progettoBase(p);
         aggiungiStrato(p.Sezione(), 0.30, 0.30, 0.50);
         const std::vector<std::string> r = righe(Relazione(p, TitPrg, "", ""));
@@ -538,7 +539,7 @@ TEST_F(RelazioneDati, BarsAndStrandsTableRows) {
         EXPECT_EQ(std::vector<std::string>(i, i + 6), atteso);
     }
     {
-        Progetto p;
+        ConVirgola p;
         progettoBase(p);
         SezCAP& s = p.Sezione();
         aggiungiStrato(s, 0.30, 0.30, 0.50);
@@ -556,7 +557,7 @@ TEST_F(RelazioneDati, BarsAndStrandsTableRows) {
 // line though the top position holds a product number; no debonding block follows, so
 // the chapter ends on the cover-concrete line.
 TEST_F(RelazioneDati, SideStripsOnlyEndOnTheCoverConcreteLine) {
-    Progetto p;
+    ConVirgola p;
     progettoT(p);
     SezCAP& s = p.Sezione();
     s.setArinf(SezCAP::RinfSup, 0);  // product 5 stays stored at the top
@@ -570,13 +571,13 @@ TEST_F(RelazioneDati, SideStripsOnlyEndOnTheCoverConcreteLine) {
     EXPECT_EQ(r.back(), R9 + "Rck del calcestruzzo copriferro  = 30,00" + Nmm2);
 }
 
-// The decimal separator comes from the process setting; the page footer changes nothing.
+// The decimal separator comes from the project's setting; the page footer changes nothing.
 TEST_F(RelazioneDati, SeparatorAndFooter) {
-    Progetto p;
+    ConVirgola p;
     progettoRettangolare(p);
     const std::string conVirgola = Relazione(p, TitPrg, "T", "");
     EXPECT_EQ(Relazione(p, TitPrg, "T", "Pagina 1 di 3"), conVirgola);
-    ImpostaSeparatore('.');
+    p.Separatore = '.';
     const std::string conPunto = Relazione(p, TitPrg, "T", "");
     EXPECT_TRUE(contiene(conPunto, R9 + "Rck  =  25.00" + Nmm2 + b(6) + "fck    =  20.75" + Nmm2));
     // Characteristic values: no knowledge-level line.
@@ -589,12 +590,12 @@ TEST_F(RelazioneDati, SeparatorAndFooter) {
 
 // A project whose materials object was never created prints the values of a fresh one.
 TEST_F(RelazioneDati, MaterialsNotYetCreatedPrintFreshValues) {
-    Progetto p;
+    ConVirgola p;
     p.NomePrg = "Quorin_P MIRADUX";
     SezCAP& s = p.Sezione();
     s.MatDim(50, 0, 20, 20);
     aggiungiStrato(s, 0.30, 0.30, 0.50);
-    const Progetto& sola = p;
+    const DatiProgetto& sola = p;
     const std::string t = Relazione(sola, TitPrg, "", "");
     EXPECT_TRUE(contiene(t, R9 + "Rck  =   0,00" + Nmm2 + b(6) + "fck    =   0,00" + Nmm2));
     EXPECT_TRUE(contiene(t, R9 + "epyd   =   0,00" + PM));
@@ -606,7 +607,7 @@ TEST_F(RelazioneDati, MaterialsNotYetCreatedPrintFreshValues) {
 TEST_F(RelazioneDati, ProductNumberOutsideTheTableNamesNothing) {
     for (int prodotto : {101, -3}) {
         SCOPED_TRACE(prodotto);
-        Progetto p;
+        ConVirgola p;
         progettoRettangolare(p);
         p.Sezione().setKRinf(SezCAP::RinfInf, prodotto);
         std::string t;

@@ -15,8 +15,8 @@ TEST(Archivio, BuiltInProducts) {
     EXPECT_EQ(a.NProd, 8);
     EXPECT_NEAR(a.Numero(1, 3), 0.07, 1e-15);
     EXPECT_NEAR(a.Numero(8, 2), 0.00005625, 1e-18);
-    EXPECT_EQ(a.Testo(1, 1), "MIRADUX\xC2\xAE - VXR 800/7");  // registered sign held as UTF-8
-    EXPECT_EQ(a.Testo(8, 1), "MIRADUX\xC2\xAE - VXM 400/25");
+    EXPECT_EQ(a.Testo(1, 1, '.'), "MIRADUX\xC2\xAE - VXR 800/7");  // registered sign held as UTF-8
+    EXPECT_EQ(a.Testo(8, 1, '.'), "MIRADUX\xC2\xAE - VXM 400/25");
     EXPECT_TRUE(a.RigaVuota(9));
     EXPECT_TRUE(a.RigaVuota(100));
     EXPECT_FALSE(a.RigaVuota(8));
@@ -43,13 +43,12 @@ TEST(Archivio, RefillingDiscardsAddedRowsAndGivesTheSameTable) {
 }
 
 TEST(Archivio, CellsReadAsTextOrNumber) {
-    ImpostaSeparatore(',');
+    const char sep = ',';
     Archivio a;
     InizArchivio(a);
-    EXPECT_EQ(a.Testo(1, 3), "0,07");
+    EXPECT_EQ(a.Testo(1, 3, sep), "0,07");
     EXPECT_EQ(a.Numero(1, 1), 0.0);  // a name is no number
-    EXPECT_EQ(a.Testo(9, 1), "");
-    ImpostaSeparatore('.');
+    EXPECT_EQ(a.Testo(9, 1, sep), "");
 }
 
 TEST(Archivio, IndexOutsideTheTableIsRefused) {

@@ -275,11 +275,11 @@ TEST(SezCAPGeometria, ControlloInterferroWarnsOnlyBelowTheMinimum) {
         {"5 x 0.028: 0.10/4 = 0.025 < 0.028", 5, 0.028, false},
         {"one bar has no spacing", 1, 0.030, true},
     };
-    ImpostaSeparatore(',');
+    const char sep = ',';
     for (const Caso& c : casi) {
         const SezCAP s = rettangolo();
         RecordingSink sink;
-        EXPECT_EQ(s.Controllo_Interferro(c.n, c.fi, 0.05, 0.03, sink), c.ok) << c.nome;
+        EXPECT_EQ(s.Controllo_Interferro(c.n, c.fi, 0.05, 0.03, sink, sep), c.ok) << c.nome;
         ASSERT_EQ(sink.messaggi.size(), c.ok ? 0u : 1u) << c.nome;
         if (!c.ok) {
             const Messaggio& m = sink.messaggi.front();
@@ -288,7 +288,6 @@ TEST(SezCAPGeometria, ControlloInterferroWarnsOnlyBelowTheMinimum) {
             EXPECT_EQ(m.testo, "Livello a 0,05 m : Interferro inferiore al minimo regolamentare");
         }
     }
-    ImpostaSeparatore('.');
 }
 
 }  // namespace

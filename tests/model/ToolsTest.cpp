@@ -11,16 +11,6 @@ using namespace miradux;
 
 namespace {
 
-// Sets the decimal separator for one test and puts the previous one back.
-class ConSeparatore {
-public:
-    explicit ConSeparatore(char sep) : prima_(Separatore()) { ImpostaSeparatore(sep); }
-    ~ConSeparatore() { ImpostaSeparatore(prima_); }
-
-private:
-    char prima_;
-};
-
 struct CasoFormatta {
     const char* formato;
     double valore;
@@ -31,7 +21,7 @@ struct CasoFormatta {
 
 // Field width L = w + d + 2; with d = 0 the trailing separator goes, so the text is w + 1.
 TEST(Formatta, FieldWidthRoundingAndSeparatorWithComma) {
-    ConSeparatore sep(',');
+    const char sep = ',';
     const std::vector<CasoFormatta> casi = {
         {"2.2", 3.14159, "  3,14"},     // L = 6: "3,14" + 2 blanks
         {"2.2", -12.5, "-12,50"},       // 6 characters, no blank
@@ -56,18 +46,18 @@ TEST(Formatta, FieldWidthRoundingAndSeparatorWithComma) {
         {"4.2", 1234.5678, " 1234,57"}, // L = 8
     };
     for (const auto& c : casi)
-        EXPECT_EQ(Formatta(c.formato, c.valore), c.atteso) << c.formato << " " << c.valore;
+        EXPECT_EQ(Formatta(c.formato, c.valore, sep), c.atteso) << c.formato << " " << c.valore;
 }
 
 TEST(Formatta, PointSeparator) {
-    ConSeparatore sep('.');
-    EXPECT_EQ(Formatta("2.2", 3.14159), "  3.14");
-    EXPECT_EQ(Formatta("2.0", 7), "  7");
-    EXPECT_EQ(Formatta("6.2", -0.125), "     -0.13");  // L = 10: "-0.13" + 5 blanks
+    const char sep = '.';
+    EXPECT_EQ(Formatta("2.2", 3.14159, sep), "  3.14");
+    EXPECT_EQ(Formatta("2.0", 7, sep), "  7");
+    EXPECT_EQ(Formatta("6.2", -0.125, sep), "     -0.13");  // L = 10: "-0.13" + 5 blanks
 }
 
 TEST(TestoNum, FifteenSignificantDigitsNoTrailingZeros) {
-    ConSeparatore sep(',');
+    const char sep = ',';
     const std::vector<std::pair<double, const char*>> casi = {
         {20, "20"},
         {1.35, "1,35"},
@@ -79,13 +69,12 @@ TEST(TestoNum, FifteenSignificantDigitsNoTrailingZeros) {
         {1e-5, "0,00001"},
         {123456789012345678.0, "123456789012346000"},  // 15th digit 5 -> 6 by the following 6
     };
-    for (const auto& [v, atteso] : casi) EXPECT_EQ(TestoNum(v), atteso) << v;
-    ImpostaSeparatore('.');
-    EXPECT_EQ(TestoNum(1.35), "1.35");
+    for (const auto& [v, atteso] : casi) EXPECT_EQ(TestoNum(v, sep), atteso) << v;
+    EXPECT_EQ(TestoNum(1.35, '.'), "1.35");
 }
 
 TEST(LeggiNum, LeadingNumberAndSeparatorReplacementWithComma) {
-    ConSeparatore sep(',');
+    const char sep = ',';
     struct Caso {
         std::string testo;
         double atteso;
@@ -109,13 +98,13 @@ TEST(LeggiNum, LeadingNumberAndSeparatorReplacementWithComma) {
     };
     for (auto c : casi) {
         std::string t = c.testo;
-        EXPECT_NEAR(LeggiNum(t), c.atteso, 1e-12) << c.testo;
+        EXPECT_NEAR(LeggiNum(t, sep), c.atteso, 1e-12) << c.testo;
         EXPECT_EQ(t, c.dopo);
     }
 }
 
 TEST(LeggiUnNumero, TheWholeTextMustBeOneNumber) {
-    ConSeparatore sep(',');
+    const char sep = ',';
     struct Caso {
         std::string testo;
         std::optional<double> atteso;
@@ -137,7 +126,7 @@ TEST(LeggiUnNumero, TheWholeTextMustBeOneNumber) {
     };
     for (auto c : casi) {
         std::string t = c.testo;
-        const std::optional<double> v = LeggiUnNumero(t);
+        const std::optional<double> v = LeggiUnNumero(t, sep);
         ASSERT_EQ(v.has_value(), c.atteso.has_value()) << c.testo;
         if (v) {
             EXPECT_NEAR(*v, *c.atteso, 1e-12) << c.testo;
@@ -146,12 +135,12 @@ TEST(LeggiUnNumero, TheWholeTextMustBeOneNumber) {
 }
 
 TEST(LeggiNum, PointSeparatorStopsAtComma) {
-    ConSeparatore sep('.');
+    const char sep = '.';
     std::string a = "1,5";
     std::string b = "3.14";
-    EXPECT_EQ(LeggiNum(a), 1.0);
+    EXPECT_EQ(LeggiNum(a, sep), 1.0);
     EXPECT_EQ(a, "1,5");
-    EXPECT_NEAR(LeggiNum(b), 3.14, 1e-12);
+    EXPECT_NEAR(LeggiNum(b, sep), 3.14, 1e-12);
 }
 
 TEST(FiltroTasti, ModesJudgeOnlyPrintableCharacters) {

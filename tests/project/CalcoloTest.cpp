@@ -49,7 +49,7 @@ protected:
     RecordingSink sink;
 
     void SetUp() override {
-        ImpostaSeparatore('.');
+        P.Separatore = '.';
         P.Messaggi = &sink;
         prova::progettoDiProva(P);
     }
@@ -149,7 +149,7 @@ TEST_F(CalcoloTest, FirstServiceMomentOutsideItsLimitsStopsTheBendingPart) {
         }
         std::string riga = c.riga;
         if (const auto p = riga.find("%P"); p != std::string::npos)
-            riga.replace(p, 2, Formatta("3.2", e.Mrpos));
+            riga.replace(p, 2, Formatta("3.2", e.Mrpos, P.Separatore));
         ASSERT_EQ(sink.messaggi.size(), 1u);
         const Messaggio& m = sink.messaggi.front();
         EXPECT_EQ(m.titolo, "Attenzione!");

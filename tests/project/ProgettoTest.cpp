@@ -60,12 +60,9 @@ TEST(Progetto, FlagTablesRefuseIndexesOutsideTheirRange) {
 }
 
 TEST(Progetto, MaterialsCreatedOnFirstUseAndFreshAfterRelease) {
-    RecordingSink sink;
     Progetto p;
-    p.Messaggi = &sink;
     MATERIALI& m = p.Materiali();
     EXPECT_EQ(&m, &p.Materiali());
-    EXPECT_EQ(m.Messaggi, &sink);
     m.Rck = 25000;
     p.RilasciaOggetti();
     EXPECT_EQ(p.Materiali().Rck, 0.0);

@@ -544,7 +544,7 @@ TEST_F(ProjectFileTest, ProductArchiveFile) {
     p.Archivio.NProd = 8;
     EXPECT_TRUE(CaricaArchivio(p, dir));
     EXPECT_EQ(p.Archivio.NProd, 2);
-    EXPECT_EQ(p.Archivio.Testo(1, 1), "MIRADUX\u00AE - A");
+    EXPECT_EQ(p.Archivio.Testo(1, 1, p.Separatore), "MIRADUX\u00AE - A");
     EXPECT_DOUBLE_EQ(p.Archivio.Numero(1, 2), 0.0000315);
     EXPECT_DOUBLE_EQ(p.Archivio.Numero(1, 4), 0.00045);
     EXPECT_TRUE(std::holds_alternative<std::monostate>(p.Archivio(2, 3)));
@@ -557,7 +557,7 @@ TEST_F(ProjectFileTest, ProductArchiveFile) {
     scrivi(file(kNomeArchivio), lungo);
     EXPECT_TRUE(CaricaArchivio(p, dir));
     EXPECT_EQ(p.Archivio.NProd, 100);
-    EXPECT_EQ(p.Archivio.Testo(100, 1), "P100");
+    EXPECT_EQ(p.Archivio.Testo(100, 1, p.Separatore), "P100");
 
     // The count of the file, but no more products than the file holds whole: ten
     // announced and two written; three announced and the third cut after its area.

@@ -35,15 +35,12 @@ protected:
             return filePdf;
         };
     }
-    void TearDown() override {
-        delete w.data();
-        ImpostaSeparatore('.');
-    }
+    void TearDown() override { delete w.data(); }
     // The report on A5 sheets across: ten pages (two for each of the five texts).
     void Apri(const QPageLayout& pagina = PaginaA5Orizzontale()) {
         auto e = NuoveStampe(P, S, pagina, sink);
         ASSERT_TRUE(e);
-        w = new frm_PrinterPreview(std::move(e), st, sink);
+        w = new frm_PrinterPreview(std::move(e), st, sink, P.Separatore);
         w->ShowReport();
     }
     void Clic(const char* nome) { w->findChild<QPushButton*>(nome)->click(); }
@@ -105,10 +102,12 @@ TEST_F(Anteprima, NavigationStaysWithinThePages) {
 }
 
 TEST_F(Anteprima, GoToRoundsAndClampsTheNumberTyped) {
-    ASSERT_NO_FATAL_FAILURE(Apri());
-    auto* box = w->findChild<QLineEdit*>("txt_VaiA");
     for (const char sep : {',', '.'}) {
-        ImpostaSeparatore(sep);
+        // The preview reads the go-to number with the project's separator.
+        P.Separatore = sep;
+        delete w.data();
+        ASSERT_NO_FATAL_FAILURE(Apri());
+        auto* box = w->findChild<QLineEdit*>("txt_VaiA");
         const QString s(sep);
         const struct {
             QString testo;

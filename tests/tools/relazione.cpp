@@ -8,7 +8,6 @@
 
 #include "model/Archivio.h"
 #include "model/MessageSink.h"
-#include "model/Tools.h"
 #include "project/Calcolo.h"
 #include "project/Progetto.h"
 #include "project/ProjectFile.h"
@@ -44,9 +43,8 @@ int main(int argc, char** argv) {
         std::cerr << "uso: relazione FILE.tra\n";
         return EsitoUso;
     }
-    ImpostaSeparatore('.');
-
     Progetto P;
+    P.Separatore = '.';
     P.NomePrg = NomePrg;
     P.Versione = Versione;
     // The product table as the program holds it from start-up: the chapters name the

@@ -46,8 +46,8 @@ bool calcolato(const SLE& V, int Cond) {
     return Cond >= 1 && Cond <= 4 && ok[Cond];
 }
 
-// A state is drawn only from a solution that stands (the laws' rupture flags tell of the
-// last solution of the run, the state's flag of this state) and that carries a load.
+// A state is drawn only from a solution that stands (the state's own flag) and that
+// carries a load.
 bool disegnabile(Progetto& P, int Cond) {
     const bool carico = Cond == 1 ? P.Mi != 0 || P.Pfin != 0 : momento(P, Cond) != 0;
     return calcolato(P.VerSLE(), Cond) && carico;

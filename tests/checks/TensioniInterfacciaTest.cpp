@@ -126,7 +126,7 @@ TEST_F(TensioniInterfaccia, NoRowWithoutDataOrWhereTheFormulasGiveNoNumber) {
 // and with a single bar level, 15·0.000402 = 0.00603 m² at depth 0.03 m, the cracked
 // section is one point: its inertia about its own centroid is nil, a round-off residue
 // (about 1e-21 m⁴) against the gross 0.60·0.10 flange and web. Dividing by it would give
-// τ of the order of 1e20 kN/m²; the row stays empty and the project's sink says why.
+// τ of the order of 1e20 kN/m²; the row stays empty (the project's run says why).
 TEST_F(TensioniInterfaccia, DegenerateCrackedSectionGivesNoRowAndSaysWhy) {
     auto unLivello = [](SezCAP& s) {
         s.setAf(1, 4, 0.47);

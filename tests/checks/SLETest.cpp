@@ -58,6 +58,20 @@ struct Fixture : ::testing::Test {
     Avvisi avvisi{&sink, '.'};
     SLE sle;
     void SetUp() override { MaterialiLineari(Mat); }
+    // One level of 4 strands 0.25 m above the bottom edge, of area A (m²): Ep = 2e8,
+    // fptk 1860000, fp1k 1670000 and GamP 1.15 kN/m² (fp1d = 1452173.9), no end strain.
+    void Trefoli(double A) {
+        S.Np = 1;
+        S.setAp(1, 1, 4);
+        S.setAp(1, 2, 0.25);
+        S.setAp(1, 5, A);
+        S.Cageo(15, 15, 0.8, 15);
+        Mat.Ep = 2e8;
+        Mat.fpk = 1860000;
+        Mat.fp1k = 1670000;
+        Mat.GamP = 1.15;
+        Mat.epsuP = 500;
+    }
 };
 
 using SLEFase1 = Fixture;
@@ -147,16 +161,7 @@ TEST_F(SLEFase1, ZeroMomentWithoutStrandsGivesAZeroBlock) {
 TEST_F(SLEFase1, PrestressAloneShortensTheSection) {
     Rettangolo(S);
     S.Nl = 0;
-    S.Np = 1;
-    S.setAp(1, 1, 4);
-    S.setAp(1, 2, 0.25);
-    S.setAp(1, 5, 0.0006);
-    S.Cageo(15, 15, 0.8, 15);
-    Mat.Ep = 2e8;
-    Mat.fpk = 1860000;
-    Mat.fp1k = 1670000;
-    Mat.GamP = 1.15;
-    Mat.epsuP = 500;
+    Trefoli(0.0006);
     ASSERT_TRUE(sle.CalcoloNL(S, Mat, 0, 600, avvisi));
     constexpr double rel = 0.001;
     EXPECT_NEAR(sle.esup1, 1.83486e-4, 1.83486e-4 * rel);
@@ -462,6 +467,18 @@ TEST_F(SLEFallimenti, PrestressTheStrandsCannotTakeRefusesEveryState) {
             EXPECT_EQ(m.icona, MsgIcon::Critical);
         }
     }
+}
+
+// The refusal quotes its numbers with the separator it is given: 876 kN over 0.0006 m²
+// is 1460 N/mm² against fp1d = 1670/1.15 = 1452.17 N/mm² (as above).
+TEST_F(SLEFallimenti, PrestressRefusalQuotesWithTheSeparatorGiven) {
+    Rettangolo(S, 1.2e-4);
+    Trefoli(0.0006);
+    EXPECT_FALSE(sle.CalcoloNL(S, Mat, 20, 876, Avvisi{&sink, ','}));
+    ASSERT_EQ(sink.messaggi.size(), 1u);
+    EXPECT_EQ(sink.messaggi[0].testo,
+              "Tensione di precompressione dei trefoli = 1460,00 N/mm\u00B2, non inferiore a fp1d = "
+              "1452,17 N/mm\u00B2\rRivedere i dati!");
 }
 
 // A combination whose converged strains leave a law's range is refused like phase 1: its

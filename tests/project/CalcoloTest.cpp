@@ -171,6 +171,17 @@ TEST_F(CalcoloTest, FirstServiceMomentOutsideItsLimitsStopsTheBendingPart) {
     }
 }
 
+// The run writes the numbers of its messages with the project's separator: Mi = 150
+// against the unstrengthened limits ±144.937 (see the fixture).
+TEST_F(CalcoloTest, MessagesWriteNumbersWithTheProjectsSeparator) {
+    P.Separatore = ',';
+    P.Mi = 150;
+    Calcolo(P);
+    ASSERT_EQ(sink.messaggi.size(), 1u);
+    EXPECT_NE(sink.messaggi[0].testo.find("\r(Mi= 150,00 Mrpos= 144,94 Mrneg=-144,94)\r"), std::string::npos)
+        << sink.messaggi[0].testo;
+}
+
 TEST_F(CalcoloTest, InitialMomentAtItsLimitFailsWithinTheTolerance) {
     // First learn the unstrengthened positive limit from a failing run, then move Mi to it.
     P.Mi = 1000;

@@ -13,7 +13,6 @@
 #include "checks/SLEDraw.h"
 #include "checks/TAGLIO.h"
 #include "materials/MATERIALI.h"
-#include "materials/MaterialiDraw.h"
 #include "model/MessageSink.h"
 #include "model/SezCAP.h"
 #include "model/SezCAPDraw.h"

@@ -95,18 +95,15 @@ QWidget* conTitolo(Diagramma* d, QWidget* parent) {
     return w;
 }
 
-}  // namespace
-
-namespace {
 bool positivo(double v, const MATERIALI&) { return v > 0; }
 bool fattore(double v, const MATERIALI&) { return v >= 1; }
 bool incrudimento(double v, const MATERIALI&) { return v >= 1 && v < 1.35; }
 bool resistenzaTrefoli(double v, const MATERIALI&) { return v >= 1000 && v <= 10000; }
 bool fattoreTrefoli(double v, const MATERIALI&) { return v >= 1 && v <= 10; }
 // Ultimate strains beyond the yield strain, strictly: characteristic for the bars,
-// design for the strands.
-bool oltreSnervamento(double v, const MATERIALI& M) { return v / 100 > M.fyk / M.Es; }
-bool oltreSnervamentoTrefoli(double v, const MATERIALI& M) { return v / 100 > M.fp1d() / M.Ep; }
+// design for the strands (a modulus of 0, from a file, has no yield strain).
+bool oltreSnervamento(double v, const MATERIALI& M) { return M.Es > 0 && v / 100 > M.fyk / M.Es; }
+bool oltreSnervamentoTrefoli(double v, const MATERIALI& M) { return M.Ep > 0 && v / 100 > M.fp1d() / M.Ep; }
 }  // namespace
 
 ClsStd::ClsStd(Progetto& P, QWidget* parent) : DialogoMateriali(P, parent) {

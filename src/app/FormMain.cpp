@@ -4,6 +4,8 @@
 #include "app/FormGeometry.h"
 #include "app/Informazioni.h"
 #include "app/Verifiche.h"
+#include "materials/ui/Carbonio1.h"
+#include "materials/ui/ClsStd.h"
 #include "model/Archivio.h"
 #include "model/ProjectFile.h"
 
@@ -84,6 +86,8 @@ QAction* FormMain::voce(QMenu* m, const char* nome, const QString& testo, std::f
 
 void FormMain::registraDialoghi() {
     // Each data dialog: shown modally, it hands back the dialog the user asked for next.
+    aperture_[Dialogo::CementoArmato] = [](FormMain& f) { ClsStd d(f.progetto(), &f); d.exec(); return d.successivo(); };
+    aperture_[Dialogo::Fibra] = [](FormMain& f) { Carbonio1 d(f.progetto(), &f); d.exec(); return d.successivo(); };
 }
 
 std::function<void()> FormMain::azioneDialogo(Dialogo d) {

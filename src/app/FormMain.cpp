@@ -6,6 +6,8 @@
 #include "app/Verifiche.h"
 #include "model/Archivio.h"
 #include "model/ProjectFile.h"
+#include "strengthening/ArchivioFrm.h"
+#include "strengthening/InpAllArm.h"
 
 #include <QAction>
 #include <QApplication>
@@ -84,6 +86,8 @@ QAction* FormMain::voce(QMenu* m, const char* nome, const QString& testo, std::f
 
 void FormMain::registraDialoghi() {
     // Each data dialog: shown modally, it hands back the dialog the user asked for next.
+    aperture_[Dialogo::Rinforzo] = [](FormMain& f) { InpAllArm d(f.progetto(), &f, f.haDialogo(Dialogo::Geometria)); d.exec(); return d.successivo(); };
+    aperture_[Dialogo::Archivio] = [](FormMain& f) { ArchivioFrm d(f.progetto(), &f); d.exec(); return Dialogo::Nessuno; };
 }
 
 std::function<void()> FormMain::azioneDialogo(Dialogo d) {

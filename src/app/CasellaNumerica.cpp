@@ -167,7 +167,9 @@ void CasellaNumerica::focusOutEvent(QFocusEvent* e) {
 void CasellaNumerica::leggi() {
     std::string testo = text().toStdString();
     const bool cambiato = std::exchange(cambiato_, false);
-    if (memorizza && cambiato)
+    if (cambiato && memorizzaTesto)
+        memorizzaTesto(text());
+    else if (memorizza && cambiato)
         if (const std::optional<double> v = LeggiUnNumero(testo)) memorizza(*v);
     if (testoUscita) setText(testoUscita());
     emit lasciata();

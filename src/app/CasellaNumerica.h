@@ -36,6 +36,8 @@ public:
     // dialog stores it if it accepts it. A box left unchanged stores nothing, so that a value
     // shown rounded is never stored rounded.
     std::function<void(double)> memorizza;
+    // For a name box (mode 2): takes the text as typed instead of a number, on the same terms.
+    std::function<void(const QString&)> memorizzaTesto;
     // The stored value as the box shows it after an entry, whether accepted or not.
     std::function<QString()> testoUscita;
 

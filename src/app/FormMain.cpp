@@ -8,6 +8,8 @@
 #include "materials/ui/ClsStd.h"
 #include "model/Archivio.h"
 #include "model/ProjectFile.h"
+#include "strengthening/ArchivioFrm.h"
+#include "strengthening/InpAllArm.h"
 
 #include <QAction>
 #include <QApplication>
@@ -88,6 +90,8 @@ void FormMain::registraDialoghi() {
     // Each data dialog: shown modally, it hands back the dialog the user asked for next.
     aperture_[Dialogo::CementoArmato] = [](FormMain& f) { ClsStd d(f.progetto(), &f); d.exec(); return d.successivo(); };
     aperture_[Dialogo::Fibra] = [](FormMain& f) { Carbonio1 d(f.progetto(), &f); d.exec(); return d.successivo(); };
+    aperture_[Dialogo::Rinforzo] = [](FormMain& f) { InpAllArm d(f.progetto(), &f, f.haDialogo(Dialogo::Geometria)); d.exec(); return d.successivo(); };
+    aperture_[Dialogo::Archivio] = [](FormMain& f) { ArchivioFrm d(f.progetto(), &f); d.exec(); return Dialogo::Nessuno; };
 }
 
 std::function<void()> FormMain::azioneDialogo(Dialogo d) {

@@ -226,3 +226,25 @@ TEST(CasellaNumerica, ABoxLeftUnchangedStoresNothing) {
     EXPECT_DOUBLE_EQ(m.valore, 1.13);
     EXPECT_EQ(m.uscite, 2);
 }
+
+TEST(CasellaNumerica, ANameBoxHandsOverItsTextOnlyWhenChanged) {
+    Modulo m(2);
+    CasellaNumerica* a = m.caselle[0];
+    QString nome = "VXM";
+    int consegne = 0;
+    a->memorizza = [](double) { FAIL() << "a name box reads no number"; };
+    a->memorizzaTesto = [&](const QString& t) {
+        nome = t;
+        ++consegne;
+    };
+    a->testoEntrata = [&] { return nome; };
+    a->testoUscita = [&] { return nome; };
+    a->setFocus();
+    m.ok->setFocus();  // left unchanged: nothing handed over
+    EXPECT_EQ(consegne, 0);
+    m.scrivi(a, "Tessuto 2 / 300");
+    m.ok->setFocus();
+    EXPECT_EQ(consegne, 1);
+    EXPECT_EQ(nome, "Tessuto 2 / 300");
+    EXPECT_EQ(m.uscite, 2);  // the leaving steps ran both times
+}

@@ -285,9 +285,14 @@ QGroupBox* InpAllArm::gruppoBarre() {
     Frame2_->setObjectName("Frame2");
     auto* g = new QGridLayout(Frame2_);
     g->addWidget(etichetta("acciaio ASTM A193/B7", Frame2_), 0, 0, 1, 3);
-    g->addWidget(etichetta("fys= 650", Frame2_), 1, 0);
+    // The bars and strength that the shear check computes with, as the report states them.
+    const auto num = [](double v) { return QString::fromStdString(TestoNum(v)); };
+    g->addWidget(etichetta("fyd= " + num(TAGLIO::fykBarraInghisata / TAGLIO::GammaBarraInghisata / 1000), Frame2_), 1, 0);
     g->addWidget(etichetta("N/mm ²", Frame2_), 1, 1);
-    g->addWidget(etichetta("barre ø12 a 2 braccia", Frame2_), 2, 0, 1, 3);
+    g->addWidget(etichetta("barre ø" + num(TAGLIO::DiamBarraInghisata * 1000) + " a " +
+                               num(TAGLIO::BracciBarraInghisata) + " braccia",
+                           Frame2_),
+                 2, 0, 1, 3);
     PassoBR_ = casella("PassoBR", Frame2_);
     didascaliePasso_ = {etichetta("passo delle barre", Frame2_), etichetta("cm", Frame2_)};
     g->addWidget(didascaliePasso_[0], 3, 0);

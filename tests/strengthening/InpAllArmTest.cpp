@@ -549,3 +549,12 @@ TEST(InpAllArm, ASlabTakesItsHeightOffTheWraps) {
         EXPECT_EQ(w.T().Hsol, 0.10);
     }
 }
+
+TEST(InpAllArm, TheGluedInBarsFrameStatesWhatTheShearCheckUses) {
+    // Bars ø 10 with two legs, fyd = 720 / 1.25 = 576 N/mm², as the shear chapter says.
+    Finestra w;
+    QStringList testi;
+    for (const QLabel* l : w.f<QGroupBox>("Frame2")->findChildren<QLabel*>()) testi << l->text();
+    EXPECT_TRUE(testi.contains("fyd= 576")) << testi.join(" | ").toStdString();
+    EXPECT_TRUE(testi.contains("barre ø10 a 2 braccia")) << testi.join(" | ").toStdString();
+}

@@ -4,6 +4,9 @@
 #include "app/FormGeometry.h"
 #include "app/Informazioni.h"
 #include "app/Verifiche.h"
+#include "input/ArmaturaFrm.h"
+#include "input/InpGeom.h"
+#include "input/SollFrm.h"
 #include "model/Archivio.h"
 #include "model/ProjectFile.h"
 
@@ -84,6 +87,9 @@ QAction* FormMain::voce(QMenu* m, const char* nome, const QString& testo, std::f
 
 void FormMain::registraDialoghi() {
     // Each data dialog: shown modally, it hands back the dialog the user asked for next.
+    aperture_[Dialogo::Geometria] = [](FormMain& f) { InpGeom d(f.progetto(), &f, f.haDialogo(Dialogo::Rinforzo)); d.exec(); return d.successivo(); };
+    aperture_[Dialogo::Armatura] = [](FormMain& f) { ArmaturaFrm d(f.progetto(), &f); d.exec(); return Dialogo::Nessuno; };
+    aperture_[Dialogo::Sollecitazioni] = [](FormMain& f) { SollFrm d(f.progetto(), &f); d.exec(); return Dialogo::Nessuno; };
 }
 
 std::function<void()> FormMain::azioneDialogo(Dialogo d) {

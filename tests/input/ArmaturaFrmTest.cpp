@@ -348,6 +348,9 @@ TEST(ArmaturaFrm, ShearSetsTab) {
     EXPECT_EQ(testo(d, "Label29(0)"), "n. ferri");
     EXPECT_EQ(QApplication::focusWidget(), trova(d, "alfapText"));
     QTest::keyClicks(trova(d, "alfapText"), "45");
+    QTest::keyClick(trova(d, "alfapText"), Qt::Key_Return);  // no moves of its own, no OK
+    EXPECT_EQ(QApplication::focusWidget(), trova(d, "alfapText"));
+    EXPECT_TRUE(d.isVisible());
     scrivi(trova(d, "Staffa(1)"), "16");
     EXPECT_NEAR(T.alfaP, 45 * Pi / 180, 1e-12);
     EXPECT_EQ(trova(d, "alfapText")->text(), " 45.0");

@@ -87,9 +87,19 @@ QAction* FormMain::voce(QMenu* m, const char* nome, const QString& testo, std::f
 
 void FormMain::registraDialoghi() {
     // Each data dialog: shown modally, it hands back the dialog the user asked for next.
-    aperture_[Dialogo::Geometria] = [](FormMain& f) { InpGeom d(f.progetto(), &f, f.haDialogo(Dialogo::Rinforzo)); d.exec(); return d.successivo(); };
-    aperture_[Dialogo::Armatura] = [](FormMain& f) { ArmaturaFrm d(f.progetto(), &f); d.exec(); return Dialogo::Nessuno; };
-    aperture_[Dialogo::Sollecitazioni] = [](FormMain& f) { SollFrm d(f.progetto(), &f); d.exec(); return Dialogo::Nessuno; };
+    aperture_[Dialogo::Geometria] = [](FormMain& f) {
+        InpGeom d(f.progetto(), &f, f.haDialogo(Dialogo::Rinforzo));
+        d.exec();
+        return d.successivo();
+    };
+    aperture_[Dialogo::Armatura] = [](FormMain& f) {
+        ArmaturaFrm(f.progetto(), &f).exec();
+        return Dialogo::Nessuno;
+    };
+    aperture_[Dialogo::Sollecitazioni] = [](FormMain& f) {
+        SollFrm(f.progetto(), &f).exec();
+        return Dialogo::Nessuno;
+    };
 }
 
 std::function<void()> FormMain::azioneDialogo(Dialogo d) {

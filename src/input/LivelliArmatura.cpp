@@ -45,7 +45,8 @@ LivelliArmatura::LivelliArmatura(Progetto& P, QWidget* parent) : QWidget(parent)
         const char* etichetta;
         const char* nomeEtichetta;
     };
-    const Campo campi[] = {{Barre, "n. Barre", "Label3(0)"}, {Diametro, "ø (mm)", "Label3(2)"}, {Quota, "d  ", "Label3(3)"}};
+    const Campo campi[] = {
+        {Barre, "n. Barre", "Label3(0)"}, {Diametro, "ø (mm)", "Label3(2)"}, {Quota, "d  ", "Label3(3)"}};
     int riga = 1;
     for (const Campo& c : campi) {
         sinistra->addWidget(NuovaEtichetta(this, c.etichetta, c.nomeEtichetta), riga, 0);

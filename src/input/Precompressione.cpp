@@ -53,7 +53,8 @@ Precompressione::Precompressione(Progetto& P, QWidget* parent) : QWidget(parent)
 
     const char* modi[2] = {"Definisci P finale ed Yi", "Definisci trefoli e tensione finale"};
     for (int k : {Forza, Trefoli}) {
-        PrecOption_[k] = NuovaOpzione(this, modi[k], QString("PrecOption(%1)").arg(k), [this, k] { PrecOption_Click(k); });
+        PrecOption_[k] =
+            NuovaOpzione(this, modi[k], QString("PrecOption(%1)").arg(k), [this, k] { PrecOption_Click(k); });
         sinistra->addWidget(PrecOption_[k]);
     }
 
@@ -226,7 +227,8 @@ void Precompressione::PrecOption_Click(int k) {
     P_.PrecTrefoli = trefoli;
     PText_->setEnabled(!trefoli);
     YiText_->setEnabled(!trefoli);
-    for (QWidget* w : std::initializer_list<QWidget*>{SigText_, Trefolo_[1], Trefolo_[2], ListTrf_}) w->setEnabled(trefoli);
+    for (QWidget* w : std::initializer_list<QWidget*>{SigText_, Trefolo_[1], Trefolo_[2], ListTrf_})
+        w->setEnabled(trefoli);
     for (int i = 4; i <= 8; ++i) Label3_[i]->setEnabled(trefoli);
     if (trefoli) {
         // The strand levels kept while the force was given count again.

@@ -27,7 +27,8 @@ SollFrm::SollFrm(Progetto& P, QWidget* parent) : QDialog(parent), P_(P) {
     setObjectName("SollFrm");
     setWindowTitle("Sollecitazioni");
 
-    // One box: its frame, the row it sits in, name label, box and unit label.
+    // One box: its name, name label and unit label, and the action it edits; in the order
+    // of the ring that Down and Enter follow.
     struct Voce {
         const char* nome;
         const char* etichetta;

@@ -175,7 +175,7 @@ TEST(ConfermaGeometria, ASectionWithAHeightIsBroughtIntoLineAlsoAtTheFirstConfir
     ASSERT_FALSE(n.P.CalcEseguito(1));
     rettangolo(n.P, 0.30, 0.50);
     SezCAP& S = n.P.Sezione();
-    for (int i = 1; i <= 4; ++i) livello(S, i, 2, 0.016, std::vector{0.35, 0.50, 0.60, 0.05}[static_cast<size_t>(i - 1)]);
+    livelliAQuote(S, {0.35, 0.50, 0.60, 0.05});
     n.P.Msd = 0;
     n.P.VerTaglio().OkSol = true;
     ASSERT_EQ(n.P.Materiali().RckS, 0);

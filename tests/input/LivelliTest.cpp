@@ -53,10 +53,7 @@ TEST(Livelli, CountsStopAtTheLastRowInUse) {
 TEST(Livelli, CleanUpOfTheReinforcementDialogDropsLevelsOutsideOrAtZeroHeight) {
     // Section 50 cm high: levels at 5, 0 (with bars), 45 and 60 cm.
     SezCAP S = sezione(0.50);
-    livello(S, 1, 2, 0.016, 0.05);
-    livello(S, 2, 2, 0.016, 0.0);
-    livello(S, 3, 2, 0.016, 0.45);
-    livello(S, 4, 2, 0.016, 0.60);
+    livelliAQuote(S, {0.05, 0.0, 0.45, 0.60});
     EXPECT_EQ(PulisciLivelli(S, true), 2);
     EXPECT_EQ(S.Nl, 2);
     EXPECT_EQ(quote(S), (std::vector<double>{0.05, 0.45}));
@@ -66,7 +63,7 @@ TEST(Livelli, CleanUpOfTheReinforcementDialogDropsLevelsOutsideOrAtZeroHeight) {
 TEST(Livelli, CleanUpOfTheOutlineKeepsLevelsAtZeroHeightAndSorts) {
     // 0.35, 0.50, 0.60, 0.05 m in a section 0.50 m high: the two upper ones go.
     SezCAP S = sezione(0.50);
-    for (int i = 1; i <= 4; ++i) livello(S, i, 2, 0.016, std::vector{0.35, 0.50, 0.60, 0.05}[static_cast<size_t>(i - 1)]);
+    livelliAQuote(S, {0.35, 0.50, 0.60, 0.05});
     EXPECT_EQ(PulisciLivelli(S, false), 2);
     EXPECT_EQ(quote(S), (std::vector<double>{0.05, 0.35}));
 
@@ -90,7 +87,7 @@ TEST(Livelli, CleanUpOfTheOutlineKeepsLevelsAtZeroHeightAndSorts) {
 
 TEST(Livelli, DeletingARowMovesTheRowsAboveDown) {
     SezCAP S = sezione(0.5);
-    for (int i = 1; i <= 3; ++i) livello(S, i, i, 0.016, std::vector{0.1, 0.2, 0.3}[static_cast<size_t>(i - 1)]);
+    livelliAQuote(S, {0.1, 0.2, 0.3});
     int cur = 2;
     ASSERT_TRUE(EliminaLivello(S, cur));
     EXPECT_EQ(S.Nl, 2);

@@ -59,6 +59,12 @@ inline void livello(SezCAP& S, int i, double n, double d, double y) {
     S.Nl = std::max(S.Nl, i);
 }
 
+// Bar levels 1, 2, … of 2 ø 16 at the heights given (m).
+inline void livelliAQuote(SezCAP& S, std::initializer_list<double> quote) {
+    int i = 0;
+    for (double y : quote) livello(S, ++i, 2, 0.016, y);
+}
+
 // Shows the window as the active one, so that the focus moves as it does for the user.
 inline void attiva(QWidget& w) {
     w.show();

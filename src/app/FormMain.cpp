@@ -6,6 +6,9 @@
 #include "app/Verifiche.h"
 #include "materials/ui/Carbonio1.h"
 #include "materials/ui/ClsStd.h"
+#include "input/ArmaturaFrm.h"
+#include "input/InpGeom.h"
+#include "input/SollFrm.h"
 #include "model/Archivio.h"
 #include "model/ProjectFile.h"
 #include "strengthening/ArchivioFrm.h"
@@ -92,6 +95,19 @@ void FormMain::registraDialoghi() {
     aperture_[Dialogo::Fibra] = [](FormMain& f) { Carbonio1 d(f.progetto(), &f); d.exec(); return d.successivo(); };
     aperture_[Dialogo::Rinforzo] = [](FormMain& f) { InpAllArm d(f.progetto(), &f, f.haDialogo(Dialogo::Geometria)); d.exec(); return d.successivo(); };
     aperture_[Dialogo::Archivio] = [](FormMain& f) { ArchivioFrm d(f.progetto(), &f); d.exec(); return Dialogo::Nessuno; };
+    aperture_[Dialogo::Geometria] = [](FormMain& f) {
+        InpGeom d(f.progetto(), &f, f.haDialogo(Dialogo::Rinforzo));
+        d.exec();
+        return d.successivo();
+    };
+    aperture_[Dialogo::Armatura] = [](FormMain& f) {
+        ArmaturaFrm(f.progetto(), &f).exec();
+        return Dialogo::Nessuno;
+    };
+    aperture_[Dialogo::Sollecitazioni] = [](FormMain& f) {
+        SollFrm(f.progetto(), &f).exec();
+        return Dialogo::Nessuno;
+    };
 }
 
 std::function<void()> FormMain::azioneDialogo(Dialogo d) {

@@ -58,8 +58,8 @@ void QtMessageSink::show(const Messaggio& m) {
     if (cursore) QApplication::restoreOverrideCursor();
 }
 
-bool QtMessageSink::chiedi(const std::string& titolo, const std::string& testo) {
-    return MostraMessaggio(parent_, QMessageBox::Question, QString::fromStdString(titolo),
+bool QtMessageSink::chiedi(const std::string& titolo, const std::string& testo, MsgIcon i) {
+    return MostraMessaggio(parent_, icona(i), QString::fromStdString(titolo),
                            QString::fromStdString(testo), QMessageBox::Yes | QMessageBox::No,
                            "DomandaBox") == QMessageBox::Yes;
 }

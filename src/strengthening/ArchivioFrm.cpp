@@ -264,7 +264,7 @@ void ArchivioFrm::Annulla_Click() {
     lasciaCampo();
     QtMessageSink domanda(this);
     MessageSink& m = P_.Messaggi ? *P_.Messaggi : domanda;
-    if (!m.chiedi("Attenzione", "Tutte le modifiche saranno annullate!Vuoi procedere?")) return;
+    if (!m.chiedi("Attenzione", "Tutte le modifiche saranno annullate!Vuoi procedere?", MsgIcon::NoIcon)) return;
     P_.Archivio = copia_;
     CalcNl();
     QDialog::reject();

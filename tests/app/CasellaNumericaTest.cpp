@@ -248,3 +248,36 @@ TEST(CasellaNumerica, ANameBoxHandsOverItsTextOnlyWhenChanged) {
     EXPECT_EQ(nome, "Tessuto 2 / 300");
     EXPECT_EQ(m.uscite, 2);  // the leaving steps ran both times
 }
+
+TEST(CasellaNumerica, ARowEditorDecidesBeforeTheArrowsMove) {
+    Modulo m;
+    auto [a, b, c] = m.caselle;
+    CasellaNumerica::Concatena({a, b, c}, true);
+    QList<bool> chieste;
+    // Up is refused (the first row has none above), Down goes on.
+    a->primaDiSpostare = [&](bool giu) {
+        chieste << giu;
+        return giu;
+    };
+    a->setFocus();
+    QTest::keyClick(a, Qt::Key_Up);
+    EXPECT_EQ(QApplication::focusWidget(), a);
+    EXPECT_EQ(m.uscite, 0);
+    QTest::keyClick(a, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), b);
+    EXPECT_EQ(chieste, QList<bool>({false, true}));
+}
+
+TEST(CasellaNumerica, LeavingTheBoxOfAWindowReadsWhatWasTyped) {
+    // A window acting on its data without taking the focus (a shortcut, its close box)
+    // first has the box being edited read.
+    Modulo m;
+    CasellaNumerica* a = m.caselle[0];
+    m.scrivi(a, "3");
+    CasellaNumerica::LasciaCasella(&m.w);
+    EXPECT_DOUBLE_EQ(m.valore, 3);
+    EXPECT_EQ(m.uscite, 1);
+    EXPECT_FALSE(a->hasFocus());
+    CasellaNumerica::LasciaCasella(&m.w);  // nothing being edited: nothing happens
+    EXPECT_EQ(m.uscite, 1);
+}

@@ -135,6 +135,7 @@ TEST(ArchivioFrm, RowsAreEditedInsertedAndDeletedAndAnnullaGoesBack) {
     ASSERT_EQ(e.sink.domande.size(), 1u);
     EXPECT_EQ(e.sink.domande[0].titolo, "Attenzione");
     EXPECT_EQ(e.sink.domande[0].testo, "Tutte le modifiche saranno annullate!Vuoi procedere?");
+    EXPECT_EQ(e.sink.domande[0].icona, MsgIcon::NoIcon);
     EXPECT_TRUE(e.d->isVisible());
     // The window's close box asks the same.
     e.d->close();

@@ -1,3 +1,4 @@
+#include "app/Numeri.h"
 #include "app/Verifiche.h"
 
 #include <QCheckBox>
@@ -39,7 +40,6 @@ QLabel* etichetta(const QString& testo, QWidget* parent, const QString& nome = {
     return l;
 }
 
-QString formatta(const char* formato, double v) { return QString::fromStdString(Formatta(formato, v)); }
 
 double gradi(double rad) { return rad * 180 / Verifiche::PiGreco; }
 
@@ -138,7 +138,7 @@ QWidget* Verifiche::paginaSLU() {
     connect(Command2_, &QPushButton::clicked, this, &Verifiche::Command2_Click);
     // The angle in degrees; Enter takes the focus to "Calcola", and every edit makes the
     // shear results stale.
-    auto angolo = [this] { return formatta("2.2", gradi(P_.VerTaglio().teta)); };
+    auto angolo = [this] { return Fmt("2.2", gradi(P_.VerTaglio().teta)); };
     TetaText_->testoEntrata = angolo;
     TetaText_->testoUscita = angolo;
     TetaText_->memorizza = [this](double g) { P_.VerTaglio().teta = g * PiGreco / 180; };
@@ -226,10 +226,10 @@ void Verifiche::eseguiVerifiche() {
     if (e.verifiche) {
         const MATERIALI& Mat = P_.Materiali();
         const double limiti[3] = {Mat.SigLimC(1), Mat.SigLimC(2), -Mat.SigLimS};
-        for (int i = 0; i < 3; ++i) SigView_[i]->setText(formatta("2.2", limiti[i] / 1000));
+        for (int i = 0; i < 3; ++i) SigView_[i]->setText(Fmt("2.2", limiti[i] / 1000));
         FillTabSluF(e, true);
         FillTabSluF(e, false);
-        NPview_->setText(formatta("3.2", P_.Pfin));
+        NPview_->setText(Fmt("3.2", P_.Pfin));
     }
     if (e.tensioni) FillTabSle();
 
@@ -549,13 +549,13 @@ void Verifiche::FillTabSLUT() {
 }
 
 void Verifiche::mostraTeta() {
-    TetaText_->setText(formatta("2.2", gradi(P_.VerTaglio().teta)));
+    TetaText_->setText(Fmt("2.2", gradi(P_.VerTaglio().teta)));
     mostraCotTeta();
 }
 
 void Verifiche::mostraCotTeta() {
     const double teta = P_.VerTaglio().teta;
-    if (std::tan(teta) != 0) cotTetaView_->setText(formatta("2.2", 1 / std::tan(teta)));
+    if (std::tan(teta) != 0) cotTetaView_->setText(Fmt("2.2", 1 / std::tan(teta)));
 }
 
 void Verifiche::Command2_Click() {
@@ -577,7 +577,7 @@ void Verifiche::TetaCheck_Click() {
     TAGLIO& T = P_.VerTaglio();
     if (TetaCheck_->isChecked()) {
         T.teta = T.TetaEc2(P_.Sezione(), P_.Materiali(), P_.Msd, P_.Pfin);
-        TetaText_->setText(formatta("2.2", gradi(T.teta)));
+        TetaText_->setText(Fmt("2.2", gradi(T.teta)));
         TetaText_->setEnabled(false);
         Command2_->setFocus();
     } else {

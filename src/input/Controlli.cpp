@@ -39,8 +39,6 @@ private:
 
 }  // namespace
 
-QString Fmt(const char* formato, double v) { return QString::fromStdString(Formatta(formato, v)); }
-QString Num(double v) { return QString::fromStdString(TestoNum(v)); }
 
 CasellaNumerica* NuovaCasella(QWidget* parent, const QString& nome, int modo) {
     auto* c = new CasellaNumerica(modo, parent);

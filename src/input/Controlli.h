@@ -2,6 +2,7 @@
 // Building blocks of the input dialogs: numeric boxes, labels, buttons, the lists of the
 // row editors and the section pictures.
 
+#include "app/Numeri.h"
 #include <QString>
 #include <functional>
 #include <string>
@@ -20,9 +21,6 @@ struct Progetto;
 class CasellaNumerica;
 class PictureBox;
 
-// A number through Formatta, or a number in its shortest form (TestoNum), as a QString.
-QString Fmt(const char* formato, double v);
-QString Num(double v);
 
 CasellaNumerica* NuovaCasella(QWidget* parent, const QString& nome, int modo);
 QLabel* NuovaEtichetta(QWidget* parent, const QString& testo, const QString& nome = {});

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "app/Numeri.h"
 #include "app/CasellaNumerica.h"
 #include "app/CursoreAttesa.h"
 #include "app/FormGeometry.h"
@@ -130,7 +131,7 @@ void ArchivioFrm::PosizionaControlli() {
         } else {
             const double scala = Campi[i].scala;
             c->memorizza = [this, &A, i, scala](double v) { A.set(riga_, i, v / scala); };
-            c->testoUscita = [this, &A, i, scala] { return QString::fromStdString(TestoNum(A.Numero(riga_, i) * scala)); };
+            c->testoUscita = [this, &A, i, scala] { return Num(A.Numero(riga_, i) * scala); };
         }
         connect(c, &CasellaNumerica::lasciata, this, [this, i] { uscita(i); });
     }
@@ -161,7 +162,7 @@ void ArchivioFrm::ListaProdotti() {
 
 // The current row in its label and, when it is listed, highlighted in the list (shown only).
 void ArchivioFrm::mostraRiga() {
-    LivCor_->setText(QString::fromStdString(Formatta("2.0", riga_)));
+    LivCor_->setText(Fmt("2.0", riga_));
     if (riga_ <= ListLiv_->count()) ListLiv_->setCurrentRow(riga_ - 1);
 }
 
@@ -177,7 +178,7 @@ void ArchivioFrm::entrata() {
     const Archivio& A = P_.Archivio;
     Livello_[0]->setText(QString::fromStdString(A.Testo(riga_, 1)));
     for (int i = 2; i <= 4; ++i)
-        Livello_[i - 1]->setText(QString::fromStdString(TestoNum(A.Numero(riga_, i) * Campi[i].scala)));
+        Livello_[i - 1]->setText(Num(A.Numero(riga_, i) * Campi[i].scala));
     mostraRiga();
 }
 
@@ -186,7 +187,7 @@ void ArchivioFrm::uscita(int campo) {
     if (campo == 4) ListaProdotti();
     riga_ += passo_;
     passo_ = 0;
-    LivCor_->setText(QString::fromStdString(Formatta("2.0", riga_)));
+    LivCor_->setText(Fmt("2.0", riga_));
 }
 
 bool ArchivioFrm::eventFilter(QObject* o, QEvent* e) {

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "app/Numeri.h"
 #include "app/CasellaNumerica.h"
 #include "app/FormGeometry.h"
 #include "checks/Delaminazione.h"
@@ -20,7 +21,6 @@ namespace miradux {
 
 namespace {
 
-QString F(const char* formato, double v) { return QString::fromStdString(Formatta(formato, v)); }
 
 // Cover concrete: characteristic and mean tensile strength from its cube strength (kN/m²).
 void CalcestruzzoCopriferro(MATERIALI& M) {
@@ -107,17 +107,17 @@ DelFrm::DelFrm(Progetto& P, QWidget* parent) : QDialog(parent), P_(P) {
     MATERIALI& M = P_.Materiali();
     SezCAP& S = P_.Sezione();
     Kcr_->memorizza = [&M](double v) { M.Kcr = v; };
-    Kcr_->testoUscita = [&M] { return F("1.2", M.Kcr); };
+    Kcr_->testoUscita = [&M] { return Fmt("1.2", M.Kcr); };
     RckText_->memorizza = [&M](double v) {
         M.RckS = v * 1000;
         CalcestruzzoCopriferro(M);
     };
-    RckText_->testoUscita = [&M] { return F("2.2", M.RckS / 1000); };
+    RckText_->testoUscita = [&M] { return Fmt("2.2", M.RckS / 1000); };
     // A length of 0 or less is not an anchorage: the stored one stays.
     double* La[2] = {&S.LaInf, &S.LaSup};
     for (int i = 0; i < 2; ++i) {
         double* l = La[i];
-        La_[i]->testoEntrata = [l] { return F("2.2", *l); };
+        La_[i]->testoEntrata = [l] { return Fmt("2.2", *l); };
         La_[i]->testoUscita = La_[i]->testoEntrata;
         La_[i]->memorizza = [l](double v) {
             if (v > 0) *l = v;
@@ -132,7 +132,7 @@ DelFrm::DelFrm(Progetto& P, QWidget* parent) : QDialog(parent), P_(P) {
         M.RckS = M.Rck;
         CalcestruzzoCopriferro(M);
     }
-    RckText_->setText(F("2.2", M.RckS / 1000));
+    RckText_->setText(Fmt("2.2", M.RckS / 1000));
     adjustSize();
     CentraForm(this);
 }
@@ -154,9 +154,9 @@ void DelFrm::MostraDel() {
     const MATERIALI& M = P_.Materiali();
     const double Le[2] = {S.LeInf, S.LeSup}, Ffd[2] = {M.FfdInf, M.FfdSup}, eru[2] = {M.eruDP, M.eruDN};
     for (int i = 0; i < 2; ++i) {
-        LeView_[i]->setText(F("3.2", Le[i]));
-        FdView_[i]->setText(F("3.2", Ffd[i]));
-        EdView_[i]->setText(F("3.2", eru[i] * 1000));
+        LeView_[i]->setText(Fmt("3.2", Le[i]));
+        FdView_[i]->setText(Fmt("3.2", Ffd[i]));
+        EdView_[i]->setText(Fmt("3.2", eru[i] * 1000));
     }
 }
 
@@ -174,7 +174,7 @@ void DelFrm::sezioneIntermedia() {
     LaLbl_->setEnabled(false);
     Kcr_->setEnabled(true);
     KcrLbl_->setEnabled(true);
-    Kcr_->setText(F("2.2", P_.Materiali().Kcr));
+    Kcr_->setText(Fmt("2.2", P_.Materiali().Kcr));
     Kcr_->setFocus();
     ricalcola();
 }
@@ -200,8 +200,8 @@ void DelFrm::sezioneEstremita() {
         l.Le = std::sqrt(S.spRinf(l.k) * 1000 * M.Er / (2 * M.fctm));
         if (l.La == 0) l.La = l.Le;
     }
-    La_[0]->setText(F("2.2", S.LaInf));
-    La_[1]->setText(F("2.2", S.LaSup));
+    La_[0]->setText(Fmt("2.2", S.LaInf));
+    La_[1]->setText(Fmt("2.2", S.LaSup));
     La_[0]->setFocus();
     ricalcola();
 }

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "app/Numeri.h"
 #include "app/CasellaNumerica.h"
 #include "app/FormGeometry.h"
 #include "app/GrigliaRisultati.h"
@@ -46,8 +47,6 @@ const char* const SegnaProdotti = "Archivio prodotti";
 const char* const SegnaStrati = "N. strati";
 const char* const SegnaNastri = "N. nastri";
 
-QString F(const char* formato, double v) { return QString::fromStdString(Formatta(formato, v)); }
-QString piano(double v) { return QString::fromStdString(TestoNum(v)); }
 
 QLabel* etichetta(const QString& testo, QWidget* parent, const QString& nome = {}) {
     auto* l = new QLabel(testo, parent);
@@ -286,11 +285,10 @@ QGroupBox* InpAllArm::gruppoBarre() {
     auto* g = new QGridLayout(Frame2_);
     g->addWidget(etichetta("acciaio ASTM A193/B7", Frame2_), 0, 0, 1, 3);
     // The bars and strength that the shear check computes with, as the report states them.
-    const auto num = [](double v) { return QString::fromStdString(TestoNum(v)); };
-    g->addWidget(etichetta("fyd= " + num(TAGLIO::fykBarraInghisata / TAGLIO::GammaBarraInghisata / 1000), Frame2_), 1, 0);
+    g->addWidget(etichetta("fyd= " + Num(TAGLIO::fykBarraInghisata / TAGLIO::GammaBarraInghisata / 1000), Frame2_), 1, 0);
     g->addWidget(etichetta("N/mm ²", Frame2_), 1, 1);
-    g->addWidget(etichetta("barre ø" + num(TAGLIO::DiamBarraInghisata * 1000) + " a " +
-                               num(TAGLIO::BracciBarraInghisata) + " braccia",
+    g->addWidget(etichetta("barre ø" + Num(TAGLIO::DiamBarraInghisata * 1000) + " a " +
+                               Num(TAGLIO::BracciBarraInghisata) + " braccia",
                            Frame2_),
                  2, 0, 1, 3);
     PassoBR_ = casella("PassoBR", Frame2_);
@@ -307,15 +305,15 @@ void InpAllArm::collegaCaselle() {
     auto T = [this]() -> TAGLIO& { return P_.VerTaglio(); };
     for (int k = 0; k < 3; ++k) {
         Posizione& p = pos_[k];
-        p.Text3->testoEntrata = [=] { return piano(S().BfRinf(k) * 100); };
-        p.Text3->testoUscita = [=] { return F("2.2", S().BfRinf(k) * 100); };
+        p.Text3->testoEntrata = [=] { return Num(S().BfRinf(k) * 100); };
+        p.Text3->testoUscita = [=] { return Fmt("2.2", S().BfRinf(k) * 100); };
         p.Text3->memorizza = [=](double v) {
             S().setBfRinf(k, v / 100);
             S().setArinf(k, S().BfRinf(k) * S().spRinf(k));
         };
         connect(p.Text3, &CasellaNumerica::lasciata, this, &InpAllArm::ridisegna);
-        p.SpesText->testoEntrata = [=] { return piano(S().spRinf(k) * 1000); };
-        p.SpesText->testoUscita = [=] { return F("2.3", S().spRinf(k) * 1000); };
+        p.SpesText->testoEntrata = [=] { return Num(S().spRinf(k) * 1000); };
+        p.SpesText->testoUscita = [=] { return Fmt("2.3", S().spRinf(k) * 1000); };
         p.SpesText->memorizza = [=](double v) {
             S().setspRinf(k, v / 1000);
             S().setArinf(k, S().BfRinf(k) * S().spRinf(k));
@@ -323,42 +321,42 @@ void InpAllArm::collegaCaselle() {
         p.Text3->setVicini(p.SpesText, p.SpesText);
         p.SpesText->setVicini(p.Text3, p.Text3);
     }
-    taText_->testoEntrata = [=] { return piano(S().ta * 1000); };
-    taText_->testoUscita = [=] { return F("2.2", S().ta * 1000); };
+    taText_->testoEntrata = [=] { return Num(S().ta * 1000); };
+    taText_->testoUscita = [=] { return Fmt("2.2", S().ta * 1000); };
     taText_->memorizza = [=](double v) { S().ta = v / 1000; };
-    tcText_->testoEntrata = [=] { return piano(S().tc * 1000); };
-    tcText_->testoUscita = [=] { return F("2.2", S().tc * 1000); };
+    tcText_->testoEntrata = [=] { return Num(S().tc * 1000); };
+    tcText_->testoUscita = [=] { return Fmt("2.2", S().tc * 1000); };
     tcText_->memorizza = [=](double v) { S().tc = v / 1000; };
     taText_->setVicini(tcText_, tcText_);
     tcText_->setVicini(taText_, taText_);
     // The pair height is stored by Enter or Down only (eventFilter), never on leaving.
     posText_->setVicini(nullptr, nullptr);
 
-    LText_->testoEntrata = [=] { return piano(T().BfRinf * 100); };
-    LText_->testoUscita = [=] { return F("2.2", T().BfRinf * 100); };
+    LText_->testoEntrata = [=] { return Num(T().BfRinf * 100); };
+    LText_->testoUscita = [=] { return Fmt("2.2", T().BfRinf * 100); };
     LText_->memorizza = [=](double v) { T().BfRinf = v / 100; };
     LText_->setVicini(nullptr, paText_);
-    SpText_->testoEntrata = [=] { return piano(T().spRinf * 1000); };
-    SpText_->testoUscita = [=] { return F("2.3", T().spRinf * 1000); };
+    SpText_->testoEntrata = [=] { return Num(T().spRinf * 1000); };
+    SpText_->testoUscita = [=] { return Fmt("2.3", T().spRinf * 1000); };
     SpText_->memorizza = [=](double v) { T().spRinf = v / 1000; };
     SpText_->setVicini(paText_, BText_);
-    paText_->testoEntrata = [=] { return F("2.2", T().PasRinf * 100); };
+    paText_->testoEntrata = [=] { return Fmt("2.2", T().PasRinf * 100); };
     paText_->testoUscita = paText_->testoEntrata;
     paText_->memorizza = [=](double v) { T().PasRinf = v / 100; };
     paText_->setVicini(nullptr, nullptr);
-    BText_->testoEntrata = [=] { return piano(T().beta * 180 / PiGreco); };
-    BText_->testoUscita = [=] { return F("2.1", T().beta * 180 / PiGreco); };
+    BText_->testoEntrata = [=] { return Num(T().beta * 180 / PiGreco); };
+    BText_->testoUscita = [=] { return Fmt("2.1", T().beta * 180 / PiGreco); };
     BText_->memorizza = [=](double v) { T().beta = v * PiGreco / 180; };
     BText_->setVicini(paText_, paText_);
-    SolText_->testoEntrata = [=] { return piano(T().Hsol * 100); };
-    SolText_->testoUscita = [=] { return F("2.1", T().Hsol * 100); };
+    SolText_->testoEntrata = [=] { return Num(T().Hsol * 100); };
+    SolText_->testoUscita = [=] { return Fmt("2.1", T().Hsol * 100); };
     SolText_->memorizza = [=](double v) { T().Hsol = v / 100; };
     SolText_->setVicini(nullptr, nullptr);
     connect(SolText_, &CasellaNumerica::lasciata, this, [this] {
-        hwView_->setText(F("2.1", P_.VerTaglio().hw(P_.Sezione()) * 100));
+        hwView_->setText(Fmt("2.1", P_.VerTaglio().hw(P_.Sezione()) * 100));
         ridisegna();
     });
-    PassoBR_->testoEntrata = [=] { return F("2.2", T().pasBR * 100); };
+    PassoBR_->testoEntrata = [=] { return Fmt("2.2", T().pasBR * 100); };
     PassoBR_->testoUscita = PassoBR_->testoEntrata;
     PassoBR_->memorizza = [=](double v) { T().pasBR = v / 100; };
     PassoBR_->setVicini(nullptr, nullptr);
@@ -371,11 +369,11 @@ void InpAllArm::CaricaCombo() {
         for (int K = e.primo; K <= e.ultimo; ++K)
             p.RinfComb->addItem(QString::fromStdString(P_.Archivio.Testo(K, 1)));
         const int strati = k == SezCAP::RinfLat ? MaxStratiLaterali : MaxStratiFaccia;
-        for (int n = 1; n <= strati; ++n) p.NumStrCombo->addItem(F("1.0", n) + (n == 1 ? " strato" : " strati"));
+        for (int n = 1; n <= strati; ++n) p.NumStrCombo->addItem(Fmt("1.0", n) + (n == 1 ? " strato" : " strati"));
         for (int n = 1; n <= MaxStrisce; ++n) {
             const QString nastri = n == 1 ? " nastro" : " nastri";
-            p.NStrisceComb->addItem(k == SezCAP::RinfLat ? F("1.0", n) + "+" + F("1.0", n) + nastri
-                                                         : F("1.0", n) + nastri);
+            p.NStrisceComb->addItem(k == SezCAP::RinfLat ? Fmt("1.0", n) + "+" + Fmt("1.0", n) + nastri
+                                                         : Fmt("1.0", n) + nastri);
         }
     }
 }
@@ -383,8 +381,8 @@ void InpAllArm::CaricaCombo() {
 void InpAllArm::CaricaComboT() {
     const ElencoProdotti e = ProdottiTaglio(P_);
     for (int K = e.primo; K <= e.ultimo; ++K) RinfCombT_->addItem(QString::fromStdString(P_.Archivio.Testo(K, 1)));
-    NumStrComboT_->addItem(F("1.0", 1) + " strato");
-    NumStrComboT_->addItem(F("1.0", 2) + " strati");
+    NumStrComboT_->addItem(Fmt("1.0", 1) + " strato");
+    NumStrComboT_->addItem(Fmt("1.0", 2) + " strati");
 }
 
 void InpAllArm::ridisegna() {
@@ -407,8 +405,8 @@ void InpAllArm::attiva() {
     Frame4_->setTitle(C ? "geometria delle strisce di rinforzo o dei fogli" : "geometria delle strisce di rinforzo");
     for (int k = 0; k < 3; ++k) attivaFlessione(k);
     const SezCAP& S = P_.Sezione();
-    taText_->setText(F("2.2", S.ta * 1000));
-    tcText_->setText(F("2.2", S.tc * 1000));
+    taText_->setText(Fmt("2.2", S.ta * 1000));
+    tcText_->setText(Fmt("2.2", S.tc * 1000));
     attivaTaglio();
     attivaSolaio();
     const int tipo = P_.VerTaglio().TipoConf;
@@ -418,14 +416,14 @@ void InpAllArm::attiva() {
                    "La configurazione memorizzata del rinforzo a taglio (n. " + std::to_string(tipo) +
                        ") non è tra le sei previste.\rIl dato memorizzato resta invariato: sceglierne una con "
                        "\"configurazione\".");
-    rcText_->setText(F("2.1", S.Rc * 1000));
+    rcText_->setText(Fmt("2.1", S.Rc * 1000));
 
     PrepTabPos();
     NastroCor_ = 1;
     nastroView_->setText("1");
     if (S.Nstrisce(SezCAP::RinfLat) > 0) {
         FillTabPos();
-        posText_->setText(piano(S.PosStrati(1) * 100));
+        posText_->setText(Num(S.PosStrati(1) * 100));
     }
     attivaTraveSpessore();
     ridisegna();
@@ -434,8 +432,8 @@ void InpAllArm::attiva() {
 void InpAllArm::attivaFlessione(int k) {
     const SezCAP& S = P_.Sezione();
     Posizione& p = pos_[k];
-    p.Text3->setText(F("2.2", S.BfRinf(k) * 100));
-    p.SpesText->setText(F("2.3", S.spRinf(k) * 1000));
+    p.Text3->setText(Fmt("2.2", S.BfRinf(k) * 100));
+    p.SpesText->setText(Fmt("2.3", S.spRinf(k) * 1000));
     p.Text3->setEnabled(false);
     p.SpesText->setEnabled(false);
     p.InputCheck->setChecked(false);
@@ -460,10 +458,10 @@ void InpAllArm::attivaTaglio() {
     const TAGLIO& T = P_.VerTaglio();
     const bool C = edizioneC();
     InputCheckT_->setVisible(C);
-    BText_->setText(F("2.1", T.beta * 180 / PiGreco));
-    SpText_->setText(F("2.3", T.spRinf * 1000));
-    LText_->setText(F("2.2", T.BfRinf * 100));
-    paText_->setText(F("2.2", T.PasRinf * 100));
+    BText_->setText(Fmt("2.1", T.beta * 180 / PiGreco));
+    SpText_->setText(Fmt("2.3", T.spRinf * 1000));
+    LText_->setText(Fmt("2.2", T.BfRinf * 100));
+    paText_->setText(Fmt("2.2", T.PasRinf * 100));
     if (T.KRinf != 0) {
         InputCheckT_->setChecked(false);
         RinfCombT_->setEnabled(true);
@@ -523,7 +521,7 @@ void InpAllArm::attivaTraveSpessore() {
     Command5_->setEnabled(!piatta);
     Frame2_->setEnabled(piatta);
     for (QLabel* l : didascaliePasso_) colora(l, !piatta);
-    if (piatta) PassoBR_->setText(F("2.2", P_.VerTaglio().pasBR * 100));
+    if (piatta) PassoBR_->setText(Fmt("2.2", P_.VerTaglio().pasBR * 100));
 
     // The whole side position is out of reach, own geometry included; otherwise its
     // controls keep what the position's own activation gave them.
@@ -608,9 +606,9 @@ void InpAllArm::RinfComb_Click(int k, int riga) {
     S.setKRinf(k, p);
     aggiornaAreaFlessione(k);
     S.setBfRinf(k, CellaProdotto(P_.Archivio, p, 3));
-    pz.Text3->setText(F("2.2", S.BfRinf(k) * 100));
+    pz.Text3->setText(Fmt("2.2", S.BfRinf(k) * 100));
     S.setspRinf(k, CellaProdotto(P_.Archivio, p, 4) * S.NStrati(k));
-    pz.SpesText->setText(F("1.3", S.spRinf(k) * 1000));
+    pz.SpesText->setText(Fmt("1.3", S.spRinf(k) * 1000));
     ridisegna();
 }
 
@@ -622,10 +620,10 @@ void InpAllArm::NumStrCombo_Click(int k, int riga) {
     S.setNStrati(k, n);
     const int K = static_cast<int>(S.KRinf(k));
     if (K != 0) aggiornaAreaFlessione(k);
-    pz.Text3->setText(F("2.2", S.BfRinf(k) * 100));
+    pz.Text3->setText(Fmt("2.2", S.BfRinf(k) * 100));
     if (K != 0) {
         S.setspRinf(k, CellaProdotto(P_.Archivio, K, 4) * n);
-        pz.SpesText->setText(F("1.3", S.spRinf(k) * 1000));
+        pz.SpesText->setText(Fmt("1.3", S.spRinf(k) * 1000));
     }
     ridisegna();
 }
@@ -643,7 +641,7 @@ void InpAllArm::NStrisceComb_Click(int k, int riga) {
         nastroView_->setText("1");
         // The grid shows the heights the pairs keep, the new rows included.
         FillTabPos();
-        posText_->setText(piano(S.PosStrati(1) * 100));
+        posText_->setText(Num(S.PosStrati(1) * 100));
         if (K != 0) aggiornaAreaFlessione(k);
         return;
     }
@@ -653,7 +651,7 @@ void InpAllArm::NStrisceComb_Click(int k, int riga) {
     }
     S.setNstrisce(k, n);
     if (K != 0) aggiornaAreaFlessione(k);
-    pz.Text3->setText(F("2.2", S.BfRinf(k) * 100));
+    pz.Text3->setText(Fmt("2.2", S.BfRinf(k) * 100));
     ridisegna();
 }
 
@@ -670,7 +668,7 @@ void InpAllArm::InputCheck_Click(int k) {
         S.setNStrati(k, 1);
         S.setspRinf(k, 0);
         S.setNstrisce(k, 1);
-        p.SpesText->setText(F("1.3", S.spRinf(k) * 1000));
+        p.SpesText->setText(Fmt("1.3", S.spRinf(k) * 1000));
         p.NumStrCombo->setCurrentIndex(0);
         p.NStrisceComb->setCurrentIndex(0);
         if (k == SezCAP::RinfLat) PrepTabPos();
@@ -720,7 +718,7 @@ void InpAllArm::PrepTabPos() {
 
 void InpAllArm::FillTabPos() {
     const SezCAP& S = P_.Sezione();
-    for (int i = 1; i <= coppie(S); ++i) TabPos_->setTesto(i, 1, piano(S.PosStrati(i) * 100));
+    for (int i = 1; i <= coppie(S); ++i) TabPos_->setTesto(i, 1, Num(S.PosStrati(i) * 100));
 }
 
 void InpAllArm::TabPos_Click(int r) {
@@ -729,7 +727,7 @@ void InpAllArm::TabPos_Click(int r) {
     if (r < 1 || r > coppie(S) || !posText_->isEnabled()) return;
     NastroCor_ = r;
     nastroView_->setText(QString::number(r));
-    posText_->setText(piano(S.PosStrati(r) * 100));
+    posText_->setText(Num(S.PosStrati(r) * 100));
     posText_->setFocus();
 }
 
@@ -741,14 +739,14 @@ void InpAllArm::posText_Invio() {
     const std::optional<double> v = LeggiUnNumero(testo);
     if (!v) {
         // Not one number: the stored height comes back, as in every box.
-        posText_->setText(piano(S.PosStrati(NastroCor_) * 100));
+        posText_->setText(Num(S.PosStrati(NastroCor_) * 100));
         posText_->selectAll();
         return;
     }
     S.setPosStrati(NastroCor_, *v / 100);
-    TabPos_->setTesto(NastroCor_, 1, piano(S.PosStrati(NastroCor_) * 100));
+    TabPos_->setTesto(NastroCor_, 1, Num(S.PosStrati(NastroCor_) * 100));
     NastroCor_ = NastroCor_ < n ? NastroCor_ + 1 : 1;
-    const QString quota = piano(S.PosStrati(NastroCor_) * 100);
+    const QString quota = Num(S.PosStrati(NastroCor_) * 100);
     TabPos_->setTesto(NastroCor_, 1, quota);
     posText_->setText(quota);
     posText_->selectAll();
@@ -788,8 +786,8 @@ void InpAllArm::RinfCombT_Click(int riga) {
     AreaRinforzoTaglio(P_, false);
     T.spRinf = CellaProdotto(P_.Archivio, T.KRinf, 4) * T.NStrati;
     T.BfRinf = CellaProdotto(P_.Archivio, T.KRinf, 3);
-    SpText_->setText(F("2.2", T.spRinf * 1000));
-    LText_->setText(F("2.2", T.BfRinf * 100));
+    SpText_->setText(Fmt("2.2", T.spRinf * 1000));
+    LText_->setText(Fmt("2.2", T.BfRinf * 100));
     didascalieTaglio(true);
 }
 
@@ -798,7 +796,7 @@ void InpAllArm::NumStrComboT_Click(int riga) {
     TAGLIO& T = P_.VerTaglio();
     T.NStrati = conteggio(NumStrComboT_, riga);
     if (T.KRinf != 0) T.spRinf = CellaProdotto(P_.Archivio, T.KRinf, 4) * T.NStrati;
-    SpText_->setText(F("2.3", T.spRinf * 1000));
+    SpText_->setText(Fmt("2.3", T.spRinf * 1000));
 }
 
 void InpAllArm::InputCheckT_Click() {
@@ -813,9 +811,9 @@ void InpAllArm::InputCheckT_Click() {
         RinfCombT_->setCurrentIndex(-1);
         NumStrComboT_->setCurrentIndex(-1);
         BText_->setEnabled(true);
-        LText_->setText(F("2.2", T.BfRinf * 100));
-        SpText_->setText(F("2.3", T.spRinf * 1000));
-        paText_->setText(F("2.2", T.PasRinf * 100));
+        LText_->setText(Fmt("2.2", T.BfRinf * 100));
+        SpText_->setText(Fmt("2.3", T.spRinf * 1000));
+        paText_->setText(Fmt("2.2", T.PasRinf * 100));
         LText_->setFocus();
         return;
     }
@@ -834,8 +832,8 @@ void InpAllArm::eliminaTRinf_Click() {
     T.Arinf = 0;
     T.spRinf = 0;
     T.BfRinf = 0;
-    SpText_->setText(F("2.2", 0));
-    LText_->setText(F("2.2", 0));
+    SpText_->setText(Fmt("2.2", 0));
+    LText_->setText(Fmt("2.2", 0));
     RinfCombT_->setCurrentIndex(-1);
     NumStrComboT_->setCurrentIndex(-1);
 }
@@ -848,8 +846,8 @@ void InpAllArm::SolCheck_Click() {
     hwView_->setEnabled(solaio);
     T.OkSol = solaio;
     if (solaio) {
-        SolText_->setText(F("2.2", T.Hsol * 100));
-        hwView_->setText(F("2.1", T.hw(P_.Sezione()) * 100));
+        SolText_->setText(Fmt("2.2", T.Hsol * 100));
+        hwView_->setText(Fmt("2.1", T.hw(P_.Sezione()) * 100));
     } else {
         SolText_->clear();
         hwView_->clear();

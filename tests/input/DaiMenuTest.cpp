@@ -46,11 +46,10 @@ TEST(DaiMenu, ABeamBuiltFromTheMenusGivesTheReportOfItsFile) {
     w.progetto().AvvertenzeViste = true;
     w.sceltaFile = [&](int, const QString&) { return file; };
     w.show();
-    // The data entries whose dialogs exist are open; "Sollecitazioni " from the start.
-    for (const char* v : {"MSezione", "MarmOnly", "MSollCar"}) EXPECT_TRUE(voce(w, v)->isEnabled()) << v;
+    // Every data entry is open, "Sollecitazioni " from the start; "Calcolo" waits for data.
+    for (const char* v : {"MSezione", "MarmOnly", "Marm", "MSollCar", "MCls", "Mfibre"})
+        EXPECT_TRUE(voce(w, v)->isEnabled()) << v;
     EXPECT_FALSE(voce(w, "MCalc")->isEnabled());
-    // No strengthening dialog yet: its entry and the outline's "Rinforzo" stay off.
-    EXPECT_FALSE(voce(w, "Marm")->isEnabled());
 
     {   // "Geometria ": a 25 × 45 rectangle, then "Armatura ": 2 ø 14 at 4 cm, 2 ø 10 at
         // 41 cm, stirrups ø 8 / 25 with two legs.
@@ -58,7 +57,7 @@ TEST(DaiMenu, ABeamBuiltFromTheMenusGivesTheReportOfItsFile) {
             {"InpGeom",
              [](QWidget& d) {
                  EXPECT_EQ(QApplication::focusWidget(), trova(d, "BText(0)"));
-                 EXPECT_FALSE(trova<QPushButton>(d, "Command1")->isEnabled());
+                 EXPECT_TRUE(trova<QPushButton>(d, "Command1")->isEnabled());  // "Rinforzo"
                  detta({"25", "45"});
                  trova<QPushButton>(d, "Command2")->click();
              }},

@@ -69,8 +69,4 @@ QPushButton* PulsanteChiusura(const QString& testo, QDialog* finestra, QBoxLayou
     return b;
 }
 
-QString Fmt(const char* formato, double valore) { return QString::fromStdString(Formatta(formato, valore)); }
-
-QString Num(double valore) { return QString::fromStdString(TestoNum(valore)); }
-
 }  // namespace miradux

@@ -3,6 +3,7 @@
 // grey labels, and boxes that only show), buttons that Enter in a box never presses, and
 // the numbers they show.
 
+#include "app/Numeri.h"
 #include <QString>
 #include <initializer_list>
 
@@ -28,9 +29,5 @@ QPushButton* Pulsante(const QString& testo, QWidget* parent, const char* nome);
 QButtonGroup* Opzioni(const char* nome, std::initializer_list<const char*> testi, QWidget* parent, QBoxLayout* lay);
 // The button that closes a window, centred in a row at the bottom of `lay`.
 QPushButton* PulsanteChiusura(const QString& testo, QDialog* finestra, QBoxLayout* lay);
-// Formatta of the value, as a screen text.
-QString Fmt(const char* formato, double valore);
-// The value as plain number text (15 significant digits, the regional separator).
-QString Num(double valore);
 
 }  // namespace miradux

@@ -83,6 +83,18 @@ void CasellaNumerica::Concatena(const QList<QWidget*>& ordine, bool ciclo) {
     }
 }
 
+void CasellaNumerica::LasciaCasella(QWidget* finestra) {
+    auto* c = finestra ? qobject_cast<CasellaNumerica*>(finestra->focusWidget()) : nullptr;
+    if (!c) return;
+    if (c->hasFocus()) {
+        c->clearFocus();
+    } else if (c->dentro_) {
+        // Its window is not the active one: no focus event would come.
+        c->dentro_ = false;
+        c->leggi();
+    }
+}
+
 void CasellaNumerica::sposta(bool giu) {
     if (!ordinata_) {
         focusNextPrevChild(giu);
@@ -121,11 +133,11 @@ void CasellaNumerica::keyPressEvent(QKeyEvent* e) {
     case Qt::Key_Enter:
     case Qt::Key_Down:
         if (comando) break;
-        sposta(true);
+        if (!primaDiSpostare || primaDiSpostare(true)) sposta(true);
         return;
     case Qt::Key_Up:
         if (comando) break;
-        sposta(false);
+        if (!primaDiSpostare || primaDiSpostare(false)) sposta(false);
         return;
     default:
         break;
@@ -168,7 +180,9 @@ void CasellaNumerica::focusOutEvent(QFocusEvent* e) {
 void CasellaNumerica::leggi() {
     std::string testo = text().toStdString();
     const bool cambiato = std::exchange(cambiato_, false);
-    if (memorizza && cambiato)
+    if (cambiato && memorizzaTesto)
+        memorizzaTesto(text());
+    else if (memorizza && cambiato)
         if (const std::optional<double> v = LeggiUnNumero(testo, separatore_)) memorizza(*v);
     if (testoUscita) setText(testoUscita());
     emit lasciata();

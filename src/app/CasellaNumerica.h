@@ -30,6 +30,14 @@ public:
     void setVicini(QWidget* sopra, QWidget* sotto);
     // Chains the widgets in this order; with ciclo the last one leads back to the first.
     static void Concatena(const QList<QWidget*>& ordine, bool ciclo = false);
+    // Leaves the input box that has the focus in the window, if any, so that what the user
+    // typed is read before the window acts on its data: a shortcut, Esc or the close box
+    // take no focus from the box.
+    static void LasciaCasella(QWidget* finestra);
+
+    // Asked when Down (or Enter) or Up is pressed, before the focus moves (giu: Down); false
+    // keeps the focus here. Row editors note there the row the next box is to show.
+    std::function<bool(bool giu)> primaDiSpostare;
 
     // The text shown when the box gets the focus (the stored value); unset: the text stays.
     std::function<QString()> testoEntrata;
@@ -37,6 +45,8 @@ public:
     // dialog stores it if it accepts it. A box left unchanged stores nothing, so that a value
     // shown rounded is never stored rounded.
     std::function<void(double)> memorizza;
+    // For a name box (mode 2): takes the text as typed instead of a number, on the same terms.
+    std::function<void(const QString&)> memorizzaTesto;
     // The stored value as the box shows it after an entry, whether accepted or not.
     std::function<QString()> testoUscita;
 

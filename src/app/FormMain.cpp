@@ -4,8 +4,15 @@
 #include "app/FormGeometry.h"
 #include "app/Informazioni.h"
 #include "app/Verifiche.h"
+#include "input/ArmaturaFrm.h"
+#include "input/InpGeom.h"
+#include "input/SollFrm.h"
+#include "materials/ui/Carbonio1.h"
+#include "materials/ui/ClsStd.h"
 #include "model/Archivio.h"
 #include "project/ProjectFile.h"
+#include "strengthening/ArchivioFrm.h"
+#include "strengthening/InpAllArm.h"
 
 #include <QAction>
 #include <QApplication>
@@ -84,6 +91,23 @@ QAction* FormMain::voce(QMenu* m, const char* nome, const QString& testo, std::f
 
 void FormMain::registraDialoghi() {
     // Each data dialog: shown modally, it hands back the dialog the user asked for next.
+    aperture_[Dialogo::CementoArmato] = [](FormMain& f) { ClsStd d(f.progetto(), &f); d.exec(); return d.successivo(); };
+    aperture_[Dialogo::Fibra] = [](FormMain& f) { Carbonio1 d(f.progetto(), &f); d.exec(); return d.successivo(); };
+    aperture_[Dialogo::Rinforzo] = [](FormMain& f) { InpAllArm d(f.progetto(), &f, f.haDialogo(Dialogo::Geometria)); d.exec(); return d.successivo(); };
+    aperture_[Dialogo::Archivio] = [](FormMain& f) { ArchivioFrm d(f.progetto(), &f); d.exec(); return Dialogo::Nessuno; };
+    aperture_[Dialogo::Geometria] = [](FormMain& f) {
+        InpGeom d(f.progetto(), &f, f.haDialogo(Dialogo::Rinforzo));
+        d.exec();
+        return d.successivo();
+    };
+    aperture_[Dialogo::Armatura] = [](FormMain& f) {
+        ArmaturaFrm(f.progetto(), &f).exec();
+        return Dialogo::Nessuno;
+    };
+    aperture_[Dialogo::Sollecitazioni] = [](FormMain& f) {
+        SollFrm(f.progetto(), &f).exec();
+        return Dialogo::Nessuno;
+    };
 }
 
 std::function<void()> FormMain::azioneDialogo(Dialogo d) {

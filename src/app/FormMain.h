@@ -51,6 +51,8 @@ public:
     void AggiornaMenu();
     // Opens dialog d modally, then, in turn, each dialog that the closing one asked for.
     void apriDialogo(Dialogo d);
+    // Dialog d exists: a button that asks for it may be enabled.
+    bool haDialogo(Dialogo d) const { return aperture_.count(d) > 0; }
     // Runs one data dialog modally and returns the dialog it asks for next.
     using Apertura = std::function<Dialogo(FormMain&)>;
     // Replaces the file dialog, for tests: returns the chosen path or "" for Cancel.

@@ -33,7 +33,11 @@ int LarghezzaTitolo(const QString& titolo) {
 QMessageBox::StandardButton MostraMessaggio(QWidget* parent, QMessageBox::Icon icona, const QString& titolo,
                                             const QString& testo, QMessageBox::StandardButtons pulsanti,
                                             const QString& nome) {
-    QMessageBox box(icona, titolo, testo, pulsanti, parent ? parent : QApplication::activeWindow());
+    // The program's messages break their lines with a carriage return, which a label shows as
+    // a blank.
+    QString righe = testo;
+    righe.replace("\r\n", "\n").replace('\r', '\n');
+    QMessageBox box(icona, titolo, righe, pulsanti, parent ? parent : QApplication::activeWindow());
     box.setObjectName(nome);
     // The box sizes itself to its layout: a strut across it keeps room for the title.
     if (auto* g = qobject_cast<QGridLayout*>(box.layout())) {
@@ -54,8 +58,8 @@ void QtMessageSink::show(const Messaggio& m) {
     if (cursore) QApplication::restoreOverrideCursor();
 }
 
-bool QtMessageSink::chiedi(const std::string& titolo, const std::string& testo) {
-    return MostraMessaggio(parent_, QMessageBox::Question, QString::fromStdString(titolo),
+bool QtMessageSink::chiedi(const std::string& titolo, const std::string& testo, MsgIcon i) {
+    return MostraMessaggio(parent_, icona(i), QString::fromStdString(titolo),
                            QString::fromStdString(testo), QMessageBox::Yes | QMessageBox::No,
                            "DomandaBox") == QMessageBox::Yes;
 }

@@ -23,7 +23,8 @@ class QtMessageSink : public MessageSink {
 public:
     explicit QtMessageSink(QWidget* parent = nullptr) : parent_(parent) {}
     void setParent(QWidget* p) { parent_ = p; }
-    bool chiedi(const std::string& titolo, const std::string& testo) override;
+    using MessageSink::chiedi;
+    bool chiedi(const std::string& titolo, const std::string& testo, MsgIcon icona) override;
 
 protected:
     void show(const Messaggio& m) override;

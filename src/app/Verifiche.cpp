@@ -17,6 +17,7 @@
 #include "app/FormGeometry.h"
 #include "app/GrigliaRisultati.h"
 #include "app/InizFrm.h"
+#include "app/Numeri.h"
 #include "checks/SLE.h"
 #include "checks/SLUF.h"
 #include "checks/TAGLIO.h"
@@ -37,10 +38,6 @@ QLabel* etichetta(const QString& testo, QWidget* parent, const QString& nome = {
     auto* l = new QLabel(testo, parent);
     if (!nome.isEmpty()) l->setObjectName(nome);
     return l;
-}
-
-QString formatta(const char* formato, double v, char sep) {
-    return QString::fromStdString(Formatta(formato, v, sep));
 }
 
 double gradi(double rad) { return rad * 180 / Verifiche::PiGreco; }
@@ -140,7 +137,7 @@ QWidget* Verifiche::paginaSLU() {
     connect(Command2_, &QPushButton::clicked, this, &Verifiche::Command2_Click);
     // The angle in degrees; Enter takes the focus to "Calcola", and every edit makes the
     // shear results stale.
-    auto angolo = [this] { return formatta("2.2", gradi(P_.VerTaglio().teta), P_.Separatore); };
+    auto angolo = [this] { return Fmt("2.2", gradi(P_.VerTaglio().teta), P_.Separatore); };
     TetaText_->testoEntrata = angolo;
     TetaText_->testoUscita = angolo;
     TetaText_->memorizza = [this](double g) { P_.VerTaglio().teta = g * PiGreco / 180; };
@@ -228,10 +225,10 @@ void Verifiche::eseguiVerifiche() {
     if (e.verifiche) {
         const MATERIALI& Mat = P_.Materiali();
         const double limiti[3] = {Mat.SigLimC(1), Mat.SigLimC(2), -Mat.SigLimS};
-        for (int i = 0; i < 3; ++i) SigView_[i]->setText(formatta("2.2", limiti[i] / 1000, P_.Separatore));
+        for (int i = 0; i < 3; ++i) SigView_[i]->setText(Fmt("2.2", limiti[i] / 1000, P_.Separatore));
         FillTabSluF(e, true);
         FillTabSluF(e, false);
-        NPview_->setText(formatta("3.2", P_.Pfin, P_.Separatore));
+        NPview_->setText(Fmt("3.2", P_.Pfin, P_.Separatore));
     }
     if (e.tensioni) FillTabSle();
 
@@ -552,13 +549,13 @@ void Verifiche::FillTabSLUT() {
 }
 
 void Verifiche::mostraTeta() {
-    TetaText_->setText(formatta("2.2", gradi(P_.VerTaglio().teta), P_.Separatore));
+    TetaText_->setText(Fmt("2.2", gradi(P_.VerTaglio().teta), P_.Separatore));
     mostraCotTeta();
 }
 
 void Verifiche::mostraCotTeta() {
     const double teta = P_.VerTaglio().teta;
-    if (std::tan(teta) != 0) cotTetaView_->setText(formatta("2.2", 1 / std::tan(teta), P_.Separatore));
+    if (std::tan(teta) != 0) cotTetaView_->setText(Fmt("2.2", 1 / std::tan(teta), P_.Separatore));
 }
 
 void Verifiche::Command2_Click() {
@@ -580,7 +577,7 @@ void Verifiche::TetaCheck_Click() {
     TAGLIO& T = P_.VerTaglio();
     if (TetaCheck_->isChecked()) {
         T.teta = T.TetaEc2(P_.Sezione(), P_.Materiali(), P_.Msd, P_.Pfin);
-        TetaText_->setText(formatta("2.2", gradi(T.teta), P_.Separatore));
+        TetaText_->setText(Fmt("2.2", gradi(T.teta), P_.Separatore));
         TetaText_->setEnabled(false);
         Command2_->setFocus();
     } else {

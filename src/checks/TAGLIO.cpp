@@ -170,8 +170,8 @@ double TAGLIO::CalcolaFfd_Fed_Vrinf(const SezCAP& S, const MATERIALI& Mat, doubl
     }
     if (Fed < 0) Fed = 0;
 
-    // Fibres along the axis (0° or 180°) cross no crack; cot beta would blow up.
-    if (std::abs(std::sin(beta)) < Tolleranza) return 0;
+    // Fibres along the axis cross no crack; cot beta would blow up.
+    if (AngoloNullo(beta)) return 0;
     const double cotTeta = 1 / std::tan(teta);
     const double cotBeta = 1 / std::tan(beta);
     return (1 / Mat.YrdT) * 0.9 * dm * Fed * 2 * tf * r * (cotTeta + cotBeta) / 1000;
@@ -229,7 +229,7 @@ void TAGLIO::VerifNormIta(const SezCAP& S, const MATERIALI& Mat, double Pfin) {
         if (Arinf > 0 && pasRinf1 > 0) {
             if (Uguale(beta, Beta90))
                 VRcdF = puntone(0);
-            else if (std::tan(beta) != 0)
+            else if (!AngoloNullo(beta))
                 VRcdF = puntone(1 / std::tan(beta));
         }
     }
@@ -279,6 +279,8 @@ std::string TAGLIO::TipoConfStringa(int Index) {
                                        "COMPLETE WRAPPING-45°", "COMPLETE WRAPPING-90°"};
     return Index >= 1 && Index <= 6 ? nomi[Index - 1] : "";
 }
+
+bool TAGLIO::AngoloNullo(double beta) { return std::abs(std::sin(beta)) < Tolleranza; }
 
 bool TAGLIO::CotTetaNeiLimiti(double teta) {
     const double t = std::tan(teta);

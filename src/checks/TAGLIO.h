@@ -114,6 +114,9 @@ public:
     double TetaEc2(SezCAP& S, const MATERIALI& Mat, double Msd, double Pfin);
 
     static std::string TipoConfStringa(int Index);
+    // A fibre angle along the beam axis (0°, 180°, 360° …): its fibres cross no shear
+    // crack and give no contribution. The strengthening dialog warns with the same test.
+    static bool AngoloNullo(double beta);
     // 1 <= cot(teta) <= 2.5 with the tolerance of the shared comparisons.
     static bool CotTetaNeiLimiti(double teta);
 

@@ -178,6 +178,9 @@ public:
     static std::string Ambiente(int cod);
     std::string RotturaAcciaioR(double eps, const std::string& Pos) const;
 
+    // Every member, flag and law table alike (the dialogs tell a change by it).
+    bool operator==(const MATERIALI&) const = default;
+
 private:
     // Rows 0..last by columns 1..ncol; empty until sized.
     class Tabella {
@@ -186,6 +189,7 @@ private:
         bool vuota() const { return v_.empty(); }
         double at(int R, int c) const;
         double& at(int R, int c);
+        bool operator==(const Tabella&) const = default;
 
     private:
         std::size_t indice(int R, int c) const;

@@ -7,7 +7,7 @@ void MessageSink::mostra(const std::string& titolo, const std::string& testo, Ms
     show(Messaggio{titolo, testo, icona});
 }
 
-bool MessageSink::chiedi(const std::string&, const std::string&) { return false; }
+bool MessageSink::chiedi(const std::string&, const std::string&, MsgIcon) { return false; }
 
 void MessageSink::beginOperation() {
     if (depth_++ == 0) shown_.clear();
@@ -17,8 +17,8 @@ void MessageSink::endOperation() {
     if (depth_ > 0 && --depth_ == 0) shown_.clear();
 }
 
-bool RecordingSink::chiedi(const std::string& titolo, const std::string& testo) {
-    domande.push_back(Messaggio{titolo, testo, MsgIcon::Question});
+bool RecordingSink::chiedi(const std::string& titolo, const std::string& testo, MsgIcon icona) {
+    domande.push_back(Messaggio{titolo, testo, icona});
     return risposta;
 }
 

@@ -27,8 +27,12 @@ public:
     // in that operation is not shown again.
     void mostra(const std::string& titolo, const std::string& testo, MsgIcon icona);
 
-    // Yes/No question; the default sink answers No.
-    virtual bool chiedi(const std::string& titolo, const std::string& testo);
+    // Yes/No question with the question icon; the default sink answers No.
+    bool chiedi(const std::string& titolo, const std::string& testo) {
+        return chiedi(titolo, testo, MsgIcon::Question);
+    }
+    // The same with the given icon (NoIcon: a question shown without one).
+    virtual bool chiedi(const std::string& titolo, const std::string& testo, MsgIcon icona);
 
     void beginOperation();
     void endOperation();
@@ -46,8 +50,9 @@ class RecordingSink : public MessageSink {
 public:
     std::vector<Messaggio> messaggi;
     bool risposta = false;  // answer to questions
-    bool chiedi(const std::string& titolo, const std::string& testo) override;
-    std::vector<Messaggio> domande;
+    using MessageSink::chiedi;
+    bool chiedi(const std::string& titolo, const std::string& testo, MsgIcon icona) override;
+    std::vector<Messaggio> domande;  // the questions asked, with their icons
 
 protected:
     void show(const Messaggio& m) override { messaggi.push_back(m); }

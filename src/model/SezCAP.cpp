@@ -260,6 +260,10 @@ void SezCAP::OrdinaLivelli() {
     for (int i = n + 1; i <= Nl; ++i)
         for (int c = 1; c <= ColonneAf; ++c) setAf(i, c, 0);
     Nl = n;
+    OrdinaPerQuota();
+}
+
+void SezCAP::OrdinaPerQuota() {
     // Exchange sort of neighbours: levels at equal height keep their order.
     for (int m = Nl; m >= 1; --m)
         for (int j = 1; j < m; ++j)

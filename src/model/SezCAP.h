@@ -119,6 +119,8 @@ public:
     double NTrf() const;             // total number of strands
     // Drops bar levels without bars or without diameter and sorts the rest by height.
     void OrdinaLivelli();
+    // Sorts bar levels 1..Nl by height, lowest first; levels at equal height keep their order.
+    void OrdinaPerQuota();
 
     // Elastic sums about the top edge for the linear stress state (sigC, Xs) of the
     // layer stack and (SigG, Xg) of the second stack; clears column 5 of Cg.

@@ -16,6 +16,7 @@
 #include <cmath>
 #include <optional>
 
+#include "app/FormGeometry.h"
 #include "model/Canvas.h"
 #include "model/MessageSink.h"
 #include "model/Tools.h"
@@ -168,7 +169,8 @@ frm_PrinterPreview::frm_PrinterPreview(std::unique_ptr<cPrinterPreview> engine, 
     connect(HS_, &QScrollBar::valueChanged, this, [this](int v) { PCT_->move(v, PCT_->y()); });
     connect(VS_, &QScrollBar::valueChanged, this, [this](int v) { PCT_->move(PCT_->x(), v); });
 
-    if (QScreen* s = QGuiApplication::primaryScreen()) setGeometry(s->availableGeometry());
+    // The whole screen, frame included.
+    AdattaAlloSchermo(this, AreaSchermo(this).size());
 }
 
 frm_PrinterPreview::~frm_PrinterPreview() { PCT_->mostra(nullptr, 0); }

@@ -226,3 +226,58 @@ TEST(CasellaNumerica, ABoxLeftUnchangedStoresNothing) {
     EXPECT_DOUBLE_EQ(m.valore, 1.13);
     EXPECT_EQ(m.uscite, 2);
 }
+
+TEST(CasellaNumerica, ANameBoxHandsOverItsTextOnlyWhenChanged) {
+    Modulo m(2);
+    CasellaNumerica* a = m.caselle[0];
+    QString nome = "VXM";
+    int consegne = 0;
+    a->memorizza = [](double) { FAIL() << "a name box reads no number"; };
+    a->memorizzaTesto = [&](const QString& t) {
+        nome = t;
+        ++consegne;
+    };
+    a->testoEntrata = [&] { return nome; };
+    a->testoUscita = [&] { return nome; };
+    a->setFocus();
+    m.ok->setFocus();  // left unchanged: nothing handed over
+    EXPECT_EQ(consegne, 0);
+    m.scrivi(a, "Tessuto 2 / 300");
+    m.ok->setFocus();
+    EXPECT_EQ(consegne, 1);
+    EXPECT_EQ(nome, "Tessuto 2 / 300");
+    EXPECT_EQ(m.uscite, 2);  // the leaving steps ran both times
+}
+
+TEST(CasellaNumerica, ARowEditorDecidesBeforeTheArrowsMove) {
+    Modulo m;
+    auto [a, b, c] = m.caselle;
+    CasellaNumerica::Concatena({a, b, c}, true);
+    QList<bool> chieste;
+    // Up is refused (the first row has none above), Down goes on.
+    a->primaDiSpostare = [&](bool giu) {
+        chieste << giu;
+        return giu;
+    };
+    a->setFocus();
+    QTest::keyClick(a, Qt::Key_Up);
+    EXPECT_EQ(QApplication::focusWidget(), a);
+    EXPECT_EQ(m.uscite, 0);
+    QTest::keyClick(a, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), b);
+    EXPECT_EQ(chieste, QList<bool>({false, true}));
+}
+
+TEST(CasellaNumerica, LeavingTheBoxOfAWindowReadsWhatWasTyped) {
+    // A window acting on its data without taking the focus (a shortcut, its close box)
+    // first has the box being edited read.
+    Modulo m;
+    CasellaNumerica* a = m.caselle[0];
+    m.scrivi(a, "3");
+    CasellaNumerica::LasciaCasella(&m.w);
+    EXPECT_DOUBLE_EQ(m.valore, 3);
+    EXPECT_EQ(m.uscite, 1);
+    EXPECT_FALSE(a->hasFocus());
+    CasellaNumerica::LasciaCasella(&m.w);  // nothing being edited: nothing happens
+    EXPECT_EQ(m.uscite, 1);
+}

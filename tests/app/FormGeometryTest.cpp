@@ -20,8 +20,27 @@
 #include "app/Informazioni.h"
 #include "app/InizFrm.h"
 #include "app/Verifiche.h"
-#include "model/Tools.h"
 #include "project/ProgettoDiProva.h"
+#include "input/ArmaturaFrm.h"
+#include "input/InpGeom.h"
+#include "input/SollFrm.h"
+#include "materials/ui/CNR1frm.h"
+#include "materials/ui/CNRfrm.h"
+#include "materials/ui/Carbonio1.h"
+#include "materials/ui/ClsStd.h"
+#include "materials/ui/OptionFrm.h"
+#include "materials/ui/tipologie.h"
+#include "model/Tools.h"
+#include "report/NuoveStampe.h"
+#include "report/PrintFrm.h"
+#include "report/PrintFrm_D.h"
+#include "report/Stampe.h"
+#include "strengthening/ArchivioFrm.h"
+#include "strengthening/DelFrm.h"
+#include "strengthening/InpAllArm.h"
+#include "strengthening/TipoRinfTaglio.h"
+
+#include <QTemporaryDir>
 
 using namespace miradux;
 
@@ -163,6 +182,25 @@ TEST(FormGeometry, EveryWindowFitsALaptopScreenAndNoGridValueIsCut) {
     bool viste = false;
     finestre.push_back(std::make_unique<Avvertenze>(viste, &main));
     finestre.push_back(std::make_unique<Informazioni>("Quorin_P MIRADUX2.1", &main));
+    // The data dialogs, their reference windows and the print windows.
+    finestre.push_back(std::make_unique<ClsStd>(P, &main));
+    finestre.push_back(std::make_unique<Carbonio1>(P, &main));
+    finestre.push_back(std::make_unique<OptionFrm>(P.Materiali(), &main));
+    finestre.push_back(std::make_unique<CNRfrm>(&main));
+    finestre.push_back(std::make_unique<CNR1frm>(&main));
+    finestre.push_back(std::make_unique<tipologie>(&main));
+    finestre.push_back(std::make_unique<InpGeom>(P, &main, true));
+    finestre.push_back(std::make_unique<ArmaturaFrm>(P, &main));
+    finestre.push_back(std::make_unique<SollFrm>(P, &main));
+    finestre.push_back(std::make_unique<InpAllArm>(P, &main, true));
+    finestre.push_back(std::make_unique<DelFrm>(P, &main));
+    finestre.push_back(std::make_unique<TipoRinfTaglio>(P, &main));
+    QTemporaryDir cartella;
+    finestre.push_back(std::make_unique<ArchivioFrm>(P, &main, cartella.path().toStdString()));
+    Stampe& st = main.stampe();
+    finestre.push_back(std::make_unique<PrintFrm_D>(P, st.stato(), st.stampante(), sink, &main));
+    finestre.push_back(std::make_unique<PrintFrm>(P, st.stato(), st.stampante(), sink, cartella.path(), &main));
+    finestre.push_back(std::make_unique<frmAttesa>(&main));
     for (const auto& d : finestre) {
         SCOPED_TRACE(d->objectName().toStdString() + " " + d->windowTitle().toStdString());
         d->show();
@@ -171,4 +209,12 @@ TEST(FormGeometry, EveryWindowFitsALaptopScreenAndNoGridValueIsCut) {
         for (const auto* g : d->findChildren<GrigliaRisultati*>()) EXPECT_EQ(celleTagliate(*g), "");
         d->hide();
     }
+
+    // The report preview, on the chapters of the run.
+    v.close();
+    st.Stampa();
+    ASSERT_TRUE(st.anteprima());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(fuoriSchermo(*st.anteprima()), "");
+    st.ChiudiAnteprima();
 }

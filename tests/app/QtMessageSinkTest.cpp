@@ -42,3 +42,32 @@ TEST(QtMessageSink, MessageBoxesAreWideEnoughForTheirWholeTitle) {
         EXPECT_GE(larghezza, QFontMetrics(f).horizontalAdvance(c.titolo) + 100);
     }
 }
+
+TEST(QtMessageSink, ACarriageReturnBreaksTheLine) {
+    QtMessageSink sink;
+    QString testo;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        testo = box->text();
+        box->button(QMessageBox::Ok)->click();
+    });
+    sink.mostra("Attenzione!", "Il passo fra le strisce\rdovrà essere p <= 30.00\r\nfine", MsgIcon::Warning);
+    EXPECT_EQ(testo, "Il passo fra le strisce\ndovrà essere p <= 30.00\nfine");
+}
+
+TEST(QtMessageSink, AQuestionShowsTheIconItIsGiven) {
+    for (const MsgIcon i : {MsgIcon::Question, MsgIcon::NoIcon}) {
+        QtMessageSink sink;
+        QMessageBox::Icon vista = QMessageBox::Warning;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            vista = box->icon();
+            box->button(QMessageBox::Yes)->click();
+        });
+        const bool si = i == MsgIcon::Question ? sink.chiedi("Attenzione", "Vuoi?") : sink.chiedi("Attenzione", "Vuoi?", i);
+        EXPECT_TRUE(si);
+        EXPECT_EQ(vista, i == MsgIcon::Question ? QMessageBox::Question : QMessageBox::NoIcon);
+    }
+}

@@ -331,9 +331,14 @@ TEST_F(Trave, FibraCasiSenzaContributo) {
     EXPECT_NEAR(T.Ffd, FfdAtteso, 1e-2);
     EXPECT_NEAR(T.Le, LeAtteso, 1e-3);
     EXPECT_NEAR(T.Fed, FfdAtteso, 1e-2);  // sin 0 = 0: no reduction
-    // Fibres along the axis the other way (180°) are no better.
-    T.beta = 180 * Grado;
-    EXPECT_EQ(fibra(0.45), 0);
+    // Fibres along the axis the other way (180°) are no better, nor a full turn, whose sine
+    // (4e-13 with the program's π) is positive: the same null angle the dialog warns about.
+    for (double gradi : {180.0, 360.0, 720.0}) {
+        T.beta = gradi * Grado;
+        EXPECT_TRUE(TAGLIO::AngoloNullo(T.beta)) << gradi;
+        EXPECT_EQ(fibra(0.45), 0) << gradi;
+    }
+    EXPECT_FALSE(TAGLIO::AngoloNullo(1e-6));
     T.beta = Teta45;
 
     // A layout outside 1..6 gives nothing and keeps the last stress.

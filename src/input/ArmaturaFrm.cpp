@@ -1,0 +1,85 @@
+#include "input/ArmaturaFrm.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "app/CasellaNumerica.h"
+#include "app/FormGeometry.h"
+#include "checks/TAGLIO.h"
+#include "input/ArmaturaTaglio.h"
+#include "input/Conferme.h"
+#include "input/Controlli.h"
+#include "input/LivelliArmatura.h"
+#include "input/Precompressione.h"
+#include "project/Progetto.h"
+
+namespace miradux {
+
+namespace {
+constexpr int SchedaLivelli = 0, SchedaTaglio = 1, SchedaPrecompressione = 2;
+}
+
+ArmaturaFrm::ArmaturaFrm(Progetto& P, QWidget* parent) : QDialog(parent), P_(P) {
+    setObjectName("ArmaturaFrm");
+    setWindowTitle("Armatura");
+    auto* tutto = new QVBoxLayout(this);
+    SSTab1_ = new QTabWidget(this);
+    SSTab1_->setObjectName("SSTab1");
+    livelli_ = new LivelliArmatura(P_);
+    taglio_ = new ArmaturaTaglio(P_);
+    prec_ = new Precompressione(P_);
+    SSTab1_->addTab(livelli_, "Armatura  ordinaria a flessione");
+    SSTab1_->addTab(taglio_, "Armatura a taglio");
+    SSTab1_->addTab(prec_, "Precompressione");
+    tutto->addWidget(SSTab1_);
+    auto* piede = new QHBoxLayout;
+    piede->addStretch(1);
+    QPushButton* ok = NuovoPulsante(this, "&OK", "Ok");
+    connect(ok, &QPushButton::clicked, this, &ArmaturaFrm::Ok_Click);
+    piede->addWidget(ok);
+    tutto->addLayout(piede);
+
+    // Opening: the three tabs from the stored model.
+    livelli_->apri();
+    prec_->apri();
+    // The tension steel is set again by OK; the compression steel is not given here.
+    TAGLIO& T = P_.VerTaglio();
+    T.Asl = 0;
+    T.Acs = 0;
+    taglio_->apri();
+    connect(SSTab1_, &QTabWidget::currentChanged, this, &ArmaturaFrm::SSTab1_Click);
+    AdattaAlloSchermo(this, sizeHint());
+}
+
+void ArmaturaFrm::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (attivato_) return;
+    attivato_ = true;
+    livelli_->attiva();
+    taglio_->attiva();
+    prec_->attiva();
+    SSTab1_->setCurrentIndex(SchedaLivelli);
+    livelli_->numeroBarre()->setFocus(Qt::OtherFocusReason);
+}
+
+void ArmaturaFrm::SSTab1_Click(int scheda) {
+    switch (scheda) {
+    case SchedaLivelli: livelli_->mostra(); break;
+    case SchedaTaglio: taglio_->mostra(); break;
+    case SchedaPrecompressione: prec_->mostra(); break;
+    default: break;
+    }
+}
+
+void ArmaturaFrm::Ok_Click() {
+    CasellaNumerica::LasciaCasella(this);
+    // A Yes to the strand-stress question keeps the dialog open for the correction.
+    if (!ConfermaArmatura(P_, MessaggiDi(P_))) return;
+    accept();
+}
+
+void ArmaturaFrm::reject() { Ok_Click(); }
+
+}  // namespace miradux

@@ -1,0 +1,47 @@
+#pragma once
+// The existing steel of the section, on three tabs: ordinary bar levels, shear
+// reinforcement and prestressing. Each field stores its value when it is left; OK (and the
+// close box) cleans up the bar levels, recomputes the geometric properties, gives the shear
+// object its section values, sets the prestress moment, checks the shear-set spacings and
+// discards the results.
+
+#include <QDialog>
+
+class QTabWidget;
+
+namespace miradux {
+
+struct Progetto;
+class ArmaturaTaglio;
+class LivelliArmatura;
+class Precompressione;
+
+class ArmaturaFrm : public QDialog {
+    Q_OBJECT
+public:
+    explicit ArmaturaFrm(Progetto& P, QWidget* parent = nullptr);
+
+    LivelliArmatura* livelli() const { return livelli_; }
+    ArmaturaTaglio* taglio() const { return taglio_; }
+    Precompressione* precompressione() const { return prec_; }
+
+public slots:
+    // The close box and Esc confirm as OK does.
+    void reject() override;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void Ok_Click();
+    void SSTab1_Click(int scheda);
+
+    Progetto& P_;
+    bool attivato_ = false;
+    QTabWidget* SSTab1_ = nullptr;
+    LivelliArmatura* livelli_ = nullptr;
+    ArmaturaTaglio* taglio_ = nullptr;
+    Precompressione* prec_ = nullptr;
+};
+
+}  // namespace miradux

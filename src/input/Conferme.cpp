@@ -1,0 +1,126 @@
+#include "input/Conferme.h"
+
+#include "checks/Delaminazione.h"
+#include "checks/TAGLIO.h"
+#include "input/Livelli.h"
+#include "materials/MATERIALI.h"
+#include "model/MessageSink.h"
+#include "model/SezCAP.h"
+#include "model/Tools.h"
+#include "project/Progetto.h"
+
+namespace miradux {
+
+namespace {
+
+constexpr double TerzoRapporto = 0.8;   // third argument of the property table, unused
+constexpr double PassoStaffeMax = 0.33;  // m, largest stirrup spacing counted
+constexpr double RapportoStaffe = 0.8;   // largest stirrup spacing over d
+constexpr double RapportoFerri = 1.2;    // largest bent-bar spacing over d
+
+// The effective depth of the shear check for the sign of the design moment.
+double Profondita(const Progetto& P) {
+    const SezCAP& S = P.Sezione();
+    return P.Msd >= 0 ? S.HuI() : S.HuS();
+}
+
+// A spacing s beyond the limit; a spacing equal to it (within the shared tolerance) passes.
+bool Oltre(double s, double limite) { return !MinUg(s, limite); }
+
+}  // namespace
+
+MessageSink& MessaggiDi(Progetto& P) {
+    static NullSink nessuno;
+    return P.Messaggi ? *P.Messaggi : nessuno;
+}
+
+bool HaContorno(const Progetto& P) {
+    const SezCAP& S = P.Sezione();
+    return S.Nt >= 1 && S.Tr(1, 1) * S.Tr(1, 3) > 0;
+}
+
+void CalcolaProprieta(Progetto& P) {
+    const MATERIALI& M = P.Materiali();
+    P.Sezione().Cageo(M.Mf(2), M.mp(2), TerzoRapporto, M.mr);
+}
+
+void ConfermaGeometria(Progetto& P, bool traveSpessore, MessageSink& sink) {
+    SezCAP& S = P.Sezione();
+    TAGLIO& T = P.VerTaglio();
+    // A section with a height is brought into line at once, also before the input data
+    // were first confirmed.
+    const bool allinea = P.CalcEseguito(1) || S.Htot() > 0;
+    if (allinea && PulisciLivelli(S, false) > 0) sink.mostra(TitoloPulizia, TestoPuliziaGeometria, MsgIcon::Warning);
+    // After the clean-up, so that no removed level stays in the properties.
+    CalcolaProprieta(P);
+    if (allinea) {
+        T.Bw = S.Bsmn();
+        T.Ac = S.Cg(1, 1);
+        T.Hu = Profondita(P);
+        CalcDelam(S, P.Materiali(), P.SezInterm);
+    }
+    if (S.Forma > 0) T.OkSol = false;
+    S.TraveSpessore = traveSpessore;
+    P.ControllaDati();
+    P.AzzeraCalcolo();
+}
+
+bool ConfermaArmatura(Progetto& P, MessageSink& sink) {
+    SezCAP& S = P.Sezione();
+    TAGLIO& T = P.VerTaglio();
+    const bool contorno = HaContorno(P);
+    if (contorno && PulisciLivelli(S, true) > 0) sink.mostra(TitoloPulizia, TestoPuliziaArmatura, MsgIcon::Warning);
+    CalcolaProprieta(P);
+    if (contorno) {
+        P.ControllaDati();
+        if (S.Np > 0 && P.Pfin == 0 && sink.chiedi(TitoloTrefoli, DomandaTrefoli, MsgIcon::NoIcon)) return false;
+        T.CalcBw(S);
+        T.Ac = S.Cg(1, 1);
+        const bool positivo = P.Msd >= 0;
+        T.Hu = Profondita(P);
+        if (S.Nl > 0) T.Asl = S.Af(positivo ? 1 : S.Nl, 5);
+        P.Mprec = P.Pfin * (S.di(P.PrecTrefoli) - S.Cg(3, 1));
+    }
+    VerificaPassi(P, sink);
+    P.AzzeraCalcolo();
+    return true;
+}
+
+void ConfermaSollecitazioni(Progetto& P) {
+    P.VerTaglio().Hu = Profondita(P);
+    P.AzzeraCalcolo();
+}
+
+void VerificaPassi(Progetto& P, MessageSink& sink) {
+    TAGLIO& T = P.VerTaglio();
+    T.Hu = Profondita(P);
+    P.DatiSalvati = false;
+    T.CalcAswt();
+    P.setCalcEseguito(3, false);
+    if (!T.NoStaffe) {
+        const double d = T.Hu;
+        for (int k = 1; k <= RigheTaglio; ++k) {
+            const double s = T.St(k, 2);
+            const char* testo = Oltre(s, RapportoStaffe * d) ? PassoStaffeD
+                                : Oltre(s, PassoStaffeMax)   ? PassoStaffe33
+                                                             : nullptr;
+            if (!testo) continue;
+            sink.mostra(TitoloPassi, testo, MsgIcon::Warning);
+            T.NoStaffe = true;
+            T.PassoStaffeKO = true;
+            break;
+        }
+        T.NoFerriP = false;
+        for (int k = 1; k <= RigheTaglio; ++k) {
+            if (!Oltre(T.Fp(k, 2), RapportoFerri * d)) continue;
+            sink.mostra(TitoloPassi, PassoFerriPiegati, MsgIcon::Warning);
+            T.NoFerriP = true;
+            break;
+        }
+    }
+    T.CalcAswt();
+    if (T.AswSt == 0) T.NoStaffe = true;
+    if (T.AswFp == 0) T.NoFerriP = true;
+}
+
+}  // namespace miradux

@@ -1,0 +1,54 @@
+#pragma once
+// What confirming the outline, reinforcement and design-action dialogs does to the
+// project: the bar levels cleaned up, the geometric properties, the shear object's
+// section values, the prestress moment, the spacing check of the shear sets and the
+// discarding of the results. Warnings and questions go to the sink.
+
+#include <string>
+
+namespace miradux {
+
+struct Progetto;
+class MessageSink;
+
+inline constexpr const char* TitoloPulizia = "ATTENZIONE!";
+inline constexpr const char* TestoPuliziaGeometria = "Le armature non comprese nella sezione saranno eliminate";
+inline constexpr const char* TestoPuliziaArmatura =
+    "le armature non interne alla sezione saranno eliminate o di area nulla";
+inline constexpr const char* TitoloTrefoli = "Attenzione";
+inline constexpr const char* DomandaTrefoli = "Non è stata definita la tensione nei trefoli. Vuoi rivedere i dati?";
+inline constexpr const char* TitoloPassi = "Attenzione!";
+inline constexpr const char* PassoStaffeD =
+    "Passo delle staffe > 0.8 d : l'armatura a taglio sarà considerara non efficace";
+inline constexpr const char* PassoStaffe33 =
+    "Passo delle staffe >  33cm : l'armatura a taglio sarà considerara non efficace";
+inline constexpr const char* PassoFerriPiegati =
+    "Passo dei ferri piegati >  1.2 d: il programma non terrà conto del loro contributo nel calcolo del "
+    "taglio resistente";
+
+// Where the input dialogs send their warnings and questions: the project's sink, or one
+// that shows nothing and answers No.
+MessageSink& MessaggiDi(Progetto& P);
+
+// The top layer has a top width and a height.
+bool HaContorno(const Progetto& P);
+
+// The section's property table from its layers, levels and strengthening, with the
+// materials' stage-2 ratios; all zero while no layer is complete.
+void CalcolaProprieta(Progetto& P);
+
+// The outline's confirmation. traveSpessore: the state of "Trave in spessore di solaio".
+void ConfermaGeometria(Progetto& P, bool traveSpessore, MessageSink& sink);
+
+// The reinforcement dialog's confirmation. False when strand levels have no final force
+// and the user answers that he wants to revise the data: the dialog stays open.
+bool ConfermaArmatura(Progetto& P, MessageSink& sink);
+
+// The design-action dialog's confirmation: the shear depth follows the sign of Msd.
+void ConfermaSollecitazioni(Progetto& P);
+
+// The spacing check of the stirrup and bent-bar sets against the effective depth d:
+// stirrups above 0.8 d or 33 cm and bent bars above 1.2 d are not counted, with a warning.
+void VerificaPassi(Progetto& P, MessageSink& sink);
+
+}  // namespace miradux

@@ -1,0 +1,57 @@
+#pragma once
+// The row tables that the input dialogs edit: layers of the outline, bar levels, strand
+// levels and shear sets. Counts of the rows in use, deletion of a row, the clean-up of the
+// bar levels at confirmation, and the lines of the dialogs' lists.
+
+#include <string>
+
+namespace miradux {
+
+class SezCAP;
+class TAGLIO;
+
+// Rows of the layer table that a generic outline may use, of the bar and strand tables,
+// of the stirrup and bent-bar tables, and the sets of each kind that the dialog edits.
+inline constexpr int MaxStrati = 50;
+inline constexpr int MaxLivelli = 20;
+inline constexpr int RigheTaglio = 4;
+inline constexpr int MaxStaffe = 4;
+inline constexpr int MaxFerriPiegati = 1;
+
+// Nt: the last layer with any of top width, bottom width, height non-zero (zero layers
+// before it stay in the outline).
+void CalcNt(SezCAP& S);
+// Nl: the last bar level with any of bars, diameter, height non-zero.
+void CalcNl(SezCAP& S);
+// Np: the last strand level with strands, height and area all non-zero.
+void CalcNp(SezCAP& S);
+
+// Area of a bar level from its count and diameter (m²).
+double AreaLivello(double barre, double diametro);
+
+// Deletes bar level `cur` (levels above it move down one row) and keeps cur within the
+// levels left, at least 1. False, and nothing changed, when cur is not a level in use.
+bool EliminaLivello(SezCAP& S, int& cur);
+// The same for strand level `cur`, the strand type moving with its level.
+bool EliminaLivelloTrefoli(SezCAP& S, int& cur);
+// The same for shear set `cur` of the stirrups (staffe) or of the bent bars: the sets
+// after it move up, the last one of the kind is emptied, cur goes back by one (at least 1).
+bool EliminaSetTaglio(TAGLIO& T, bool staffe, int& cur);
+
+// Removes the bar levels that lie outside the section (height at or above the total
+// height, and with quotaZero also height 0) or have no area, then sorts the rest by
+// height, lowest first. Returns how many levels were removed.
+int PulisciLivelli(SezCAP& S, bool quotaZero);
+
+// List lines, in cm and mm: layer i of the outline ("trap. 1:  30.0   30.0100.0": a
+// value of 100 or more follows the one before it without a blank), bar level i
+// ("Livello 1:   2 ø  16  a   4 cm"), strand level i ("4   ø  12.5  a   6 cm"), stirrup
+// set k ("staffatura 1:    ø   8 / 25.0 a   2br.") and bent-bar set k; a set without
+// diameter or without spacing has no line (empty text). Numbers with the decimal separator sep.
+std::string RigaStrato(const SezCAP& S, int i, char sep);
+std::string RigaLivello(const SezCAP& S, int i, char sep);
+std::string RigaTrefoli(const SezCAP& S, int i, char sep);
+std::string RigaStaffe(const TAGLIO& T, int k, char sep);
+std::string RigaFerriPiegati(const TAGLIO& T, int k, char sep);
+
+}  // namespace miradux

@@ -1,0 +1,164 @@
+#include "input/LivelliArmatura.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "app/CasellaNumerica.h"
+#include "app/Numeri.h"
+#include "canvas/PictureBox.h"
+#include "input/Controlli.h"
+#include "input/Livelli.h"
+#include "model/SezCAP.h"
+#include "project/Progetto.h"
+
+namespace miradux {
+
+namespace {
+
+constexpr int Barre = 0, Diametro = 1, Quota = 3;
+
+// A field's value as the level stores it and as the field shows it.
+double mostrato(const SezCAP& S, int cur, int k) {
+    switch (k) {
+    case Barre: return S.Af(cur, 1);
+    case Diametro: return S.Af(cur, 2) * 1000;
+    default: return S.Af(cur, 4) * 100;
+    }
+}
+
+}  // namespace
+
+LivelliArmatura::LivelliArmatura(Progetto& P, QWidget* parent) : QWidget(parent), P_(P) {
+    setObjectName("SchedaLivelli");
+    auto* tutto = new QHBoxLayout(this);
+    auto* sinistra = new QGridLayout;
+    sinistra->addWidget(NuovaEtichetta(this, "Livello ", "Label8(0)"), 0, 0);
+    LivCor_ = NuovoValore(this, "LivCor");
+    sinistra->addWidget(LivCor_, 0, 1);
+    struct Campo {
+        int k;
+        const char* etichetta;
+        const char* nomeEtichetta;
+    };
+    const Campo campi[] = {
+        {Barre, "n. Barre", "Label3(0)"}, {Diametro, "ø (mm)", "Label3(2)"}, {Quota, "d  ", "Label3(3)"}};
+    int riga = 1;
+    for (const Campo& c : campi) {
+        sinistra->addWidget(NuovaEtichetta(this, c.etichetta, c.nomeEtichetta), riga, 0);
+        Livello_[c.k] = NuovaCasella(this, QString("Livello(%1)").arg(c.k), 0, P_.Separatore);
+        sinistra->addWidget(Livello_[c.k], riga, 1);
+        ++riga;
+    }
+    sinistra->addWidget(NuovaEtichetta(this, "cm", "Label1(6)"), 3, 2);
+    ListLiv_ = NuovaLista(this, "ListLiv");
+    ListLiv_->setMinimumWidth(300);
+    sinistra->addWidget(ListLiv_, 4, 0, 1, 3);
+    QPushButton* Command2 = NuovoPulsante(this, "Elimina livello selezionato", "Command2");
+    connect(Command2, &QPushButton::clicked, this, &LivelliArmatura::Command2_Click);
+    sinistra->addWidget(Command2, 5, 0, 1, 3);
+    tutto->addLayout(sinistra);
+
+    auto* destra = new QVBoxLayout;
+    SezGraph_ = NuovaFigura(this, "SezGraph", QSize(260, 260));
+    destra->addWidget(SezGraph_);
+    auto* altezza = new QHBoxLayout;
+    altezza->addWidget(NuovaEtichetta(this, "H sezione  ", "Labe25"));
+    HView_ = NuovoValore(this, "HView", 80);
+    altezza->addWidget(HView_);
+    altezza->addWidget(NuovaEtichetta(this, "cm", "Label1(5)"));
+    altezza->addStretch(1);
+    destra->addLayout(altezza);
+    destra->addStretch(1);
+    tutto->addLayout(destra);
+
+    for (int k : {Barre, Diametro, Quota}) {
+        CasellaNumerica* c = Livello_[k];
+        c->testoEntrata = [this, k] {
+            entrata();
+            return Livello_[k]->text();
+        };
+        c->testoUscita = [this, k] { return Fmt("2.0", mostrato(P_.Sezione(), cur_, k), P_.Separatore); };
+        connect(c, &CasellaNumerica::lasciata, this, [this, k] { lasciata(k); });
+    }
+    Livello_[Barre]->memorizza = [this](double v) { P_.Sezione().setAf(cur_, 1, v); };
+    Livello_[Diametro]->memorizza = [this](double v) {
+        SezCAP& S = P_.Sezione();
+        S.setAf(cur_, 2, v / 1000);
+        S.setAf(cur_, 3, AreaLivello(1, S.Af(cur_, 2)));
+    };
+    Livello_[Quota]->memorizza = [this](double v) { P_.Sezione().setAf(cur_, 4, v / 100); };
+
+    CasellaNumerica::Concatena({Livello_[Barre], Livello_[Diametro], Livello_[Quota]}, true);
+    TastiRighe(Livello_[Barre], Livello_[Quota], cur_, passo_, [] { return MaxLivelli; });
+    AlClic(ListLiv_, [this](int r) {
+        cur_ = r >= 0 ? r + 1 : 1;
+        Livello_[Barre]->setFocus(Qt::MouseFocusReason);
+    });
+}
+
+void LivelliArmatura::apri() {
+    const SezCAP& S = P_.Sezione();
+    cur_ = 1;
+    ListaLivelli();
+    if (S.Nl > 0) {
+        Livello_[Barre]->setText(Fmt("2.0", S.Af(1, 1), P_.Separatore));
+        Livello_[Diametro]->setText(Fmt("2.2", S.Af(1, 2) * 1000, P_.Separatore));
+        Livello_[Quota]->setText(Fmt("2.3", S.Af(1, 4) * 100, P_.Separatore));
+    }
+    disegna();
+    HView_->setText(Fmt("2.2", S.Htot() * 100, P_.Separatore));
+}
+
+void LivelliArmatura::attiva() {
+    LivCor_->setText(Fmt("2.0", cur_, P_.Separatore));
+    if (ListLiv_->count() >= cur_) Evidenzia(ListLiv_, cur_ - 1);
+}
+
+void LivelliArmatura::mostra() {
+    cur_ = 1;
+    Livello_[Barre]->setFocus(Qt::OtherFocusReason);
+}
+
+void LivelliArmatura::entrata() {
+    const SezCAP& S = P_.Sezione();
+    for (int k : {Barre, Diametro, Quota}) Livello_[k]->setText(Fmt("2.0", mostrato(S, cur_, k), P_.Separatore));
+    // A highlight only: the level changes by a click of the user.
+    if (ListLiv_->count() >= cur_) Evidenzia(ListLiv_, cur_ - 1);
+    LivCor_->setText(Fmt("2.0", cur_, P_.Separatore));
+}
+
+void LivelliArmatura::lasciata(int k) {
+    SezCAP& S = P_.Sezione();
+    S.setAf(cur_, 5, AreaLivello(S.Af(cur_, 1), S.Af(cur_, 2)));
+    CalcNl(S);
+    if (k == Quota) ListaLivelli();
+    cur_ = std::clamp(cur_ + passo_, 1, MaxLivelli);
+    passo_ = 0;
+    LivCor_->setText(Fmt("2.0", cur_, P_.Separatore));
+    disegna();
+}
+
+void LivelliArmatura::ListaLivelli() {
+    const SezCAP& S = P_.Sezione();
+    Riempi(ListLiv_, std::min(S.Nl, MaxLivelli), [&S, sep = P_.Separatore](int i) { return RigaLivello(S, i, sep); });
+}
+
+void LivelliArmatura::Command2_Click() {
+    if (!EliminaLivello(P_.Sezione(), cur_)) {
+        QApplication::beep();
+        return;
+    }
+    ListaLivelli();
+    Livello_[Barre]->setFocus(Qt::OtherFocusReason);
+    disegna();
+}
+
+void LivelliArmatura::disegna() { Disegna(P_, SezGraph_); }
+
+}  // namespace miradux

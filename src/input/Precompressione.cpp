@@ -1,0 +1,335 @@
+#include "input/Precompressione.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "app/CasellaNumerica.h"
+#include "app/Numeri.h"
+#include "canvas/PictureBox.h"
+#include "input/Controlli.h"
+#include "input/Livelli.h"
+#include "model/SezCAP.h"
+#include "project/Progetto.h"
+
+namespace miradux {
+
+namespace {
+
+constexpr int Forza = 0, Trefoli = 1;
+
+// The strand types of the list: line, diameter (mm) and area (cm²) of one strand.
+struct Tipo {
+    const char* riga;
+    double diametroMm;
+    double areaCm2;
+};
+constexpr Tipo Tipi[Precompressione::Altro] = {
+    {"1/2\"", 12.5, 0.93},          {"0.6\"", 15.2, 1.39},          {"3/8\"", 9.3, 0.52},
+    {"trecce 3 x 3.00", 6.5, 0.212}, {"trecce 3 x 3.25", 4.8, 0.1192}, {"altro", 0, 0},
+};
+
+bool tipoValido(double t) { return t >= 1 && t <= Precompressione::Altro; }
+
+}  // namespace
+
+double Precompressione::DiametroTipo(int tipo) {
+    return tipo >= 1 && tipo < Altro ? Tipi[tipo - 1].diametroMm / 1000 : 0;
+}
+
+double Precompressione::AreaTipo(int tipo) { return tipo >= 1 && tipo < Altro ? Tipi[tipo - 1].areaCm2 / 10000 : 0; }
+
+Precompressione::Precompressione(Progetto& P, QWidget* parent) : QWidget(parent), P_(P) {
+    setObjectName("SchedaPrecompressione");
+    auto* tutto = new QHBoxLayout(this);
+    auto* sinistra = new QVBoxLayout;
+    tutto->addLayout(sinistra);
+
+    const char* modi[2] = {"Definisci P finale ed Yi", "Definisci trefoli e tensione finale"};
+    for (int k : {Forza, Trefoli}) {
+        PrecOption_[k] =
+            NuovaOpzione(this, modi[k], QString("PrecOption(%1)").arg(k), [this, k] { PrecOption_Click(k); });
+        sinistra->addWidget(PrecOption_[k]);
+    }
+
+    auto* forza = new QGroupBox(this);
+    forza->setObjectName("Frame1");
+    auto* gf = new QGridLayout(forza);
+    gf->addWidget(NuovaEtichetta(forza, "P", "Label1(0)"), 0, 0);
+    PText_ = NuovaCasella(forza, "PText", 0, P_.Separatore);
+    gf->addWidget(PText_, 0, 1);
+    gf->addWidget(NuovaEtichetta(forza, "kN", "Label1(1)"), 0, 2);
+    gf->addWidget(NuovaEtichetta(forza, "Yi", "Label1(3)"), 1, 0);
+    YiText_ = NuovaCasella(forza, "YiText", 0, P_.Separatore);
+    gf->addWidget(YiText_, 1, 1);
+    gf->addWidget(NuovaEtichetta(forza, "cm", "Label1(2)"), 1, 2);
+    gf->setColumnStretch(3, 1);
+    sinistra->addWidget(forza);
+
+    auto* tipologia = new QGroupBox("tipologia trefoli", this);
+    tipologia->setObjectName("Frame2");
+    auto* gt = new QGridLayout(tipologia);
+    auto etichetta = [&](QWidget* f, int i, const char* testo) {
+        Label3_[i] = NuovaEtichetta(f, testo, QString("Label3(%1)").arg(i));
+        return Label3_[i];
+    };
+    gt->addWidget(etichetta(tipologia, 8, "Scelta trefoli"), 0, 0);
+    ListTrf_ = NuovaLista(tipologia, "ListTrf");
+    for (const Tipo& t : Tipi) ListTrf_->addItem(t.riga);
+    // All six types in sight.
+    ListTrf_->setFixedHeight(ListTrf_->sizeHintForRow(0) * Altro + 2 * ListTrf_->frameWidth() + 2);
+    gt->addWidget(ListTrf_, 1, 0, 3, 1);
+    gt->addWidget(etichetta(tipologia, 10, "diametro"), 1, 1);
+    DTrfText_ = NuovaCasella(tipologia, "DTrfText", 0, P_.Separatore);
+    gt->addWidget(DTrfText_, 1, 2);
+    gt->addWidget(etichetta(tipologia, 12, "mm"), 1, 3);
+    gt->addWidget(etichetta(tipologia, 9, "area"), 2, 1);
+    TAtrfText_ = NuovaCasella(tipologia, "TAtrfText", 0, P_.Separatore);
+    gt->addWidget(TAtrfText_, 2, 2);
+    gt->addWidget(etichetta(tipologia, 11, "cm2"), 2, 3);
+    gt->addWidget(etichetta(tipologia, 6, "tensione "), 3, 1);
+    SigText_ = NuovaCasella(tipologia, "SigText", 0, P_.Separatore);
+    gt->addWidget(SigText_, 3, 2);
+    gt->addWidget(NuovaEtichetta(tipologia, "N/mm ²", "UM(2)"), 3, 3);
+    sinistra->addWidget(tipologia);
+
+    auto* disposizione = new QGroupBox("disposizione trefoli", this);
+    disposizione->setObjectName("Frame3");
+    auto* gd = new QGridLayout(disposizione);
+    gd->addWidget(NuovaEtichetta(disposizione, "Livello ", "Label8(1)"), 0, 0);
+    LivCor1_ = NuovoValore(disposizione, "LivCor1");
+    gd->addWidget(LivCor1_, 0, 1);
+    gd->addWidget(etichetta(disposizione, 5, "n. trefoli"), 1, 0);
+    Trefolo_[1] = NuovaCasella(disposizione, "Trefolo(1)", 0, P_.Separatore);
+    gd->addWidget(Trefolo_[1], 1, 1);
+    gd->addWidget(etichetta(disposizione, 4, "d"), 2, 0);
+    Trefolo_[2] = NuovaCasella(disposizione, "Trefolo(2)", 0, P_.Separatore);
+    gd->addWidget(Trefolo_[2], 2, 1);
+    gd->addWidget(etichetta(disposizione, 7, "cm"), 2, 2);
+    LisLivTrf_ = NuovaLista(disposizione, "LisLivTrf");
+    LisLivTrf_->setMaximumHeight(90);
+    gd->addWidget(LisLivTrf_, 0, 3, 3, 1);
+    QPushButton* Command3 = NuovoPulsante(disposizione, "Elimina livello selezionato", "Command3");
+    connect(Command3, &QPushButton::clicked, this, &Precompressione::Command3_Click);
+    gd->addWidget(Command3, 3, 3);
+    gd->setColumnStretch(3, 1);
+    sinistra->addWidget(disposizione);
+
+    auto* destra = new QVBoxLayout;
+    Picture1_ = NuovaFigura(this, "Picture1", QSize(260, 260));
+    destra->addWidget(Picture1_);
+    destra->addStretch(1);
+    tutto->addLayout(destra);
+
+    PText_->testoEntrata = [this] { return Num(P_.Pfin, P_.Separatore); };
+    PText_->memorizza = [this](double v) { P_.Pfin = v; };
+    PText_->testoUscita = [this] { return Fmt("4.2", P_.Pfin, P_.Separatore); };
+    YiText_->testoEntrata = [this] { return Num(P_.Sezione().Yi * 100, P_.Separatore); };
+    YiText_->memorizza = [this](double v) { P_.Sezione().Yi = v / 100; };
+    YiText_->testoUscita = [this] { return Fmt("2.2", P_.Sezione().Yi * 100, P_.Separatore); };
+    SigText_->testoEntrata = [this] { return Num(P_.SigTrf / 1000, P_.Separatore); };
+    SigText_->memorizza = [this](double v) { P_.SigTrf = v * 1000; };
+    SigText_->testoUscita = [this] { return Num(P_.SigTrf / 1000, P_.Separatore); };
+    connect(SigText_, &CasellaNumerica::lasciata, this, [this] { mostraForza(); });
+
+    Trefolo_[1]->memorizza = [this](double v) { P_.Sezione().setAp(cur_, 1, v); };
+    Trefolo_[1]->testoUscita = [this] { return Fmt("2.0", P_.Sezione().Ap(cur_, 1), P_.Separatore); };
+    Trefolo_[2]->memorizza = [this](double v) { P_.Sezione().setAp(cur_, 2, v / 100); };
+    Trefolo_[2]->testoUscita = [this] { return Fmt("2.0", P_.Sezione().Ap(cur_, 2) * 100, P_.Separatore); };
+    for (int k = 1; k <= 2; ++k) {
+        Trefolo_[k]->testoEntrata = [this, k] {
+            entrata();
+            return Trefolo_[k]->text();
+        };
+        connect(Trefolo_[k], &CasellaNumerica::lasciata, this, [this, k] { lasciata(k); });
+    }
+
+    // The user's own strand: the values go to the current level; its area and the force
+    // follow when a level field is next left.
+    DTrfText_->memorizza = [this](double v) {
+        DiamTrf_ = v / 1000;
+        P_.Sezione().setAp(cur_, 3, DiamTrf_);
+    };
+    DTrfText_->testoUscita = [this] { return Num(P_.Sezione().Ap(cur_, 3) * 1000, P_.Separatore); };
+    TAtrfText_->memorizza = [this](double v) {
+        AreaTrf_ = v / 10000;
+        P_.Sezione().setAp(cur_, 4, AreaTrf_);
+    };
+    TAtrfText_->testoUscita = [this] { return Num(P_.Sezione().Ap(cur_, 4) * 10000, P_.Separatore); };
+    for (CasellaNumerica* c : {DTrfText_, TAtrfText_})
+        connect(c, &CasellaNumerica::lasciata, this, [this] { ListaLivelli(); });
+
+    CasellaNumerica::Concatena({PText_, YiText_}, true);
+    CasellaNumerica::Concatena({DTrfText_, TAtrfText_}, true);
+    SigText_->setVicini(nullptr, Trefolo_[1]);
+    Trefolo_[1]->setVicini(Trefolo_[2], Trefolo_[2]);
+    Trefolo_[2]->setVicini(Trefolo_[1], Trefolo_[1]);
+    TastiRighe(Trefolo_[1], Trefolo_[2], cur_, passo_, [] { return MaxLivelli; });
+
+    AlClic(ListTrf_, [this](int r) { ListTrf_Click(r); });
+    AlClic(LisLivTrf_, [this](int r) {
+        if (!P_.PrecTrefoli) return;
+        cur_ = r >= 0 ? r + 1 : 1;
+        Trefolo_[1]->setFocus(Qt::MouseFocusReason);
+    });
+}
+
+void Precompressione::apri() {
+    const SezCAP& S = P_.Sezione();
+    cur_ = 1;
+    passo_ = 0;
+    ListaLivelli();
+    TipoTrf_ = 1;
+    if (S.Np > 0) {
+        Trefolo_[1]->setText(Fmt("2.0", S.Ap(1, 1), P_.Separatore));
+        Trefolo_[2]->setText(Fmt("2.2", S.Ap(1, 2) * 100, P_.Separatore));
+        if (tipoValido(S.Ap(1, 6))) TipoTrf_ = static_cast<int>(S.Ap(1, 6));
+    }
+    disegna();
+    mostraQuota();
+    PText_->setText(Fmt("4.2", P_.Pfin, P_.Separatore));
+    SigText_->setText(Fmt("4.2", P_.SigTrf / 1000, P_.Separatore));
+}
+
+void Precompressione::attiva() {
+    sposta_ = false;
+    const int k = P_.PrecTrefoli ? Trefoli : Forza;
+    if (!PrecOption_[k]->isChecked()) PrecOption_[k]->setChecked(true);
+    sposta_ = true;
+}
+
+void Precompressione::mostra() {
+    cur_ = 1;
+    const SezCAP& S = P_.Sezione();
+    TipoTrf_ = S.Np > 0 && tipoValido(S.Ap(1, 6)) ? static_cast<int>(S.Ap(1, 6)) : 1;
+    // The user's own type carries the values of level 1; the table's types their own.
+    DiamTrf_ = TipoTrf_ == Altro ? S.Ap(1, 3) : DiametroTipo(TipoTrf_);
+    AreaTrf_ = TipoTrf_ == Altro ? S.Ap(1, 4) : AreaTipo(TipoTrf_);
+    Evidenzia(ListTrf_, TipoTrf_ - 1);
+    mostraTipo();
+    LivCor1_->setText(Fmt("2.0", cur_, P_.Separatore));
+    // In force mode the level fields are off: the force takes the focus.
+    if (Trefolo_[1]->isEnabled())
+        Trefolo_[1]->setFocus(Qt::OtherFocusReason);
+    else
+        PText_->setFocus(Qt::OtherFocusReason);
+}
+
+void Precompressione::PrecOption_Click(int k) {
+    const bool trefoli = k == Trefoli;
+    SezCAP& S = P_.Sezione();
+    P_.PrecTrefoli = trefoli;
+    PText_->setEnabled(!trefoli);
+    YiText_->setEnabled(!trefoli);
+    for (QWidget* w : std::initializer_list<QWidget*>{SigText_, Trefolo_[1], Trefolo_[2], ListTrf_})
+        w->setEnabled(trefoli);
+    for (int i = 4; i <= 8; ++i) Label3_[i]->setEnabled(trefoli);
+    if (trefoli) {
+        // The strand levels kept while the force was given count again.
+        CalcNp(S);
+        ListaLivelli();
+        mostraForza();
+    } else {
+        ListaLivelli();
+        // The strand rows stay, out of use.
+        S.Np = 0;
+    }
+    disegna();
+    mostraQuota();
+    if (sposta_) (trefoli ? SigText_ : PText_)->setFocus(Qt::OtherFocusReason);
+}
+
+void Precompressione::ListTrf_Click(int riga) {
+    if (riga < 0 || riga >= Altro) return;
+    SezCAP& S = P_.Sezione();
+    TipoTrf_ = riga + 1;
+    S.setAp(cur_, 6, TipoTrf_);
+    if (TipoTrf_ == Altro) {
+        // The level keeps its diameter and area until the user's own are typed.
+        mostraTipo();
+        DTrfText_->setText("");
+        TAtrfText_->setText("");
+        TAtrfText_->setFocus(Qt::MouseFocusReason);
+        return;
+    }
+    DiamTrf_ = DiametroTipo(TipoTrf_);
+    AreaTrf_ = AreaTipo(TipoTrf_);
+    S.setAp(cur_, 3, DiamTrf_);
+    S.setAp(cur_, 4, AreaTrf_);
+    S.setAp(cur_, 5, S.Ap(cur_, 1) * AreaTrf_);
+    disegna();
+    mostraTipo();
+    ListaLivelli();
+}
+
+// The own-value boxes: open for the user's own type, showing the current type otherwise.
+void Precompressione::mostraTipo() {
+    const bool altro = TipoTrf_ == Altro;
+    DTrfText_->setEnabled(altro);
+    TAtrfText_->setEnabled(altro);
+    DTrfText_->setText(Fmt("2.3", DiamTrf_ * 1000, P_.Separatore));
+    TAtrfText_->setText(Fmt("2.3", AreaTrf_ * 10000, P_.Separatore));
+}
+
+void Precompressione::entrata() {
+    const SezCAP& S = P_.Sezione();
+    Trefolo_[1]->setText(Fmt("2.0", S.Ap(cur_, 1), P_.Separatore));
+    Trefolo_[2]->setText(Fmt("2.0", S.Ap(cur_, 2) * 100, P_.Separatore));
+    TAtrfText_->setText(Fmt("2.2", S.Ap(cur_, 4) * 10000, P_.Separatore));
+    DTrfText_->setText(Fmt("2.2", S.Ap(cur_, 3) * 1000, P_.Separatore));
+    // A highlight only: the level changes by a click of the user.
+    if (LisLivTrf_->count() >= cur_) Evidenzia(LisLivTrf_, cur_ - 1);
+    LivCor1_->setText(Fmt("2.0", cur_, P_.Separatore));
+}
+
+void Precompressione::lasciata(int k) {
+    SezCAP& S = P_.Sezione();
+    // A new level takes the diameter and area of the current type.
+    if (S.Ap(cur_, 3) == 0) S.setAp(cur_, 3, DiamTrf_);
+    if (S.Ap(cur_, 4) == 0) S.setAp(cur_, 4, AreaTrf_);
+    S.setAp(cur_, 5, S.Ap(cur_, 1) * S.Ap(cur_, 4));
+    CalcNp(S);
+    if (k == 2) ListaLivelli();
+    cur_ = std::clamp(cur_ + passo_, 1, MaxLivelli);
+    passo_ = 0;
+    LivCor1_->setText(Fmt("2.0", cur_, P_.Separatore));
+    disegna();
+    mostraQuota();
+    mostraForza();
+}
+
+void Precompressione::ListaLivelli() {
+    const SezCAP& S = P_.Sezione();
+    Riempi(LisLivTrf_, std::min(S.Np, MaxLivelli), [&S, sep = P_.Separatore](int i) { return RigaTrefoli(S, i, sep); });
+}
+
+void Precompressione::Command3_Click() {
+    if (!EliminaLivelloTrefoli(P_.Sezione(), cur_)) {
+        QApplication::beep();
+        return;
+    }
+    ListaLivelli();
+    Trefolo_[1]->setFocus(Qt::OtherFocusReason);
+    disegna();
+}
+
+void Precompressione::disegna() { Disegna(P_, Picture1_); }
+
+// In strand mode the force follows the stress and the strand area.
+void Precompressione::mostraForza() {
+    P_.Pfin = P_.SigTrf * P_.Sezione().ApTot();
+    PText_->setText(Fmt("4.2", P_.Pfin, P_.Separatore));
+}
+
+void Precompressione::mostraQuota() {
+    YiText_->setText(Fmt("2.2", P_.Sezione().di(P_.PrecTrefoli) * 100, P_.Separatore));
+}
+
+}  // namespace miradux

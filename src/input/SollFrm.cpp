@@ -1,0 +1,146 @@
+#include "input/SollFrm.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/CasellaNumerica.h"
+#include "app/FormGeometry.h"
+#include "app/Numeri.h"
+#include "input/Conferme.h"
+#include "input/Controlli.h"
+#include "materials/MATERIALI.h"
+#include "model/SezCAP.h"
+#include "project/Progetto.h"
+
+namespace miradux {
+
+namespace {
+
+constexpr double FlessioneSuTrazione = 1.2;  // flexural over axial tensile strength
+
+}  // namespace
+
+SollFrm::SollFrm(Progetto& P, QWidget* parent) : QDialog(parent), P_(P) {
+    setObjectName("SollFrm");
+    setWindowTitle("Sollecitazioni");
+
+    // One box: its name, name label and unit label, and the action it edits; in the order
+    // of the ring that Down and Enter follow.
+    struct Voce {
+        const char* nome;
+        const char* etichetta;
+        const char* unita;
+        double* valore;
+        CasellaNumerica* box = nullptr;
+    };
+    Voce voci[] = {
+        {"MuText", "Msd", "kN m", &P_.Msd},   {"VuText", "Vsd", "kN ", &P_.Vsd},
+        {"MiText", "Mi", "kN m", &P_.Mi},     {"MfText", "Mqp", "kN m", &P_.Mqp},
+        {"MFreText", "Mf", "kN m", &P_.Mfre}, {"Vftext", "Vf", "kN ", &P_.Vfre},
+        {"MraText", "Mr", "kN m", &P_.Mra},   {"Vratext", "Vr", "kN ", &P_.Vra},
+    };
+    enum { Mu, Vu, Mi, Mf, MFre, Vf, Mra, Vra };
+    for (Voce& v : voci) {
+        v.box = NuovaCasella(this, v.nome, 1, P_.Separatore);
+        double* valore = v.valore;
+        v.box->setText(Fmt("2.2", *valore, P_.Separatore));
+        v.box->testoEntrata = [this, valore] { return Num(*valore, P_.Separatore); };
+        v.box->memorizza = [valore](double x) { *valore = x; };
+        v.box->testoUscita = [this, valore] { return Fmt("2.2", *valore, P_.Separatore); };
+    }
+    // Down and Enter go round the ring in the order of the table, Up back.
+    QList<QWidget*> anello;
+    for (const Voce& v : voci) anello << v.box;
+    CasellaNumerica::Concatena(anello, true);
+    MiText_ = voci[Mi].box;
+
+    // Places box k at (riga, colonna) of the grid: name label, box, unit label.
+    auto metti = [&](QGridLayout* g, int riga, int colonna, int k) {
+        QWidget* f = g->parentWidget();
+        g->addWidget(NuovaEtichetta(f, voci[k].etichetta), riga, colonna);
+        voci[k].box->setParent(f);
+        g->addWidget(voci[k].box, riga, colonna + 1);
+        g->addWidget(NuovaEtichetta(f, voci[k].unita), riga, colonna + 2);
+    };
+
+    auto* tutto = new QVBoxLayout(this);
+    auto* sopra = new QHBoxLayout;
+    auto* iniziale = new QGroupBox("Momento iniziale", this);
+    iniziale->setObjectName("Frame1");
+    auto* gi = new QGridLayout(iniziale);
+    metti(gi, 0, 0, Mi);
+    sopra->addWidget(iniziale);
+    auto* fess = new QGroupBox("Mom.di prima fess.  (kNm)", this);
+    fess->setObjectName("Frame4");
+    auto* gf = new QHBoxLayout(fess);
+    QLabel* MpfView[2];
+    for (int i = 0; i < 2; ++i) {
+        MpfView[i] = NuovoValore(fess, QString("MpfView(%1)").arg(i), 80);
+        gf->addWidget(MpfView[i]);
+    }
+    sopra->addWidget(fess);
+    tutto->addLayout(sopra);
+
+    auto* slu = new QGroupBox("Sollecitazioni allo S.L.U.", this);
+    slu->setObjectName("Frame2");
+    auto* gu = new QGridLayout(slu);
+    metti(gu, 0, 0, Mu);
+    metti(gu, 0, 3, Vu);
+    tutto->addWidget(slu);
+
+    auto* sle = new QGroupBox("Sollecitazioni allo S.L. E.", this);
+    sle->setObjectName("Frame3");
+    auto* ge = new QGridLayout(sle);
+    const char* combinazioni[] = {"combinazione quasi permanente", "combinazione frequente", "combinazione rara"};
+    for (int r = 0; r < 3; ++r) ge->addWidget(NuovaEtichetta(sle, combinazioni[r]), r, 0);
+    metti(ge, 0, 1, Mf);
+    metti(ge, 1, 1, MFre);
+    metti(ge, 1, 4, Vf);
+    metti(ge, 2, 1, Mra);
+    metti(ge, 2, 4, Vra);
+    tutto->addWidget(sle);
+
+    auto* piede = new QHBoxLayout;
+    piede->addStretch(1);
+    QPushButton* ok = NuovoPulsante(this, "&OK", "Ok");
+    connect(ok, &QPushButton::clicked, this, &SollFrm::Ok_Click);
+    piede->addWidget(ok);
+    tutto->addLayout(piede);
+
+    // Tab keeps its own order, apart from the ring of the arrows.
+    const QList<QWidget*> tab = {voci[Mi].box, voci[Mf].box, voci[MFre].box, voci[Mra].box, voci[Mu].box,
+                                 voci[Vu].box, ok, voci[Vf].box, voci[Vra].box};
+    for (qsizetype i = 0; i + 1 < tab.size(); ++i) setTabOrder(tab[i], tab[i + 1]);
+
+    // The cracking moments of the section as its last property computation left them.
+    const SezCAP& S = P_.Sezione();
+    const double fctk = P_.Materiali().fctk();
+    MpfPos_ = FlessioneSuTrazione * fctk * S.Cg(7, 2);
+    MpfNeg_ = FlessioneSuTrazione * fctk * S.Cg(6, 2);
+    MpfView[0]->setText(Fmt("2.2", MpfPos_, P_.Separatore));
+    MpfView[1]->setText(Fmt("2.2", -MpfNeg_, P_.Separatore));
+
+    AdattaAlloSchermo(this, sizeHint());
+}
+
+void SollFrm::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (attivato_) return;
+    attivato_ = true;
+    MiText_->setFocus(Qt::OtherFocusReason);
+}
+
+void SollFrm::Ok_Click() {
+    CasellaNumerica::LasciaCasella(this);
+    ConfermaSollecitazioni(P_);
+    accept();
+}
+
+// The close box and Esc confirm as OK does.
+void SollFrm::reject() { Ok_Click(); }
+
+}  // namespace miradux

@@ -1,0 +1,29 @@
+#pragma once
+// A numeric box of the materials dialogs bound to one member of the materials: an entry
+// in range is stored at once, an entry out of range is refused, and either way the box
+// then shows the stored value.
+
+#include <functional>
+
+class QWidget;
+
+namespace miradux {
+
+class CasellaNumerica;
+class MATERIALI;
+
+struct DefCasella {
+    const char* nome;
+    double MATERIALI::*membro;
+    double molt;          // model value = typed value × molt / div
+    double div;
+    const char* formato;  // the stored value as shown after an entry
+    bool (*accetta)(double v, const MATERIALI& M);  // the typed value v is in range
+};
+
+// M gives the materials the box edits; entrata: on getting the focus the box shows the
+// stored value in full instead of keeping its text; sep: the decimal separator of the numbers.
+CasellaNumerica* CasellaMateriale(const DefCasella& d, std::function<MATERIALI&()> M, bool entrata, char sep,
+                                  QWidget* parent);
+
+}  // namespace miradux

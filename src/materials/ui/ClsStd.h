@@ -1,0 +1,154 @@
+#pragma once
+// "Caratteristiche del cemento armato": concrete class, ordinary steel type and law,
+// prestressing steel, value sources and knowledge levels. Every choice and accepted entry
+// goes straight into the project's materials; OK rebuilds the law tables and the service
+// limits and discards the results. "Rinforzo" confirms and asks for the fibre dialog.
+
+#include <vector>
+
+#include "materials/ui/CasellaMateriale.h"
+#include "materials/ui/DialogoMateriali.h"
+
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QTabWidget;
+
+namespace miradux {
+
+class CasellaNumerica;
+class Diagramma;
+
+class ClsStd : public DialogoMateriali {
+    Q_OBJECT
+public:
+    explicit ClsStd(Progetto& P, QWidget* parent = nullptr);
+
+private:
+    // The controls of one material's value source (characteristic or mean values).
+    struct Fonte {
+        struct Etichetta {
+            QLabel* etichetta;
+            const char* caratteristico;
+            const char* medio;
+        };
+        std::vector<Etichetta> etichette;
+        QComboBox* lista;  // class or type list, whose last entry is "altro"
+        int altro;
+        CasellaNumerica* casella;  // the strength typed with "altro" or mean values
+        bool MATERIALI::*medi;
+        QComboBox* livelli;
+        double MATERIALI::*livello;
+    };
+
+    void costruisci();
+    QWidget* paginaCalcestruzzo();
+    QWidget* paginaAcciaio();
+    QWidget* paginaPrecompressione();
+    CasellaNumerica* casella(const DefCasella& d, void (ClsStd::*dopo)(), QWidget* parent);
+    void concatena();
+
+    void Form_Load();
+    void Form_Activate() override;
+    void SSTab1_Click(int tab);
+    void Combo_classe_Click(int i);
+    void Combo_Acciaio_Click(int i);
+    void Check1_Click(bool spuntato);
+    void Option1_Click(int i);
+    void Option2_Click(int i);
+    void Option3_Click(int i);
+    void option4_Click(int i);
+    void fonteValori(const Fonte& f, int i);
+    void LCCombo_Click(int i);
+    void LsCombo_Click(int i);
+    void Ok_Click();
+    void Command1_Click();
+    void Command2_Click();
+    void Opzi_Click();
+    void passiOk() override;
+
+    // Steps of the boxes after an entry.
+    void dopoRck();
+    void dopoGamcp();
+    void dopoEs();
+    void dopofyk();
+    void dopok();
+    void dopoesu();
+    void dopoEp();
+    void dopofpk();
+    void dopofp1k();
+    void dopoGamp();
+
+    void mostraCalcestruzzo();  // Rck box, fck and fcd views
+    void mostraTensioneCalcestruzzo();
+    void mostraDeformazioneSnervamento(const char* formato);
+    void abilitaOpzioni();
+    void valoriNorma();
+    void disegnaCalcestruzzo();
+    void disegnaAcciaio();
+    void disegnaPrecompressione();
+
+    // The option of g chosen (by the user or from code) runs `scelta` with its index.
+    void sceltaOpzione(QButtonGroup* g, void (ClsStd::*scelta)(int));
+    // Selection from code: the control's handler runs only when the selection changes.
+    static void seleziona(QComboBox* c, int i, int n);
+    static void scegli(QButtonGroup* g, int i);
+
+    QTabWidget* SSTab1_ = nullptr;
+    QComboBox* Combo_classe_ = nullptr;
+    QComboBox* Combo_Acciaio_ = nullptr;
+    QComboBox* LCCombo_ = nullptr;
+    QComboBox* LsCombo_ = nullptr;
+    QButtonGroup* Option1_ = nullptr;
+    QButtonGroup* Option2_ = nullptr;
+    QButtonGroup* Option3_ = nullptr;
+    QButtonGroup* option4_ = nullptr;
+    QCheckBox* Check1_ = nullptr;
+
+    CasellaNumerica* RckText_ = nullptr;
+    CasellaNumerica* GamcpText_ = nullptr;
+    CasellaNumerica* epckText_ = nullptr;
+    CasellaNumerica* epcuText_ = nullptr;
+    CasellaNumerica* EsText_ = nullptr;
+    CasellaNumerica* fykText_ = nullptr;
+    CasellaNumerica* GamsText_ = nullptr;
+    CasellaNumerica* ktext_ = nullptr;
+    CasellaNumerica* esuText_ = nullptr;
+    CasellaNumerica* EpText_ = nullptr;
+    CasellaNumerica* fpkText_ = nullptr;
+    CasellaNumerica* fp1kText_ = nullptr;
+    CasellaNumerica* esuPText_ = nullptr;
+    CasellaNumerica* GampText_ = nullptr;
+
+    QLabel* fckView_ = nullptr;
+    QLabel* fcdView_ = nullptr;
+    QLabel* FCView_ = nullptr;
+    QLabel* fydView_ = nullptr;
+    QLabel* fudView_ = nullptr;
+    QLabel* esdView_ = nullptr;
+    QLabel* FcsView_ = nullptr;
+    QLabel* fpdView_ = nullptr;
+    QLabel* fpd1View_ = nullptr;
+
+    QLabel* RckLabel_ = nullptr;
+    QLabel* fckLabel_ = nullptr;
+    QLabel* fykLabel_ = nullptr;
+    QLabel* epckUnita_ = nullptr;
+    QLabel* epcuUnita_ = nullptr;
+    std::vector<QLabel*> esuEtichette_;   // caption and unit of the εud box
+    std::vector<QLabel*> fpkEtichette_;   // the fptk row
+    std::vector<QLabel*> esuPEtichette_;  // the strand εud row
+
+    Diagramma* PictClsSez_ = nullptr;
+    Diagramma* PictLento_ = nullptr;
+    Diagramma* PictPrec_ = nullptr;
+
+    QPushButton* Opzi_ = nullptr;
+    QPushButton* Command1_ = nullptr;
+    QPushButton* Command2_ = nullptr;
+    QPushButton* Ok_ = nullptr;
+};
+
+}  // namespace miradux

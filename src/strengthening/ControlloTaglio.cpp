@@ -1,0 +1,96 @@
+#include "strengthening/ControlloTaglio.h"
+
+#include <cmath>
+#include <string>
+
+#include "checks/TAGLIO.h"
+#include "model/MessageSink.h"
+#include "model/SezCAP.h"
+#include "model/Tools.h"
+#include "project/Progetto.h"
+#include "strengthening/Prodotti.h"
+
+namespace miradux {
+
+namespace {
+
+constexpr double LarghezzaMin = 0.05;  // m, narrowest strip the guideline admits
+constexpr double LarghezzaMax = 0.25;  // m, widest strip
+constexpr double RaggioMin = 0.02;     // m, smallest corner radius under a wrap
+
+void avvisa(const Progetto& P, const std::string& testo, const char* titolo = "Attenzione!") {
+    if (P.Messaggi) P.Messaggi->mostra(titolo, testo, MsgIcon::Warning);
+}
+
+void passiTrasversali(TAGLIO& T) {
+    T.pasRinf1 = std::sin(T.beta) * T.PasRinf;
+    T.pasRinf2 = std::sin(T.beta1) * T.PasRinf;
+}
+
+}  // namespace
+
+void ControllaTaglio(Progetto& P, bool geometriaPropria) {
+    SezCAP& S = P.Sezione();
+    TAGLIO& T = P.VerTaglio();
+
+    T.Hu = P.Msd >= 0 ? S.HuI() : S.HuS();
+    P.DatiSalvati = false;
+    T.CalcAswt();
+    P.setCalcEseguito(3, false);
+    passiTrasversali(T);
+    const double wf = T.BfRinf;
+    // The largest spacing measured across the fibres.
+    const double pMax = Min(Min(Max(0.5 * T.Hu, wf), 3 * wf), wf + 0.2);
+
+    if (T.KRinf == 0 && !geometriaPropria) {
+        T.PasRinf = T.pasRinf1 = T.pasRinf2 = T.BfRinf = T.spRinf = 0;
+    }
+    if (TAGLIO::AngoloNullo(T.beta) && TAGLIO::AngoloNullo(T.beta1))
+        avvisa(P, "E' stato definita l'inclinazione delle fibre nulla\r"
+                  "Il contributo del rinforzo al taglio resistente sarà nullo ");
+
+    // Continuous sheets follow none of the strip rules.
+    if (!T.FogliContinui) {
+        if (T.PasRinf == 0 && T.BfRinf == 0 && T.spRinf == 0) return;
+        if (T.BfRinf < LarghezzaMin || T.BfRinf > LarghezzaMax)
+            avvisa(P, "La larghezza delle striscie non rispetta la limitazione prevista\r"
+                      "(50 mm <= wf <= 250 mm) ");
+        if (!TAGLIO::AngoloNullo(T.beta)) {
+            const double s = std::sin(T.beta);
+            const double pMin = T.BfRinf / s;  // smallest spacing along the axis
+            const double pMaxBeta = pMax / s;  // largest spacing along the axis
+            const char sep = P.Separatore;
+            if (T.pasRinf1 > 0 && !MagUg(T.pasRinf1, T.BfRinf)) {
+                T.PasRinf = (std::floor(pMin * 100) + 1) / 100;
+                avvisa(P, "Il passo delle strisce  non è compatibile con la larghezza delle strisce\r"
+                          "dovrà essere p > " + Formatta("2.2", pMin * 100, sep) + "\r Il programma assumerà p  = " +
+                              Formatta("2.2", T.PasRinf * 100, sep) + " cm");
+                passiTrasversali(T);
+            }
+            if (!MinUg(T.pasRinf1, pMax)) {
+                // Whole centimetres below the limit; a limit that is a whole number of
+                // centimetres but computed a hair below it keeps that centimetre.
+                T.PasRinf = std::floor(pMaxBeta * 100 + Tolleranza) / 100;
+                avvisa(P, "Il passo fra le strisce non rispetta le limitazioni previste\r"
+                          "dovrà essere p <= " + Formatta("2.2", pMaxBeta * 100, sep) + "\ril programma assumerà p = " +
+                              Formatta("2.2", T.PasRinf * 100, sep) + " cm");
+                passiTrasversali(T);
+            }
+        }
+    }
+    if (S.Rc < RaggioMin) avvisa(P, "raggio di curvatura < 20 mm");
+    if (T.hw(S) < 0.5 * S.Htot())
+        avvisa(P, "Altezza delle fasciature < 0,5 Htot\r Il rinforzo a taglio non sarà tenuto in conto", "Attenzione");
+}
+
+void AreaRinforzoTaglio(Progetto& P, bool geometriaPropria) {
+    TAGLIO& T = P.VerTaglio();
+    if (geometriaPropria) {
+        const bool completa = T.BfRinf > 0 && T.spRinf > 0 && T.PasRinf > 0;
+        T.Arinf = completa ? T.BfRinf * T.spRinf / (T.PasRinf / 100) : 0;
+    } else if (T.KRinf != 0 && T.PasRinf > 0) {
+        T.Arinf = CellaProdotto(P.Archivio, T.KRinf, 2) * T.NStrati / (T.PasRinf / 100);
+    }
+}
+
+}  // namespace miradux

@@ -1,0 +1,21 @@
+#pragma once
+// What the confirmation of the strengthening dialog does to the shear strengthening: the
+// effective depth, the spacings measured across the fibres, the guideline's limits on strip
+// width and spacing (warnings, and spacings corrected to whole centimetres), the corner
+// radius and the wrap height, and the fibre area that tells the shear check there is fibre.
+
+namespace miradux {
+
+struct Progetto;
+
+// geometriaPropria: the user gives the strip width and thickness himself (edition "C").
+// Warnings go to P.Messaggi (none when it is null).
+void ControllaTaglio(Progetto& P, bool geometriaPropria);
+
+// Fibre area per spacing of the shear strips: the product's strip area times the plies, or
+// with own geometry width times total thickness, over the spacing in metres / 100. With
+// own geometry the area is positive exactly when width, thickness and spacing all are;
+// with a product it is left as it was while the spacing is 0.
+void AreaRinforzoTaglio(Progetto& P, bool geometriaPropria);
+
+}  // namespace miradux

@@ -1,0 +1,217 @@
+#include "strengthening/DelFrm.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "app/CasellaNumerica.h"
+#include "app/FormGeometry.h"
+#include "app/Numeri.h"
+#include "checks/Delaminazione.h"
+#include "materials/MATERIALI.h"
+#include "model/SezCAP.h"
+#include "model/Tools.h"
+#include "project/Progetto.h"
+
+namespace miradux {
+
+namespace {
+
+// Cover concrete: characteristic and mean tensile strength from its cube strength (kN/m²).
+void CalcestruzzoCopriferro(MATERIALI& M) {
+    M.fctmS = 0.27 * std::pow(M.RckS / 1000, 2.0 / 3.0) * 1000;
+    M.fckS = 0.83 * M.RckS;
+}
+
+QLabel* valore(const QString& nome, QWidget* parent) {
+    auto* l = new QLabel(parent);
+    l->setObjectName(nome);
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    l->setFrameShape(QFrame::Panel);
+    l->setFrameShadow(QFrame::Sunken);
+    l->setMinimumWidth(80);
+    return l;
+}
+
+}  // namespace
+
+DelFrm::DelFrm(Progetto& P, QWidget* parent) : QDialog(parent), P_(P) {
+    setObjectName("DelFrm");
+    setWindowTitle("Dati per la delaminazione");
+    auto* tutto = new QVBoxLayout(this);
+
+    auto* tipo = new QGridLayout;
+    Option1_[0] = new QRadioButton("sezione intermedia", this);
+    Option1_[1] = new QRadioButton("sezione di estremità", this);
+    KcrLbl_ = new QLabel("Kcr", this);
+    Kcr_ = new CasellaNumerica(0, P_.Separatore, this);
+    Kcr_->setObjectName("Kcr");
+    Kcr_->setMaximumWidth(80);
+    tipo->addWidget(Option1_[0], 0, 0);
+    tipo->addWidget(KcrLbl_, 0, 1);
+    tipo->addWidget(Kcr_, 0, 2);
+    tipo->addWidget(Option1_[1], 1, 0);
+    RckText_ = new CasellaNumerica(0, P_.Separatore, this);
+    RckText_->setObjectName("RckText");
+    RckText_->setMaximumWidth(80);
+    tipo->addWidget(new QLabel("Rck calcestruzzo del copriferro", this), 2, 0);
+    tipo->addWidget(RckText_, 2, 2);
+    tipo->addWidget(new QLabel("(N/mm ²)", this), 2, 3);
+    tipo->setColumnStretch(4, 1);
+    tutto->addLayout(tipo);
+
+    auto* tab = new QGridLayout;
+    tab->addWidget(new QLabel("rinforzo \ninferiore", this), 0, 2, Qt::AlignCenter);
+    tab->addWidget(new QLabel("rinforzo \nsuperiore", this), 0, 3, Qt::AlignCenter);
+    tab->addWidget(new QLabel("lunghezza di ancoraggio ottimale (mm)", this), 1, 0, 1, 2);
+    LaLbl_ = new QLabel("lunghezza di ancoraggio effettiva (mm)", this);
+    tab->addWidget(LaLbl_, 2, 0, 1, 2);
+    tab->addWidget(new QLabel("f<sub>fdd</sub>", this), 3, 0);
+    tab->addWidget(new QLabel("(N/mm ²)", this), 3, 1);
+    tab->addWidget(new QLabel("ε<sub>fdd</sub>", this), 4, 0);
+    PerM_ = new QLabel(this);
+    PerM_->setObjectName("PerM");
+    tab->addWidget(PerM_, 4, 1);
+    for (int i = 0; i < 2; ++i) {
+        const QString n = QString("(%1)").arg(i);
+        Option1_[i]->setObjectName("Option1" + n);
+        LeView_[i] = valore("LeView" + n, this);
+        La_[i] = new CasellaNumerica(0, P_.Separatore, this);
+        La_[i]->setObjectName("La" + n);
+        FdView_[i] = valore("FdView" + n, this);
+        EdView_[i] = valore("EdView" + n, this);
+        tab->addWidget(LeView_[i], 1, 2 + i);
+        tab->addWidget(La_[i], 2, 2 + i);
+        tab->addWidget(FdView_[i], 3, 2 + i);
+        tab->addWidget(EdView_[i], 4, 2 + i);
+    }
+    tutto->addLayout(tab);
+
+    auto* esci = new QPushButton("Esci", this);
+    esci->setObjectName("Esci");
+    esci->setAutoDefault(false);
+    connect(esci, &QPushButton::clicked, this, &DelFrm::Esci_Click);
+    auto* sotto = new QHBoxLayout;
+    sotto->addStretch(1);
+    sotto->addWidget(esci);
+    tutto->addLayout(sotto);
+
+    connect(Option1_[0], &QRadioButton::clicked, this, &DelFrm::sezioneIntermedia);
+    connect(Option1_[1], &QRadioButton::clicked, this, &DelFrm::sezioneEstremita);
+
+    MATERIALI& M = P_.Materiali();
+    SezCAP& S = P_.Sezione();
+    Kcr_->memorizza = [&M](double v) { M.Kcr = v; };
+    Kcr_->testoUscita = [this, &M] { return Fmt("1.2", M.Kcr, P_.Separatore); };
+    RckText_->memorizza = [&M](double v) {
+        M.RckS = v * 1000;
+        CalcestruzzoCopriferro(M);
+    };
+    RckText_->testoUscita = [this, &M] { return Fmt("2.2", M.RckS / 1000, P_.Separatore); };
+    // A length of 0 or less is not an anchorage: the stored one stays.
+    double* La[2] = {&S.LaInf, &S.LaSup};
+    for (int i = 0; i < 2; ++i) {
+        double* l = La[i];
+        La_[i]->testoEntrata = [this, l] { return Fmt("2.2", *l, P_.Separatore); };
+        La_[i]->testoUscita = La_[i]->testoEntrata;
+        La_[i]->memorizza = [l](double v) {
+            if (v > 0) *l = v;
+        };
+        La_[i]->setVicini(La_[1 - i], La_[1 - i]);
+    }
+    for (CasellaNumerica* c : {Kcr_, RckText_, La_[0], La_[1]})
+        connect(c, &CasellaNumerica::lasciata, this, &DelFrm::ricalcola);
+
+    PerM_->setText("( ‰)");
+    if (M.RckS == 0) {
+        M.RckS = M.Rck;
+        CalcestruzzoCopriferro(M);
+    }
+    RckText_->setText(Fmt("2.2", M.RckS / 1000, P_.Separatore));
+    adjustSize();
+    CentraForm(this);
+}
+
+void DelFrm::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (mostrato_) return;
+    mostrato_ = true;
+    const bool intermedia = P_.SezInterm;
+    Option1_[intermedia ? 0 : 1]->setChecked(true);
+    if (intermedia)
+        sezioneIntermedia();
+    else
+        sezioneEstremita();
+}
+
+void DelFrm::MostraDel() {
+    const SezCAP& S = P_.Sezione();
+    const MATERIALI& M = P_.Materiali();
+    const double Le[2] = {S.LeInf, S.LeSup}, Ffd[2] = {M.FfdInf, M.FfdSup}, eru[2] = {M.eruDP, M.eruDN};
+    for (int i = 0; i < 2; ++i) {
+        LeView_[i]->setText(Fmt("3.2", Le[i], P_.Separatore));
+        FdView_[i]->setText(Fmt("3.2", Ffd[i], P_.Separatore));
+        EdView_[i]->setText(Fmt("3.2", eru[i] * 1000, P_.Separatore));
+    }
+}
+
+void DelFrm::ricalcola() {
+    CalcDelam(P_.Sezione(), P_.Materiali(), P_.SezInterm);
+    MostraDel();
+}
+
+void DelFrm::sezioneIntermedia() {
+    P_.SezInterm = true;
+    for (CasellaNumerica* l : La_) {
+        l->setEnabled(false);
+        l->clear();
+    }
+    LaLbl_->setEnabled(false);
+    Kcr_->setEnabled(true);
+    KcrLbl_->setEnabled(true);
+    Kcr_->setText(Fmt("2.2", P_.Materiali().Kcr, P_.Separatore));
+    Kcr_->setFocus();
+    ricalcola();
+}
+
+void DelFrm::sezioneEstremita() {
+    P_.SezInterm = false;
+    for (CasellaNumerica* l : La_) l->setEnabled(true);
+    LaLbl_->setEnabled(true);
+    Kcr_->setEnabled(false);
+    KcrLbl_->setEnabled(false);
+    Kcr_->clear();
+    SezCAP& S = P_.Sezione();
+    const MATERIALI& M = P_.Materiali();
+    // Top strips first, then bottom: an available length not yet given starts at the
+    // optimal one of the beam concrete.
+    struct Lato {
+        int k;
+        double& Le;
+        double& La;
+    };
+    for (Lato l : {Lato{SezCAP::RinfSup, S.LeSup, S.LaSup}, Lato{SezCAP::RinfInf, S.LeInf, S.LaInf}}) {
+        if (S.Arinf(l.k) <= 0 || M.fctm <= 0) continue;
+        l.Le = std::sqrt(S.spRinf(l.k) * 1000 * M.Er / (2 * M.fctm));
+        if (l.La == 0) l.La = l.Le;
+    }
+    La_[0]->setText(Fmt("2.2", S.LaInf, P_.Separatore));
+    La_[1]->setText(Fmt("2.2", S.LaSup, P_.Separatore));
+    La_[0]->setFocus();
+    ricalcola();
+}
+
+void DelFrm::Esci_Click() {
+    // A value typed and not yet left (the dialog closed by a key) is stored first.
+    if (QWidget* f = focusWidget()) f->clearFocus();
+    CalcDelam(P_.Sezione(), P_.Materiali(), P_.SezInterm);
+    accept();
+}
+
+void DelFrm::reject() { Esci_Click(); }
+
+}  // namespace miradux

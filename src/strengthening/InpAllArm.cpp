@@ -1,0 +1,912 @@
+#include "strengthening/InpAllArm.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <optional>
+
+#include "app/CasellaNumerica.h"
+#include "app/FormGeometry.h"
+#include "app/GrigliaRisultati.h"
+#include "app/Numeri.h"
+#include "canvas/PictureBox.h"
+#include "checks/Delaminazione.h"
+#include "checks/TAGLIO.h"
+#include "materials/MATERIALI.h"
+#include "model/MessageSink.h"
+#include "model/SezCAP.h"
+#include "model/SezCAPDraw.h"
+#include "model/Tools.h"
+#include "project/Progetto.h"
+#include "strengthening/ControlloTaglio.h"
+#include "strengthening/DelFrm.h"
+#include "strengthening/Prodotti.h"
+#include "strengthening/TipoRinfTaglio.h"
+
+namespace miradux {
+
+namespace {
+
+constexpr double PiGreco = 3.14159265359;  // the program's own π for degrees
+constexpr double MgCageo = 0.8;            // third ratio of the property computation, unused by it
+constexpr int MaxStratiFaccia = 8;         // plies offered at the bottom and top
+constexpr int MaxStratiLaterali = 2;       // plies offered on the sides
+constexpr int MaxStrisce = 10;             // strips, or side pairs
+
+const char* const NomiPosizione[3] = {"inferiore", "superiore", "laterale"};
+const char* const TitoliPosizione[3] = {" rinforzo MIRADUX® inferiore ", "rinforzo MIRADUX® superiore",
+                                        "rinforzo MIRADUX® laterale"};
+const char* const SegnaProdotti = "Archivio prodotti";
+const char* const SegnaStrati = "N. strati";
+const char* const SegnaNastri = "N. nastri";
+
+QLabel* etichetta(const QString& testo, QWidget* parent, const QString& nome = {}) {
+    auto* l = new QLabel(testo, parent);
+    if (!nome.isEmpty()) l->setObjectName(nome);
+    return l;
+}
+
+QPushButton* pulsante(const QString& testo, const QString& nome, QWidget* parent) {
+    auto* b = new QPushButton(testo, parent);
+    b->setObjectName(nome);
+    // Enter in a box never presses a button the dialog picked as default.
+    b->setAutoDefault(false);
+    return b;
+}
+
+QComboBox* elenco(const QString& nome, const char* segnaposto, QWidget* parent) {
+    auto* c = new QComboBox(parent);
+    c->setObjectName(nome);
+    c->setPlaceholderText(segnaposto);
+    return c;
+}
+
+CasellaNumerica* casella(const QString& nome, char sep, QWidget* parent) {
+    auto* c = new CasellaNumerica(0, sep, parent);
+    c->setObjectName(nome);
+    c->setMaximumWidth(90);
+    return c;
+}
+
+// Grey (128, 128, 128) or black text for a caption that stays enabled.
+void colora(QWidget* w, bool grigio) {
+    QPalette p = w->palette();
+    const QColor c = grigio ? QColor(128, 128, 128) : QColor(Qt::black);
+    p.setColor(QPalette::WindowText, c);
+    p.setColor(QPalette::ButtonText, c);
+    w->setPalette(p);
+}
+
+// The count at the start of a list entry (" 3 strati", " 2+ 2 nastri").
+int conteggio(const QComboBox* c, int riga, char sep) {
+    std::string t = c->itemText(riga).toStdString();
+    return static_cast<int>(LeggiNum(t, sep));
+}
+
+}  // namespace
+
+InpAllArm::InpAllArm(Progetto& P, QWidget* parent, bool geometria) : QDialog(parent), P_(P) {
+    setObjectName("InpAllArm");
+    setWindowTitle("Dati per la verifica a flessione e taglio");
+    costruisci(geometria);
+    collegaCaselle();
+    CaricaCombo();
+    CaricaComboT();
+    AdattaAlloSchermo(this, QSize(1280, 640));
+    ridisegna();
+}
+
+bool InpAllArm::edizioneC() const { return P_.Edizione == "C"; }
+
+// ---- building the window ------------------------------------------------------------
+
+void InpAllArm::costruisci(bool geometria) {
+    auto* tutto = new QHBoxLayout(this);
+    tutto->addWidget(gruppoFlessione(), 5);
+    tutto->addWidget(gruppoTaglio(), 4);
+
+    auto* destra = new QVBoxLayout;
+    SezGraph_ = new PictureBox(this);
+    SezGraph_->setObjectName("SezGraph");
+    SezGraph_->setBackColor(QColor(192, 192, 192));
+    SezGraph_->setMinimumSize(260, 240);
+    destra->addWidget(SezGraph_, 1);
+    destra->addWidget(gruppoBarre());
+    Command3_ = pulsante("Dati per la delaminazione", "Command3", this);
+    connect(Command3_, &QPushButton::clicked, this, &InpAllArm::Command3_Click);
+    Command4_ = pulsante("Geometria", "Command4", this);
+    Command4_->setEnabled(geometria);
+    connect(Command4_, &QPushButton::clicked, this, &InpAllArm::Command4_Click);
+    Ok_ = pulsante("&OK", "Ok", this);
+    connect(Ok_, &QPushButton::clicked, this, &InpAllArm::Ok_Click);
+    for (QPushButton* b : {Command3_, Command4_, Ok_}) destra->addWidget(b);
+    tutto->addLayout(destra, 3);
+}
+
+QGroupBox* InpAllArm::gruppoFlessione() {
+    auto* Frame3 = new QGroupBox("Rinforzo a flessione", this);
+    Frame3->setObjectName("Frame3");
+    auto* v = new QVBoxLayout(Frame3);
+    for (int k = 0; k < 3; ++k) v->addWidget(posizioneFlessione(k));
+
+    auto* spessori = new QGridLayout;
+    taText_ = casella("taText", P_.Separatore, Frame3);
+    tcText_ = casella("tcText", P_.Separatore, Frame3);
+    spessori->addWidget(etichetta("spessore  adesivo", Frame3), 0, 0);
+    spessori->addWidget(taText_, 0, 1);
+    spessori->addWidget(etichetta("mm", Frame3), 0, 2);
+    spessori->addWidget(etichetta("spessore efficace del calcestruzzo ", Frame3), 1, 0);
+    spessori->addWidget(tcText_, 1, 1);
+    spessori->addWidget(etichetta("mm", Frame3), 1, 2);
+    spessori->setColumnStretch(3, 1);
+    v->addLayout(spessori);
+    return Frame3;
+}
+
+QGroupBox* InpAllArm::posizioneFlessione(int k) {
+    Posizione& p = pos_[k];
+    const QString i = QString("(%1)").arg(k);
+    p.frame = new QGroupBox(TitoliPosizione[k], this);
+    p.frame->setObjectName("FrameRinf" + i);
+    auto* g = new QGridLayout(p.frame);
+    p.RinfComb = elenco("RinfComb" + i, SegnaProdotti, p.frame);
+    p.RinfComb->setMinimumWidth(190);
+    p.NumStrCombo = elenco("NumStrCombo" + i, SegnaStrati, p.frame);
+    p.NStrisceComb = elenco("NStrisceComb" + i, SegnaNastri, p.frame);
+    g->addWidget(p.RinfComb, 0, 0, 1, 2);
+    g->addWidget(p.NumStrCombo, 0, 2);
+    g->addWidget(p.NStrisceComb, 0, 3);
+    p.Text3 = casella("Text3" + i, P_.Separatore, p.frame);
+    p.SpesText = casella("SpesText" + i, P_.Separatore, p.frame);
+    g->addWidget(etichetta(k == 0 ? " Larghezza (cm)" : "Larghezza (cm)", p.frame), 1, 0);
+    g->addWidget(p.Text3, 1, 1);
+    g->addWidget(etichetta("Spessore (mm) ", p.frame), 1, 2);
+    g->addWidget(p.SpesText, 1, 3);
+    p.InputCheck = new QCheckBox("definisci larghezza e spessore", p.frame);
+    p.InputCheck->setObjectName("InputCheck" + i);
+    p.eliminaRinf = pulsante("elimina", "eliminaRinf" + i, p.frame);
+    g->addWidget(p.InputCheck, 2, 0, 1, 3);
+    g->addWidget(p.eliminaRinf, 2, 3);
+
+    connect(p.RinfComb, &QComboBox::activated, this, [this, k](int r) { RinfComb_Click(k, r); });
+    connect(p.NumStrCombo, &QComboBox::activated, this, [this, k](int r) { NumStrCombo_Click(k, r); });
+    connect(p.NStrisceComb, &QComboBox::activated, this, [this, k](int r) { NStrisceComb_Click(k, r); });
+    connect(p.InputCheck, &QCheckBox::clicked, this, [this, k] { InputCheck_Click(k); });
+    connect(p.eliminaRinf, &QPushButton::clicked, this, [this, k] { eliminaRinf_Click(k); });
+
+    if (k == SezCAP::RinfLat) {
+        TabPos_ = new GrigliaRisultati("TabPos", 1, 2, p.frame);
+        TabPos_->setMinimumHeight(90);
+        connect(TabPos_, &QTableWidget::cellClicked, this, [this](int r, int) { TabPos_Click(r); });
+        g->addWidget(TabPos_, 3, 0, 2, 2);
+        didascalieLaterali_ = {etichetta("nastro", p.frame), etichetta("posizione Yi", p.frame),
+                               etichetta("cm", p.frame)};
+        nastroView_ = etichetta("", p.frame, "nastroView");
+        posText_ = casella("posText", P_.Separatore, p.frame);
+        posText_->installEventFilter(this);
+        auto* riga = new QHBoxLayout;
+        riga->addWidget(didascalieLaterali_[0]);
+        riga->addWidget(nastroView_);
+        riga->addStretch(1);
+        g->addLayout(riga, 3, 2, 1, 2);
+        auto* quota = new QHBoxLayout;
+        quota->addWidget(didascalieLaterali_[1]);
+        quota->addWidget(posText_);
+        quota->addWidget(didascalieLaterali_[2]);
+        g->addLayout(quota, 4, 2, 1, 2);
+    }
+    return p.frame;
+}
+
+QGroupBox* InpAllArm::gruppoTaglio() {
+    Frame1_ = new QGroupBox("Rinforzo a taglio con MIRADUX®", this);
+    Frame1_->setObjectName("Frame1");
+    auto* g = new QGridLayout(Frame1_);
+    Label6_ = etichetta("", Frame1_, "Label6(2)");
+    Command5_ = pulsante("configurazione", "Command5", Frame1_);
+    connect(Command5_, &QPushButton::clicked, this, &InpAllArm::Command5_Click);
+    g->addWidget(Label6_, 0, 0, 1, 2);
+    g->addWidget(Command5_, 0, 2);
+    RinfCombT_ = elenco("RinfCombT(0)", SegnaProdotti, Frame1_);
+    NumStrComboT_ = elenco("NumStrComboT(0)", SegnaStrati, Frame1_);
+    g->addWidget(RinfCombT_, 1, 0, 1, 2);
+    g->addWidget(NumStrComboT_, 1, 2);
+    InputCheckT_ = new QCheckBox("definisci geometria", Frame1_);
+    InputCheckT_->setObjectName("InputCheckT(0)");
+    eliminaTRinf_ = pulsante("elimina", "eliminaTRinf", Frame1_);
+    g->addWidget(InputCheckT_, 2, 0, 1, 2);
+    g->addWidget(eliminaTRinf_, 2, 2);
+    connect(RinfCombT_, &QComboBox::activated, this, &InpAllArm::RinfCombT_Click);
+    connect(NumStrComboT_, &QComboBox::activated, this, &InpAllArm::NumStrComboT_Click);
+    connect(InputCheckT_, &QCheckBox::clicked, this, &InpAllArm::InputCheckT_Click);
+    connect(eliminaTRinf_, &QPushButton::clicked, this, &InpAllArm::eliminaTRinf_Click);
+
+    Frame4_ = new QGroupBox("tailoring fasciature CFRP", Frame1_);
+    Frame4_->setObjectName("Frame4");
+    auto* g4 = new QGridLayout(Frame4_);
+    LText_ = casella("LText", P_.Separatore, Frame4_);
+    SpText_ = casella("SpText", P_.Separatore, Frame4_);
+    paText_ = casella("paText", P_.Separatore, Frame4_);
+    BText_ = casella("BText", P_.Separatore, Frame4_);
+    const char* didascalie[4][2] = {
+        {"larghezza ", "cm"}, {"spessore ", "mm"}, {"passo lungo asse trave", "cm"}, {"inclinazione β", "°"}};
+    CasellaNumerica* caselle[4] = {LText_, SpText_, paText_, BText_};
+    for (int r = 0; r < 4; ++r) {
+        didascalieGeometria_[2 * r] = etichetta(didascalie[r][0], Frame4_);
+        didascalieGeometria_[2 * r + 1] = etichetta(didascalie[r][1], Frame4_);
+        g4->addWidget(didascalieGeometria_[2 * r], r, 0);
+        g4->addWidget(caselle[r], r, 1);
+        g4->addWidget(didascalieGeometria_[2 * r + 1], r, 2);
+    }
+    LText_->setToolTip("misurata ortogonalmente alle strisce");
+    paText_->setToolTip("misurato lungo l'asse longitudinale della trave");
+    larghezzaT_ = didascalieGeometria_[0];
+    unitaLarghezzaT_ = didascalieGeometria_[1];
+    unitaPassoT_ = didascalieGeometria_[5];
+    for (CasellaNumerica* c : {LText_, SpText_, BText_}) c->setEnabled(false);
+    g->addWidget(Frame4_, 3, 0, 1, 3);
+
+    rcText_ = casella("rcText", P_.Separatore, Frame1_);
+    rcText_->setEnabled(false);
+    g->addWidget(etichetta("raggio di curvatura degli spigoli (mm)", Frame1_), 4, 0, 1, 2);
+    g->addWidget(rcText_, 4, 2);
+
+    SolCheck_ = new QCheckBox("Solaio in adiacenza", Frame1_);
+    SolCheck_->setObjectName("SolCheck");
+    connect(SolCheck_, &QCheckBox::clicked, this, &InpAllArm::SolCheck_Click);
+    g->addWidget(SolCheck_, 5, 0, 1, 3);
+    SolText_ = casella("SolText", P_.Separatore, Frame1_);
+    hwView_ = etichetta("", Frame1_, "hwView");
+    didascalieSolaio_ = {etichetta("H solaio  (cm) ", Frame1_), etichetta("hw  ", Frame1_),
+                         etichetta("cm", Frame1_)};
+    g->addWidget(didascalieSolaio_[0], 6, 0, 1, 2);
+    g->addWidget(SolText_, 6, 2);
+    auto* hw = new QHBoxLayout;
+    hw->addWidget(didascalieSolaio_[1]);
+    hw->addWidget(hwView_);
+    hw->addWidget(didascalieSolaio_[2]);
+    hw->addStretch(1);
+    g->addLayout(hw, 7, 0, 1, 3);
+    g->setRowStretch(8, 1);
+    return Frame1_;
+}
+
+QGroupBox* InpAllArm::gruppoBarre() {
+    Frame2_ = new QGroupBox("Rinforzo a taglio trave a spessore", this);
+    Frame2_->setObjectName("Frame2");
+    auto* g = new QGridLayout(Frame2_);
+    g->addWidget(etichetta("acciaio ASTM A193/B7", Frame2_), 0, 0, 1, 3);
+    // The bars and strength that the shear check computes with, as the report states them.
+    const double fyd = TAGLIO::fykBarraInghisata / TAGLIO::GammaBarraInghisata / 1000;
+    g->addWidget(etichetta("fyd= " + Num(fyd, P_.Separatore), Frame2_), 1, 0);
+    g->addWidget(etichetta("N/mm ²", Frame2_), 1, 1);
+    g->addWidget(etichetta("barre ø" + Num(TAGLIO::DiamBarraInghisata * 1000, P_.Separatore) + " a " +
+                               Num(TAGLIO::BracciBarraInghisata, P_.Separatore) + " braccia",
+                           Frame2_),
+                 2, 0, 1, 3);
+    PassoBR_ = casella("PassoBR", P_.Separatore, Frame2_);
+    didascaliePasso_ = {etichetta("passo delle barre", Frame2_), etichetta("cm", Frame2_)};
+    g->addWidget(didascaliePasso_[0], 3, 0);
+    g->addWidget(PassoBR_, 3, 1);
+    g->addWidget(didascaliePasso_[1], 3, 2);
+    return Frame2_;
+}
+
+// What each box shows on entering and after leaving, what it stores, and where its keys go.
+void InpAllArm::collegaCaselle() {
+    const char sep = P_.Separatore;
+    auto S = [this]() -> SezCAP& { return P_.Sezione(); };
+    auto T = [this]() -> TAGLIO& { return P_.VerTaglio(); };
+    for (int k = 0; k < 3; ++k) {
+        Posizione& p = pos_[k];
+        p.Text3->testoEntrata = [=] { return Num(S().BfRinf(k) * 100, sep); };
+        p.Text3->testoUscita = [=] { return Fmt("2.2", S().BfRinf(k) * 100, sep); };
+        p.Text3->memorizza = [=](double v) {
+            S().setBfRinf(k, v / 100);
+            S().setArinf(k, S().BfRinf(k) * S().spRinf(k));
+        };
+        connect(p.Text3, &CasellaNumerica::lasciata, this, &InpAllArm::ridisegna);
+        p.SpesText->testoEntrata = [=] { return Num(S().spRinf(k) * 1000, sep); };
+        p.SpesText->testoUscita = [=] { return Fmt("2.3", S().spRinf(k) * 1000, sep); };
+        p.SpesText->memorizza = [=](double v) {
+            S().setspRinf(k, v / 1000);
+            S().setArinf(k, S().BfRinf(k) * S().spRinf(k));
+        };
+        p.Text3->setVicini(p.SpesText, p.SpesText);
+        p.SpesText->setVicini(p.Text3, p.Text3);
+    }
+    taText_->testoEntrata = [=] { return Num(S().ta * 1000, sep); };
+    taText_->testoUscita = [=] { return Fmt("2.2", S().ta * 1000, sep); };
+    taText_->memorizza = [=](double v) { S().ta = v / 1000; };
+    tcText_->testoEntrata = [=] { return Num(S().tc * 1000, sep); };
+    tcText_->testoUscita = [=] { return Fmt("2.2", S().tc * 1000, sep); };
+    tcText_->memorizza = [=](double v) { S().tc = v / 1000; };
+    taText_->setVicini(tcText_, tcText_);
+    tcText_->setVicini(taText_, taText_);
+    // The pair height is stored by Enter or Down only (eventFilter), never on leaving.
+    posText_->setVicini(nullptr, nullptr);
+
+    LText_->testoEntrata = [=] { return Num(T().BfRinf * 100, sep); };
+    LText_->testoUscita = [=] { return Fmt("2.2", T().BfRinf * 100, sep); };
+    LText_->memorizza = [=](double v) { T().BfRinf = v / 100; };
+    LText_->setVicini(nullptr, paText_);
+    SpText_->testoEntrata = [=] { return Num(T().spRinf * 1000, sep); };
+    SpText_->testoUscita = [=] { return Fmt("2.3", T().spRinf * 1000, sep); };
+    SpText_->memorizza = [=](double v) { T().spRinf = v / 1000; };
+    SpText_->setVicini(paText_, BText_);
+    paText_->testoEntrata = [=] { return Fmt("2.2", T().PasRinf * 100, sep); };
+    paText_->testoUscita = paText_->testoEntrata;
+    paText_->memorizza = [=](double v) { T().PasRinf = v / 100; };
+    paText_->setVicini(nullptr, nullptr);
+    BText_->testoEntrata = [=] { return Num(T().beta * 180 / PiGreco, sep); };
+    BText_->testoUscita = [=] { return Fmt("2.1", T().beta * 180 / PiGreco, sep); };
+    BText_->memorizza = [=](double v) { T().beta = v * PiGreco / 180; };
+    BText_->setVicini(paText_, paText_);
+    SolText_->testoEntrata = [=] { return Num(T().Hsol * 100, sep); };
+    SolText_->testoUscita = [=] { return Fmt("2.1", T().Hsol * 100, sep); };
+    SolText_->memorizza = [=](double v) { T().Hsol = v / 100; };
+    SolText_->setVicini(nullptr, nullptr);
+    connect(SolText_, &CasellaNumerica::lasciata, this, [this] {
+        hwView_->setText(Fmt("2.1", P_.VerTaglio().hw(P_.Sezione()) * 100, P_.Separatore));
+        ridisegna();
+    });
+    PassoBR_->testoEntrata = [=] { return Fmt("2.2", T().pasBR * 100, sep); };
+    PassoBR_->testoUscita = PassoBR_->testoEntrata;
+    PassoBR_->memorizza = [=](double v) { T().pasBR = v / 100; };
+    PassoBR_->setVicini(nullptr, nullptr);
+}
+
+void InpAllArm::CaricaCombo() {
+    const ElencoProdotti e = ProdottiFlessione(P_);
+    for (int k = 0; k < 3; ++k) {
+        Posizione& p = pos_[k];
+        for (int K = e.primo; K <= e.ultimo; ++K)
+            p.RinfComb->addItem(QString::fromStdString(P_.Archivio.Testo(K, 1, P_.Separatore)));
+        const int strati = k == SezCAP::RinfLat ? MaxStratiLaterali : MaxStratiFaccia;
+        for (int n = 1; n <= strati; ++n)
+            p.NumStrCombo->addItem(Fmt("1.0", n, P_.Separatore) + (n == 1 ? " strato" : " strati"));
+        for (int n = 1; n <= MaxStrisce; ++n) {
+            const QString nastri = n == 1 ? " nastro" : " nastri";
+            p.NStrisceComb->addItem(k == SezCAP::RinfLat
+                                        ? Fmt("1.0", n, P_.Separatore) + "+" + Fmt("1.0", n, P_.Separatore) + nastri
+                                        : Fmt("1.0", n, P_.Separatore) + nastri);
+        }
+    }
+}
+
+void InpAllArm::CaricaComboT() {
+    const ElencoProdotti e = ProdottiTaglio(P_);
+    for (int K = e.primo; K <= e.ultimo; ++K)
+        RinfCombT_->addItem(QString::fromStdString(P_.Archivio.Testo(K, 1, P_.Separatore)));
+    NumStrComboT_->addItem(Fmt("1.0", 1, P_.Separatore) + " strato");
+    NumStrComboT_->addItem(Fmt("1.0", 2, P_.Separatore) + " strati");
+}
+
+void InpAllArm::ridisegna() {
+    const TAGLIO& T = P_.VerTaglio();
+    Draw(P_.Sezione(), SezGraph_->canvas(), true, P_.Archivio, T.OkSol, T.Hsol);
+}
+
+// ---- activation -----------------------------------------------------------------------
+
+void InpAllArm::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (mostrato_) return;
+    mostrato_ = true;
+    attiva();
+}
+
+void InpAllArm::attiva() {
+    const bool C = edizioneC();
+    for (Posizione& p : pos_) p.InputCheck->setVisible(C);
+    Frame4_->setTitle(C ? "geometria delle strisce di rinforzo o dei fogli" : "geometria delle strisce di rinforzo");
+    for (int k = 0; k < 3; ++k) attivaFlessione(k);
+    const SezCAP& S = P_.Sezione();
+    taText_->setText(Fmt("2.2", S.ta * 1000, P_.Separatore));
+    tcText_->setText(Fmt("2.2", S.tc * 1000, P_.Separatore));
+    attivaTaglio();
+    attivaSolaio();
+    const int tipo = P_.VerTaglio().TipoConf;
+    Label6_->setText(QString::fromStdString("Configurazione " + TAGLIO::TipoConfStringa(tipo)));
+    if (tipo < 1 || tipo > 6)
+        mostraRiga(nullptr, -1,
+                   "La configurazione memorizzata del rinforzo a taglio (n. " + std::to_string(tipo) +
+                       ") non è tra le sei previste.\rIl dato memorizzato resta invariato: sceglierne una con "
+                       "\"configurazione\".");
+    rcText_->setText(Fmt("2.1", S.Rc * 1000, P_.Separatore));
+
+    PrepTabPos();
+    NastroCor_ = 1;
+    nastroView_->setText("1");
+    if (S.Nstrisce(SezCAP::RinfLat) > 0) {
+        FillTabPos();
+        posText_->setText(Num(S.PosStrati(1) * 100, P_.Separatore));
+    }
+    attivaTraveSpessore();
+    ridisegna();
+}
+
+void InpAllArm::attivaFlessione(int k) {
+    const SezCAP& S = P_.Sezione();
+    Posizione& p = pos_[k];
+    p.Text3->setText(Fmt("2.2", S.BfRinf(k) * 100, P_.Separatore));
+    p.SpesText->setText(Fmt("2.3", S.spRinf(k) * 1000, P_.Separatore));
+    p.Text3->setEnabled(false);
+    p.SpesText->setEnabled(false);
+    p.InputCheck->setChecked(false);
+    if (S.KRinf(k) != 0) {
+        for (QComboBox* c : {p.RinfComb, p.NumStrCombo, p.NStrisceComb}) c->setEnabled(true);
+        mostraProdotto(k);
+        mostraConteggio(k, p.NumStrCombo, S.NStrati(k), "strati");
+        mostraConteggio(k, p.NStrisceComb, S.Nstrisce(k), "nastri");
+        return;
+    }
+    segnaposto(k);
+    // Edition "C": a position without a product takes its own width and thickness.
+    if (edizioneC()) {
+        p.InputCheck->setChecked(true);
+        p.RinfComb->setEnabled(false);
+        p.Text3->setEnabled(true);
+        p.SpesText->setEnabled(true);
+    }
+}
+
+void InpAllArm::attivaTaglio() {
+    const TAGLIO& T = P_.VerTaglio();
+    const bool C = edizioneC();
+    InputCheckT_->setVisible(C);
+    BText_->setText(Fmt("2.1", T.beta * 180 / PiGreco, P_.Separatore));
+    SpText_->setText(Fmt("2.3", T.spRinf * 1000, P_.Separatore));
+    LText_->setText(Fmt("2.2", T.BfRinf * 100, P_.Separatore));
+    paText_->setText(Fmt("2.2", T.PasRinf * 100, P_.Separatore));
+    if (T.KRinf != 0) {
+        InputCheckT_->setChecked(false);
+        RinfCombT_->setEnabled(true);
+        NumStrComboT_->setEnabled(true);
+        mostraRiga(RinfCombT_, ProdottiTaglio(P_).riga(T.KRinf),
+                   "Rinforzo a taglio: il prodotto n. " + std::to_string(T.KRinf) +
+                       " non è nell'elenco dei prodotti.\rIl dato memorizzato resta invariato: sceglierne uno "
+                       "dall'elenco o eliminare il rinforzo.");
+        LText_->setEnabled(false);
+        SpText_->setEnabled(false);
+        mostraRiga(NumStrComboT_, T.NStrati - 1,
+                   T.NStrati == 0 ? std::string()
+                                  : "Rinforzo a taglio: il numero di strati memorizzato (" +
+                                        std::to_string(T.NStrati) +
+                                        ") non è nell'elenco.\rIl dato memorizzato resta invariato.");
+        return;
+    }
+    RinfCombT_->setCurrentIndex(-1);
+    NumStrComboT_->setCurrentIndex(-1);
+    if (C) {
+        InputCheckT_->setChecked(true);
+        RinfCombT_->setEnabled(false);
+        LText_->setEnabled(true);
+        SpText_->setEnabled(true);
+    }
+}
+
+void InpAllArm::attivaSolaio() {
+    const bool rettangolo = P_.Sezione().Forma == 0;
+    SolCheck_->setEnabled(rettangolo);
+    if (rettangolo && P_.VerTaglio().OkSol) {
+        if (!SolCheck_->isChecked()) {
+            SolCheck_->setChecked(true);
+            SolCheck_Click();
+        }
+        return;
+    }
+    // Shown unticked; the slab flag and height of a T or generic outline stay as stored.
+    SolCheck_->setChecked(false);
+    for (QLabel* l : didascalieSolaio_) l->setEnabled(false);
+    SolText_->setEnabled(false);
+    SolText_->clear();
+    if (rettangolo) {
+        hwView_->setEnabled(false);
+        hwView_->clear();
+    }
+}
+
+// A beam within the slab thickness takes glued-in bars for shear and no side strips.
+void InpAllArm::attivaTraveSpessore() {
+    SezCAP& S = P_.Sezione();
+    const bool piatta = S.TraveSpessore;
+    Frame1_->setEnabled(!piatta);
+    Frame4_->setEnabled(!piatta);
+    for (QLabel* l : didascalieGeometria_) colora(l, piatta);
+    colora(SolCheck_, piatta);
+    Command5_->setEnabled(!piatta);
+    Frame2_->setEnabled(piatta);
+    for (QLabel* l : didascaliePasso_) colora(l, !piatta);
+    if (piatta) PassoBR_->setText(Fmt("2.2", P_.VerTaglio().pasBR * 100, P_.Separatore));
+
+    // The whole side position is out of reach, own geometry included; otherwise its
+    // controls keep what the position's own activation gave them.
+    pos_[SezCAP::RinfLat].frame->setEnabled(!piatta);
+    if (!piatta) return;
+    S.setArinf(SezCAP::RinfLat, 0);
+    S.setBfRinf(SezCAP::RinfLat, 0);
+    S.setNstrisce(SezCAP::RinfLat, 0);
+    S.setNStrati(SezCAP::RinfLat, 0);
+    // The grid keeps no row of a pair that is gone.
+    PrepTabPos();
+}
+
+void InpAllArm::mostraRiga(QComboBox* c, int riga, const std::string& avviso) {
+    if (c && riga >= 0 && riga < c->count()) {
+        c->setCurrentIndex(riga);
+        return;
+    }
+    if (c) c->setCurrentIndex(-1);
+    if (avviso.empty() || !avvisati_.insert(avviso).second) return;
+    if (P_.Messaggi) P_.Messaggi->mostra("Attenzione!", avviso, MsgIcon::Warning);
+}
+
+void InpAllArm::mostraProdotto(int k) {
+    const int K = static_cast<int>(P_.Sezione().KRinf(k));
+    if (K == 0) {
+        pos_[k].RinfComb->setCurrentIndex(-1);
+        return;
+    }
+    mostraRiga(pos_[k].RinfComb, ProdottiFlessione(P_).riga(K),
+               std::string("Rinforzo ") + NomiPosizione[k] + ": il prodotto n. " + std::to_string(K) +
+                   " non è nell'elenco dei prodotti.\rIl dato memorizzato resta invariato: sceglierne uno "
+                   "dall'elenco o eliminare il rinforzo.");
+}
+
+void InpAllArm::mostraConteggio(int k, QComboBox* c, int n, const char* cosa) {
+    mostraRiga(c, n - 1,
+               n == 0 ? std::string()
+                      : std::string("Rinforzo ") + NomiPosizione[k] + ": il numero di " + cosa +
+                            " memorizzato (" + std::to_string(n) +
+                            ") non è nell'elenco.\rIl dato memorizzato resta invariato.");
+}
+
+void InpAllArm::segnaposto(int k) {
+    for (QComboBox* c : {pos_[k].RinfComb, pos_[k].NumStrCombo, pos_[k].NStrisceComb}) c->setCurrentIndex(-1);
+}
+
+// ---- bending positions ----------------------------------------------------------------
+
+bool InpAllArm::larghezzaAmmessa(int k, int p, int n) {
+    if (n < 1) return true;
+    const SezCAP& S = P_.Sezione();
+    const int t = k == SezCAP::RinfSup ? 1 : S.Nt;
+    // The top width of the face's layer, for the bottom strips too; no layer, no width.
+    const double b = t >= 1 ? S.Tr(t, 1) : 0;
+    const double gap = (b - CellaProdotto(P_.Archivio, p, 3) * n) / n;
+    if (MagUg(gap, 0)) return true;
+    if (P_.Messaggi)
+        P_.Messaggi->mostra("Impossibile accettare il dato!",
+                            "Larghezza rinforzo non compatibile con la larghezza della sezione", MsgIcon::Critical);
+    return false;
+}
+
+// Area of the position from its product: one strip of one ply times plies and strips,
+// both strips of every pair on the sides.
+void InpAllArm::aggiornaAreaFlessione(int k) {
+    SezCAP& S = P_.Sezione();
+    const int K = static_cast<int>(S.KRinf(k));
+    const double a = CellaProdotto(P_.Archivio, K, 2) * S.NStrati(k) * S.Nstrisce(k);
+    S.setArinf(k, k == SezCAP::RinfLat ? 2 * a : a);
+}
+
+void InpAllArm::RinfComb_Click(int k, int riga) {
+    if (riga < 0) return;
+    SezCAP& S = P_.Sezione();
+    Posizione& pz = pos_[k];
+    const int p = ProdottiFlessione(P_).prodotto(riga);
+    if (k != SezCAP::RinfLat && S.Nstrisce(k) > 0 && !larghezzaAmmessa(k, p, S.Nstrisce(k))) {
+        mostraProdotto(k);
+        return;
+    }
+    S.setKRinf(k, p);
+    aggiornaAreaFlessione(k);
+    S.setBfRinf(k, CellaProdotto(P_.Archivio, p, 3));
+    pz.Text3->setText(Fmt("2.2", S.BfRinf(k) * 100, P_.Separatore));
+    S.setspRinf(k, CellaProdotto(P_.Archivio, p, 4) * S.NStrati(k));
+    pz.SpesText->setText(Fmt("1.3", S.spRinf(k) * 1000, P_.Separatore));
+    ridisegna();
+}
+
+void InpAllArm::NumStrCombo_Click(int k, int riga) {
+    if (riga < 0) return;
+    SezCAP& S = P_.Sezione();
+    Posizione& pz = pos_[k];
+    const int n = conteggio(pz.NumStrCombo, riga, P_.Separatore);
+    S.setNStrati(k, n);
+    const int K = static_cast<int>(S.KRinf(k));
+    if (K != 0) aggiornaAreaFlessione(k);
+    pz.Text3->setText(Fmt("2.2", S.BfRinf(k) * 100, P_.Separatore));
+    if (K != 0) {
+        S.setspRinf(k, CellaProdotto(P_.Archivio, K, 4) * n);
+        pz.SpesText->setText(Fmt("1.3", S.spRinf(k) * 1000, P_.Separatore));
+    }
+    ridisegna();
+}
+
+void InpAllArm::NStrisceComb_Click(int k, int riga) {
+    if (riga < 0) return;
+    SezCAP& S = P_.Sezione();
+    Posizione& pz = pos_[k];
+    const int n = conteggio(pz.NStrisceComb, riga, P_.Separatore);
+    const int K = static_cast<int>(S.KRinf(k));
+    if (k == SezCAP::RinfLat) {
+        S.setNstrisce(k, n);
+        PrepTabPos();
+        NastroCor_ = 1;
+        nastroView_->setText("1");
+        // The grid shows the heights the pairs keep, the new rows included.
+        FillTabPos();
+        posText_->setText(Num(S.PosStrati(1) * 100, P_.Separatore));
+        if (K != 0) aggiornaAreaFlessione(k);
+        return;
+    }
+    if (K != 0 && !larghezzaAmmessa(k, K, n)) {
+        mostraConteggio(k, pz.NStrisceComb, S.Nstrisce(k), "nastri");
+        return;
+    }
+    S.setNstrisce(k, n);
+    if (K != 0) aggiornaAreaFlessione(k);
+    pz.Text3->setText(Fmt("2.2", S.BfRinf(k) * 100, P_.Separatore));
+    ridisegna();
+}
+
+void InpAllArm::InputCheck_Click(int k) {
+    SezCAP& S = P_.Sezione();
+    Posizione& p = pos_[k];
+    p.Text3->clear();
+    const bool propria = p.InputCheck->isChecked();
+    if (propria) {
+        S.setKRinf(k, 0);
+        segnaposto(k);
+    } else {
+        S.setArinf(k, 0);
+        S.setNStrati(k, 1);
+        S.setspRinf(k, 0);
+        S.setNstrisce(k, 1);
+        p.SpesText->setText(Fmt("1.3", S.spRinf(k) * 1000, P_.Separatore));
+        p.NumStrCombo->setCurrentIndex(0);
+        p.NStrisceComb->setCurrentIndex(0);
+        if (k == SezCAP::RinfLat) PrepTabPos();
+    }
+    for (QComboBox* c : {p.RinfComb, p.NumStrCombo, p.NStrisceComb}) c->setEnabled(!propria);
+    p.Text3->setEnabled(propria);
+    p.SpesText->setEnabled(propria);
+    if (propria) p.Text3->setFocus();
+    ridisegna();
+}
+
+void InpAllArm::eliminaRinf_Click(int k) {
+    SezCAP& S = P_.Sezione();
+    S.setKRinf(k, 0);
+    S.setArinf(k, 0);
+    S.setBfRinf(k, 0);
+    segnaposto(k);
+    ridisegna();
+    S.setNstrisce(k, 0);
+    S.setNStrati(k, 0);
+    if (k != SezCAP::RinfLat) return;
+    for (int i = 1; i <= SezCAP::MaxStrisceLaterali; ++i) S.setPosStrati(i, 0);
+    PrepTabPos();
+}
+
+// ---- side pairs -------------------------------------------------------------------------
+
+namespace {
+// The side pairs that exist; a count beyond the table's ten heights addresses ten.
+int coppie(const SezCAP& S) { return std::clamp(S.Nstrisce(SezCAP::RinfLat), 0, SezCAP::MaxStrisceLaterali); }
+}  // namespace
+
+void InpAllArm::PrepTabPos() {
+    const int n = coppie(P_.Sezione());
+    TabPos_->setRighe(n + 1);
+    TabPos_->setTesto(0, 0, "nastro");
+    TabPos_->setTesto(0, 1, "posizione Yi(cm)");
+    TabPos_->setSfondo(0, 0, 7);
+    TabPos_->setSfondo(0, 1, 7);
+    for (int i = 1; i <= n; ++i) {
+        TabPos_->setTesto(i, 0, QString::number(i));
+        TabPos_->setSfondo(i, 0, 7);
+    }
+    TabPos_->setLarghezzaColonna(0, 0.45);
+    TabPos_->setLarghezzaColonna(1, 0.5);
+}
+
+void InpAllArm::FillTabPos() {
+    const SezCAP& S = P_.Sezione();
+    for (int i = 1; i <= coppie(S); ++i) TabPos_->setTesto(i, 1, Num(S.PosStrati(i) * 100, P_.Separatore));
+}
+
+void InpAllArm::TabPos_Click(int r) {
+    const SezCAP& S = P_.Sezione();
+    // The heading row, and rows of pairs that no longer exist, address nothing.
+    if (r < 1 || r > coppie(S) || !posText_->isEnabled()) return;
+    NastroCor_ = r;
+    nastroView_->setText(QString::number(r));
+    posText_->setText(Num(S.PosStrati(r) * 100, P_.Separatore));
+    posText_->setFocus();
+}
+
+void InpAllArm::posText_Invio() {
+    SezCAP& S = P_.Sezione();
+    const int n = coppie(S);
+    if (n == 0 || NastroCor_ < 1 || NastroCor_ > n || !posText_->isEnabled()) return;
+    std::string testo = posText_->text().toStdString();
+    const std::optional<double> v = LeggiUnNumero(testo, P_.Separatore);
+    if (!v) {
+        // Not one number: the stored height comes back, as in every box.
+        posText_->setText(Num(S.PosStrati(NastroCor_) * 100, P_.Separatore));
+        posText_->selectAll();
+        return;
+    }
+    S.setPosStrati(NastroCor_, *v / 100);
+    TabPos_->setTesto(NastroCor_, 1, Num(S.PosStrati(NastroCor_) * 100, P_.Separatore));
+    NastroCor_ = NastroCor_ < n ? NastroCor_ + 1 : 1;
+    const QString quota = Num(S.PosStrati(NastroCor_) * 100, P_.Separatore);
+    TabPos_->setTesto(NastroCor_, 1, quota);
+    posText_->setText(quota);
+    posText_->selectAll();
+    nastroView_->setText(QString::number(NastroCor_));
+    ridisegna();
+}
+
+bool InpAllArm::eventFilter(QObject* o, QEvent* e) {
+    if (o == posText_ && e->type() == QEvent::KeyPress) {
+        const auto* k = static_cast<QKeyEvent*>(e);
+        if (k->modifiers() & ~Qt::KeypadModifier) return false;
+        switch (k->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Down:
+            posText_Invio();
+            return true;
+        case Qt::Key_Up:
+            return true;
+        default:
+            break;
+        }
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+// ---- shear strengthening ----------------------------------------------------------------
+
+void InpAllArm::didascalieTaglio(bool abilitate) {
+    for (QLabel* l : {larghezzaT_, unitaLarghezzaT_, unitaPassoT_}) l->setEnabled(abilitate);
+}
+
+void InpAllArm::RinfCombT_Click(int riga) {
+    if (riga < 0) return;
+    TAGLIO& T = P_.VerTaglio();
+    T.KRinf = ProdottiTaglio(P_).prodotto(riga);
+    AreaRinforzoTaglio(P_, false);
+    T.spRinf = CellaProdotto(P_.Archivio, T.KRinf, 4) * T.NStrati;
+    T.BfRinf = CellaProdotto(P_.Archivio, T.KRinf, 3);
+    SpText_->setText(Fmt("2.2", T.spRinf * 1000, P_.Separatore));
+    LText_->setText(Fmt("2.2", T.BfRinf * 100, P_.Separatore));
+    didascalieTaglio(true);
+}
+
+void InpAllArm::NumStrComboT_Click(int riga) {
+    if (riga < 0) return;
+    TAGLIO& T = P_.VerTaglio();
+    T.NStrati = conteggio(NumStrComboT_, riga, P_.Separatore);
+    if (T.KRinf != 0) T.spRinf = CellaProdotto(P_.Archivio, T.KRinf, 4) * T.NStrati;
+    SpText_->setText(Fmt("2.3", T.spRinf * 1000, P_.Separatore));
+}
+
+void InpAllArm::InputCheckT_Click() {
+    TAGLIO& T = P_.VerTaglio();
+    const bool propria = InputCheckT_->isChecked();
+    RinfCombT_->setEnabled(!propria);
+    NumStrComboT_->setEnabled(!propria);
+    LText_->setEnabled(propria);
+    SpText_->setEnabled(propria);
+    if (propria) {
+        T.KRinf = 0;
+        RinfCombT_->setCurrentIndex(-1);
+        NumStrComboT_->setCurrentIndex(-1);
+        BText_->setEnabled(true);
+        LText_->setText(Fmt("2.2", T.BfRinf * 100, P_.Separatore));
+        SpText_->setText(Fmt("2.3", T.spRinf * 1000, P_.Separatore));
+        paText_->setText(Fmt("2.2", T.PasRinf * 100, P_.Separatore));
+        LText_->setFocus();
+        return;
+    }
+    T.Arinf = 0;
+    T.NStrati = 1;
+    T.NumStrisce = 1;
+    NumStrComboT_->setCurrentIndex(0);
+    // Emptied on screen only: the project keeps width, thickness and spacing.
+    for (CasellaNumerica* c : {LText_, SpText_, paText_}) c->clear();
+    didascalieTaglio(false);
+}
+
+void InpAllArm::eliminaTRinf_Click() {
+    TAGLIO& T = P_.VerTaglio();
+    T.KRinf = 0;
+    T.Arinf = 0;
+    T.spRinf = 0;
+    T.BfRinf = 0;
+    SpText_->setText(Fmt("2.2", 0, P_.Separatore));
+    LText_->setText(Fmt("2.2", 0, P_.Separatore));
+    RinfCombT_->setCurrentIndex(-1);
+    NumStrComboT_->setCurrentIndex(-1);
+}
+
+void InpAllArm::SolCheck_Click() {
+    TAGLIO& T = P_.VerTaglio();
+    const bool solaio = SolCheck_->isChecked();
+    for (QLabel* l : didascalieSolaio_) l->setEnabled(solaio);
+    SolText_->setEnabled(solaio);
+    hwView_->setEnabled(solaio);
+    T.OkSol = solaio;
+    if (solaio) {
+        SolText_->setText(Fmt("2.2", T.Hsol * 100, P_.Separatore));
+        hwView_->setText(Fmt("2.1", T.hw(P_.Sezione()) * 100, P_.Separatore));
+    } else {
+        SolText_->clear();
+        hwView_->clear();
+    }
+    ridisegna();
+}
+
+// ---- commands -----------------------------------------------------------------------------
+
+void InpAllArm::Command3_Click() {
+    DelFrm d(P_, this);
+    d.exec();
+    attiva();
+}
+
+void InpAllArm::Command5_Click() {
+    TipoRinfTaglio d(P_, this);
+    d.exec();
+    attiva();
+}
+
+void InpAllArm::Command4_Click() {
+    successivo_ = Dialogo::Geometria;
+    Ok_Click();
+}
+
+void InpAllArm::reject() { Ok_Click(); }
+
+void InpAllArm::Ok_Click() {
+    if (confermato_) return;
+    confermato_ = true;
+    // A value typed and not yet left (OK pressed by its shortcut) is stored first.
+    if (QWidget* f = focusWidget()) f->clearFocus();
+    SezCAP& S = P_.Sezione();
+    MATERIALI& M = P_.Materiali();
+    const bool strato = S.Nt >= 1 && S.Tr(1, 1) * S.Tr(1, 3) > 0;
+    if (strato) {
+        // A bottom or top position with neither product nor own geometry holds no strip,
+        // and the properties are computed without it.
+        for (int k : {SezCAP::RinfInf, SezCAP::RinfSup}) {
+            if (S.KRinf(k) != 0 || pos_[k].InputCheck->isChecked()) continue;
+            S.setArinf(k, 0);
+            S.setBfRinf(k, 0);
+            S.setspRinf(k, 0);
+        }
+        S.Cageo(M.Mf(2), M.mp(2), MgCageo, M.mr);
+        P_.ControllaDati();
+        CalcDelam(S, M, P_.SezInterm);
+    }
+    const bool propria = InputCheckT_->isChecked();
+    ControllaTaglio(P_, propria);
+    // After the checks, so that the area follows the spacing they may have corrected.
+    if (strato || propria) AreaRinforzoTaglio(P_, propria);
+    P_.AzzeraCalcolo();
+    accept();
+}
+
+}  // namespace miradux

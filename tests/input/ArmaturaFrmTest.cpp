@@ -1,0 +1,369 @@
+#include "input/ArmaturaFrm.h"
+
+#include <QCheckBox>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+
+#include "checks/TAGLIO.h"
+#include "input/ArmaturaTaglio.h"
+#include "input/Conferme.h"
+#include "input/InpGeom.h"
+#include "input/Livelli.h"
+#include "input/LivelliArmatura.h"
+#include "input/Precompressione.h"
+#include "input/ProvaInput.h"
+#include "materials/MATERIALI.h"
+#include "model/SezCAP.h"
+
+using namespace miradux;
+using namespace miradux::prova;
+
+namespace {
+
+constexpr double Pi = 3.14159265359;
+double barre(double n, double dm) { return n * Pi * dm * dm / 4; }
+
+QStringList righe(const QWidget& d, const char* lista) {
+    QStringList r;
+    const auto* l = trova<QListWidget>(d, lista);
+    for (int i = 0; i < l->count(); ++i) r << l->item(i)->text();
+    return r;
+}
+
+void scheda(ArmaturaFrm& d, int i) { trova<QTabWidget>(d, "SSTab1")->setCurrentIndex(i); }
+
+// Strand level i: n strands of type 1/2" at height y.
+void trefoli(SezCAP& S, int i, double n, double y, double tipo = 1) {
+    S.setAp(i, 1, n);
+    S.setAp(i, 2, y);
+    S.setAp(i, 3, 0.0125);
+    S.setAp(i, 4, 0.93e-4);
+    S.setAp(i, 5, n * 0.93e-4);
+    S.setAp(i, 6, tipo);
+    S.Np = std::max(S.Np, i);
+}
+
+}  // namespace
+
+TEST(ArmaturaFrm, ATSectionWithBarsStirrupsAndStrandsEnteredThroughTheWidgets) {
+    NuovoProgetto n;
+    {   // The T: flange 80 × 10 cm over a web 30 × 40 cm; "Armatura " asks for this dialog.
+        InpGeom g(n.P);
+        attiva(g);
+        trova<QRadioButton>(g, "FormaOpt(1)")->click();
+        scrivi(trova(g, "BText(1)"), "80");
+        detta({"10", "30", "40"});
+        trova<QPushButton>(g, "Command2")->click();
+        ASSERT_EQ(g.successivo(), Dialogo::Armatura);
+    }
+    ArmaturaFrm d(n.P);
+    attiva(d);
+    EXPECT_EQ(d.windowTitle(), "Armatura");
+    EXPECT_EQ(testo(d, "HView"), " 50.00");
+    // Bar levels: 3 ø 16 at 4 cm, then (Down goes on to level 2) 2 ø 12 at 46 cm.
+    EXPECT_EQ(QApplication::focusWidget(), trova(d, "Livello(0)"));
+    detta({"3", "16", "4"});
+    EXPECT_EQ(d.livelli()->livello(), 2);
+    detta({"2", "12", "46"});
+    EXPECT_TRUE(d.isVisible());  // Enter in a box never presses OK
+    EXPECT_EQ(righe(d, "ListLiv"), QStringList({"Livello 1:   3 ø  16  a   4 cm", "Livello 2:   2 ø  12  a  46 cm"}));
+    fotografa(d);
+
+    // Stirrups ø 8 / 20 cm with two legs: the new project declares none, the box is cleared.
+    scheda(d, 1);
+    auto* nessuna = trova<QCheckBox>(d, "NoStaffeCheck");
+    EXPECT_TRUE(nessuna->isChecked());
+    nessuna->click();
+    EXPECT_TRUE(trova<QRadioButton>(d, "Option1(0)")->isChecked());
+    EXPECT_EQ(QApplication::focusWidget(), trova(d, "Staffa(1)"));
+    detta({"8", "20", "2"});
+    EXPECT_EQ(d.taglio()->set(), 2);
+    EXPECT_EQ(righe(d, "StaffList"), QStringList({"staffatura 1:    ø   8 / 20.0 a   2br."}));
+    fotografa(d, ".1");
+
+    // Strands: type 1/2", 4 strands at 6 cm, final stress 1200 N/mm².
+    scheda(d, 2);
+    EXPECT_EQ(QApplication::focusWidget(), trova(d, "Trefolo(1)"));
+    clicRiga(trova<QListWidget>(d, "ListTrf"), 0);
+    scrivi(trova(d, "Trefolo(1)"), "4");
+    detta({"6"});
+    scrivi(trova(d, "SigText"), "1200");
+    // P = 1.2e6 kN/m² × 4 × 0.93e-4 m² = 446.4 kN; the resultant at 6 cm.
+    EXPECT_EQ(trova(d, "PText")->text(), "  446.40");
+    EXPECT_EQ(trova(d, "YiText")->text(), "  6.00");
+    EXPECT_EQ(righe(d, "LisLivTrf"), QStringList({"4   ø  12.5  a   6 cm"}));
+    fotografa(d, ".2");
+    trova<QPushButton>(d, "Ok")->click();
+    EXPECT_FALSE(d.isVisible());
+
+    const SezCAP& S = n.P.Sezione();
+    ASSERT_EQ(S.Nl, 2);
+    EXPECT_DOUBLE_EQ(S.Af(1, 1), 3);
+    EXPECT_DOUBLE_EQ(S.Af(1, 2), 0.016);
+    EXPECT_NEAR(S.Af(1, 3), barre(1, 0.016), 1e-15);
+    EXPECT_NEAR(S.Af(1, 5), barre(3, 0.016), 1e-15);
+    EXPECT_DOUBLE_EQ(S.Af(2, 4), 0.46);
+    ASSERT_EQ(S.Np, 1);
+    EXPECT_DOUBLE_EQ(S.Ap(1, 3), 0.0125);
+    EXPECT_DOUBLE_EQ(S.Ap(1, 4), 0.93e-4);
+    EXPECT_NEAR(S.Ap(1, 5), 0.000372, 1e-15);
+    EXPECT_EQ(S.Ap(1, 6), 1);
+    EXPECT_NEAR(n.P.SigTrf, 1.2e6, 1e-6);
+    EXPECT_NEAR(n.P.Pfin, 446.4, 1e-9);
+    // Mprec = 446.4 × (0.06 − 0.30) = −107.136 kNm.
+    EXPECT_NEAR(n.P.Mprec, -107.136, 1e-9);
+
+    // Column 2, bars and strands with n = 15, depths from the top: 46, 4 and 44 cm.
+    const double As1 = barre(3, 1.6), As2 = barre(2, 1.2), Ap = 3.72;  // cm²
+    const double A = 2000 + 15 * (As1 + As2 + Ap);
+    const double Sx = 2000 * 20 + 15 * (As1 * 46 + As2 * 4 + Ap * 44);
+    const double Ygs = Sx / A;
+    const double J = 466666.6667 + 2000 * 20 * 20 + 15 * (As1 * 46 * 46 + As2 * 4 * 4 + Ap * 44 * 44) - Ygs * Ygs * A;
+    EXPECT_NEAR(S.Cg(1, 1), 0.2, 1e-12);
+    EXPECT_NEAR(S.Cg(1, 2), A * 1e-4, 1e-10);
+    EXPECT_NEAR(S.Cg(2, 2), Ygs / 100, 1e-9);
+    EXPECT_NEAR(S.Cg(5, 2), J * 1e-8, 1e-9);
+
+    const TAGLIO& T = n.P.VerTaglio();
+    EXPECT_DOUBLE_EQ(T.Bw, 0.30);
+    EXPECT_NEAR(T.Ac, 0.2, 1e-12);
+    EXPECT_NEAR(T.Hu, 0.46, 1e-12);  // 50 − 4 cm: the lowest bars are below the strands
+    EXPECT_NEAR(T.Asl, barre(3, 0.016), 1e-15);
+    EXPECT_DOUBLE_EQ(T.St(1, 1), 0.008);
+    EXPECT_DOUBLE_EQ(T.St(1, 2), 0.20);
+    EXPECT_DOUBLE_EQ(T.St(1, 3), 2);
+    EXPECT_FALSE(T.NoStaffe);
+    EXPECT_TRUE(T.NoFerriP);
+    EXPECT_NEAR(T.AswSt, 2 * 3.141592654 * 0.008 * 0.008 / 4 / 0.20, 1e-12);
+    EXPECT_TRUE(n.sink.messaggi.empty());
+    EXPECT_TRUE(n.P.MCalcAbilitato);
+    EXPECT_FALSE(n.P.DatiSalvati);
+
+    // Force mode: 500 kN at 10 cm, gross centroid at 30 cm: Mprec = 500 × (0.10 − 0.30).
+    ArmaturaFrm f(n.P);
+    attiva(f);
+    scheda(f, 2);
+    trova<QRadioButton>(f, "PrecOption(0)")->click();
+    EXPECT_EQ(QApplication::focusWidget(), trova(f, "PText"));
+    detta({"500", "10"});
+    trova<QPushButton>(f, "Ok")->click();
+    EXPECT_FALSE(n.P.PrecTrefoli);
+    EXPECT_EQ(S.Np, 0);
+    EXPECT_NEAR(n.P.Mprec, -100, 1e-9);
+    EXPECT_TRUE(n.sink.domande.empty());
+}
+
+TEST(ArmaturaFrm, OkRemovesBarLevelsOutsideTheSectionWithOneMessage) {
+    // Levels at 5, 0, 45 and 60 cm in a section 50 cm high.
+    NuovoProgetto n;
+    rettangolo(n.P.Sezione(), 0.30, 0.50);
+    ArmaturaFrm d(n.P);
+    attiva(d);
+    for (const char* y : {"5", "0", "45", "60"}) detta({"2", "16", y});
+    EXPECT_EQ(n.P.Sezione().Nl, 4);
+    trova<QPushButton>(d, "Ok")->click();
+    const SezCAP& S = n.P.Sezione();
+    EXPECT_EQ(S.Nl, 2);
+    EXPECT_DOUBLE_EQ(S.Af(1, 4), 0.05);
+    EXPECT_DOUBLE_EQ(S.Af(2, 4), 0.45);
+    ASSERT_EQ(n.sink.messaggi.size(), 1u);
+    EXPECT_EQ(n.sink.messaggi[0], (Messaggio{"ATTENZIONE!", TestoPuliziaArmatura, MsgIcon::Warning}));
+}
+
+TEST(ArmaturaFrm, BarLevelRowEditor) {
+    NuovoProgetto n;
+    SezCAP& S = n.P.Sezione();
+    rettangolo(S, 0.30, 0.50);
+    // A 12.5 mm bar at 4.5 cm: the fields show whole numbers, passing through stores nothing.
+    livello(S, 1, 2, 0.0125, 0.045);
+    ArmaturaFrm d(n.P);
+    attiva(d);
+    EXPECT_EQ(trova(d, "Livello(1)")->text(), " 13");
+    EXPECT_EQ(righe(d, "ListLiv"), QStringList({"Livello 1:   2 ø  12.5  a   5 cm"}));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);  // level 1: nothing
+    EXPECT_EQ(QApplication::focusWidget(), trova(d, "Livello(0)"));
+    for (int i = 0; i < 3; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(S.Af(1, 2), 0.0125);
+    EXPECT_EQ(S.Af(1, 4), 0.045);
+    EXPECT_EQ(d.livelli()->livello(), 2);
+
+    // Level 2 typed, then Up from its number of bars shows the height of level 1.
+    detta({"3", "20", "30"});
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    EXPECT_EQ(QApplication::focusWidget(), trova(d, "Livello(3)"));
+    EXPECT_EQ(d.livelli()->livello(), 2);
+    // A click on a line makes its level current; the delete button removes it.
+    clicRiga(trova<QListWidget>(d, "ListLiv"), 0);
+    EXPECT_EQ(d.livelli()->livello(), 1);
+    trova<QPushButton>(d, "Command2")->click();
+    EXPECT_EQ(S.Nl, 1);
+    EXPECT_DOUBLE_EQ(S.Af(1, 2), 0.020);
+    EXPECT_EQ(righe(d, "ListLiv").size(), 1);
+
+    // Down from the height of level 20 stays on level 20.
+    auto* quota = trova(d, "Livello(3)");
+    for (int i = 0; i < 19 * 3; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(d.livelli()->livello(), 20);
+    quota->setFocus();
+    QTest::keyClick(quota, Qt::Key_Down);
+    EXPECT_EQ(d.livelli()->livello(), 20);
+    EXPECT_EQ(QApplication::focusWidget(), trova(d, "Livello(0)"));
+}
+
+TEST(ArmaturaFrm, ShowingThePrestressingTabWritesNoStrandRow) {
+    struct Caso {
+        const char* nome;
+        double tipo;
+        int atteso;
+        double diametro;  // m, of the current type afterwards
+    } casi[] = {{"no type", 0, 1, 0.0125}, {"outside the table", 9, 1, 0.0125}, {"0.6\"", 2, 2, 0.0152},
+                {"the user's own", 6, 6, 0.011}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        NuovoProgetto n;
+        SezCAP& S = n.P.Sezione();
+        rettangolo(S, 0.30, 0.50);
+        trefoli(S, 1, 4, 0.06, c.tipo);
+        S.setAp(1, 3, 0.011);
+        S.setAp(1, 4, 0.8e-4);
+        double prima[7];
+        for (int k = 1; k <= 6; ++k) prima[k] = S.Ap(1, k);
+        ArmaturaFrm d(n.P);
+        attiva(d);
+        scheda(d, 2);
+        for (int k = 1; k <= 6; ++k) EXPECT_EQ(S.Ap(1, k), prima[k]) << k;
+        EXPECT_EQ(d.precompressione()->TipoTrf(), c.atteso);
+        EXPECT_DOUBLE_EQ(d.precompressione()->DiamTrf(), c.diametro);
+        EXPECT_EQ(trova<QListWidget>(d, "ListTrf")->currentRow(), c.atteso - 1);
+        EXPECT_EQ(trova(d, "DTrfText")->isEnabled(), c.atteso == Precompressione::Altro);
+    }
+}
+
+TEST(ArmaturaFrm, ChoosingStrandModeAgainCountsTheStrandLevelsAndTheForce) {
+    NuovoProgetto n;
+    SezCAP& S = n.P.Sezione();
+    rettangolo(S, 0.30, 0.50);
+    for (int i = 1; i <= 3; ++i) trefoli(S, i, 2, 0.05 * i);
+    n.P.SigTrf = 1.0e6;
+    ArmaturaFrm d(n.P);
+    attiva(d);
+    scheda(d, 2);
+    trova<QRadioButton>(d, "PrecOption(0)")->click();
+    EXPECT_EQ(S.Np, 0);
+    EXPECT_EQ(righe(d, "LisLivTrf").size(), 3);  // rebuilt before the count went to 0
+    scrivi(trova(d, "PText"), "10");
+    trova<QRadioButton>(d, "PrecOption(1)")->click();
+    EXPECT_EQ(S.Np, 3);
+    EXPECT_EQ(righe(d, "LisLivTrf").size(), 3);
+    // P = 1.0e6 × 6 × 0.93e-4 = 558 kN at (0.05 + 0.10 + 0.15) / 3 = 10 cm.
+    EXPECT_NEAR(n.P.Pfin, 558, 1e-9);
+    EXPECT_EQ(trova(d, "PText")->text(), "  558.00");
+    EXPECT_EQ(trova(d, "YiText")->text(), " 10.00");
+    EXPECT_EQ(QApplication::focusWidget(), trova(d, "SigText"));
+
+    // Deleting level 1 moves levels 2 and 3 down; in force mode the button only beeps.
+    trova(d, "Trefolo(1)")->setFocus();
+    trova<QPushButton>(d, "Command3")->click();
+    EXPECT_EQ(S.Np, 2);
+    EXPECT_DOUBLE_EQ(S.Ap(1, 2), 0.10);
+    trova<QRadioButton>(d, "PrecOption(0)")->click();
+    trova<QPushButton>(d, "Command3")->click();
+    EXPECT_DOUBLE_EQ(S.Ap(1, 2), 0.10);
+}
+
+TEST(ArmaturaFrm, TheCloseBoxConfirmsAsOkAndAYesToTheStrandQuestionKeepsItOpen) {
+    NuovoProgetto n;
+    SezCAP& S = n.P.Sezione();
+    rettangolo(S, 0.30, 0.50);
+    trefoli(S, 1, 4, 0.06);
+    n.P.SigTrf = 0;
+    n.P.Pfin = 0;
+    TAGLIO& T = n.P.VerTaglio();
+    T.NoStaffe = false;
+    T.NoFerriP = true;
+    T.setSt(1, 1, 0.008);
+    T.setSt(1, 2, 0.40);  // beyond 0.8 d = 0.8 × 0.30 (bars at 20 cm)
+    T.setSt(1, 3, 2);
+    ArmaturaFrm d(n.P);
+    attiva(d);
+    detta({"2", "16", "30"});
+    detta({"2", "16", "20"});
+    n.sink.risposta = true;
+    EXPECT_FALSE(d.close());
+    EXPECT_TRUE(d.isVisible());
+    ASSERT_EQ(n.sink.domande.size(), 1u);
+    EXPECT_EQ(n.sink.domande[0], (Messaggio{TitoloTrefoli, DomandaTrefoli, MsgIcon::NoIcon}));
+    EXPECT_DOUBLE_EQ(S.Af(1, 4), 0.20);  // already sorted
+
+    n.sink.risposta = false;
+    EXPECT_TRUE(d.close());
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(n.P.Mprec, 0);
+    // The spacing check ran: the stirrups no longer count.
+    EXPECT_TRUE(T.NoStaffe);
+    EXPECT_TRUE(T.PassoStaffeKO);
+    EXPECT_NEAR(T.Hu, 0.44, 1e-12);  // the strands at 6 cm lie lowest
+    ASSERT_EQ(n.sink.messaggi.size(), 1u);
+    EXPECT_EQ(n.sink.messaggi[0].testo, PassoStaffeD);
+}
+
+TEST(ArmaturaFrm, ShearSetsTab) {
+    NuovoProgetto n;
+    rettangolo(n.P.Sezione(), 0.30, 0.50);
+    ArmaturaFrm d(n.P);
+    attiva(d);
+    scheda(d, 1);
+    // A new project: the steel declared absent, the fields empty and off, no kind chosen.
+    EXPECT_TRUE(trova<QCheckBox>(d, "NoStaffeCheck")->isChecked());
+    for (const char* f : {"Staffa(1)", "Staffa(2)", "Staffa(3)"}) {
+        EXPECT_FALSE(trova(d, f)->isEnabled()) << f;
+        EXPECT_EQ(trova(d, f)->text(), "") << f;
+    }
+    EXPECT_FALSE(trova<QRadioButton>(d, "Option1(0)")->isChecked());
+    EXPECT_FALSE(trova<QRadioButton>(d, "Option1(1)")->isChecked());
+
+    trova<QCheckBox>(d, "NoStaffeCheck")->click();
+    TAGLIO& T = n.P.VerTaglio();
+    EXPECT_FALSE(T.NoStaffe);
+    EXPECT_TRUE(T.NoFerriP);
+    EXPECT_EQ(testo(d, "Label29(0)"), "n. bracci");
+    // Four sets typed; Down from the count of set 4 stays on set 4.
+    for (const char* s : {"8", "10", "12", "14"}) detta({s, "20", "2"});
+    EXPECT_EQ(d.taglio()->set(), 4);
+    EXPECT_DOUBLE_EQ(T.St(4, 1), 0.014);
+    EXPECT_EQ(righe(d, "StaffList").size(), 4);
+    // The second line is set 2: a click makes it current, the delete button removes it.
+    clicRiga(trova<QListWidget>(d, "StaffList"), 1);
+    EXPECT_EQ(d.taglio()->set(), 2);
+    trova<QPushButton>(d, "Command1")->click();
+    EXPECT_EQ(d.taglio()->set(), 1);
+    EXPECT_DOUBLE_EQ(T.St(2, 1), 0.012);
+    EXPECT_EQ(T.St(4, 1), 0);
+    EXPECT_EQ(righe(d, "StaffList").size(), 3);
+
+    // Bent bars: one set, the angle in degrees.
+    trova<QRadioButton>(d, "Option1(1)")->click();
+    EXPECT_EQ(testo(d, "Label29(0)"), "n. ferri");
+    EXPECT_EQ(QApplication::focusWidget(), trova(d, "alfapText"));
+    QTest::keyClicks(trova(d, "alfapText"), "45");
+    QTest::keyClick(trova(d, "alfapText"), Qt::Key_Return);  // no moves of its own, no OK
+    EXPECT_EQ(QApplication::focusWidget(), trova(d, "alfapText"));
+    EXPECT_TRUE(d.isVisible());
+    scrivi(trova(d, "Staffa(1)"), "16");
+    EXPECT_NEAR(T.alfaP, 45 * Pi / 180, 1e-12);
+    EXPECT_EQ(trova(d, "alfapText")->text(), " 45.0");
+    detta({"40", "2"});
+    EXPECT_EQ(d.taglio()->set(), 1);
+    EXPECT_EQ(righe(d, "List1"), QStringList({"ferri 1:     2 ø  16 / 40.0"}));
+
+    // Ticking the box keeps the sets stored.
+    trova<QCheckBox>(d, "NoStaffeCheck")->click();
+    EXPECT_TRUE(T.NoStaffe);
+    EXPECT_DOUBLE_EQ(T.St(1, 1), 0.008);
+    trova<QPushButton>(d, "Ok")->click();
+    EXPECT_TRUE(n.sink.messaggi.empty());
+    EXPECT_TRUE(T.NoStaffe);
+    EXPECT_TRUE(T.NoFerriP);
+}

@@ -1,0 +1,229 @@
+#include "input/Conferme.h"
+
+#include <gtest/gtest.h>
+
+#include "checks/TAGLIO.h"
+#include "input/Livelli.h"
+#include "input/ProvaInput.h"
+#include "materials/MATERIALI.h"
+#include "model/SezCAP.h"
+
+using namespace miradux;
+using namespace miradux::prova;
+
+namespace {
+
+void rettangolo(Progetto& P, double b, double h) { prova::rettangolo(P.Sezione(), b, h); }
+
+std::vector<std::string> testi(const std::vector<Messaggio>& m) {
+    std::vector<std::string> t;
+    for (const Messaggio& x : m) t.push_back(x.testo);
+    return t;
+}
+
+}  // namespace
+
+TEST(VerificaPassi, StirrupAndBentBarSpacingsAgainstTheirLimits) {
+    // d = Htot - height of the lowest bar level. Limits: stirrups 0.8 d and 0.33 m, bent
+    // bars 1.2 d; a spacing equal to a limit passes.
+    struct Caso {
+        const char* nome;
+        double h, staffe, ferri;
+        std::vector<std::string> messaggi;
+        bool noStaffe, noFerri;
+    } casi[] = {
+        {"0.25 > 0.8 x 0.30 = 0.24", 0.35, 0.25, 0, {PassoStaffeD}, true, true},
+        {"0.24 = 0.8 x 0.30", 0.35, 0.24, 0, {}, false, true},
+        {"0.34 > 0.33, not > 0.8 x 0.50 = 0.40", 0.55, 0.34, 0, {PassoStaffe33}, true, true},
+        {"0.33 = 0.33", 0.55, 0.33, 0, {}, false, true},
+        {"bent bars 0.60 = 1.2 x 0.50", 0.55, 0.20, 0.60, {}, false, false},
+        {"bent bars 0.61 > 1.2 x 0.50", 0.55, 0.20, 0.61, {PassoFerriPiegati}, false, true},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        NuovoProgetto n;
+        rettangolo(n.P, 0.30, c.h);
+        livello(n.P.Sezione(), 1, 2, 0.016, 0.05);
+        TAGLIO& T = n.P.VerTaglio();
+        T.NoStaffe = false;
+        T.setSt(1, 1, 0.008);
+        T.setSt(1, 2, c.staffe);
+        T.setSt(1, 3, 2);
+        T.setFp(1, 1, 0.016);
+        T.setFp(1, 2, c.ferri);
+        T.setFp(1, 3, 2);
+        n.P.DatiSalvati = true;
+        VerificaPassi(n.P, n.sink);
+        EXPECT_EQ(testi(n.sink.messaggi), c.messaggi);
+        for (const Messaggio& m : n.sink.messaggi) {
+            EXPECT_EQ(m.titolo, "Attenzione!");
+            EXPECT_EQ(m.icona, MsgIcon::Warning);
+        }
+        EXPECT_EQ(T.NoStaffe, c.noStaffe);
+        EXPECT_EQ(T.PassoStaffeKO, c.noStaffe);
+        EXPECT_EQ(T.NoFerriP, c.noFerri);
+        EXPECT_NEAR(T.Hu, c.h - 0.05, 1e-12);
+        EXPECT_FALSE(n.P.DatiSalvati);
+    }
+}
+
+TEST(VerificaPassi, DepthFollowsTheSignOfMsdAndAnEmptySectionFailsEverySpacing) {
+    NuovoProgetto n;
+    rettangolo(n.P, 0.30, 0.50);
+    livello(n.P.Sezione(), 1, 2, 0.016, 0.05);
+    livello(n.P.Sezione(), 2, 2, 0.012, 0.46);
+    TAGLIO& T = n.P.VerTaglio();
+    T.NoStaffe = false;
+    T.setSt(1, 1, 0.008);
+    T.setSt(1, 2, 0.20);
+    T.setSt(1, 3, 2);
+    n.P.Msd = 0;  // positive branch: d = 0.50 - 0.05
+    VerificaPassi(n.P, n.sink);
+    EXPECT_NEAR(T.Hu, 0.45, 1e-12);
+    n.P.Msd = -10;  // negative: d = height of the highest level
+    VerificaPassi(n.P, n.sink);
+    EXPECT_NEAR(T.Hu, 0.46, 1e-12);
+    EXPECT_TRUE(n.sink.messaggi.empty());
+
+    NuovoProgetto vuoto;
+    TAGLIO& V = vuoto.P.VerTaglio();
+    V.NoStaffe = false;
+    V.setSt(2, 1, 0.008);
+    V.setSt(2, 2, 0.10);
+    V.setSt(2, 3, 2);
+    VerificaPassi(vuoto.P, vuoto.sink);
+    EXPECT_EQ(testi(vuoto.sink.messaggi), std::vector<std::string>{PassoStaffeD});
+    // With the steel already declared ineffective no spacing is examined.
+    NuovoProgetto spunta;
+    spunta.P.VerTaglio().setSt(1, 2, 0.9);
+    spunta.P.VerTaglio().setSt(1, 1, 0.008);
+    spunta.P.VerTaglio().setSt(1, 3, 2);
+    VerificaPassi(spunta.P, spunta.sink);
+    EXPECT_TRUE(spunta.sink.messaggi.empty());
+    EXPECT_TRUE(spunta.P.VerTaglio().NoStaffe);
+    EXPECT_TRUE(spunta.P.VerTaglio().NoFerriP);
+}
+
+TEST(ConfermaArmatura, PrestressMomentAndShearValues) {
+    // Resultant 10 cm above the bottom of a section whose gross centroid is at 30 cm, with
+    // P = 500 kN: Mprec = 500 × (0.10 − 0.30) = −100 kNm.
+    NuovoProgetto n;
+    rettangolo(n.P, 0.30, 0.60);
+    livello(n.P.Sezione(), 1, 3, 0.016, 0.04);
+    livello(n.P.Sezione(), 2, 2, 0.012, 0.56);
+    n.P.PrecTrefoli = false;
+    n.P.Sezione().Yi = 0.10;
+    n.P.Pfin = 500;
+    n.P.Msd = -5;
+    ASSERT_TRUE(ConfermaArmatura(n.P, n.sink));
+    EXPECT_NEAR(n.P.Mprec, -100, 1e-9);
+    const TAGLIO& T = n.P.VerTaglio();
+    EXPECT_DOUBLE_EQ(T.Bw, 0.30);
+    EXPECT_NEAR(T.Ac, 0.18, 1e-12);
+    EXPECT_NEAR(T.Hu, 0.56, 1e-12);  // Msd < 0: the highest level
+    EXPECT_NEAR(T.Asl, AreaLivello(2, 0.012), 1e-15);
+    EXPECT_TRUE(n.P.CalcEseguito(1));
+    EXPECT_TRUE(n.P.MCalcAbilitato);
+    EXPECT_TRUE(n.sink.domande.empty());  // force mode: no strand levels, no question
+}
+
+TEST(ConfermaArmatura, StrandsWithoutStressAskWhetherToReviseTheData) {
+    for (const bool rivedi : {true, false}) {
+        SCOPED_TRACE(rivedi);
+        NuovoProgetto n;
+        rettangolo(n.P, 0.30, 0.50);
+        SezCAP& S = n.P.Sezione();
+        livello(S, 1, 2, 0.016, 0.30);
+        livello(S, 2, 2, 0.016, 0.05);
+        S.setAp(1, 1, 4);
+        S.setAp(1, 2, 0.06);
+        S.setAp(1, 4, 0.93e-4);
+        S.setAp(1, 5, 4 * 0.93e-4);
+        S.Np = 1;
+        n.P.Pfin = 0;
+        n.P.Mprec = 7;
+        n.sink.risposta = rivedi;
+        EXPECT_EQ(ConfermaArmatura(n.P, n.sink), !rivedi);
+        ASSERT_EQ(n.sink.domande.size(), 1u);
+        EXPECT_EQ(n.sink.domande[0], (Messaggio{"Attenzione", DomandaTrefoli, MsgIcon::NoIcon}));
+        // The levels are sorted in either case.
+        EXPECT_EQ(S.Af(1, 4), 0.05);
+        EXPECT_EQ(n.P.Mprec, rivedi ? 7 : 0);
+    }
+}
+
+TEST(ConfermaArmatura, PropertiesAreComputedAfterTheCleanUp) {
+    // A level at the section's top edge is removed: the homogenised area counts the
+    // concrete and the level left, 0.30 × 0.50 + 15 × As.
+    NuovoProgetto n;
+    rettangolo(n.P, 0.30, 0.50);
+    livello(n.P.Sezione(), 1, 2, 0.016, 0.05);
+    livello(n.P.Sezione(), 2, 2, 0.016, 0.50);
+    ASSERT_TRUE(ConfermaArmatura(n.P, n.sink));
+    EXPECT_EQ(testi(n.sink.messaggi), std::vector<std::string>{TestoPuliziaArmatura});
+    EXPECT_NEAR(n.P.Sezione().Cg(1, 2), 0.15 + 15 * AreaLivello(2, 0.016), 1e-12);
+
+    // Without any complete layer the properties are 0, whatever they were.
+    n.P.Sezione().setTr(1, 3, 0);
+    ASSERT_TRUE(ConfermaArmatura(n.P, n.sink));
+    for (int r : {1, 2, 3, 5, 6, 7}) EXPECT_EQ(n.P.Sezione().Cg(r, 2), 0) << r;
+}
+
+TEST(ConfermaGeometria, ASectionWithAHeightIsBroughtIntoLineAlsoAtTheFirstConfirmation) {
+    // A new project: the input-data flag is not set yet.
+    NuovoProgetto n;
+    ASSERT_FALSE(n.P.CalcEseguito(1));
+    rettangolo(n.P, 0.30, 0.50);
+    SezCAP& S = n.P.Sezione();
+    livelliAQuote(S, {0.35, 0.50, 0.60, 0.05});
+    n.P.Msd = 0;
+    n.P.VerTaglio().OkSol = true;
+    ASSERT_EQ(n.P.Materiali().RckS, 0);
+    ConfermaGeometria(n.P, true, n.sink);
+    ASSERT_EQ(n.sink.messaggi.size(), 1u);
+    EXPECT_EQ(n.sink.messaggi[0], (Messaggio{"ATTENZIONE!", TestoPuliziaGeometria, MsgIcon::Warning}));
+    EXPECT_EQ(S.Nl, 2);
+    EXPECT_EQ(S.Af(1, 4), 0.05);
+    EXPECT_EQ(S.Af(2, 4), 0.35);
+    const TAGLIO& T = n.P.VerTaglio();
+    EXPECT_DOUBLE_EQ(T.Bw, 0.30);
+    EXPECT_NEAR(T.Ac, 0.15, 1e-12);
+    EXPECT_NEAR(T.Hu, 0.45, 1e-12);
+    EXPECT_TRUE(T.OkSol);  // a rectangle keeps its slab
+    EXPECT_TRUE(S.TraveSpessore);
+    EXPECT_TRUE(n.P.MCalcAbilitato);
+    EXPECT_FALSE(n.P.DatiSalvati);
+    // The debonding values were computed: the cover concrete took the beam's strength.
+    EXPECT_EQ(n.P.Materiali().RckS, n.P.Materiali().Rck);
+
+    // An outline without height before the first confirmation: nothing is aligned, and
+    // the properties are 0.
+    NuovoProgetto vuoto;
+    livello(vuoto.P.Sezione(), 1, 2, 0.016, 0.05);
+    vuoto.P.Sezione().Forma = 1;
+    vuoto.P.VerTaglio().OkSol = true;
+    ConfermaGeometria(vuoto.P, false, vuoto.sink);
+    EXPECT_EQ(vuoto.P.Sezione().Nl, 1);
+    EXPECT_TRUE(vuoto.sink.messaggi.empty());
+    EXPECT_FALSE(vuoto.P.VerTaglio().OkSol);  // a T or generic outline has no slab
+    EXPECT_FALSE(vuoto.P.MCalcAbilitato);
+    EXPECT_EQ(vuoto.P.Sezione().Cg(1, 1), 0);
+}
+
+TEST(ConfermaSollecitazioni, DepthBySignOfMsdAndResultsDiscarded) {
+    NuovoProgetto n;
+    rettangolo(n.P, 0.30, 0.50);
+    livello(n.P.Sezione(), 1, 2, 0.016, 0.05);
+    livello(n.P.Sezione(), 2, 2, 0.016, 0.44);
+    n.P.setCalcEseguito(2, true);
+    n.P.MStampaAbilitato = true;
+    n.P.MCalcAbilitato = true;
+    for (const auto& [msd, d] : {std::pair{0.0, 0.45}, std::pair{-1.0, 0.44}, std::pair{3.0, 0.45}}) {
+        n.P.Msd = msd;
+        ConfermaSollecitazioni(n.P);
+        EXPECT_NEAR(n.P.VerTaglio().Hu, d, 1e-12) << msd;
+    }
+    EXPECT_FALSE(n.P.CalcEseguito(2));
+    EXPECT_FALSE(n.P.MStampaAbilitato);
+    EXPECT_TRUE(n.P.MCalcAbilitato);  // the layer check is not run here
+}

@@ -1,0 +1,264 @@
+#include "input/InpGeom.h"
+
+#include <QCheckBox>
+#include <QListWidget>
+#include <QRadioButton>
+#include <gtest/gtest.h>
+
+#include "canvas/PictureBox.h"
+#include "checks/TAGLIO.h"
+#include "input/Conferme.h"
+#include "input/ProvaInput.h"
+#include "model/SezCAP.h"
+
+using namespace miradux;
+using namespace miradux::prova;
+
+namespace {
+
+// The picture shows nothing but its background.
+bool vuota(const PictureBox* f) {
+    const QImage img = f->image();
+    const QRgb fondo = f->backColor().rgb();
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (img.pixel(x, y) != fondo) return false;
+    return true;
+}
+
+void sezioneT(SezCAP& S) {
+    S.Forma = 1;
+    S.Nt = 2;
+    for (auto [r, b, h] : {std::tuple{1, 0.80, 0.10}, std::tuple{2, 0.30, 0.40}}) {
+        S.setTr(r, 1, b);
+        S.setTr(r, 2, b);
+        S.setTr(r, 3, h);
+    }
+}
+
+QStringList righe(const QListWidget* l) {
+    QStringList r;
+    for (int i = 0; i < l->count(); ++i) r << l->item(i)->text();
+    return r;
+}
+
+}  // namespace
+
+TEST(InpGeom, ATSectionTypedInTheBoxesShowsItsHeightAndProperties) {
+    NuovoProgetto n;
+    InpGeom d(n.P);
+    attiva(d);
+    EXPECT_EQ(d.windowTitle(), "Dati geometrici della sezione");
+    EXPECT_EQ(QApplication::focusWidget(), trova(d, "BText(0)"));
+    trova<QRadioButton>(d, "FormaOpt(1)")->click();
+    EXPECT_FALSE(trova(d, "BText(0)")->isEnabled());
+    EXPECT_EQ(n.P.Sezione().Nt, 2);
+
+    // b1, h1, b2, h2 in turn: Enter goes on along the ring and never presses OK.
+    scrivi(trova(d, "BText(1)"), "80");
+    detta({"10", "30", "40"});
+    EXPECT_EQ(QApplication::focusWidget(), trova(d, "BText(1)"));
+    EXPECT_TRUE(d.isVisible());
+    const SezCAP& S = n.P.Sezione();
+    EXPECT_DOUBLE_EQ(S.Tr(1, 1), 0.80);
+    EXPECT_DOUBLE_EQ(S.Tr(1, 2), 0.80);
+    EXPECT_DOUBLE_EQ(S.Tr(1, 3), 0.10);
+    EXPECT_DOUBLE_EQ(S.Tr(2, 2), 0.30);
+    EXPECT_DOUBLE_EQ(S.Tr(2, 3), 0.40);
+    EXPECT_EQ(trova(d, "hText(2)")->text(), " 40.0");
+    EXPECT_EQ(testo(d, "HView"), " 50.0");
+    // Flange 80 × 10 and web 30 × 40 cm: A = 800 + 1200 = 2000 cm²; centroid
+    // (800 × 45 + 1200 × 20) / 2000 = 30 cm above the bottom, 20 cm below the top;
+    // J = 80 × 10³/12 + 800 × 15² + 30 × 40³/12 + 1200 × 10² = 466666.67 cm⁴.
+    EXPECT_EQ(testo(d, "geoView(1)"), "2000.00");
+    EXPECT_EQ(testo(d, "geoView(2)"), " 20.0");
+    EXPECT_EQ(testo(d, "geoView(3)"), " 30.0");
+    EXPECT_EQ(testo(d, "geoView(4)"), "466666.67");
+    EXPECT_FALSE(vuota(trova<PictureBox>(d, "SezGraph")));
+    fotografa(d);
+
+    trova<QPushButton>(d, "Ok")->click();
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(d.successivo(), Dialogo::Nessuno);
+    EXPECT_TRUE(n.P.CalcEseguito(1));
+    EXPECT_TRUE(n.P.MCalcAbilitato);
+    EXPECT_NEAR(S.Cg(3, 1), 0.30, 1e-12);
+    EXPECT_DOUBLE_EQ(n.P.VerTaglio().Bw, 0.30);
+}
+
+TEST(InpGeom, ChangingTheKindClearsTheLayersAndChoosingTheSameOneChangesNothing) {
+    NuovoProgetto n;
+    sezioneT(n.P.Sezione());
+    InpGeom d(n.P);
+    attiva(d);
+    EXPECT_EQ(trova(d, "BText(2)")->text(), " 30.0");
+    EXPECT_FALSE(vuota(trova<PictureBox>(d, "SezGraph")));
+    trova<QRadioButton>(d, "FormaOpt(0)")->click();
+    const SezCAP& S = n.P.Sezione();
+    EXPECT_EQ(S.Nt, 1);
+    EXPECT_EQ(S.Forma, 0);
+    for (int r = 1; r <= 2; ++r)
+        for (int c = 1; c <= 3; ++c) EXPECT_EQ(S.Tr(r, c), 0);
+    for (const char* b : {"BText(0)", "hText(0)", "BText(1)", "hText(2)"}) EXPECT_EQ(trova(d, b)->text(), "") << b;
+    EXPECT_EQ(testo(d, "HView"), "");
+    EXPECT_EQ(testo(d, "geoView(1)"), "");
+    EXPECT_TRUE(vuota(trova<PictureBox>(d, "SezGraph")));
+
+    scrivi(trova(d, "BText(0)"), "25");
+    trova<QRadioButton>(d, "FormaOpt(0)")->click();
+    EXPECT_DOUBLE_EQ(S.Tr(1, 1), 0.25);
+    EXPECT_EQ(trova(d, "BText(0)")->text(), " 25.0");
+    // A width without height draws nothing yet.
+    EXPECT_TRUE(vuota(trova<PictureBox>(d, "SezGraph")));
+}
+
+TEST(InpGeom, GenericOutlineRowEditor) {
+    NuovoProgetto n;
+    InpGeom d(n.P);
+    attiva(d);
+    trova<QRadioButton>(d, "FormaOpt(2)")->click();
+    CasellaNumerica* bs = trova(d, "Geo(1)");
+    CasellaNumerica* h = trova(d, "Geo(3)");
+    auto* lista = trova<QListWidget>(d, "List1");
+    bs->setFocus();
+    EXPECT_EQ(testo(d, "LivCor"), "  1");
+    QTest::keyClick(bs, Qt::Key_Up);  // layer 1: Up does nothing
+    EXPECT_EQ(QApplication::focusWidget(), bs);
+
+    // Down through layers 1 and 2 without typing, then layer 3 only.
+    for (int i = 0; i < 6; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(testo(d, "LivCor"), "  3");
+    detta({"30", "30", "100"});
+    EXPECT_EQ(d.strato(), 4);
+    const SezCAP& S = n.P.Sezione();
+    EXPECT_EQ(S.Nt, 3);
+    EXPECT_EQ(righe(lista), QStringList({"trap. 1:   0.0    0.0  0.0", "trap. 2:   0.0    0.0  0.0",
+                                         "trap. 3:  30.0   30.0100.0"}));
+    EXPECT_EQ(testo(d, "HView"), "100.0");
+    EXPECT_EQ(testo(d, "geoView(1)"), "");  // the top layer has no width yet
+
+    // Up from the top width goes back to the height of the layer above.
+    QTest::keyClick(bs, Qt::Key_Up);
+    EXPECT_EQ(QApplication::focusWidget(), h);
+    EXPECT_EQ(d.strato(), 3);
+    EXPECT_EQ(h->text(), "100.0");
+    EXPECT_EQ(lista->currentRow(), 2);
+
+    // A click on a line makes its layer current; one below the lines makes layer 1 current.
+    clicRiga(lista, 1);
+    EXPECT_EQ(d.strato(), 2);
+    EXPECT_EQ(QApplication::focusWidget(), bs);
+    clicRiga(lista, -1);
+    EXPECT_EQ(d.strato(), 1);
+
+    // The keys never go past layer 50.
+    for (int i = 0; i < 49 * 3; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(d.strato(), 50);
+    for (int i = 0; i < 3; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(d.strato(), 50);
+    EXPECT_EQ(QApplication::focusWidget(), bs);
+    EXPECT_EQ(S.Nt, 3);  // passing through stores nothing
+
+    trova<QPushButton>(d, "Ok")->click();
+    EXPECT_FALSE(n.P.MCalcAbilitato);  // layers 1 and 2 have no size
+}
+
+TEST(InpGeom, OpensAGenericOutlineOnItsFirstLayer) {
+    NuovoProgetto n;
+    SezCAP& S = n.P.Sezione();
+    S.Forma = 2;
+    S.Nt = 2;
+    for (auto [r, bs, bi, h] : {std::tuple{1, 0.60, 0.60, 0.12}, std::tuple{2, 0.30, 0.20, 0.48}}) {
+        S.setTr(r, 1, bs);
+        S.setTr(r, 2, bi);
+        S.setTr(r, 3, h);
+    }
+    InpGeom d(n.P);
+    attiva(d);
+    EXPECT_TRUE(trova<QRadioButton>(d, "FormaOpt(2)")->isChecked());
+    EXPECT_EQ(trova(d, "Geo(1)")->text(), " 60.0");
+    EXPECT_EQ(trova(d, "Geo(3)")->text(), " 12.0");
+    EXPECT_EQ(trova<QListWidget>(d, "List1")->count(), 2);
+    EXPECT_EQ(testo(d, "HView"), " 60.0");
+    // 60 × 12 + (30 + 20) / 2 × 48 = 720 + 1200 = 1920 cm².
+    EXPECT_EQ(testo(d, "geoView(1)"), "1920.00");
+    EXPECT_EQ(S.Nt, 2);
+}
+
+TEST(InpGeom, ABoxPassedThroughKeepsTheValueItShowsRounded) {
+    NuovoProgetto n;
+    SezCAP& S = n.P.Sezione();
+    S.setTr(1, 1, 0.12345);
+    S.setTr(1, 2, 0.12345);
+    S.setTr(1, 3, 0.4567);
+    InpGeom d(n.P);
+    attiva(d);
+    EXPECT_EQ(trova(d, "BText(0)")->text(), " 12.3");
+    for (int i = 0; i < 4; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(S.Tr(1, 1), 0.12345);
+    EXPECT_EQ(S.Tr(1, 2), 0.12345);
+    EXPECT_EQ(S.Tr(1, 3), 0.4567);
+    EXPECT_EQ(testo(d, "HView"), " 45.7");  // the other leaving steps still run
+}
+
+TEST(InpGeom, TheCloseBoxConfirmsAsOk) {
+    NuovoProgetto n;
+    SezCAP& S = n.P.Sezione();
+    livello(S, 1, 2, 0.016, 0.60);
+    InpGeom d(n.P);
+    attiva(d);
+    scrivi(trova(d, "BText(0)"), "30");
+    QTest::keyClicks(trova(d, "hText(0)"), "50");  // typed, not yet left
+    trova<QCheckBox>(d, "TravSpessore")->setChecked(true);
+    trova(d, "hText(0)")->setFocus();
+    EXPECT_TRUE(d.close());
+    EXPECT_DOUBLE_EQ(S.Tr(1, 3), 0.50);
+    EXPECT_EQ(S.Nl, 0);
+    ASSERT_EQ(n.sink.messaggi.size(), 1u);
+    EXPECT_EQ(n.sink.messaggi[0].testo, TestoPuliziaGeometria);
+    EXPECT_TRUE(S.TraveSpessore);
+    EXPECT_TRUE(n.P.MCalcAbilitato);
+    EXPECT_FALSE(n.P.DatiSalvati);
+    EXPECT_NEAR(n.P.VerTaglio().Ac, 0.15, 1e-12);
+    EXPECT_EQ(d.successivo(), Dialogo::Nessuno);
+}
+
+TEST(InpGeom, RinforzoAndArmaturaConfirmAndAskForTheirDialog) {
+    struct Caso {
+        bool rinforzo;
+        const char* pulsante;
+        Dialogo atteso;
+    } casi[] = {{true, "Command1", Dialogo::Rinforzo}, {false, "Command2", Dialogo::Armatura}};
+    for (const Caso& c : casi) {
+        NuovoProgetto n;
+        InpGeom d(n.P, nullptr, c.rinforzo);
+        attiva(d);
+        EXPECT_EQ(trova<QPushButton>(d, "Command1")->isEnabled(), c.rinforzo);
+        EXPECT_EQ(trova<QPushButton>(d, "Command1")->text(), "Rinforzo");
+        EXPECT_EQ(trova<QPushButton>(d, "Command2")->text(), "Armatura ");
+        trova<QPushButton>(d, c.pulsante)->click();
+        EXPECT_FALSE(d.isVisible());
+        EXPECT_EQ(d.successivo(), c.atteso);
+        EXPECT_TRUE(n.P.CalcEseguito(1));
+    }
+}
+
+TEST(InpGeom, AnOutlineWithoutLayersIsConfirmedAsItStands) {
+    // A generic outline chosen and left empty: no layer in use, bar levels outside it.
+    NuovoProgetto n;
+    SezCAP& S = n.P.Sezione();
+    livello(S, 1, 2, 0.016, 0.05);
+    n.P.setCalcEseguito(1, true);
+    InpGeom d(n.P);
+    attiva(d);
+    trova<QRadioButton>(d, "FormaOpt(2)")->click();
+    trova(d, "Geo(2)")->setFocus();
+    trova(d, "Geo(1)")->setFocus();
+    EXPECT_EQ(S.Nt, 0);
+    EXPECT_EQ(trova<QListWidget>(d, "List1")->count(), 0);
+    trova<QPushButton>(d, "Ok")->click();
+    EXPECT_EQ(S.Nl, 0);  // every height is at or above a total height of 0
+    EXPECT_FALSE(n.P.MCalcAbilitato);
+    EXPECT_EQ(n.P.VerTaglio().Bw, 0);
+    EXPECT_EQ(S.Cg(1, 3), 0);
+}

@@ -1,0 +1,163 @@
+#include "input/Livelli.h"
+
+#include <gtest/gtest.h>
+
+#include "checks/TAGLIO.h"
+#include "input/ProvaInput.h"
+#include "model/SezCAP.h"
+#include "model/Tools.h"
+
+using namespace miradux;
+using namespace miradux::prova;
+
+namespace {
+
+constexpr double Pi = 3.14159265359;
+
+SezCAP sezione(double altezza) {
+    SezCAP S;
+    S.MatDim(50, 0, 20, 20);
+    rettangolo(S, 0.30, altezza);
+    return S;
+}
+
+std::vector<double> quote(const SezCAP& S) {
+    std::vector<double> q;
+    for (int i = 1; i <= S.Nl; ++i) q.push_back(S.Af(i, 4));
+    return q;
+}
+
+}  // namespace
+
+TEST(Livelli, CountsStopAtTheLastRowInUse) {
+    SezCAP S = sezione(0.5);
+    S.MatDim(50, 0, 20, 20);
+    // Only layer 3 given: layers 1 and 2 stay in the outline, all zero.
+    S.setTr(3, 3, 0.2);
+    CalcNt(S);
+    EXPECT_EQ(S.Nt, 3);
+    // A bar level with only a height counts (the sum of bars, diameter, height).
+    S.setAf(2, 4, 0.3);
+    CalcNl(S);
+    EXPECT_EQ(S.Nl, 2);
+    // A strand level counts only with strands, height and area: height 0 does not.
+    S.setAp(1, 1, 4);
+    S.setAp(1, 5, 4 * 0.93e-4);
+    CalcNp(S);
+    EXPECT_EQ(S.Np, 0);
+    S.setAp(1, 2, 0.06);
+    CalcNp(S);
+    EXPECT_EQ(S.Np, 1);
+}
+
+TEST(Livelli, CleanUpOfTheReinforcementDialogDropsLevelsOutsideOrAtZeroHeight) {
+    // Section 50 cm high: levels at 5, 0 (with bars), 45 and 60 cm.
+    SezCAP S = sezione(0.50);
+    livelliAQuote(S, {0.05, 0.0, 0.45, 0.60});
+    EXPECT_EQ(PulisciLivelli(S, true), 2);
+    EXPECT_EQ(S.Nl, 2);
+    EXPECT_EQ(quote(S), (std::vector<double>{0.05, 0.45}));
+    for (int c = 1; c <= 5; ++c) EXPECT_EQ(S.Af(3, c), 0) << c;
+}
+
+TEST(Livelli, CleanUpOfTheOutlineKeepsLevelsAtZeroHeightAndSorts) {
+    // 0.35, 0.50, 0.60, 0.05 m in a section 0.50 m high: the two upper ones go.
+    SezCAP S = sezione(0.50);
+    livelliAQuote(S, {0.35, 0.50, 0.60, 0.05});
+    EXPECT_EQ(PulisciLivelli(S, false), 2);
+    EXPECT_EQ(quote(S), (std::vector<double>{0.05, 0.35}));
+
+    // A level at height 0 stays here; one without area goes; equal heights keep their order.
+    SezCAP T = sezione(0.50);
+    livello(T, 1, 2, 0.016, 0.30);
+    livello(T, 2, 0, 0.016, 0.10);
+    livello(T, 3, 3, 0.020, 0.0);
+    livello(T, 4, 4, 0.012, 0.30);
+    EXPECT_EQ(PulisciLivelli(T, false), 1);
+    EXPECT_EQ(quote(T), (std::vector<double>{0.0, 0.30, 0.30}));
+    EXPECT_EQ(T.Af(2, 1), 2);
+    EXPECT_EQ(T.Af(3, 1), 4);
+
+    // An empty outline: every height is at or above the total height of 0.
+    SezCAP V = sezione(0.0);
+    livello(V, 1, 2, 0.016, 0.0);
+    EXPECT_EQ(PulisciLivelli(V, false), 1);
+    EXPECT_EQ(V.Nl, 0);
+}
+
+TEST(Livelli, DeletingARowMovesTheRowsAboveDown) {
+    SezCAP S = sezione(0.5);
+    livelliAQuote(S, {0.1, 0.2, 0.3});
+    int cur = 2;
+    ASSERT_TRUE(EliminaLivello(S, cur));
+    EXPECT_EQ(S.Nl, 2);
+    EXPECT_EQ(cur, 2);
+    EXPECT_EQ(quote(S), (std::vector<double>{0.1, 0.3}));
+    for (int c = 1; c <= 5; ++c) EXPECT_EQ(S.Af(3, c), 0);
+    ASSERT_TRUE(EliminaLivello(S, cur));
+    EXPECT_EQ(cur, 1);
+    cur = 2;
+    EXPECT_FALSE(EliminaLivello(S, cur));  // beyond the levels in use
+    cur = 1;
+    ASSERT_TRUE(EliminaLivello(S, cur));
+    EXPECT_EQ(S.Nl, 0);
+    EXPECT_EQ(cur, 1);
+
+    // Strand levels move with their type.
+    for (int i = 1; i <= 3; ++i) {
+        S.setAp(i, 1, i);
+        S.setAp(i, 2, 0.05 * i);
+        S.setAp(i, 6, i);
+    }
+    S.Np = 3;
+    cur = 1;
+    ASSERT_TRUE(EliminaLivelloTrefoli(S, cur));
+    EXPECT_EQ(S.Np, 2);
+    EXPECT_EQ(S.Ap(1, 6), 2);
+    EXPECT_EQ(S.Ap(2, 6), 3);
+    EXPECT_EQ(S.Ap(3, 6), 0);
+
+    // Stirrup set 2 of four: sets 3 and 4 move to 2 and 3, set 4 is emptied, set 1 current.
+    TAGLIO T;
+    for (int k = 1; k <= 4; ++k) T.setSt(k, 1, 0.006 + 0.002 * k);
+    cur = 2;
+    ASSERT_TRUE(EliminaSetTaglio(T, true, cur));
+    EXPECT_EQ(cur, 1);
+    EXPECT_DOUBLE_EQ(T.St(2, 1), 0.012);
+    EXPECT_DOUBLE_EQ(T.St(3, 1), 0.014);
+    EXPECT_EQ(T.St(4, 1), 0);
+    cur = 2;
+    EXPECT_FALSE(EliminaSetTaglio(T, false, cur));  // one bent-bar set only
+}
+
+TEST(Livelli, ListLines) {
+    SezCAP S = sezione(0.5);
+    S.setTr(2, 1, 0.30);
+    S.setTr(2, 2, 0.30);
+    S.setTr(2, 3, 1.00);
+    // Widths of 30 cm and a height of 100 cm: the height follows without a blank.
+    EXPECT_EQ(RigaStrato(S, 2, '.'), "trap. 2:  30.0   30.0100.0");
+    EXPECT_EQ(RigaStrato(S, 3, '.'), "trap. 3:   0.0    0.0  0.0");
+    livello(S, 1, 2, 0.016, 0.04);
+    livello(S, 2, 3, 0.0125, 0.455);
+    EXPECT_EQ(RigaLivello(S, 1, '.'), "Livello 1:   2 ø  16  a   4 cm");
+    EXPECT_EQ(RigaLivello(S, 2, '.'), "Livello 2:   3 ø  12.5  a  46 cm");
+    S.setAp(1, 1, 4);
+    S.setAp(1, 2, 0.06);
+    S.setAp(1, 3, 0.0125);
+    EXPECT_EQ(RigaTrefoli(S, 1, '.'), "4   ø  12.5  a   6 cm");
+
+    TAGLIO T;
+    T.setSt(1, 1, 0.008);
+    T.setSt(1, 2, 0.25);
+    T.setSt(1, 3, 2);
+    T.setSt(2, 1, 0.010);  // no spacing: no line
+    EXPECT_EQ(RigaStaffe(T, 1, '.'), "staffatura 1:    ø   8 / 25.0 a   2br.");
+    EXPECT_EQ(RigaStaffe(T, 2, '.'), "");
+    T.setFp(1, 1, 0.016);
+    T.setFp(1, 2, 0.40);
+    T.setFp(1, 3, 2);
+    EXPECT_EQ(RigaFerriPiegati(T, 1, '.'), "ferri 1:     2 ø  16 / 40.0");
+    // One bar of 16 mm: π × 0.016² / 4.
+    EXPECT_NEAR(AreaLivello(1, 0.016), Pi * 0.000256 / 4, 1e-15);
+}

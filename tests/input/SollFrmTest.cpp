@@ -1,0 +1,119 @@
+#include "input/SollFrm.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+
+#include "checks/TAGLIO.h"
+#include "input/Conferme.h"
+#include "input/ProvaInput.h"
+#include "materials/MATERIALI.h"
+#include "model/SezCAP.h"
+
+using namespace miradux;
+using namespace miradux::prova;
+
+namespace {
+
+// Rectangle 30 × 50 cm with 2 ø 16 at 5 and at 44 cm, its properties computed.
+void trave(Progetto& P) {
+    SezCAP& S = P.Sezione();
+    rettangolo(S, 0.30, 0.50);
+    livello(S, 1, 2, 0.016, 0.05);
+    livello(S, 2, 2, 0.016, 0.44);
+    CalcolaProprieta(P);
+}
+
+}  // namespace
+
+TEST(SollFrm, TheBoxesGoRoundTheirRingAndStoreWhatIsTyped) {
+    NuovoProgetto n;
+    trave(n.P);
+    SollFrm d(n.P);
+    attiva(d);
+    EXPECT_EQ(d.windowTitle(), "Sollecitazioni");
+    EXPECT_EQ(QApplication::focusWidget(), trova(d, "MiText"));
+    // Mi, then Down: Mqp, Mf, Vf, Mr, Vr, Msd, Vsd and back to Mi. Every sign is accepted.
+    detta({"10", "20", "30", "15", "40", "25", "-60.5", "80"});
+    EXPECT_EQ(QApplication::focusWidget(), trova(d, "MiText"));
+    EXPECT_TRUE(d.isVisible());  // Enter in a box never presses OK
+    const Progetto& P = n.P;
+    EXPECT_EQ((std::vector{P.Mi, P.Mqp, P.Mfre, P.Vfre, P.Mra, P.Vra, P.Msd, P.Vsd}),
+              (std::vector{10.0, 20.0, 30.0, 15.0, 40.0, 25.0, -60.5, 80.0}));
+    EXPECT_EQ(trova(d, "MuText")->text(), "-60.50");
+    EXPECT_EQ(trova(d, "VuText")->text(), " 80.00");
+    QTest::keyClick(trova(d, "MiText"), Qt::Key_Up);
+    EXPECT_EQ(QApplication::focusWidget(), trova(d, "VuText"));
+    fotografa(d);
+
+    // Tab follows its own order, through the OK button.
+    trova(d, "MiText")->setFocus();
+    QStringList ordine;
+    for (int i = 0; i < 8; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ordine << QApplication::focusWidget()->objectName();
+    }
+    EXPECT_EQ(ordine, QStringList({"MfText", "MFreText", "MraText", "MuText", "VuText", "Ok", "Vftext", "Vratext"}));
+
+    trova<QPushButton>(d, "Ok")->click();
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_NEAR(n.P.VerTaglio().Hu, 0.44, 1e-12);  // Msd < 0: the highest level
+}
+
+TEST(SollFrm, EnteringShowsTheFullValueAndLeavingUnchangedKeepsIt) {
+    for (const char sep : {'.', ','}) {
+        SCOPED_TRACE(sep);
+        NuovoProgetto n;
+        n.P.Separatore = sep;
+        n.P.Mqp = 1.23456;
+        SollFrm d(n.P);
+        attiva(d);
+        auto* box = trova(d, "MfText");
+        EXPECT_EQ(box->text(), sep == '.' ? "  1.23" : "  1,23");
+        box->setFocus();
+        EXPECT_EQ(box->text(), sep == '.' ? "1.23456" : "1,23456");
+        trova(d, "MiText")->setFocus();
+        EXPECT_EQ(n.P.Mqp, 1.23456);
+        EXPECT_EQ(box->text(), sep == '.' ? "  1.23" : "  1,23");
+        scrivi(box, "2.5");
+        EXPECT_EQ(n.P.Mqp, 2.5);
+    }
+}
+
+TEST(SollFrm, ShowsTheFirstCrackingMoments) {
+    {   // A new project: the property table is all zeros.
+        NuovoProgetto n;
+        SollFrm d(n.P);
+        EXPECT_EQ(testo(d, "MpfView(0)"), "  0.00");
+        EXPECT_EQ(testo(d, "MpfView(1)"), "  0.00");
+    }
+    NuovoProgetto n;
+    trave(n.P);
+    const SezCAP& S = n.P.Sezione();
+    // fctk = 0.7 × 0.27 × 25^(2/3) × 1000 kN/m²; Mpf = 1.2 × fctk × W of the homogenised
+    // section (bottom modulus for positive bending, top modulus for negative).
+    const double fctk = 0.7 * 0.27 * std::pow(25.0, 2.0 / 3.0) * 1000;
+    const double pos = 1.2 * fctk * S.Cg(7, 2), neg = 1.2 * fctk * S.Cg(6, 2);
+    // Symmetric bars: both moduli close to b h² / 6 = 0.0125 m³ stiffened by the bars.
+    EXPECT_GT(S.Cg(7, 2), 0.0125);
+    SollFrm d(n.P);
+    EXPECT_NEAR(d.MpfPos(), pos, 1e-9);
+    EXPECT_NEAR(d.MpfNeg(), neg, 1e-9);
+    EXPECT_EQ(testo(d, "MpfView(0)"), QString::fromStdString(Formatta("2.2", pos, n.P.Separatore)));
+    EXPECT_EQ(testo(d, "MpfView(1)"), QString::fromStdString(Formatta("2.2", -neg, n.P.Separatore)));
+    EXPECT_TRUE(testo(d, "MpfView(1)").trimmed().startsWith('-'));
+}
+
+TEST(SollFrm, TheCloseBoxConfirmsAsOk) {
+    NuovoProgetto n;
+    trave(n.P);
+    n.P.setCalcEseguito(4, true);
+    n.P.MCalcAbilitato = false;
+    SollFrm d(n.P);
+    attiva(d);
+    QTest::keyClicks(trova(d, "MiText"), "12");  // typed, not yet left
+    EXPECT_TRUE(d.close());
+    EXPECT_EQ(n.P.Mi, 12);
+    EXPECT_NEAR(n.P.VerTaglio().Hu, 0.45, 1e-12);  // Msd = 0 takes the positive branch
+    EXPECT_FALSE(n.P.CalcEseguito(4));
+    EXPECT_FALSE(n.P.MCalcAbilitato);  // left as it was
+}

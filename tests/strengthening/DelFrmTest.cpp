@@ -1,0 +1,93 @@
+#include "strengthening/DelFrm.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <gtest/gtest.h>
+#include <memory>
+
+#include "app/CasellaNumerica.h"
+#include "checks/RinforzoDiProva.h"
+#include "materials/MATERIALI.h"
+#include "strengthening/Rinforzo.h"
+
+using namespace miradux;
+
+namespace {
+
+// A new project (Rck 25 N/mm², Er = 0.9 × 390000 N/mm², γc 1.5, γf,d 1.2, kcr 3) on a beam
+// 0.30 m wide with one bottom strip 100 mm × 0.45 mm.
+struct Finestra {
+    Finestra() {
+        prova::nuovoProgetto(P, "D", sink);
+        prova::trave(P, 0.30, 0.55);
+        prova::strisciaProdotto(P.Sezione(), SezCAP::RinfInf);
+        d = std::make_unique<DelFrm>(P);
+        d->show();
+        QApplication::setActiveWindow(d.get());
+    }
+    double valore(const char* nome, int i) {
+        return prova::numero(d->findChild<QLabel*>(QString("%1(%2)").arg(nome).arg(i))->text(), P.Separatore);
+    }
+    CasellaNumerica* casella(const QString& nome) { return d->findChild<CasellaNumerica*>(nome); }
+    Progetto P;
+    RecordingSink sink;
+    std::unique_ptr<DelFrm> d;
+};
+
+// Cover concrete = beam concrete: fck = 0.83 × 25 = 20.75, fctm = 0.27 × 25^(2/3) = 2.3085 N/mm².
+// Width factor: bf/b = 100/300 ≥ 0.33, kb = √((2 − 1/3) / (1 + 100/400)) = 1.1547.
+// le = √(351000 × 0.45 / (2 × 2.3085)) = 184.96 mm.
+// ΓFk = 0.03 × 1.1547 × √(20.75 × 2.3085) = 0.23975 N/mm;
+// ffdd = √(2 × 351000 × 0.23975 / (1.5 × 0.45)) / 1.2 = 416.12 N/mm².
+constexpr double Le = 184.962, Ffdd = 416.118, Er = 351000;
+
+}  // namespace
+
+TEST(DelFrm, ShowsOptimalLengthStressAndStrainAtOnce) {
+    Finestra w;
+    // A new project: intermediate section, kcr 3, the cover Rck taken from the beam.
+    EXPECT_TRUE(w.d->findChild<QRadioButton*>("Option1(0)")->isChecked());
+    EXPECT_FALSE(w.casella("La(0)")->isEnabled());
+    EXPECT_TRUE(w.casella("La(0)")->text().isEmpty());
+    EXPECT_EQ(w.casella("Kcr")->text(), "  3.00");
+    EXPECT_EQ(w.casella("RckText")->text(), " 25.00");
+    EXPECT_NEAR(w.valore("LeView", 0), Le, 0.01);
+    EXPECT_NEAR(w.valore("FdView", 0), 3 * Ffdd, 0.01);
+    EXPECT_NEAR(w.valore("EdView", 0), 3 * Ffdd / Er * 1000, 0.01);  // 3.56 ‰
+    EXPECT_EQ(w.d->findChild<QLabel*>("PerM")->text(), "( ‰)");
+    // No top strips: no stress, no strain.
+    EXPECT_EQ(w.valore("FdView", 1), 0);
+    EXPECT_EQ(w.valore("EdView", 1), 0);
+
+    // kcr halved: stress and strain halve at once.
+    prova::scrivi(w.casella("Kcr"), "1.5", w.casella("RckText"));
+    EXPECT_EQ(w.P.Materiali().Kcr, 1.5);
+    EXPECT_NEAR(w.valore("FdView", 0), 1.5 * Ffdd, 0.01);
+    EXPECT_NEAR(w.valore("EdView", 0), 1.5 * Ffdd / Er * 1000, 0.01);
+    EXPECT_TRUE(prova::fotografa(w.d.get()));
+}
+
+TEST(DelFrm, AnEndSectionStartsFromTheOptimalLength) {
+    Finestra w;
+    w.d->findChild<QRadioButton*>("Option1(1)")->click();
+    EXPECT_FALSE(w.P.SezInterm);
+    EXPECT_FALSE(w.casella("Kcr")->isEnabled());
+    // The available length starts at le of the beam concrete, which is the cover's here:
+    // r = 1, the factor r (2 − r) is 1 and the stress is ffdd itself.
+    EXPECT_NEAR(w.P.Sezione().LaInf, Le, 0.01);
+    EXPECT_EQ(w.P.Sezione().LaSup, 0);  // no top strips
+    EXPECT_NEAR(w.valore("FdView", 0), Ffdd, 0.01);
+    // Half the optimal length: r = 0.5, factor 0.75.
+    auto* La0 = w.casella("La(0)");
+    prova::scrivi(La0, QByteArray::number(Le / 2, 'f', 3).constData(), w.casella("La(1)"));
+    EXPECT_NEAR(w.valore("FdView", 0), 0.75 * Ffdd, 0.01);
+    // 0 is no length: the stored one stays and shows again.
+    prova::scrivi(La0, "0", w.casella("La(1)"));
+    EXPECT_NEAR(w.P.Sezione().LaInf, Le / 2, 0.001);
+    EXPECT_EQ(La0->text().toStdString(), Formatta("2.2", Le / 2, w.P.Separatore));
+    // "Esci" leaves the values of the data on screen.
+    w.d->findChild<QPushButton*>("Esci")->click();
+    EXPECT_NEAR(w.P.Materiali().FfdInf, 0.75 * Ffdd, 0.01);
+    EXPECT_EQ(w.d->result(), QDialog::Accepted);
+}

@@ -1,0 +1,560 @@
+#include "strengthening/InpAllArm.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <gtest/gtest.h>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "app/CasellaNumerica.h"
+#include "app/GrigliaRisultati.h"
+#include "checks/TAGLIO.h"
+#include "materials/MATERIALI.h"
+#include "strengthening/Rinforzo.h"
+#include "strengthening/TipoRinfTaglio.h"
+
+using namespace miradux;
+using prova::Grado;
+
+namespace {
+
+// The strengthening dialog, shown and active, on a new project of the edition over a
+// rectangular beam 0.30 × 0.55 m (HuI 0.50 m).
+struct Finestra {
+    explicit Finestra(const std::string& ed = "D", const std::function<void(Progetto&)>& prima = {},
+                      bool geometria = false) {
+        prova::nuovoProgetto(P, ed, sink);
+        prova::trave(P, 0.30, 0.55);
+        if (prima) prima(P);
+        d = std::make_unique<InpAllArm>(P, nullptr, geometria);
+        d->show();
+        QApplication::setActiveWindow(d.get());
+    }
+    template <class T>
+    T* f(const QString& nome) {
+        T* w = d->findChild<T*>(nome);
+        EXPECT_NE(w, nullptr) << nome.toStdString();
+        return w;
+    }
+    template <class T>
+    T* f(const char* nome, int k) {
+        return f<T>(QString("%1(%2)").arg(nome).arg(k));
+    }
+    CasellaNumerica* casella(const char* nome) { return f<CasellaNumerica>(nome); }
+    QString testo(const char* nome) { return casella(nome)->text().trimmed(); }
+    std::vector<std::string> testi() const {
+        std::vector<std::string> t;
+        for (const Messaggio& m : sink.messaggi) t.push_back(m.testo);
+        return t;
+    }
+    SezCAP& S() { return P.Sezione(); }
+    TAGLIO& T() { return P.VerTaglio(); }
+
+    Progetto P;
+    RecordingSink sink;
+    std::unique_ptr<InpAllArm> d;
+};
+
+// Product 5 (VXM 400/10) of the table: area of one strip of one ply, width, ply thickness.
+constexpr double A5 = 0.0000225, B5 = 0.10, T5 = 0.000225;
+// Product 6 (VXM 400/15).
+constexpr double A6 = 0.00003375, B6 = 0.15, T6 = 0.000225;
+
+}  // namespace
+
+TEST(InpAllArm, ANewProjectOpensAsItsEditionGivesIt) {
+    for (const char* ed : {"D", "C"}) {
+        SCOPED_TRACE(ed);
+        Finestra w(ed);
+        const bool C = std::string(ed) == "C";
+        for (int k = 0; k < 3; ++k) {
+            auto* prodotti = w.f<QComboBox>("RinfComb", k);
+            EXPECT_EQ(prodotti->currentIndex(), -1);
+            EXPECT_EQ(prodotti->placeholderText(), "Archivio prodotti");
+            EXPECT_EQ(w.f<QComboBox>("NumStrCombo", k)->placeholderText(), "N. strati");
+            EXPECT_EQ(w.f<QComboBox>("NStrisceComb", k)->placeholderText(), "N. nastri");
+            EXPECT_EQ(w.f<QComboBox>("NStrisceComb", k)->currentIndex(), -1);
+            auto* larghezza = w.f<CasellaNumerica>("Text3", k);
+            EXPECT_EQ(larghezza->text(), "  0.00");
+            EXPECT_EQ(w.f<CasellaNumerica>("SpesText", k)->text(), "  0.000");
+            // Edition "C": a position without product takes its own width and thickness.
+            EXPECT_EQ(w.f<QCheckBox>("InputCheck", k)->isVisible(), C);
+            EXPECT_EQ(w.f<QCheckBox>("InputCheck", k)->isChecked(), C);
+            EXPECT_EQ(prodotti->isEnabled(), !C);
+            EXPECT_EQ(larghezza->isEnabled(), C);
+        }
+        EXPECT_EQ(w.f<QComboBox>("RinfCombT(0)")->currentIndex(), -1);
+        EXPECT_EQ(w.f<QCheckBox>("InputCheckT(0)")->isVisible(), C);
+        EXPECT_EQ(w.casella("LText")->isEnabled(), C);
+        EXPECT_EQ(w.f<QLabel>("Label6(2)")->text(), "Configurazione U-JACKETING-45°");
+        EXPECT_EQ(w.testo("BText"), "45.0");
+        EXPECT_EQ(w.testo("rcText"), "20.0");
+        EXPECT_EQ(w.f<QGroupBox>("Frame4")->title(), C ? "geometria delle strisce di rinforzo o dei fogli"
+                                                       : "geometria delle strisce di rinforzo");
+        // The lists: four products of one family in edition "D", the whole table in "C".
+        EXPECT_EQ(w.f<QComboBox>("RinfComb", 0)->count(), C ? 8 : 4);
+        EXPECT_EQ(w.f<QComboBox>("NumStrCombo", 0)->itemText(7), " 8 strati");
+        EXPECT_EQ(w.f<QComboBox>("NumStrCombo", 2)->count(), 2);
+        EXPECT_EQ(w.f<QComboBox>("NStrisceComb", 2)->itemText(2), " 3+ 3 nastri");
+        EXPECT_TRUE(w.sink.messaggi.empty());
+        EXPECT_TRUE(prova::fotografa(w.d.get(), C ? "_C" : ""));
+    }
+}
+
+TEST(InpAllArm, ProductPliesAndStripsGiveAreaWidthAndThickness) {
+    // Edition "D", high-modulus family: the list holds products 5 to 8, row 1 is product 6.
+    Finestra w;
+    const int k = SezCAP::RinfInf;  // a new project has 1 ply and 1 strip there
+    prova::scegli(w.f<QComboBox>("RinfComb", k), 1);
+    EXPECT_EQ(w.S().KRinf(k), 6);
+    EXPECT_NEAR(w.S().Arinf(k), A6 * 1 * 1, 1e-12);
+    EXPECT_NEAR(w.S().BfRinf(k), B6, 1e-12);
+    EXPECT_NEAR(w.S().spRinf(k), T6, 1e-12);
+    EXPECT_EQ(w.f<CasellaNumerica>("Text3", k)->text(), " 15.00");
+    EXPECT_EQ(w.f<CasellaNumerica>("SpesText", k)->text(), " 0.225");
+
+    prova::scegli(w.f<QComboBox>("NumStrCombo", k), 1);  // 2 plies: 2 × 0.225 mm
+    EXPECT_NEAR(w.S().spRinf(k), 2 * T6, 1e-12);
+    EXPECT_NEAR(w.S().Arinf(k), A6 * 2 * 1, 1e-12);
+    // 2 strips of 0.15 m on the 0.30 m face: gap (0.30 − 2 × 0.15) / 2 = 0, accepted.
+    prova::scegli(w.f<QComboBox>("NStrisceComb", k), 1);
+    EXPECT_EQ(w.S().Nstrisce(k), 2);
+    EXPECT_NEAR(w.S().Arinf(k), A6 * 2 * 2, 1e-12);
+    EXPECT_TRUE(w.sink.messaggi.empty());
+}
+
+TEST(InpAllArm, TheWidthCheckRefusesStripsWiderThanTheFace) {
+    const Messaggio rifiuto{"Impossibile accettare il dato!",
+                            "Larghezza rinforzo non compatibile con la larghezza della sezione", MsgIcon::Critical};
+    {   // Top face 0.30 m, product 5 of 0.10 m: 3 strips leave no gap, 4 do not fit.
+        Finestra w;
+        const int k = SezCAP::RinfSup;
+        auto* strisce = w.f<QComboBox>("NStrisceComb", k);
+        prova::scegli(w.f<QComboBox>("RinfComb", k), 0);
+        prova::scegli(strisce, 2);
+        EXPECT_EQ(w.S().Nstrisce(k), 3);
+        EXPECT_NEAR(w.S().Arinf(k), A5 * 3, 1e-12);
+        EXPECT_TRUE(w.sink.messaggi.empty());
+        prova::scegli(strisce, 3);
+        ASSERT_EQ(w.sink.messaggi.size(), 1u);
+        EXPECT_EQ(w.sink.messaggi[0], rifiuto);
+        EXPECT_EQ(w.S().Nstrisce(k), 3);
+        EXPECT_NEAR(w.S().Arinf(k), A5 * 3, 1e-12);
+        EXPECT_EQ(strisce->currentIndex(), 2);  // the stored count again
+        // Product 8 (0.25 m) three times over the same face: refused, product 5 shown again.
+        auto* prodotti = w.f<QComboBox>("RinfComb", k);
+        prova::scegli(prodotti, 3);
+        EXPECT_EQ(w.sink.messaggi.size(), 2u);
+        EXPECT_EQ(w.S().KRinf(k), 5);
+        EXPECT_EQ(prodotti->currentIndex(), 0);
+    }
+    {   // The bottom strips bear on the top width of the lowest layer: 0.25 m, not 0.40 m.
+        Finestra w("D", [](Progetto& P) {
+            P.Sezione().setTr(1, 1, 0.25);
+            P.Sezione().setTr(1, 2, 0.40);
+        });
+        prova::scegli(w.f<QComboBox>("RinfComb", 0), 1);  // one strip of 0.15 m fits
+        prova::scegli(w.f<QComboBox>("NStrisceComb", 0), 1);  // two do not: (0.25 − 0.30) / 2 < 0
+        EXPECT_EQ(w.S().Nstrisce(0), 1);
+        EXPECT_EQ(w.sink.messaggi.size(), 1u);
+    }
+    {   // No layer at all: no width, so no strip fits.
+        Finestra w("D", [](Progetto& P) { P.Sezione().Nt = 0; });
+        prova::scegli(w.f<QComboBox>("RinfComb", 0), 0);
+        ASSERT_EQ(w.sink.messaggi.size(), 1u);
+        EXPECT_EQ(w.sink.messaggi[0], rifiuto);
+        EXPECT_EQ(w.S().KRinf(0), 0);
+        EXPECT_EQ(w.f<QComboBox>("RinfComb", 0)->currentIndex(), -1);
+    }
+}
+
+TEST(InpAllArm, SidePairsCountBothStripsOfEveryPair) {
+    // Product 5 (area A5), 2 plies, 3 pairs: 2 × A5 × 2 × 3 = 12 A5, in whatever order.
+    Finestra w;
+    const int k = SezCAP::RinfLat;
+    auto* elimina = w.f<QPushButton>("eliminaRinf", k);
+    const std::vector<std::vector<const char*>> ordini = {{"RinfComb", "NumStrCombo", "NStrisceComb"},
+                                                          {"NStrisceComb", "NumStrCombo", "RinfComb"},
+                                                          {"NumStrCombo", "RinfComb", "NStrisceComb"}};
+    const std::map<std::string, int> righe = {{"RinfComb", 0}, {"NumStrCombo", 1}, {"NStrisceComb", 2}};
+    for (const auto& ordine : ordini) {
+        elimina->click();
+        for (const char* lista : ordine) prova::scegli(w.f<QComboBox>(lista, k), righe.at(lista));
+        EXPECT_NEAR(w.S().Arinf(k), 12 * A5, 1e-12) << ordine[0];
+        EXPECT_NEAR(w.S().spRinf(k), 2 * T5, 1e-12);
+        EXPECT_EQ(w.S().Nstrisce(k), 3);
+        EXPECT_EQ(w.f<GrigliaRisultati>("TabPos")->rowCount(), 4);
+    }
+    EXPECT_TRUE(w.sink.messaggi.empty());  // no width check on the sides
+}
+
+TEST(InpAllArm, PairHeightsAreStoredByEnterOrDownOnly) {
+    Finestra w("D", [](Progetto& P) {
+        SezCAP& S = P.Sezione();
+        S.setKRinf(2, 5);
+        S.setNStrati(2, 1);
+        S.setNstrisce(2, 3);
+        for (int i = 1; i <= 3; ++i) S.setPosStrati(i, 0.10 * i);
+    });
+    auto* griglia = w.f<GrigliaRisultati>("TabPos");
+    auto* quota = w.casella("posText");
+    auto* altra = w.casella("taText");
+    ASSERT_EQ(griglia->rowCount(), 4);
+    EXPECT_EQ(griglia->testo(0, 1), "posizione Yi(cm)");
+    EXPECT_EQ(griglia->testo(3, 1), "30");
+    EXPECT_EQ(quota->text(), "10");
+
+    const QModelIndex riga3 = griglia->model()->index(3, 1);
+    griglia->scrollTo(riga3);
+    QTest::mouseClick(griglia->viewport(), Qt::LeftButton, {}, griglia->visualRect(riga3).center());
+    EXPECT_EQ(w.d->NastroCor(), 3);
+    EXPECT_EQ(w.f<QLabel>("nastroView")->text(), "3");
+    QTest::keyClicks(quota, "25");
+    QTest::keyClick(quota, Qt::Key_Return);  // stored; after the last pair, pair 1
+    EXPECT_NEAR(w.S().PosStrati(3), 0.25, 1e-12);
+    EXPECT_EQ(griglia->testo(3, 1), "25");
+    EXPECT_EQ(w.d->NastroCor(), 1);
+    EXPECT_EQ(quota->text(), "10");
+    QTest::keyClicks(quota, "40");
+    QTest::keyClick(quota, Qt::Key_Down);
+    EXPECT_NEAR(w.S().PosStrati(1), 0.40, 1e-12);
+    EXPECT_EQ(w.d->NastroCor(), 2);
+    // Typed and left by the mouse or Tab: not stored.
+    QTest::keyClicks(quota, "77");
+    altra->setFocus();
+    EXPECT_NEAR(w.S().PosStrati(2), 0.20, 1e-12);
+
+    // From 3 pairs to 2: the third height stays, the grid shows two pairs, pair 1 current.
+    prova::scegli(w.f<QComboBox>("NStrisceComb", 2), 1);
+    EXPECT_EQ(griglia->rowCount(), 3);
+    EXPECT_EQ(w.d->NastroCor(), 1);
+    EXPECT_NEAR(w.S().PosStrati(3), 0.25, 1e-12);
+    // Deleting the position: every height 0, no pair, the grid with its heading only.
+    w.f<QPushButton>("eliminaRinf", 2)->click();
+    for (int i = 1; i <= SezCAP::MaxStrisceLaterali; ++i) EXPECT_EQ(w.S().PosStrati(i), 0);
+    EXPECT_EQ(w.S().Nstrisce(2), 0);
+    EXPECT_EQ(griglia->rowCount(), 1);
+}
+
+TEST(InpAllArm, PairBoxAndGridAddressNoPairThatIsNotThere) {
+    {   // No pairs: Enter in the box and a click on the heading store nothing.
+        Finestra w;
+        auto* quota = w.casella("posText");
+        auto* griglia = w.f<GrigliaRisultati>("TabPos");
+        ASSERT_EQ(griglia->rowCount(), 1);
+        quota->setFocus();
+        QTest::keyClicks(quota, "30");
+        QTest::keyClick(quota, Qt::Key_Return);
+        const QModelIndex intestazione = griglia->model()->index(0, 1);
+        griglia->scrollTo(intestazione);
+        QTest::mouseClick(griglia->viewport(), Qt::LeftButton, {}, griglia->visualRect(intestazione).center());
+        for (int i = 1; i <= SezCAP::MaxStrisceLaterali; ++i) EXPECT_EQ(w.S().PosStrati(i), 0);
+        EXPECT_EQ(w.d->NastroCor(), 1);
+    }
+    {   // A flat beam loses its side strips on opening; the grid keeps no pair row.
+        Finestra w("D", [](Progetto& P) {
+            SezCAP& S = P.Sezione();
+            S.TraveSpessore = true;
+            S.setKRinf(2, 5);
+            S.setNStrati(2, 2);
+            S.setNstrisce(2, 3);
+            S.setArinf(2, 12 * A5);
+            S.setBfRinf(2, B5);
+            S.setspRinf(2, 2 * T5);
+            S.setPosStrati(2, 0.2);
+            P.VerTaglio().pasBR = 0.25;
+        });
+        EXPECT_EQ(w.S().Arinf(2), 0);
+        EXPECT_EQ(w.S().BfRinf(2), 0);
+        EXPECT_EQ(w.S().Nstrisce(2), 0);
+        EXPECT_EQ(w.S().NStrati(2), 0);
+        EXPECT_EQ(w.S().KRinf(2), 5);  // product, thickness and heights stay
+        EXPECT_NEAR(w.S().spRinf(2), 2 * T5, 1e-12);
+        EXPECT_EQ(w.f<GrigliaRisultati>("TabPos")->rowCount(), 1);
+        EXPECT_FALSE(w.casella("posText")->isEnabled());
+        EXPECT_FALSE(w.f<QComboBox>("RinfComb", 2)->isEnabled());
+        EXPECT_FALSE(w.f<QGroupBox>("Frame1")->isEnabled());
+        EXPECT_TRUE(w.f<QGroupBox>("Frame2")->isEnabled());
+        EXPECT_EQ(w.testo("PassoBR"), "25.00");
+        w.d->Ok_Click();
+        EXPECT_EQ(w.S().Arinf(2), 0);
+        EXPECT_EQ(w.S().Nstrisce(2), 0);
+    }
+}
+
+TEST(InpAllArm, StoredValuesOutsideTheListsShowThePlaceholderAndSayWhere) {
+    Finestra w("D", [](Progetto& P) {
+        SezCAP& S = P.Sezione();
+        S.setKRinf(0, 2);  // a high-strength product, while the lists offer high modulus
+        S.setKRinf(1, 6);
+        S.setNStrati(1, 12);
+        S.setKRinf(2, 5);
+        S.setNstrisce(2, 14);
+        P.VerTaglio().KRinf = 3;
+        P.VerTaglio().TipoConf = 9;
+    });
+    EXPECT_EQ(w.f<QComboBox>("RinfComb", 0)->currentIndex(), -1);
+    EXPECT_EQ(w.f<QComboBox>("NumStrCombo", 1)->currentIndex(), -1);
+    EXPECT_EQ(w.f<QComboBox>("RinfComb", 1)->currentIndex(), 1);
+    EXPECT_EQ(w.f<QComboBox>("NStrisceComb", 2)->currentIndex(), -1);
+    EXPECT_EQ(w.f<QComboBox>("RinfCombT(0)")->currentIndex(), -1);
+    EXPECT_EQ(w.f<GrigliaRisultati>("TabPos")->rowCount(), 11);  // ten heights at most
+    const std::vector<std::string> attesi = {
+        "Rinforzo inferiore: il prodotto n. 2 non è nell'elenco dei prodotti.",
+        "Rinforzo superiore: il numero di strati memorizzato (12) non è nell'elenco.",
+        "Rinforzo laterale: il numero di nastri memorizzato (14) non è nell'elenco.",
+        "Rinforzo a taglio: il prodotto n. 3 non è nell'elenco dei prodotti.",
+        "La configurazione memorizzata del rinforzo a taglio (n. 9) non è tra le sei previste."};
+    const std::vector<std::string> t = w.testi();
+    ASSERT_EQ(t.size(), attesi.size());
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        EXPECT_EQ(t[i].substr(0, attesi[i].size()), attesi[i]);
+        EXPECT_EQ(w.sink.messaggi[i].titolo, "Attenzione!");
+    }
+    // Coming back from a dialog opened here does not say it again; nothing stored changed.
+    w.d->attiva();
+    EXPECT_EQ(w.sink.messaggi.size(), attesi.size());
+    EXPECT_EQ(w.S().KRinf(0), 2);
+    EXPECT_EQ(w.S().NStrati(1), 12);
+    EXPECT_EQ(w.S().Nstrisce(2), 14);
+    EXPECT_EQ(w.T().KRinf, 3);
+    EXPECT_EQ(w.T().TipoConf, 9);
+}
+
+TEST(InpAllArm, ConfirmingClearsPositionsWithoutProductBeforeTheProperties) {
+    // A bottom strip left with an area but without product: OK clears it, and the section
+    // properties with the strengthening are those of the section without it.
+    Finestra w("D", [](Progetto& P) {
+        SezCAP& S = P.Sezione();
+        S.setArinf(0, 0.0001);
+        S.setBfRinf(0, 0.10);
+        S.setspRinf(0, 0.001);
+    });
+    w.f<QPushButton>("Ok")->click();
+    EXPECT_EQ(w.S().Arinf(0), 0);
+    EXPECT_EQ(w.S().BfRinf(0), 0);
+    EXPECT_EQ(w.S().spRinf(0), 0);
+    EXPECT_NEAR(w.S().Cg(1, 3), w.S().Cg(1, 2), 1e-12);
+    EXPECT_NEAR(w.S().Cg(5, 3), w.S().Cg(5, 2), 1e-12);
+    EXPECT_TRUE(w.P.MCalcAbilitato);
+    EXPECT_TRUE(w.P.CalcEseguito(1));
+    EXPECT_FALSE(w.P.DatiSalvati);
+    EXPECT_EQ(w.d->result(), QDialog::Accepted);
+}
+
+TEST(InpAllArm, TheSpacingIsCorrectedToTheGuidelineLimits) {
+    struct Caso {
+        double gradi, Hu, passo;
+        const char* testo;
+        double corretto;
+    } casi[] = {
+        // 45°, wf 0.10 m: across the fibres 0.10 × sin 45° = 0.0707 < wf, so the spacing
+        // along the axis must exceed wf / sin 45° = 0.1414 m: the next centimetre, 15 cm.
+        {45, 0.50, 10,
+         "Il passo delle strisce  non è compatibile con la larghezza delle strisce\r"
+         "dovrà essere p >  14.14\r Il programma assumerà p  =  15.00 cm",
+         0.15},
+        // 90°, Hu 0.60 m: p_max = min(max(0.30, 0.10), 3 × 0.10, 0.10 + 0.20) = 0.30 m < 0.40 m.
+        {90, 0.60, 40,
+         "Il passo fra le strisce non rispetta le limitazioni previste\r"
+         "dovrà essere p <=  30.00\ril programma assumerà p =  30.00 cm",
+         0.30},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.gradi);
+        Finestra w("D", [&c](Progetto& P) {
+            prova::trave(P, 0.30, c.Hu + 0.05);
+            P.VerTaglio().beta = c.gradi * Grado;
+        });
+        prova::scegli(w.f<QComboBox>("RinfCombT(0)"), 0);  // product 5, 0.10 m wide
+        EXPECT_NEAR(w.T().BfRinf, B5, 1e-12);
+        prova::scrivi(w.casella("paText"), QByteArray::number(c.passo).constData(), w.casella("taText"));
+        EXPECT_NEAR(w.T().PasRinf, c.passo / 100, 1e-12);
+        w.d->Ok_Click();
+        ASSERT_EQ(w.sink.messaggi.size(), 1u);
+        EXPECT_EQ(w.sink.messaggi[0], (Messaggio{"Attenzione!", c.testo, MsgIcon::Warning}));
+        EXPECT_NEAR(w.T().Hu, c.Hu, 1e-12);
+        EXPECT_NEAR(w.T().PasRinf, c.corretto, 1e-12);
+        EXPECT_NEAR(w.T().pasRinf1, c.corretto * std::sin(c.gradi * Grado), 1e-12);
+        // The fibre area follows the corrected spacing: A5 × 1 ply / (spacing / 100).
+        EXPECT_NEAR(w.T().Arinf, A5 / (c.corretto / 100), 1e-12);
+    }
+}
+
+TEST(InpAllArm, ClosingByTheFrameConfirmsAsOk) {
+    Finestra w("D", [](Progetto& P) {
+        prova::trave(P, 0.30, 0.65);
+        P.VerTaglio().beta = 90 * Grado;
+        P.VerTaglio().KRinf = 5;
+        P.VerTaglio().NStrati = 1;
+        P.VerTaglio().BfRinf = B5;
+        P.VerTaglio().spRinf = T5;
+        P.VerTaglio().PasRinf = 0.40;
+        P.DatiSalvati = true;
+    });
+    w.d->close();
+    EXPECT_FALSE(w.d->isVisible());
+    EXPECT_EQ(w.d->result(), QDialog::Accepted);
+    EXPECT_NEAR(w.T().PasRinf, 0.30, 1e-12);
+    EXPECT_NEAR(w.T().pasRinf1, 0.30, 1e-12);
+    EXPECT_EQ(w.sink.messaggi.size(), 1u);
+    EXPECT_FALSE(w.P.DatiSalvati);
+}
+
+TEST(InpAllArm, GeometryConfirmsFirstThenAsksForTheOutline) {
+    for (bool registrato : {false, true}) {
+        Finestra w("D", [](Progetto& P) {
+            P.VerTaglio().KRinf = 5;
+            P.VerTaglio().BfRinf = B5;
+            P.VerTaglio().spRinf = T5;
+            P.VerTaglio().PasRinf = 0.10;
+        }, registrato);
+        auto* geometria = w.f<QPushButton>("Command4");
+        EXPECT_EQ(geometria->isEnabled(), registrato);
+        if (!registrato) continue;
+        geometria->click();
+        EXPECT_EQ(w.d->successivo(), Dialogo::Geometria);
+        EXPECT_EQ(w.sink.messaggi.size(), 1u);  // the spacing warning came first
+        EXPECT_NEAR(w.T().PasRinf, 0.15, 1e-12);
+        EXPECT_FALSE(w.d->isVisible());
+    }
+}
+
+TEST(InpAllArm, OwnShearGeometryCountsExactlyWhenComplete) {
+    struct Caso {
+        const char *larghezza, *spessore, *passo;
+        double area;
+    } casi[] = {
+        {"10", "0.225", "30", 0.10 * 0.000225 / (0.30 / 100)},
+        {"0", "0.225", "30", 0},
+        {"10", "0", "30", 0},
+        {"10", "0.225", "0", 0},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::string(c.larghezza) + " " + c.spessore + " " + c.passo);
+        Finestra w("C");
+        ASSERT_TRUE(w.f<QCheckBox>("InputCheckT(0)")->isChecked());
+        auto* poi = w.casella("taText");
+        prova::scrivi(w.casella("LText"), c.larghezza, poi);
+        prova::scrivi(w.casella("SpText"), c.spessore, poi);
+        prova::scrivi(w.casella("paText"), c.passo, poi);
+        w.d->Ok_Click();
+        EXPECT_NEAR(w.T().Arinf, c.area, 1e-12);
+        EXPECT_EQ(w.T().KRinf, 0);
+    }
+}
+
+TEST(InpAllArm, ANullAngleWarnsAndTheShearCheckTakesNoFibre) {
+    const std::string nulla = "E' stato definita l'inclinazione delle fibre nulla\r"
+                              "Il contributo del rinforzo al taglio resistente sarà nullo ";
+    for (const char* gradi : {"0", "180", "360", "45"}) {
+        SCOPED_TRACE(gradi);
+        Finestra w("C");
+        auto* proprio = w.f<QCheckBox>("InputCheckT(0)");
+        proprio->click();  // cleared, then ticked again: the angle box opens
+        proprio->click();
+        auto* poi = w.casella("taText");
+        prova::scrivi(w.casella("LText"), "10", poi);
+        prova::scrivi(w.casella("SpText"), "0.225", poi);
+        prova::scrivi(w.casella("paText"), "30", poi);
+        prova::scrivi(w.casella("BText"), gradi, poi);
+        w.d->Ok_Click();
+        const bool nullo = std::string(gradi) != "45";
+        const std::vector<std::string> t = w.testi();
+        EXPECT_EQ(std::count(t.begin(), t.end(), nulla), nullo ? 1 : 0);
+        TAGLIO& T = w.T();
+        T.Calcolo(w.S(), w.P.Materiali(), w.P.Msd, w.P.Pfin);
+        if (nullo)
+            EXPECT_EQ(T.Vrinf, 0);
+        else
+            EXPECT_GT(T.Vrinf, 0);
+    }
+}
+
+TEST(InpAllArm, TheChosenLayoutShowsOnReturn) {
+    Finestra w;
+    prova::quandoAperto<TipoRinfTaglio>([](TipoRinfTaglio& t) {
+        t.findChild<QRadioButton*>("RinfOpt(4)")->click();
+        t.findChild<QPushButton*>("Command1")->click();
+    });
+    w.f<QPushButton>("Command5")->click();
+    EXPECT_EQ(w.T().TipoConf, 4);
+    EXPECT_NEAR(w.T().beta, 90 * Grado, 1e-12);
+    EXPECT_EQ(w.f<QLabel>("Label6(2)")->text(), "Configurazione U-JACKETING-90° An");
+    EXPECT_EQ(w.testo("BText"), "90.0");
+}
+
+TEST(InpAllArm, OwnWidthAndThicknessGiveOneStripOfThatSection) {
+    Finestra w("C");
+    auto* poi = w.casella("taText");
+    prova::scrivi(w.f<CasellaNumerica>("Text3", 0), "10", poi);
+    prova::scrivi(w.f<CasellaNumerica>("SpesText", 0), "1.2", poi);
+    EXPECT_NEAR(w.S().BfRinf(0), 0.10, 1e-12);
+    EXPECT_NEAR(w.S().spRinf(0), 0.0012, 1e-12);
+    EXPECT_NEAR(w.S().Arinf(0), 0.10 * 0.0012, 1e-12);
+    EXPECT_EQ(w.f<CasellaNumerica>("Text3", 0)->text(), " 10.00");
+    // Back to a product: the position is empty until one is chosen.
+    w.f<QCheckBox>("InputCheck", 0)->click();
+    EXPECT_EQ(w.S().Arinf(0), 0);
+    EXPECT_EQ(w.S().spRinf(0), 0);
+    EXPECT_EQ(w.S().NStrati(0), 1);
+    EXPECT_EQ(w.S().Nstrisce(0), 1);
+    EXPECT_TRUE(w.f<QComboBox>("RinfComb", 0)->isEnabled());
+    EXPECT_FALSE(w.f<CasellaNumerica>("Text3", 0)->isEnabled());
+    // The top position keeps its own strip through OK.
+    prova::scrivi(w.f<CasellaNumerica>("Text3", 1), "20", poi);
+    prova::scrivi(w.f<CasellaNumerica>("SpesText", 1), "0.5", poi);
+    w.d->Ok_Click();
+    EXPECT_NEAR(w.S().Arinf(1), 0.20 * 0.0005, 1e-12);
+    EXPECT_NEAR(w.S().BfRinf(1), 0.20, 1e-12);
+}
+
+TEST(InpAllArm, ASlabTakesItsHeightOffTheWraps) {
+    {   // Rectangle 0.30 × 0.60 m, slab 35 cm: hw = 0.25 m < 0.5 × 0.60 m.
+        Finestra w("D", [](Progetto& P) { prova::trave(P, 0.30, 0.60); });
+        auto* solaio = w.f<QCheckBox>("SolCheck");
+        ASSERT_TRUE(solaio->isEnabled());
+        solaio->click();
+        EXPECT_TRUE(w.T().OkSol);
+        prova::scrivi(w.casella("SolText"), "35", w.casella("taText"));
+        EXPECT_NEAR(w.T().Hsol, 0.35, 1e-12);
+        EXPECT_EQ(w.f<QLabel>("hwView")->text(), " 25.0");
+        // Strips of product 5 every 25 cm at 45°: within every spacing limit (Hu 0.55 m).
+        prova::scegli(w.f<QComboBox>("RinfCombT(0)"), 0);
+        prova::scrivi(w.casella("paText"), "25", w.casella("taText"));
+        w.d->Ok_Click();
+        ASSERT_EQ(w.sink.messaggi.size(), 1u);
+        EXPECT_EQ(w.sink.messaggi[0], (Messaggio{"Attenzione",
+                                                 "Altezza delle fasciature < 0,5 Htot\r Il rinforzo a taglio non "
+                                                 "sarà tenuto in conto",
+                                                 MsgIcon::Warning}));
+    }
+    {   // A T outline: the box is off and unticked, the stored slab stays.
+        Finestra w("D", [](Progetto& P) {
+            P.Sezione().Forma = 1;
+            P.VerTaglio().OkSol = true;
+            P.VerTaglio().Hsol = 0.10;
+        });
+        EXPECT_FALSE(w.f<QCheckBox>("SolCheck")->isEnabled());
+        EXPECT_FALSE(w.f<QCheckBox>("SolCheck")->isChecked());
+        EXPECT_TRUE(w.T().OkSol);
+        EXPECT_EQ(w.T().Hsol, 0.10);
+    }
+}
+
+TEST(InpAllArm, TheGluedInBarsFrameStatesWhatTheShearCheckUses) {
+    // Bars ø 10 with two legs, fyd = 720 / 1.25 = 576 N/mm², as the shear chapter says.
+    Finestra w;
+    QStringList testi;
+    for (const QLabel* l : w.f<QGroupBox>("Frame2")->findChildren<QLabel*>()) testi << l->text();
+    EXPECT_TRUE(testi.contains("fyd= 576")) << testi.join(" | ").toStdString();
+    EXPECT_TRUE(testi.contains("barre ø10 a 2 braccia")) << testi.join(" | ").toStdString();
+}

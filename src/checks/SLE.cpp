@@ -336,6 +336,7 @@ bool SLE::CalcoloNL(const SezCAP& S, const MATERIALI& Mat, double Mi, double Pfi
     MessageOnce operazione(avvisi.sink);
     StatoSLE v;
     Scrivi(Iniziale, v);
+    Mi1 = Mi;
     OkcalcoloI = true;
     double et = 0, eb = 0;
     if (!Risolvi(Iniziale, S, Mat, Mi, Pfin, false, et, eb, avvisi)) {

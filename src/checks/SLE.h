@@ -45,6 +45,7 @@ public:
     double sigPsup1 = 0, sigPinf1 = 0;
     double Xni = 0;
     bool okMi = false;
+    double Mi1 = 0;  // moment that phase 1 was solved for, kNm
 
     // --- Quasi-permanent combination (moment Mqp) ---
     double esup12 = 0, einf12 = 0;

@@ -384,7 +384,7 @@ void SLUF::EquilSez(double X, double& N, double& M, double P, char sign, const S
 
 // ---------------------------------------------------------------- searches
 
-void SLUF::CopiaFase1(const MATERIALI& Mat, const SLE& Sl) {
+void SLUF::CopiaFase1(const SezCAP& S, const MATERIALI& Mat, const SLE& Sl, double Pfin) {
     epcu_ = Mat.epcu;
     epcy_ = Mat.epcy;
     epsu_ = -Mat.epsu;
@@ -393,6 +393,7 @@ void SLUF::CopiaFase1(const MATERIALI& Mat, const SLE& Sl) {
     ef1S_ = Sl.ef1S;
     ef1I_ = Sl.ef1I;
     Xni_ = Sl.Xni;
+    if (okRinforzo && Sl.OkcalcoloI) AffinaFase1(S, Mat, Sl.Mi1, Pfin);
 }
 
 // The service solver takes the concrete in strips at the strain of their centroid. When
@@ -608,13 +609,13 @@ EsitoRicerca SLUF::SenzaEquilibrio(char sign, const SezCAP& S, const MATERIALI& 
 
 EsitoRicerca SLUF::MuMax(double Nd1, const SezCAP& S, const MATERIALI& Mat, const SLE& Sl,
                          double Pfin, double& mr, double& xn, const Avvisi& avvisi) {
-    CopiaFase1(Mat, Sl);
+    CopiaFase1(S, Mat, Sl, Pfin);
     return Cerca('P', Nd1, S, Mat, Pfin, mr, xn, avvisi.sink);
 }
 
 EsitoRicerca SLUF::MuMin(double Nd1, const SezCAP& S, const MATERIALI& Mat, const SLE& Sl,
                          double Pfin, double& mr, double& xn, const Avvisi& avvisi) {
-    CopiaFase1(Mat, Sl);
+    CopiaFase1(S, Mat, Sl, Pfin);
     return Cerca('N', Nd1, S, Mat, Pfin, mr, xn, avvisi.sink);
 }
 
@@ -678,7 +679,7 @@ EsitoVerifiche SLUF::EseguiVerifiche(MATERIALI& Mat, SezCAP& S, SLE& Sl, bool Se
                                      double Mi, double Pfin, const Avvisi& avvisi) {
     CalcDelam(S, Mat, SezInterm);
     Sl.CalcoloNL(S, Mat, Mi, Pfin, avvisi);
-    CopiaFase1(Mat, Sl);
+    CopiaFase1(S, Mat, Sl, Pfin);
 
     const int k = col();
     EsitoVerifiche& esito = Esiti_[k - 1];
@@ -686,8 +687,6 @@ EsitoVerifiche SLUF::EseguiVerifiche(MATERIALI& Mat, SezCAP& S, SLE& Sl, bool Se
     // Both columns stand on phase 1, also under Mi = 0 with prestress.
     if (!Sl.OkcalcoloI) return esito;
     esito.eseguita = true;
-    // The strengthened column locks in phase 1 at the precision of its own integrals.
-    if (okRinforzo && Sl.OkcalcoloI) AffinaFase1(S, Mat, Mi, Pfin);
     // A search that wrote nothing leaves its column as it was: no strains, no factor.
     esito.positivo = Cerca('P', 0, S, Mat, Pfin, Mrd_[k - 1], Xs_[k - 1], avvisi.sink);
     if (esito.positivo == EsitoRicerca::Convergente) {

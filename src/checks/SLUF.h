@@ -107,7 +107,9 @@ private:
     // fcd.
     void Calcestruzzo(double eTop, double eBot, double fcd, double ec2, double yG,
                       const SezCAP& S, double& N, double& M) const;
-    void CopiaFase1(const MATERIALI& Mat, const SLE& Sl);
+    // Takes the limits and the phase-1 diagram that every search of this check stands on;
+    // the strengthened section's locked-in diagram at the precision of its own integrals.
+    void CopiaFase1(const SezCAP& S, const MATERIALI& Mat, const SLE& Sl, double Pfin);
     // Brings the copied phase-1 diagram to exact equilibrium under Mi.
     void AffinaFase1(const SezCAP& S, const MATERIALI& Mat, double Mi, double Pfin);
     // The search of one sign from its start depth, on the phase 1 already copied.

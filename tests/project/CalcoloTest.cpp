@@ -11,6 +11,7 @@
 #include "checks/SLUF.h"
 #include "checks/TAGLIO.h"
 #include "materials/MATERIALI.h"
+#include "model/Archivio.h"
 #include "model/MessageSink.h"
 #include "model/SezCAP.h"
 #include "model/Tools.h"
@@ -416,4 +417,23 @@ TEST(EsitoCalcoloRighe, OnlyASearchThatFoundItsEquilibriumHasARow) {
 }
 
 }  // namespace
+
+TEST(CalcoloFase1, TheRunsStrengthenedLimitIsTheBendingChecksMoment) {
+    // A T section whose phase 1 (Mi = -1.8 kNm) compresses only 3.9 cm at the bottom: the
+    // strengthened limit that the run compares the service moments with stands on the same
+    // locked-in diagram as the bending check, so it is the grid's moment times γRd.
+    Progetto P;
+    RecordingSink sink;
+    P.Separatore = '.';
+    P.Messaggi = &sink;
+    InizArchivio(P.Archivio);
+    ASSERT_TRUE(CaricaFile(P, std::filesystem::path(MIRADUX_FIXTURES) / "sezione_T_estremita.tra").ok);
+    const EsitoCalcolo e = Calcolo(P);
+    ASSERT_TRUE(e.verifiche);
+    ASSERT_TRUE(e.rigaFlessione(2, true));
+    const double atteso = P.VerSLU().Mrd(2) * P.Materiali().YrdF;
+    EXPECT_NEAR(e.Mrpos, atteso, 1e-9 * std::fabs(atteso));
+}
+
+
 }  // namespace miradux

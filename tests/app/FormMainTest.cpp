@@ -161,7 +161,11 @@ TEST(FormMain, SavingOverAnExistingProjectAsksFirstEvenWithoutTheExtension) {
             box->button(QMessageBox::No)->click();
         });
         dlg->setDirectory(dir.path());
-        dlg->selectFile("trave");
+        // The name goes straight into the name box: selectFile leaves that box alone once it
+        // has the focus, which the dialog gets as soon as it is activated.
+        auto* nome = dlg->findChild<QLineEdit*>("fileNameEdit");
+        ASSERT_NE(nome, nullptr);
+        nome->setText("trave");
         static_cast<QDialog*>(dlg)->accept();  // its OK button
         EXPECT_TRUE(dlg->isVisible());
         dlg->reject();

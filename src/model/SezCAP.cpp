@@ -144,7 +144,7 @@ void SezCAP::larghezze(const Tabella& t, int n, double H, std::span<const double
     int trovato = 0;     // layer whose top a is; 0 while none
     double a = 0;        // height of the top of the layers added
     double precedente = -std::numeric_limits<double>::infinity();
-    for (size_t k = 0; k < dinf.size(); ++k) {
+    for (size_t k = 0; k < std::min(dinf.size(), b.size()); ++k) {
         const double d = dinf[k];
         b[k] = 0;
         if (n <= 0 || !MinUg(d, H) || !MagUg(d, 0)) continue;

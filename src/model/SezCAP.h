@@ -87,8 +87,8 @@ public:
     bool Controllo_Interferro(int nf, double fi, double di, double S, MessageSink& sink, char sep) const;
 
     double Bsez(double dinf) const;  // width at height dinf (m)
-    // b[k] = Bsez(dinf[k]) for every k; heights given from the bottom up share one walk
-    // up the layers.
+    // b[k] = Bsez(dinf[k]) for every k of both; heights given from the bottom up share one
+    // walk up the layers.
     void Bsez(std::span<const double> dinf, std::span<double> b) const;
     double BGet(double dinf) const;  // width of the second stack at dinf above its base
     double HS() const;               // height of the layer stack

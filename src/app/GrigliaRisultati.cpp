@@ -3,6 +3,7 @@
 #include <QHeaderView>
 
 #include <algorithm>
+#include <cmath>
 
 #include "model/Canvas.h"
 
@@ -12,6 +13,28 @@ namespace {
 QColor basico(int indice) {
     const Colore c = QBColor(indice);
     return QColor(c.r, c.g, c.b);
+}
+
+// The sizes of the columns (or rows) in `spazio` pixels: each its fraction of the room
+// (fraction 0: the size it has), never below what its texts need. When they add up to more
+// than the room, those above their texts' need give way in proportion to what they have
+// beyond it, so that the grid scrolls only when the texts alone do not fit.
+QVector<int> ripartisci(const QVector<double>& frazioni, const QVector<int>& minimi, const QVector<int>& attuali,
+                        int spazio) {
+    const qsizetype n = frazioni.size();
+    QVector<int> misure(n);
+    qint64 totale = 0, margine = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        misure[i] = frazioni[i] > 0 ? std::max(qRound(frazioni[i] * spazio), minimi[i]) : attuali[i];
+        totale += misure[i];
+        if (frazioni[i] > 0) margine += misure[i] - minimi[i];
+    }
+    const qint64 eccesso = totale - spazio;
+    if (eccesso <= 0 || margine == 0) return misure;
+    const double quota = std::min(1.0, static_cast<double>(eccesso) / static_cast<double>(margine));
+    for (qsizetype i = 0; i < n; ++i)
+        if (frazioni[i] > 0) misure[i] -= static_cast<int>(std::ceil(quota * (misure[i] - minimi[i])));
+    return misure;
 }
 }  // namespace
 
@@ -85,17 +108,14 @@ void GrigliaRisultati::setRighe(int righe) {
 void GrigliaRisultati::setAltezzaRiga(int r, double frazione) {
     if (r < 0 || r >= altezze_.size()) return;
     altezze_[r] = frazione;
-    int h = qRound(frazione * height());
-    for (int c = 0; c < columnCount(); ++c) h = std::max(h, altezzaTesto(r, c));
-    setRowHeight(r, h);
+    applicaAltezze();
 }
 
 void GrigliaRisultati::setLarghezzaColonna(int c, double frazione) {
     if (c < 0 || c >= larghezze_.size()) return;
     larghezze_[c] = frazione;
-    int w = qRound(frazione * width());
-    for (int r = 0; r < rowCount(); ++r) w = std::max(w, larghezzaTesto(r, c));
-    setColumnWidth(c, w);
+    applicaLarghezze();
+    applicaAltezze();
 }
 
 // What a cell's text needs; an empty cell needs nothing, so a separator row stays thin.
@@ -118,8 +138,13 @@ int GrigliaRisultati::altezzaTesto(int r, int c) const {
 }
 
 void GrigliaRisultati::adattaCella(int r, int c) {
-    if (const int w = larghezzaTesto(r, c); w > columnWidth(c)) setColumnWidth(c, w);
-    if (const int h = altezzaTesto(r, c); h > rowHeight(r)) setRowHeight(r, h);
+    // A text that needs more room takes it from the cells that have some to spare.
+    if (larghezzaTesto(r, c) > columnWidth(c)) {
+        applicaLarghezze();
+        applicaAltezze();
+    } else if (altezzaTesto(r, c) > rowHeight(r)) {
+        applicaAltezze();
+    }
 }
 
 void GrigliaRisultati::svuota(int r0, int r1, int c0, int c1) {
@@ -127,12 +152,32 @@ void GrigliaRisultati::svuota(int r0, int r1, int c0, int c1) {
         for (int c = qMax(c0, 0); c <= c1 && c < columnCount(); ++c) cella(r, c)->setText(QString());
 }
 
+void GrigliaRisultati::applicaLarghezze() {
+    const int n = columnCount();
+    QVector<int> minimi(n), attuali(n);
+    for (int c = 0; c < n; ++c) {
+        attuali[c] = columnWidth(c);
+        for (int r = 0; r < rowCount(); ++r) minimi[c] = std::max(minimi[c], larghezzaTesto(r, c));
+    }
+    const QVector<int> w = ripartisci(larghezze_, minimi, attuali, maximumViewportSize().width());
+    for (int c = 0; c < n; ++c) setColumnWidth(c, w[c]);
+}
+
+void GrigliaRisultati::applicaAltezze() {
+    const int n = rowCount();
+    QVector<int> minimi(n), attuali(n);
+    for (int r = 0; r < n; ++r) {
+        attuali[r] = rowHeight(r);
+        for (int c = 0; c < columnCount(); ++c) minimi[r] = std::max(minimi[r], altezzaTesto(r, c));
+    }
+    const QVector<int> h = ripartisci(altezze_, minimi, attuali, maximumViewportSize().height());
+    for (int r = 0; r < n; ++r) setRowHeight(r, h[r]);
+}
+
 void GrigliaRisultati::applicaMisure() {
     // Widths first: how high a wrapped text is depends on its column's width.
-    for (int c = 0; c < larghezze_.size(); ++c)
-        if (larghezze_[c] > 0) setLarghezzaColonna(c, larghezze_[c]);
-    for (int r = 0; r < altezze_.size(); ++r)
-        if (altezze_[r] > 0) setAltezzaRiga(r, altezze_[r]);
+    applicaLarghezze();
+    applicaAltezze();
 }
 
 void GrigliaRisultati::resizeEvent(QResizeEvent* e) {

@@ -3,10 +3,14 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QElapsedTimer>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <cmath>
@@ -23,10 +27,12 @@
 #include "app/Tasti.h"
 #include "checks/SLE.h"
 #include "checks/SLUF.h"
+#include "model/Archivio.h"
 #include "model/Canvas.h"
 #include "model/Tools.h"
 #include "project/Calcolo.h"
 #include "project/ProgettoDiProva.h"
+#include "project/ProjectFile.h"
 
 using namespace miradux;
 
@@ -147,9 +153,10 @@ TEST(Verifiche, BendingGridShowsTheRunsResultsWithTheirFormats) {
     EXPECT_TRUE(f.sink.messaggi.empty());
 }
 
-TEST(Verifiche, GridRowsTakeTheirShareOfTheGridHeight) {
-    // Each row takes at least its fraction of the grid's height, more when its texts need
-    // it; the empty separator rows (bending row 3 0.022·H, shear row 2 0.02·H) just theirs.
+TEST(Verifiche, GridRowsShareTheRoomOfTheGrid) {
+    // Each row takes its fraction of the room inside the grid's frame, more when its texts
+    // need it, taken from rows with room to spare: the rows never need a scroll bar, the
+    // empty separator rows (bending row 3 0.022, shear row 2 0.02) stay within their share.
     Finestra f;
     struct Caso {
         const char* griglia;
@@ -160,14 +167,23 @@ TEST(Verifiche, GridRowsTakeTheirShareOfTheGridHeight) {
                          {"TensGrid", {0.25, 0.18, 0.18, 0.18, 0.18}},
                          {"TauGrid", {0.4, 0.28, 0.28}}};
     for (const Caso& k : casi) {
+        SCOPED_TRACE(k.griglia);
         GrigliaRisultati& g = f.g(k.griglia);
+        const int spazio = g.maximumViewportSize().height();
+        int totale = 0;
         for (int r = 0; r < static_cast<int>(k.frazioni.size()); ++r) {
-            const double quota = k.frazioni[r] * g.height();
-            EXPECT_GE(g.rowHeight(r), quota - 0.5) << k.griglia << " row " << r;
-            if (k.frazioni[r] < 0.05) {
-                EXPECT_NEAR(g.rowHeight(r), quota, 0.5) << k.griglia << " row " << r;
+            totale += g.rowHeight(r);
+            int righe = 0;
+            for (int c = 0; c < g.columnCount(); ++c)
+                if (!g.testo(r, c).isEmpty()) righe = std::max(righe, static_cast<int>(g.testo(r, c).count('\n')) + 1);
+            if (righe == 0) {
+                EXPECT_LE(g.rowHeight(r), k.frazioni[r] * spazio + 0.5) << "row " << r;
+                EXPECT_GT(g.rowHeight(r), 0) << "row " << r;
+            } else {
+                EXPECT_GE(g.rowHeight(r), righe * g.fontMetrics().height()) << "row " << r;
             }
         }
+        EXPECT_LE(totale, spazio);
     }
 }
 
@@ -569,5 +585,62 @@ TEST(Verifiche, EsciTheCloseBoxAndEscAllEnablePrinting) {
         EXPECT_TRUE(P.MStampaAbilitato);
         EXPECT_TRUE(main.findChild<QAction*>("MStampa")->isEnabled());
         EXPECT_TRUE(P.CalcEseguito(3));
+    }
+}
+
+TEST(Verifiche, ResultGridsFitAMaximisedWindowWithTheDesktopFonts) {
+    // A desktop's interface font (the offscreen platform has a smaller one of its own), put
+    // back whatever happens.
+    struct Carattere {
+        QFont prima = QApplication::font();
+        ~Carattere() { QApplication::setFont(prima); }
+    } ripristino;
+    // The room of a window maximised on a 1366 × 768 screen, with a panel of 30 pixels and
+    // the title bar and borders of a window manager (40 and 6 pixels).
+    const QSize massimizzata(1366 - 2 * 6, 768 - 30 - 40 - 6);
+    const char* progetti[] = {"armata_inferiore.tra", "sezione_T_laterale.tra", "sezione_T_estremita.tra",
+                              "precompressa.tra", "armata_superiore.tra"};
+    for (const char* famiglia : {"DejaVu Sans", "Liberation Sans"}) {
+        QFont f(famiglia, 10);
+        ASSERT_EQ(QFontInfo(f).family(), famiglia) << "font not installed (scripts/deps.sh)";
+        QApplication::setFont(f);
+        for (const char* file : progetti) {
+            SCOPED_TRACE(std::string(famiglia) + " " + file);
+            Progetto P;
+            RecordingSink sink;
+            P.Messaggi = &sink;
+            P.Separatore = ',';
+            P.Versione = "2.1";
+            InizArchivio(P.Archivio);
+            ASSERT_TRUE(CaricaFile(P, std::string(MIRADUX_FIXTURES) + "/" + file).ok);
+            Verifiche w(P);
+            w.resize(massimizzata);
+            w.show();
+            attendi([&] { return w.esecuzioni() > 0; });
+            ASSERT_EQ(w.size(), massimizzata);
+            auto* schede = w.findChild<QTabWidget*>("SSTab1");
+            for (const char* nome : {"GridSluF", "TGrid", "TensGrid", "TauGrid"}) {
+                SCOPED_TRACE(nome);
+                auto* g = w.findChild<GrigliaRisultati*>(nome);
+                for (int i = 0; i < schede->count(); ++i)
+                    if (schede->widget(i)->isAncestorOf(g)) schede->setCurrentIndex(i);
+                QCoreApplication::processEvents();
+                ASSERT_TRUE(g->isVisible());
+                EXPECT_FALSE(g->horizontalScrollBar()->isVisible());
+                EXPECT_FALSE(g->verticalScrollBar()->isVisible());
+                // Every text whole within the grid: the last column's too.
+                for (int r = 0; r < g->rowCount(); ++r)
+                    for (int c = 0; c < g->columnCount(); ++c) {
+                        const QRect cella = g->visualRect(g->model()->index(r, c));
+                        EXPECT_TRUE(g->viewport()->rect().contains(cella)) << r << "," << c;
+                        const QFontMetrics fm(g->item(r, c)->font());
+                        for (const QString& riga : g->testo(r, c).split('\n')) {
+                            EXPECT_LE(fm.horizontalAdvance(riga), cella.width()) << r << "," << c;
+                        }
+                    }
+            }
+            // The diagram cells read their whole words.
+            EXPECT_EQ(w.findChild<GrigliaRisultati*>("GridSluF")->testo(1, 11), " clicca per \nvisualizzare");
+        }
     }
 }

@@ -108,14 +108,13 @@ void GrigliaRisultati::setRighe(int righe) {
 void GrigliaRisultati::setAltezzaRiga(int r, double frazione) {
     if (r < 0 || r >= altezze_.size()) return;
     altezze_[r] = frazione;
-    applicaAltezze();
+    applica(Qt::Vertical);
 }
 
 void GrigliaRisultati::setLarghezzaColonna(int c, double frazione) {
     if (c < 0 || c >= larghezze_.size()) return;
     larghezze_[c] = frazione;
-    applicaLarghezze();
-    applicaAltezze();
+    applicaMisure();
 }
 
 // What a cell's text needs; an empty cell needs nothing, so a separator row stays thin.
@@ -139,12 +138,10 @@ int GrigliaRisultati::altezzaTesto(int r, int c) const {
 
 void GrigliaRisultati::adattaCella(int r, int c) {
     // A text that needs more room takes it from the cells that have some to spare.
-    if (larghezzaTesto(r, c) > columnWidth(c)) {
-        applicaLarghezze();
-        applicaAltezze();
-    } else if (altezzaTesto(r, c) > rowHeight(r)) {
-        applicaAltezze();
-    }
+    if (larghezzaTesto(r, c) > columnWidth(c))
+        applicaMisure();
+    else if (altezzaTesto(r, c) > rowHeight(r))
+        applica(Qt::Vertical);
 }
 
 void GrigliaRisultati::svuota(int r0, int r1, int c0, int c1) {
@@ -152,32 +149,31 @@ void GrigliaRisultati::svuota(int r0, int r1, int c0, int c1) {
         for (int c = qMax(c0, 0); c <= c1 && c < columnCount(); ++c) cella(r, c)->setText(QString());
 }
 
-void GrigliaRisultati::applicaLarghezze() {
-    const int n = columnCount();
+void GrigliaRisultati::applica(Qt::Orientation verso) {
+    const bool colonne = verso == Qt::Horizontal;
+    const int n = colonne ? columnCount() : rowCount();
+    const int altre = colonne ? rowCount() : columnCount();
     QVector<int> minimi(n), attuali(n);
-    for (int c = 0; c < n; ++c) {
-        attuali[c] = columnWidth(c);
-        for (int r = 0; r < rowCount(); ++r) minimi[c] = std::max(minimi[c], larghezzaTesto(r, c));
+    for (int i = 0; i < n; ++i) {
+        attuali[i] = colonne ? columnWidth(i) : rowHeight(i);
+        for (int j = 0; j < altre; ++j)
+            minimi[i] = std::max(minimi[i], colonne ? larghezzaTesto(j, i) : altezzaTesto(i, j));
     }
-    const QVector<int> w = ripartisci(larghezze_, minimi, attuali, maximumViewportSize().width());
-    for (int c = 0; c < n; ++c) setColumnWidth(c, w[c]);
-}
-
-void GrigliaRisultati::applicaAltezze() {
-    const int n = rowCount();
-    QVector<int> minimi(n), attuali(n);
-    for (int r = 0; r < n; ++r) {
-        attuali[r] = rowHeight(r);
-        for (int c = 0; c < columnCount(); ++c) minimi[r] = std::max(minimi[r], altezzaTesto(r, c));
+    const QSize spazio = maximumViewportSize();
+    const QVector<int> misure =
+        ripartisci(colonne ? larghezze_ : altezze_, minimi, attuali, colonne ? spazio.width() : spazio.height());
+    for (int i = 0; i < n; ++i) {
+        if (colonne)
+            setColumnWidth(i, misure[i]);
+        else
+            setRowHeight(i, misure[i]);
     }
-    const QVector<int> h = ripartisci(altezze_, minimi, attuali, maximumViewportSize().height());
-    for (int r = 0; r < n; ++r) setRowHeight(r, h[r]);
 }
 
 void GrigliaRisultati::applicaMisure() {
     // Widths first: how high a wrapped text is depends on its column's width.
-    applicaLarghezze();
-    applicaAltezze();
+    applica(Qt::Horizontal);
+    applica(Qt::Vertical);
 }
 
 void GrigliaRisultati::resizeEvent(QResizeEvent* e) {

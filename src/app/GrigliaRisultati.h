@@ -41,8 +41,8 @@ protected:
 
 private:
     QTableWidgetItem* cella(int r, int c);
-    void applicaLarghezze();
-    void applicaAltezze();
+    // The column widths (Qt::Horizontal) or the row heights from their fractions.
+    void applica(Qt::Orientation verso);
     void applicaMisure();
     // Widens the cell's column and heightens its row when its text needs more room.
     void adattaCella(int r, int c);

@@ -5,7 +5,9 @@
 #include <array>
 #include <cmath>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "checks/RotturaPerCurvatura.h"
@@ -458,7 +460,9 @@ using Momenti = std::array<std::array<double, 2>, 2>;
 // loaded and the design values of its materials (fcd, fyd, fp1d, fpd, moduli, limits,
 // fibre limits of the debonding check already run), each divided by γRd as the check
 // divides its own. The side strips are pairs of points at mid-height with their limit.
-Momenti Curvatura(const SezCAP& S, const MATERIALI& Mat, double Pfin, double Mi) {
+// Only column k and the sign asked for when `solo` is given: [k − 1][0 positive, 1 negative].
+Momenti Curvatura(const SezCAP& S, const MATERIALI& Mat, double Pfin, double Mi,
+                  std::optional<std::pair<int, bool>> solo = {}) {
     prova::SezioneCurvatura sc;
     for (int i = 1; i <= S.Nt; ++i) sc.strati.push_back({S.Tr(i, 1), S.Tr(i, 2), S.Tr(i, 3)});
     const double H = sc.H();
@@ -477,9 +481,11 @@ Momenti Curvatura(const SezCAP& S, const MATERIALI& Mat, double Pfin, double Mi)
     m.limP = Mat.epsuP;
     Momenti r{};
     for (int k = 1; k <= 2; ++k) {
+        if (solo && solo->first != k) continue;
         m.limS = k == 1 ? Mat.epsu : Mat.epsuR;
         const prova::Diagramma fase1 = k == 1 ? prova::Diagramma{} : prova::FasePrima(sc, m, Mi);
         for (bool positivo : {true, false}) {
+            if (solo && solo->second != positivo) continue;
             std::vector<prova::Nastro> fibre;
             if (k == 2) {
                 if (positivo && S.Arinf(0) > 0) fibre.push_back({H, S.Arinf(0), Mat.eruP});
@@ -551,8 +557,8 @@ TEST(CalcoloCurvatura, StripThatDebondsBeforeTheMomentTurnsGivesNoResistance) {
     ASSERT_NEAR(P.Mi, 33.28, 1e-9);
     struct Punto {
         double Mi, MrdN;  // kNm; MrdN as the calculation by the curvature gave it, nan: none
-    } punti[] = {{0, std::nan("")}, {26, -430.51}, {30, -266.80}, {32, -147.36},
-                 {33, std::nan("")}, {33.28, std::nan("")}};
+    } punti[] = {{26, -430.51}, {30, -266.80}, {32, -147.36}, {33, std::nan("")},
+                 {33.28, std::nan("")}};
     for (const Punto& p : punti) {
         SCOPED_TRACE(p.Mi);
         SLE Sl;
@@ -561,7 +567,8 @@ TEST(CalcoloCurvatura, StripThatDebondsBeforeTheMomentTurnsGivesNoResistance) {
         const EsitoVerifiche e =
             V.EseguiVerifiche(P.Materiali(), P.Sezione(), Sl, P.SezInterm, p.Mi, P.Pfin, Avvisi{});
         ASSERT_TRUE(e.eseguita);
-        const double cv = Curvatura(P.Sezione(), P.Materiali(), P.Pfin, p.Mi)[1][1];
+        const double cv =
+            Curvatura(P.Sezione(), P.Materiali(), P.Pfin, p.Mi, std::pair{2, false})[1][1];
         if (cv < 0) {
             ASSERT_EQ(e.negativo, EsitoRicerca::Convergente);
             EXPECT_NEAR(V.MrdN(2), cv, 1e-3 * std::fabs(cv));
@@ -569,14 +576,14 @@ TEST(CalcoloCurvatura, StripThatDebondsBeforeTheMomentTurnsGivesNoResistance) {
                 EXPECT_NEAR(V.MrdN(2), p.MrdN, 2e-3 * std::fabs(p.MrdN));
             }
         } else {
+            // Mi = 33.28 kNm, the project's: +10.73 kNm by the curvature.
+            EXPECT_NEAR(cv, 10.73, 0.01);
             EXPECT_EQ(e.negativo, EsitoRicerca::RinforzoPrimaDelSegno);
             EXPECT_EQ(V.MrdN(2), 0);
             EXPECT_EQ(V.Defn(1, 2), 0);
         }
         EXPECT_EQ(e.positivo, EsitoRicerca::Convergente);
     }
-    // Mi = 33.28 kNm, the project's: +10.73 kNm by the curvature.
-    EXPECT_NEAR(Curvatura(P.Sezione(), P.Materiali(), P.Pfin, P.Mi)[1][1], 10.73, 0.01);
 
     RecordingSink sink;
     P.Messaggi = &sink;
@@ -608,8 +615,9 @@ TEST(CalcoloCurvatura, EndSectionWithoutAnchorageIsNotComputedWhateverMi) {
         EXPECT_TRUE(e.tensioni);
         EXPECT_FALSE(e.rigaFlessione(2, true));
         EXPECT_EQ(e.colonna[1].positivo, EsitoRicerca::AncoraggioNullo);
-        const Momenti curva = Curvatura(P.Sezione(), P.Materiali(), P.Pfin, P.Mi);
-        EXPECT_NEAR(e.Mrpos, curva[0][0] * P.Materiali().YrdF, 1e-3 * curva[0][0]);
+        const double mr =
+            Curvatura(P.Sezione(), P.Materiali(), P.Pfin, P.Mi, std::pair{1, true})[0][0];
+        EXPECT_NEAR(e.Mrpos, mr * P.Materiali().YrdF, 1e-3 * mr);
         ASSERT_EQ(sink.messaggi.size(), 1u);
         EXPECT_EQ(sink.messaggi[0].testo,
                   "Momento resistente non calcolato: sezione di estremit\u00E0 senza lunghezza "

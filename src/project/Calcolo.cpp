@@ -78,7 +78,9 @@ bool ProvaPassata(Progetto& P, const ProvaMomento& p, EsitoCalcolo& e) {
 void SegnalaNonConvergenti(Progetto& P, const EsitoCalcolo& e) {
     if (!e.verifiche) return;
     for (EsitoRicerca motivo : {EsitoRicerca::NonConvergente, EsitoRicerca::AncoraggioNullo,
-                                EsitoRicerca::RinforzoBloccato, EsitoRicerca::TesoSenzaArmatura}) {
+                                EsitoRicerca::RinforzoBloccato, EsitoRicerca::TesoSenzaArmatura,
+                                EsitoRicerca::RinforzoPrimaDelSegno,
+                                EsitoRicerca::RotturaPrimaDelSegno}) {
         std::string righe;
         for (int c = 1; c <= 2; ++c)
             for (bool positivo : {true, false}) {

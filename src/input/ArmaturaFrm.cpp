@@ -74,7 +74,6 @@ void ArmaturaFrm::SSTab1_Click(int scheda) {
 }
 
 void ArmaturaFrm::Ok_Click() {
-    CasellaNumerica::LasciaCasella(this);
     // A Yes to the strand-stress question keeps the dialog open for the correction.
     if (!ConfermaArmatura(P_, MessaggiDi(P_))) return;
     accept();

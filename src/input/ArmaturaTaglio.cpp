@@ -56,7 +56,7 @@ ArmaturaTaglio::ArmaturaTaglio(Progetto& P, QWidget* parent) : QWidget(parent), 
     for (int c = 1; c <= 3; ++c) {
         titoli_[c] = NuovaEtichetta(this, intestazioni[c], nomiIntestazioni[c]);
         campi->addWidget(titoli_[c], 0, c);
-        Staffa_[c] = NuovaCasella(this, QString("Staffa(%1)").arg(c), 0, P_.Separatore);
+        Staffa_[c] = NuovaCasella(this, QString("Staffa(%1)").arg(c), 0);
         campi->addWidget(Staffa_[c], 1, c);
     }
     Label2_ = NuovoValore(this, "Label2");
@@ -80,7 +80,7 @@ ArmaturaTaglio::ArmaturaTaglio(Progetto& P, QWidget* parent) : QWidget(parent), 
     sotto->addStretch(1);
     Label10_[0] = NuovaEtichetta(this, "inclinazione ferri piegati", "Label10(0)");
     sotto->addWidget(Label10_[0]);
-    alfapText_ = NuovaCasella(this, "alfapText", 1, P_.Separatore);
+    alfapText_ = NuovaCasella(this, "alfapText", 1);
     sotto->addWidget(alfapText_);
     Label10_[1] = NuovaEtichetta(this, "°", "Label10(1)");
     sotto->addWidget(Label10_[1]);

@@ -72,7 +72,7 @@ void ArchivioFrm::PosizionaControlli() {
     LivCor_->setMinimumWidth(50);
     g->addWidget(LivCor_, 0, 1, Qt::AlignLeft);
     for (int i = 1; i <= 4; ++i) {
-        auto* c = new CasellaNumerica(i == 1 ? 2 : 0, P_.Separatore, Frame1);
+        auto* c = new CasellaNumerica(i == 1 ? 2 : 0, Frame1);
         c->setObjectName(QString("Livello(%1)").arg(i));
         c->installEventFilter(this);
         g->addWidget(new QLabel(Campi[i].nome, Frame1), i, 0);

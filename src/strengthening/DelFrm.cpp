@@ -48,14 +48,14 @@ DelFrm::DelFrm(Progetto& P, QWidget* parent) : QDialog(parent), P_(P) {
     Option1_[0] = new QRadioButton("sezione intermedia", this);
     Option1_[1] = new QRadioButton("sezione di estremità", this);
     KcrLbl_ = new QLabel("Kcr", this);
-    Kcr_ = new CasellaNumerica(0, P_.Separatore, this);
+    Kcr_ = new CasellaNumerica(0, this);
     Kcr_->setObjectName("Kcr");
     Kcr_->setMaximumWidth(80);
     tipo->addWidget(Option1_[0], 0, 0);
     tipo->addWidget(KcrLbl_, 0, 1);
     tipo->addWidget(Kcr_, 0, 2);
     tipo->addWidget(Option1_[1], 1, 0);
-    RckText_ = new CasellaNumerica(0, P_.Separatore, this);
+    RckText_ = new CasellaNumerica(0, this);
     RckText_->setObjectName("RckText");
     RckText_->setMaximumWidth(80);
     tipo->addWidget(new QLabel("Rck calcestruzzo del copriferro", this), 2, 0);
@@ -80,7 +80,7 @@ DelFrm::DelFrm(Progetto& P, QWidget* parent) : QDialog(parent), P_(P) {
         const QString n = QString("(%1)").arg(i);
         Option1_[i]->setObjectName("Option1" + n);
         LeView_[i] = valore("LeView" + n, this);
-        La_[i] = new CasellaNumerica(0, P_.Separatore, this);
+        La_[i] = new CasellaNumerica(0, this);
         La_[i]->setObjectName("La" + n);
         FdView_[i] = valore("FdView" + n, this);
         EdView_[i] = valore("EdView" + n, this);
@@ -206,8 +206,6 @@ void DelFrm::sezioneEstremita() {
 }
 
 void DelFrm::Esci_Click() {
-    // A value typed and not yet left (the dialog closed by a key) is stored first.
-    if (QWidget* f = focusWidget()) f->clearFocus();
     CalcDelam(P_.Sezione(), P_.Materiali(), P_.SezInterm);
     accept();
 }

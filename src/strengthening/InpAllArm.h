@@ -98,6 +98,8 @@ private:
     void PrepTabPos();
     void FillTabPos();
     void TabPos_Click(int r);
+    // A side pair addressed by NastroCor_ exists and its height box is open.
+    bool coppiaCorrente() const;
     void posText_Invio();
 
     void RinfCombT_Click(int riga);

@@ -196,7 +196,7 @@ TEST(InpAllArm, SidePairsCountBothStripsOfEveryPair) {
     EXPECT_TRUE(w.sink.messaggi.empty());  // no width check on the sides
 }
 
-TEST(InpAllArm, PairHeightsAreStoredByEnterOrDownOnly) {
+TEST(InpAllArm, PairHeightsAreStoredByEnterOrDownAndOnLeaving) {
     Finestra w("D", [](Progetto& P) {
         SezCAP& S = P.Sezione();
         S.setKRinf(2, 5);
@@ -227,10 +227,19 @@ TEST(InpAllArm, PairHeightsAreStoredByEnterOrDownOnly) {
     QTest::keyClick(quota, Qt::Key_Down);
     EXPECT_NEAR(w.S().PosStrati(1), 0.40, 1e-12);
     EXPECT_EQ(w.d->NastroCor(), 2);
-    // Typed and left by the mouse or Tab: not stored.
-    QTest::keyClicks(quota, "77");
+    // Typed and left by the mouse or Tab: stored for the current pair, which stays current.
+    QTest::keyClicks(quota, "7,5");
     altra->setFocus();
-    EXPECT_NEAR(w.S().PosStrati(2), 0.20, 1e-12);
+    EXPECT_NEAR(w.S().PosStrati(2), 0.075, 1e-12);
+    EXPECT_EQ(griglia->testo(2, 1), "7.5");
+    EXPECT_EQ(w.d->NastroCor(), 2);
+    // Not one number: the stored height comes back and the pair stays current.
+    quota->setFocus();
+    QTest::keyClicks(quota, "7,5,1");
+    QTest::keyClick(quota, Qt::Key_Return);
+    EXPECT_NEAR(w.S().PosStrati(2), 0.075, 1e-12);
+    EXPECT_EQ(quota->text(), "7.5");
+    EXPECT_EQ(w.d->NastroCor(), 2);
 
     // From 3 pairs to 2: the third height stays, the grid shows two pairs, pair 1 current.
     prova::scegli(w.f<QComboBox>("NStrisceComb", 2), 1);

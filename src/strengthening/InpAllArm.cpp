@@ -507,19 +507,24 @@ void InpAllArm::attivaTaglio() {
 void InpAllArm::attivaSolaio() {
     const bool rettangolo = P_.Sezione().Forma == 0;
     SolCheck_->setEnabled(rettangolo);
-    if (rettangolo && P_.VerTaglio().OkSol) {
-        if (!SolCheck_->isChecked()) {
-            SolCheck_->setChecked(true);
-            SolCheck_Click();
-        }
+    // Shown unticked on a T or generic outline; their slab flag and height stay as stored.
+    SolCheck_->setChecked(rettangolo && P_.VerTaglio().OkSol);
+    mostraSolaio();
+}
+
+void InpAllArm::mostraSolaio() {
+    const TAGLIO& T = P_.VerTaglio();
+    const bool solaio = SolCheck_->isChecked();
+    for (QLabel* l : didascalieSolaio_) l->setEnabled(solaio);
+    SolText_->setEnabled(solaio);
+    if (solaio) {
+        hwView_->setEnabled(true);
+        SolText_->setText(Fmt("2.2", T.Hsol * 100, P_.Separatore));
+        hwView_->setText(Fmt("2.1", T.hw(P_.Sezione()) * 100, P_.Separatore));
         return;
     }
-    // Shown unticked; the slab flag and height of a T or generic outline stay as stored.
-    SolCheck_->setChecked(false);
-    for (QLabel* l : didascalieSolaio_) l->setEnabled(false);
-    SolText_->setEnabled(false);
     SolText_->clear();
-    if (rettangolo) {
+    if (SolCheck_->isEnabled()) {
         hwView_->setEnabled(false);
         hwView_->clear();
     }
@@ -527,8 +532,7 @@ void InpAllArm::attivaSolaio() {
 
 // A beam within the slab thickness takes glued-in bars for shear and no side strips.
 void InpAllArm::attivaTraveSpessore() {
-    SezCAP& S = P_.Sezione();
-    const bool piatta = S.TraveSpessore;
+    const bool piatta = P_.Sezione().TraveSpessore;
     Frame1_->setEnabled(!piatta);
     Frame4_->setEnabled(!piatta);
     for (QLabel* l : didascalieGeometria_) colora(l, piatta);
@@ -538,16 +542,10 @@ void InpAllArm::attivaTraveSpessore() {
     for (QLabel* l : didascaliePasso_) colora(l, !piatta);
     if (piatta) PassoBR_->setText(Fmt("2.2", P_.VerTaglio().pasBR * 100, P_.Separatore));
 
-    // The whole side position is out of reach, own geometry included; otherwise its
-    // controls keep what the position's own activation gave them.
+    // The whole side position is out of reach, own geometry included (the outline's
+    // confirmation removed its strips); otherwise its controls keep what the position's
+    // own activation gave them.
     pos_[SezCAP::RinfLat].frame->setEnabled(!piatta);
-    if (!piatta) return;
-    S.setArinf(SezCAP::RinfLat, 0);
-    S.setBfRinf(SezCAP::RinfLat, 0);
-    S.setNstrisce(SezCAP::RinfLat, 0);
-    S.setNStrati(SezCAP::RinfLat, 0);
-    // The grid keeps no row of a pair that is gone.
-    PrepTabPos();
 }
 
 void InpAllArm::mostraRiga(QComboBox* c, int riga, const std::string& avviso) {
@@ -853,19 +851,8 @@ void InpAllArm::eliminaTRinf_Click() {
 }
 
 void InpAllArm::SolCheck_Click() {
-    TAGLIO& T = P_.VerTaglio();
-    const bool solaio = SolCheck_->isChecked();
-    for (QLabel* l : didascalieSolaio_) l->setEnabled(solaio);
-    SolText_->setEnabled(solaio);
-    hwView_->setEnabled(solaio);
-    T.OkSol = solaio;
-    if (solaio) {
-        SolText_->setText(Fmt("2.2", T.Hsol * 100, P_.Separatore));
-        hwView_->setText(Fmt("2.1", T.hw(P_.Sezione()) * 100, P_.Separatore));
-    } else {
-        SolText_->clear();
-        hwView_->clear();
-    }
+    P_.VerTaglio().OkSol = SolCheck_->isChecked();
+    mostraSolaio();
     ridisegna();
 }
 

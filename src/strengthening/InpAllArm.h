@@ -107,6 +107,7 @@ private:
     void InputCheckT_Click();
     void eliminaTRinf_Click();
     void SolCheck_Click();
+    void mostraSolaio();
     void didascalieTaglio(bool abilitate);
 
     void Command3_Click();

@@ -17,6 +17,7 @@
 #include "app/CasellaNumerica.h"
 #include "app/GrigliaRisultati.h"
 #include "checks/TAGLIO.h"
+#include "input/Conferme.h"
 #include "materials/MATERIALI.h"
 #include "strengthening/Rinforzo.h"
 #include "strengthening/TipoRinfTaglio.h"
@@ -268,10 +269,10 @@ TEST(InpAllArm, PairBoxAndGridAddressNoPairThatIsNotThere) {
         for (int i = 1; i <= SezCAP::MaxStrisceLaterali; ++i) EXPECT_EQ(w.S().PosStrati(i), 0);
         EXPECT_EQ(w.d->NastroCor(), 1);
     }
-    {   // A flat beam loses its side strips on opening; the grid keeps no pair row.
+    {   // A beam made flat by the outline's confirmation loses its side strips; the
+        // strengthening dialog then shows the side position out of reach, no pair row.
         Finestra w("D", [](Progetto& P) {
             SezCAP& S = P.Sezione();
-            S.TraveSpessore = true;
             S.setKRinf(2, 5);
             S.setNStrati(2, 2);
             S.setNstrisce(2, 3);
@@ -280,7 +281,9 @@ TEST(InpAllArm, PairBoxAndGridAddressNoPairThatIsNotThere) {
             S.setspRinf(2, 2 * T5);
             S.setPosStrati(2, 0.2);
             P.VerTaglio().pasBR = 0.25;
+            ConfermaGeometria(P, true, MessaggiDi(P));
         });
+        EXPECT_TRUE(w.S().TraveSpessore);
         EXPECT_EQ(w.S().Arinf(2), 0);
         EXPECT_EQ(w.S().BfRinf(2), 0);
         EXPECT_EQ(w.S().Nstrisce(2), 0);

@@ -140,12 +140,10 @@ void DelFrm::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     if (mostrato_) return;
     mostrato_ = true;
-    const bool intermedia = P_.SezInterm;
-    Option1_[intermedia ? 0 : 1]->setChecked(true);
-    if (intermedia)
-        sezioneIntermedia();
-    else
-        sezioneEstremita();
+    // The stored kind of section is shown, not chosen: its anchorage lengths stay.
+    Option1_[P_.SezInterm ? 0 : 1]->setChecked(true);
+    mostraSezione();
+    ricalcola();
 }
 
 void DelFrm::MostraDel() {
@@ -164,27 +162,35 @@ void DelFrm::ricalcola() {
     MostraDel();
 }
 
+// The boxes of the kind of section stored: kcr for an intermediate section, the available
+// anchorage lengths for an end section.
+void DelFrm::mostraSezione() {
+    const bool intermedia = P_.SezInterm;
+    for (CasellaNumerica* l : La_) l->setEnabled(!intermedia);
+    LaLbl_->setEnabled(!intermedia);
+    Kcr_->setEnabled(intermedia);
+    KcrLbl_->setEnabled(intermedia);
+    if (intermedia) {
+        for (CasellaNumerica* l : La_) l->clear();
+        Kcr_->setText(Fmt("2.2", P_.Materiali().Kcr, P_.Separatore));
+        Kcr_->setFocus();
+        return;
+    }
+    Kcr_->clear();
+    const SezCAP& S = P_.Sezione();
+    La_[0]->setText(Fmt("2.2", S.LaInf, P_.Separatore));
+    La_[1]->setText(Fmt("2.2", S.LaSup, P_.Separatore));
+    La_[0]->setFocus();
+}
+
 void DelFrm::sezioneIntermedia() {
     P_.SezInterm = true;
-    for (CasellaNumerica* l : La_) {
-        l->setEnabled(false);
-        l->clear();
-    }
-    LaLbl_->setEnabled(false);
-    Kcr_->setEnabled(true);
-    KcrLbl_->setEnabled(true);
-    Kcr_->setText(Fmt("2.2", P_.Materiali().Kcr, P_.Separatore));
-    Kcr_->setFocus();
+    mostraSezione();
     ricalcola();
 }
 
 void DelFrm::sezioneEstremita() {
     P_.SezInterm = false;
-    for (CasellaNumerica* l : La_) l->setEnabled(true);
-    LaLbl_->setEnabled(true);
-    Kcr_->setEnabled(false);
-    KcrLbl_->setEnabled(false);
-    Kcr_->clear();
     SezCAP& S = P_.Sezione();
     const MATERIALI& M = P_.Materiali();
     // Top strips first, then bottom: an available length not yet given starts at the
@@ -199,9 +205,7 @@ void DelFrm::sezioneEstremita() {
         l.Le = std::sqrt(S.spRinf(l.k) * 1000 * M.Er / (2 * M.fctm));
         if (l.La == 0) l.La = l.Le;
     }
-    La_[0]->setText(Fmt("2.2", S.LaInf, P_.Separatore));
-    La_[1]->setText(Fmt("2.2", S.LaSup, P_.Separatore));
-    La_[0]->setFocus();
+    mostraSezione();
     ricalcola();
 }
 

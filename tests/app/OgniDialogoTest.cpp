@@ -122,6 +122,7 @@ struct Casella {
     std::function<void(QDialog&)> prepara;
     double numero = 12.5;       // the value typed, as "12,5" and "12.5"
     Qt::Key accesso = Qt::Key_O;  // the access key of the confirming button, none: Key_unknown
+    const char* altra = nullptr;  // a button that closes the dialog asking for another one
 };
 
 void angoloManuale(QDialog& d) {
@@ -132,15 +133,17 @@ void angoloManuale(QDialog& d) {
 
 const std::vector<Casella>& Caselle() {
     static const std::vector<Casella> caselle = {
-        {Geometria, "BText(0)", [](Progetto& P) { return P.Sezione().Tr(1, 1) * 100; }, {}, 12.5, Qt::Key_O},
+        {Geometria, "BText(0)", [](Progetto& P) { return P.Sezione().Tr(1, 1) * 100; }, {}, 12.5, Qt::Key_O,
+         "Command2"},
         {Armatura, "Livello(3)", [](Progetto& P) { return P.Sezione().Af(1, 4) * 100; }, {}, 12.5, Qt::Key_O},
-        {CementoArmato, "GamcpText", [](Progetto& P) { return P.Materiali().Gamcp; }, {}, 12.5, Qt::Key_O},
-        {Fibra, "mrText", [](Progetto& P) { return P.Materiali().mr; }, {}, 12.5, Qt::Key_O},
-        {Sollecitazioni, "MuText", [](Progetto& P) { return P.Msd; }, {}, 12.5, Qt::Key_O},
-        {Rinforzo, "taText", [](Progetto& P) { return P.Sezione().ta * 1000; }, {}, 12.5, Qt::Key_O},
-        {Delaminazione, "Kcr", [](Progetto& P) { return P.Materiali().Kcr; }, {}, 12.5, Qt::Key_unknown},
+        {CementoArmato, "GamcpText", [](Progetto& P) { return P.Materiali().Gamcp; }, {}, 12.5, Qt::Key_O,
+         "Command1"},
+        {Fibra, "mrText", [](Progetto& P) { return P.Materiali().mr; }, {}, 12.5, Qt::Key_O, "Command3"},
+        {Sollecitazioni, "MuText", [](Progetto& P) { return P.Msd; }, {}, 12.5, Qt::Key_O, nullptr},
+        {Rinforzo, "taText", [](Progetto& P) { return P.Sezione().ta * 1000; }, {}, 12.5, Qt::Key_O, nullptr},
+        {Delaminazione, "Kcr", [](Progetto& P) { return P.Materiali().Kcr; }, {}, 12.5, Qt::Key_unknown, nullptr},
         {Risultati, "TetaText", [](Progetto& P) { return P.VerTaglio().teta / Grado; }, angoloManuale, 22.5,
-         Qt::Key_E},
+         Qt::Key_E, nullptr},
     };
     return caselle;
 }
@@ -185,12 +188,13 @@ TEST(OgniDialogo, ACommaOrAPointIsTheDecimalSeparatorInEitherLocale) {
             }
 }
 
-TEST(OgniDialogo, AValueTypedIsReadBeforeTheAccessKeyEscOrTheCloseBox) {
-    enum Uscita { Accesso, Esc, Chiusura };
+TEST(OgniDialogo, AValueTypedIsReadBeforeTheAccessKeyEscTheCloseBoxOrAButtonToAnotherDialog) {
+    enum Uscita { Accesso, Esc, Chiusura, Altra };
+    const char* const nomi[] = {"access key", "Esc", "close box", "button to another dialog"};
     for (const Casella& c : Caselle())
-        for (Uscita u : {Accesso, Esc, Chiusura}) {
-            if (u == Accesso && c.accesso == Qt::Key_unknown) continue;
-            SCOPED_TRACE(std::string(c.finestra.nome) + " " + c.nome + " exit " + std::to_string(u));
+        for (Uscita u : {Accesso, Esc, Chiusura, Altra}) {
+            if ((u == Accesso && c.accesso == Qt::Key_unknown) || (u == Altra && !c.altra)) continue;
+            SCOPED_TRACE(std::string(c.finestra.nome) + " " + c.nome + " " + nomi[u]);
             Aperta a(c, ',');
             ASSERT_TRUE(a.box && a.box->isEnabled());
             QTest::keyClicks(a.box, scritto(c.numero, ','));
@@ -199,6 +203,7 @@ TEST(OgniDialogo, AValueTypedIsReadBeforeTheAccessKeyEscOrTheCloseBox) {
             case Accesso: QTest::keyClick(a.box, c.accesso, Qt::AltModifier); break;
             case Esc: QTest::keyClick(a.box, Qt::Key_Escape); break;
             case Chiusura: a.d->close(); break;
+            case Altra: QTest::mouseClick(a.d->findChild<QAbstractButton*>(c.altra), Qt::LeftButton); break;
             }
             // The access key clicks its button a moment after the key.
             attendi([&a] { return !a.d->isVisible(); });

@@ -10,7 +10,6 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
-#include <iterator>
 
 #include "app/CasellaNumerica.h"
 #include "app/FormGeometry.h"
@@ -30,7 +29,6 @@ namespace {
 
 const char* const Classi[] = {"C 12 / 15", "C 16 / 20", "C 20 / 25", "C 25 / 30", "C 28 / 35", "C 32 / 40",
                               "C 35 / 45", "C 40 / 50", "C 45 / 55", "C 50 / 60", "altro"};
-constexpr int NClassi = static_cast<int>(std::size(Classi));
 constexpr int ClasseAltro = 10;
 // Rck of each class, kN/m².
 constexpr double RckClasse[ClasseAltro] = {15000, 20000, 25000, 30000, 35000,
@@ -44,7 +42,6 @@ struct TipoAcciaio {
 const TipoAcciaio Tipi[] = {{"B 450 C", 450000, "C"}, {"B 450 A", 450000, "A"}, {"FeB 22k", 215000, nullptr},
                             {"FeB 32k", 315000, nullptr}, {"FeB 38k", 375000, nullptr},
                             {"FeB 44k", 430000, nullptr}, {"altro", 0, ""}};
-constexpr int NTipi = static_cast<int>(std::size(Tipi));
 constexpr int TipoAltro = 6;
 
 const char* const Livelli[] = {"LC1", "LC2", "LC3"};

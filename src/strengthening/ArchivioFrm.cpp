@@ -215,15 +215,7 @@ void ArchivioFrm::ListLiv_Click(int indice) {
     Livello_[0]->setFocus();
 }
 
-// A value typed and not yet left is stored first, as when a click on a button leaves the
-// field; a key shortcut leaves no field by itself.
-void ArchivioFrm::lasciaCampo() {
-    if (QWidget* f = focusWidget(); f && std::find(Livello_.begin(), Livello_.end(), f) != Livello_.end())
-        f->clearFocus();
-}
-
 void ArchivioFrm::Inserisci_Click() {
-    lasciaCampo();
     Archivio& A = P_.Archivio;
     if (A.NProd >= Archivio::MaxProdotti || riga_ > A.NProd) {
         QApplication::beep();
@@ -238,7 +230,6 @@ void ArchivioFrm::Inserisci_Click() {
 }
 
 void ArchivioFrm::Elimina_Click() {
-    lasciaCampo();
     Archivio& A = P_.Archivio;
     if (riga_ > A.NProd) {
         QApplication::beep();
@@ -263,7 +254,6 @@ void ArchivioFrm::Elimina_Click() {
 void ArchivioFrm::reject() { Annulla_Click(); }
 
 void ArchivioFrm::Annulla_Click() {
-    lasciaCampo();
     QtMessageSink domanda(this);
     MessageSink& m = P_.Messaggi ? *P_.Messaggi : domanda;
     if (!m.chiedi("Attenzione", "Tutte le modifiche saranno annullate!Vuoi procedere?", MsgIcon::NoIcon)) return;
@@ -273,7 +263,6 @@ void ArchivioFrm::Annulla_Click() {
 }
 
 void ArchivioFrm::Esci_Click() {
-    lasciaCampo();
     QtMessageSink domanda(this);
     MessageSink& m = P_.Messaggi ? *P_.Messaggi : domanda;
     // A file that could not be read whole holds products the table lacks: replacing it

@@ -102,6 +102,15 @@ const Finestra Delaminazione{"DelFrm", crea<DelFrm>, "Esci"};
 const Finestra CementoArmato{"ClsStd", crea<ClsStd>, "Ok"};
 const Finestra Fibra{"Carbonio1", crea<Carbonio1>, "Ok"};
 const Finestra Risultati{"Verifiche", crea<Verifiche>, "Ok"};
+const Finestra Configurazione{"TipoRinfTaglio", crea<TipoRinfTaglio>, "Command1"};
+const Finestra Opzioni{"OptionFrm", [](Progetto& P) -> std::unique_ptr<QDialog> {
+                           return std::make_unique<OptionFrm>(P.Materiali());
+                       },
+                       "Command1"};
+// Every data and materials dialog, the ones that the strengthening and concrete dialogs
+// open included.
+const std::vector<const Finestra*> DatiEMateriali{&Geometria, &Armatura,      &Sollecitazioni, &Rinforzo, &Delaminazione,
+                                                  &Configurazione, &CementoArmato, &Fibra,    &Opzioni};
 
 std::unique_ptr<QDialog> apri(const Finestra& f, Progetto& P) {
     std::unique_ptr<QDialog> d = f.crea(P);
@@ -270,21 +279,13 @@ std::string RigheDiverse(const QByteArray& prima, const QByteArray& dopo) {
 // own button, leaves the project as "Salva" writes it, byte for byte: on a new project and on
 // every fixture that loads.
 TEST(OgniDialogo, OpeningAndClosingUntouchedChangesNothingSaved) {
-    const Finestra Configurazione{"TipoRinfTaglio", crea<TipoRinfTaglio>, "Command1"};
-    const Finestra Opzioni{"OptionFrm", [](Progetto& P) { return std::make_unique<OptionFrm>(P.Materiali()); },
-                           "Command1"};
-    const std::vector<const Finestra*> finestre{&Geometria, &Armatura,      &Sollecitazioni, &Rinforzo, &Delaminazione,
-                                                &Configurazione, &CementoArmato, &Fibra,    &Opzioni};
     QStringList progetti{QString()};
     for (const QString& f : QDir(MIRADUX_FIXTURES).entryList({"*.tra"}, QDir::Files)) progetti << fixture(f.toLatin1());
     int caricati = 0;
     for (const QString& file : progetti) {
         if (!Banco(',', file).caricato) continue;
         ++caricati;
-        for (const Finestra* f : finestre) {
-            // A new project takes the beam's concrete for the cover concrete when the
-            // debonding dialog first opens.
-            if (file.isEmpty() && f == &Delaminazione) continue;
+        for (const Finestra* f : DatiEMateriali)
             for (bool chiusura : {true, false}) {
                 const std::string caso = (file.isEmpty() ? QString("new project") : QDir(file).dirName()).toStdString() +
                                          " " + f->nome + (chiusura ? " close box" : " button");
@@ -301,7 +302,6 @@ TEST(OgniDialogo, OpeningAndClosingUntouchedChangesNothingSaved) {
                 const QByteArray dopo = b.salvato();
                 EXPECT_TRUE(dopo == prima) << caso << ": " << RigheDiverse(prima, dopo);
             }
-        }
     }
     EXPECT_GE(caricati, 12);
 }
@@ -349,7 +349,7 @@ TEST(OgniDialogo, ANewProjectsFirstRunEqualsItsRunAfterTheDialogsWereOpened) {
     };
     const std::string prima = relazione();
     ASSERT_TRUE(P.CalcEseguito(CapTaglio));
-    for (const Finestra* f : {&Geometria, &Armatura, &Sollecitazioni, &Rinforzo, &CementoArmato, &Fibra}) {
+    for (const Finestra* f : DatiEMateriali) {
         SCOPED_TRACE(f->nome);
         std::unique_ptr<QDialog> d = apri(*f, P);
         d->close();

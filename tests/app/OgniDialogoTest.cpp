@@ -1,7 +1,7 @@
 // The rules every data dialog shares, driven through the real widgets: a number typed with a
 // comma or a point, a value typed and not yet left when the dialog is closed by its access
-// key, Esc or its close box, an emptied box, the mouse wheel over a list without the focus,
-// and a dialog opened and closed untouched.
+// key, Esc, its close box or a button that asks for another dialog, an emptied box, the mouse
+// wheel over a list without the focus, and a dialog opened and closed untouched.
 
 #include <QAbstractButton>
 #include <QApplication>

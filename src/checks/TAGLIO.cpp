@@ -93,7 +93,8 @@ void TAGLIO::Init(SezCAP& S, const MATERIALI& Mat, double Msd) {
 
     const bool positivo = Msd >= 0;
     Hu = positivo ? S.HuI() : S.HuS();
-    if (S.Nl > 0) Asl = S.Af(positivo ? 1 : S.Nl, 5);
+    // No bar level, no tension steel: a value left from removed levels must not count.
+    Asl = S.Nl > 0 ? S.Af(positivo ? 1 : S.Nl, 5) : 0;
 
     // Brittle mechanisms: mean values reduced as MediTag says.
     const auto ridotto = [&](double medio, double fc, double gamma) {

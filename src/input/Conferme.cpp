@@ -61,6 +61,13 @@ void ConfermaGeometria(Progetto& P, bool traveSpessore, MessageSink& sink) {
     }
     if (S.Forma > 0) T.OkSol = false;
     S.TraveSpessore = traveSpessore;
+    // A beam within the slab thickness has no sides to strengthen.
+    if (traveSpessore) {
+        S.setArinf(SezCAP::RinfLat, 0);
+        S.setBfRinf(SezCAP::RinfLat, 0);
+        S.setNstrisce(SezCAP::RinfLat, 0);
+        S.setNStrati(SezCAP::RinfLat, 0);
+    }
     P.ControllaDati();
     P.AzzeraCalcolo();
 }
@@ -78,7 +85,7 @@ bool ConfermaArmatura(Progetto& P, MessageSink& sink) {
         T.Ac = S.Cg(1, 1);
         const bool positivo = P.Msd >= 0;
         T.Hu = Profondita(P);
-        if (S.Nl > 0) T.Asl = S.Af(positivo ? 1 : S.Nl, 5);
+        T.Asl = S.Nl > 0 ? S.Af(positivo ? 1 : S.Nl, 5) : 0;
         P.Mprec = P.Pfin * (S.di(P.PrecTrefoli) - S.Cg(3, 1));
     }
     VerificaPassi(P, sink);

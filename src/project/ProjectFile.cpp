@@ -74,7 +74,10 @@ void ValoriNuovoProgetto(MATERIALI& m) {
     m.epsu = 500;
     m.epsuR = 500;
     m.classeC = 2;
-    m.classeA = 0;
+    // The steel-type row that matches fyk 315 N/mm² (FeB 32k), and the flat plateau k of
+    // the elastic-perfectly plastic law: the materials dialog shows these as they are.
+    m.classeA = 3;
+    m.k = 1;
     m.Kcr = 3.0;
     m.Kc = 1.0;
     m.eruF = m.eruL * m.na / m.Yr;

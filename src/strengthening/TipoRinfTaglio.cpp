@@ -64,8 +64,9 @@ void TipoRinfTaglio::showEvent(QShowEvent* e) {
     mostrato_ = true;
     const int tipo = P_.VerTaglio().TipoConf;
     if (tipo >= 1 && tipo <= 6) {
+        // Shown, not chosen: the fibre angle the user may have typed stays.
         RinfOpt_[tipo]->setChecked(true);
-        scegli(tipo);
+        mostraScelta(tipo);
         return;
     }
     // A layout no option stands for: none is chosen and the stored one stays.
@@ -80,6 +81,10 @@ void TipoRinfTaglio::scegli(int i) {
     TAGLIO& T = P_.VerTaglio();
     T.beta = (i % 2 ? 45 : 90) * PiGreco / 180;
     T.TipoConf = i;
+    mostraScelta(i);
+}
+
+void TipoRinfTaglio::mostraScelta(int i) {
     for (int j = 1; j <= 6; ++j) {
         QRadioButton* o = RinfOpt_[j];
         const bool scelta = j == i;

@@ -22,8 +22,10 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
-    // Option i (1..6): layout i and its fibre angle, the option marked "OK" in red.
+    // The user's option i (1..6): layout i and its fibre angle.
     void scegli(int i);
+    // Option i marked "OK" in red, the others "scegli".
+    void mostraScelta(int i);
 
     Progetto& P_;
     bool mostrato_ = false;

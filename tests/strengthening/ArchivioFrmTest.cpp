@@ -53,6 +53,8 @@ struct Editore {
     CasellaNumerica* campo(int i) { return d->findChild<CasellaNumerica*>(QString("Livello(%1)").arg(i)); }
     QListWidget* lista() { return d->findChild<QListWidget*>("ListLiv"); }
     QPushButton* pulsante(const char* nome) { return d->findChild<QPushButton*>(nome); }
+    // A click of the user on the button, which leaves the field being edited.
+    void premi(const char* nome) { QTest::mouseClick(pulsante(nome), Qt::LeftButton); }
     void clicca(int voce) {
         QListWidgetItem* it = lista()->item(voce);
         lista()->scrollToItem(it);
@@ -109,8 +111,8 @@ TEST(ArchivioFrm, RowsAreEditedInsertedAndDeletedAndAnnullaGoesBack) {
     EXPECT_EQ(e.d->rigaCorrente(), 10);
 
     // Past the last product nothing is inserted or deleted.
-    e.pulsante("Command2(1)")->click();
-    e.pulsante("Command2(0)")->click();
+    e.premi("Command2(1)");
+    e.premi("Command2(0)");
     EXPECT_EQ(e.P.Archivio.NProd, 9);
 
     // Up in the name of row 1 stays there.
@@ -119,14 +121,14 @@ TEST(ArchivioFrm, RowsAreEditedInsertedAndDeletedAndAnnullaGoesBack) {
     EXPECT_EQ(e.campoAttivo(), "Livello(1)");
     EXPECT_EQ(e.d->rigaCorrente(), 1);
     // Inserting at row 1: an empty product "0" there, the others one row down.
-    e.pulsante("Command2(1)")->click();
+    e.premi("Command2(1)");
     EXPECT_EQ(e.P.Archivio.NProd, 10);
     EXPECT_EQ(e.lista()->item(0)->text(), "0");
     EXPECT_EQ(e.campo(1)->text(), "0");
     EXPECT_EQ(e.P.Archivio.Testo(2, 1, e.P.Separatore), "MIRADUX® - VXR 800/7");
     EXPECT_EQ(e.P.Archivio.Testo(10, 1, e.P.Separatore), "Tessuto 2 / 300");
     // Deleting it brings them back.
-    e.pulsante("Command2(0)")->click();
+    e.premi("Command2(0)");
     EXPECT_EQ(e.P.Archivio.NProd, 9);
     EXPECT_EQ(e.P.Archivio.Testo(1, 1, e.P.Separatore), "MIRADUX® - VXR 800/7");
 

@@ -93,6 +93,16 @@ TEST(DelFrm, AnEndSectionStartsFromTheOptimalLength) {
     w.d->findChild<QPushButton*>("Esci")->click();
     EXPECT_NEAR(w.P.Materiali().FfdInf, 0.75 * Ffdd, 0.01);
     EXPECT_EQ(w.d->result(), QDialog::Accepted);
+
+    // Opened again, the dialog shows the lengths the project holds and writes none, a
+    // length not given yet included (strips added after the choice of the end section).
+    w.P.Sezione().LaInf = 0;
+    DelFrm di(w.P);
+    di.show();
+    QApplication::setActiveWindow(&di);
+    EXPECT_TRUE(di.findChild<QRadioButton*>("Option1(1)")->isChecked());
+    EXPECT_EQ(w.P.Sezione().LaInf, 0);
+    EXPECT_EQ(di.findChild<CasellaNumerica*>("La(0)")->text().toStdString(), Formatta("2.2", 0, w.P.Separatore));
 }
 
 TEST(DelFrm, TheCoverConcreteFollowsTheBeamUntilTheUserGivesIt) {

@@ -6,6 +6,7 @@
 #include <QValidator>
 #include <utility>
 
+#include "model/Regole.h"
 #include "model/Tools.h"
 
 namespace miradux {
@@ -183,7 +184,8 @@ void CasellaNumerica::leggi() {
     if (cambiato && memorizzaTesto)
         memorizzaTesto(text());
     else if (memorizza && cambiato)
-        if (const std::optional<double> v = LeggiUnNumero(testo, separatore_)) memorizza(*v);
+        // A number the project file would refuse is refused here too.
+        if (const std::optional<double> v = LeggiUnNumero(testo, separatore_); v && ValoreAmmesso(*v)) memorizza(*v);
     if (testoUscita) setText(testoUscita());
     emit lasciata();
 }

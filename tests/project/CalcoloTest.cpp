@@ -13,6 +13,7 @@
 #include "materials/MATERIALI.h"
 #include "model/Archivio.h"
 #include "model/MessageSink.h"
+#include "model/Regole.h"
 #include "model/SezCAP.h"
 #include "model/Tools.h"
 #include "project/Progetto.h"
@@ -370,10 +371,10 @@ TEST_F(CalcoloTest, PrestressTheStrandsCannotTakeStopsTheServicePart) {
     }
 }
 
-// Two strips of 250 mm on a face 200 mm wide: the width factor takes them as wide as the
-// face, the strengthened moment is found and no value of the project is left that the
-// project file would refuse to write.
-TEST_F(CalcoloTest, StripsWiderThanTheirFaceLeaveTheProjectSaveable) {
+// Two strips of 250 mm on a face 200 mm wide, as a narrowed outline leaves them: the width
+// factor takes them as wide as the face and the strengthened moment is found; but the
+// project file refuses such strips, so the save names them and writes nothing.
+TEST_F(CalcoloTest, StripsWiderThanTheirFaceAreComputedButNotSaved) {
     SezCAP& S = P.Sezione();
     S.setTr(1, 1, 0.20);
     S.setTr(1, 2, 0.20);
@@ -388,12 +389,18 @@ TEST_F(CalcoloTest, StripsWiderThanTheirFaceLeaveTheProjectSaveable) {
         EXPECT_TRUE(std::isfinite(v));
         EXPECT_GT(v, 0);
     }
+    InizArchivio(P.Archivio);
     const std::filesystem::path file =
         std::filesystem::temp_directory_path() /
         ("miradux-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".tra");
-    const EsitoFile salvato = SalvaFile(P, file.string());
-    EXPECT_TRUE(salvato.ok) << salvato.messaggio.testo;
     std::filesystem::remove(file);
+    const EsitoFile salvato = SalvaFile(P, file.string());
+    EXPECT_FALSE(salvato.ok);
+    EXPECT_NE(salvato.messaggio.testo.find("Nstrisce(0) = 2 (dati della sezione) non è ammesso: " +
+                                           std::string(kTestoLarghezzaRinforzo)),
+              std::string::npos)
+        << salvato.messaggio.testo;
+    EXPECT_FALSE(std::filesystem::exists(file));
 }
 
 TEST(EsitoCalcoloRighe, OnlyASearchThatFoundItsEquilibriumHasARow) {

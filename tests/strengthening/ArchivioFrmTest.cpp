@@ -125,10 +125,27 @@ TEST(ArchivioFrm, RowsAreEditedInsertedAndDeletedAndAnnullaGoesBack) {
     EXPECT_EQ(e.campo(1)->text(), "0");
     EXPECT_EQ(e.P.Archivio.Testo(2, 1, e.P.Separatore), "MIRADUX® - VXR 800/7");
     EXPECT_EQ(e.P.Archivio.Testo(10, 1, e.P.Separatore), "Tessuto 2 / 300");
-    // Deleting it brings them back.
+    // Deleting it asks first, since the products after it take the numbers that projects
+    // store: No keeps it, Yes brings the others back.
+    EXPECT_TRUE(e.sink.domande.empty());
     e.pulsante("Command2(0)")->click();
+    ASSERT_EQ(e.sink.domande.size(), 1u);
+    EXPECT_EQ(e.sink.domande[0].titolo, "Attenzione");
+    EXPECT_EQ(e.sink.domande[0].testo,
+              "Eliminare il prodotto n. 1 \"0\"?\rI prodotti successivi prendono il numero precedente: i progetti "
+              "che usano i prodotti successivi ne useranno un altro.");
+    EXPECT_EQ(e.P.Archivio.NProd, 10);
+    e.sink.risposta = true;
+    e.pulsante("Command2(0)")->click();
+    e.sink.risposta = false;
     EXPECT_EQ(e.P.Archivio.NProd, 9);
     EXPECT_EQ(e.P.Archivio.Testo(1, 1, e.P.Separatore), "MIRADUX® - VXR 800/7");
+    // The last product has no product after it: the question says no more.
+    e.clicca(8);
+    e.pulsante("Command2(0)")->click();
+    EXPECT_EQ(e.sink.domande.back().testo, "Eliminare il prodotto n. 9 \"Tessuto 2 / 300\"?");
+    EXPECT_EQ(e.P.Archivio.NProd, 9);
+    e.sink.domande.clear();
 
     // "Annulla", answered No, leaves the dialog open; Yes restores the table it opened with.
     e.pulsante("CancelButton")->click();
@@ -188,7 +205,7 @@ TEST(ArchivioFile, AFileIsIncompleteWhenReplacingItWouldLoseProducts) {
         bool incompleto;
     } casi[] = {
         {"intero", quattroProdotti("0.00009"), false},
-        {"cella mai riempita", quattroProdotti(""), false},
+        {"cella mai riempita", quattroProdotti(""), true},  // a product without its area
         {"vuoto", "0\r\n", false},
         {"riga non numerica", quattroProdotti("abc"), true},
         {"troncato", quattroProdotti("0.00009").substr(0, 40), true},

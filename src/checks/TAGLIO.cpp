@@ -289,4 +289,10 @@ bool TAGLIO::CotTetaNeiLimiti(double teta) {
     return MagUg(c, 1) && MinUg(c, 2.5);
 }
 
+std::string TAGLIO::MotivoTetaFuoriLimiti(double teta, char sep) {
+    constexpr double GradiPerRadiante = 180 / 3.14159265359;
+    return "teta = " + TestoNum(std::round(teta * GradiPerRadiante * 100) / 100, sep) +
+           "\u00B0 fuori dai limiti 1 <= cot(teta) <= " + TestoNum(2.5, sep);
+}
+
 }  // namespace miradux

@@ -209,31 +209,6 @@ TEST(SezCAPRecord, ValuesTheDialogsWouldNotAcceptMakeItUnsound) {
     }
 }
 
-TEST(SezCAPRecord, TheWidthCheckIsTheStrengtheningDialogsOwn) {
-    // Bottom face 0.20 m (top width of the lowest layer, 0.40 m at its bottom), top 0.60 m.
-    SezCAP s = SezioneVuota();
-    s.Nt = 2;
-    s.setTr(1, 1, 0.60);
-    s.setTr(2, 1, 0.20);
-    s.setTr(2, 2, 0.40);
-    struct Caso {
-        int k;
-        double larghezza;
-        int n;
-        bool entra;
-    } casi[] = {
-        {SezCAP::RinfInf, 0.10, 2, true},   // gap (0.20 − 0.20) / 2 = 0
-        {SezCAP::RinfInf, 0.25, 2, false},  // two 25 cm strips on a 20 cm face
-        {SezCAP::RinfInf, 0.1000001, 2, true},  // gap −5e-8 m, within the tolerance 1e-7
-        {SezCAP::RinfInf, 0.25, 0, true},   // no strip yet
-        {SezCAP::RinfSup, 0.20, 3, true},
-        {SezCAP::RinfSup, 0.20, 4, false},
-        {SezCAP::RinfLat, 5.0, 10, true},   // the side strips are not judged by width
-    };
-    for (const Caso& c : casi)
-        EXPECT_EQ(StrisceNellaFaccia(s, c.k, c.larghezza, c.n), c.entra) << c.k << ' ' << c.larghezza << ' ' << c.n;
-}
-
 TEST(SezCAPRecord, ACutRecordIsUnsoundAndKeepsWhatWasRead) {
     // Nt 2 but only one row and a half: Tr(2,1) read, then the end of the file.
     TraReader r("2\r\n0\r\n0\r\n0\r\n0.3\r\n0.3\r\n0.5\r\n0.4\r\n");

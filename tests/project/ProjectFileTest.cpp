@@ -5,6 +5,7 @@
 #include "materials/MATERIALI.h"
 #include "materials/SezCAPRelazione.h"
 #include "model/Archivio.h"
+#include "model/Regole.h"
 #include "model/SezCAP.h"
 #include "model/TraFile.h"
 #include "model/TraProva.h"
@@ -15,6 +16,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <initializer_list>
 #include <limits>
 #include <optional>
@@ -503,6 +505,72 @@ TEST_F(ProjectFileTest, FailedSaveKeepsTheOldFileAndTheProjectState) {
     p.Mi = std::numeric_limits<double>::quiet_NaN();
     EXPECT_FALSE(SalvaFile(p, file("nan.tra")).ok);
     EXPECT_FALSE(fs::exists(file("nan.tra")));
+}
+
+TEST_F(ProjectFileTest, SaveRefusesWhatTheLoaderWouldRefuseAndKeepsTheOldFile) {
+    ProgettoAvviato p;
+    ProgettoCompleto(p);
+    const std::string vecchio = salvato(p, "trave.tra");
+    p.DatiSalvati = false;
+    const std::string intro = "Il file \"" + file("trave.tra") + "\" non è stato salvato:\r";
+    const std::string fine = ".\rCorreggere il dato e salvare di nuovo; il file precedente non è stato modificato.";
+    const std::string grandezza = " non è ammesso: valore fuori dai limiti di grandezza ammessi";
+    struct Caso {
+        const char* nome;
+        void (*guasta)(Progetto&);
+        std::string testo;
+    };
+    const Caso casi[] = {
+        {"Kcr 2e10", [](Progetto& q) { q.Materiali().Kcr = 2e10; },
+         intro + "il dato Kcr = 20000000000 (dati dei materiali)" + grandezza + fine},
+        {"sezione alta 1,5e12 cm", [](Progetto& q) { q.Sezione().setTr(1, 3, 1.5e10); },
+         intro + "il dato Tr(1,3) = 15000000000 (dati della sezione)" + grandezza + fine},
+        {"ancoraggio 99999999999 mm", [](Progetto& q) { q.Sezione().LaInf = 99999999999; },
+         intro + "il dato LaInf = 99999999999 (dati della sezione)" + grandezza + fine},
+        // A product the archive no longer holds, strips wider than their face, a shear set
+        // without legs: what the loader refuses, the save refuses too.
+        {"prodotto 9", [](Progetto& q) { q.Sezione().setKRinf(0, 9); },
+         intro + "il dato KRinf(0) = 9 (dati della sezione) non è ammesso: il prodotto n. 9 non è nell'archivio "
+                 "prodotti" + fine},
+        {"quattro nastri da 10 cm su 30 cm", [](Progetto& q) { q.Sezione().setNstrisce(0, 4); },
+         intro + "il dato Nstrisce(0) = 4 (dati della sezione) non è ammesso: " + kTestoLarghezzaRinforzo + fine},
+        {"staffe senza bracci", [](Progetto& q) { q.VerTaglio().setSt(1, 3, 0); },
+         intro + "il dato St(1,3) = 0 (dati del taglio) non è ammesso: la staffatura 1 ha diametro e passo ma "
+                 "nessun braccio" + fine},
+        {"carattere fuori codifica", [](Progetto& q) { q.Intestazione = "Trave \u2192 A"; },
+         intro + "il carattere \"\u2192\" dell'intestazione non può essere scritto nel file."},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        ProgettoAvviato q;
+        ProgettoCompleto(q);
+        q.NomeFile = file("trave.tra");
+        q.Caption = "didascalia";
+        c.guasta(q);
+        const auto e = SalvaFile(q, file("trave.tra"));
+        EXPECT_FALSE(e.ok);
+        EXPECT_EQ(e.messaggio.titolo, "Impossibile salvare il file!");
+        EXPECT_EQ(e.messaggio.testo, c.testo);
+        EXPECT_EQ(e.messaggio.icona, MsgIcon::Critical);
+        EXPECT_EQ(LeggiFile(file("trave.tra")), vecchio);  // byte for byte
+        EXPECT_FALSE(q.DatiSalvati);
+        EXPECT_EQ(q.Caption, "didascalia");
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+    }
+}
+
+TEST_F(ProjectFileTest, SavingThroughALinkUpdatesTheProjectItPointsTo) {
+    ProgettoAvviato p;
+    ProgettoCompleto(p);
+    salvato(p, "vero.tra");
+    fs::create_symlink("vero.tra", dir / "link.tra");
+    p.Mi = 13.5;
+    ASSERT_TRUE(SalvaFile(p, file("link.tra")).ok);
+    EXPECT_TRUE(fs::is_symlink(dir / "link.tra"));
+    EXPECT_EQ(p.NomeFile, file("link.tra"));
+    ProgettoAvviato b;
+    ASSERT_TRUE(CaricaFile(b, file("vero.tra")).ok);
+    EXPECT_EQ(b.Mi, 13.5);
 }
 
 TEST_F(ProjectFileTest, LoadWarnsAboutWhatTheFileCannotCarry) {

@@ -28,8 +28,7 @@ void Insiemi(TAGLIO& t, TraCampi& c, bool staffe, Getter get, Setter set) {
     }
 }
 
-// In reading, the values must be what the dialogs accept: the layout and the plies within
-// their lists, the product naming a row of the product table (0 = none), no negative
+// In reading, the values must be what the dialogs accept: the layout within its list, the product naming a row of the product table (0 = none), no negative
 // count, size or spacing.
 void Record(TAGLIO& t, TraCampi& c, bool bloccoEsteso, bool v21, int NProd) {
     for (auto [v, nome] : {std::pair{&t.Hu, "Hu"}, {&t.Bw, "Bw"}, {&t.Asl, "Asl"}, {&t.Acs, "Acs"}, {&t.Kp, "Kp"},
@@ -39,7 +38,7 @@ void Record(TAGLIO& t, TraCampi& c, bool bloccoEsteso, bool v21, int NProd) {
     c("TipoConf", t.TipoConf, 1, NumConfigurazioni);
     c("Arinf", t.Arinf, Segno::NonNegativo);
     c("KRinf", t.KRinf) && c.regola(t.KRinf >= 0 && t.KRinf <= NProd, MotivoProdotto(t.KRinf));
-    c("NStrati", t.NStrati, 0, MaxStratiTaglio);
+    c("NStrati", t.NStrati, 0, kInt16Max);
     c("NumStrisce", t.NumStrisce, 0, kInt16Max);
     c("PasRinf", t.PasRinf, Segno::NonNegativo);
     // Spacings across the fibres: sin(beta) times the spacing, negative past 180°.

@@ -18,8 +18,6 @@ std::string MotivoValore(double v, Segno segno) {
 
 bool ValoreAmmesso(double v, Segno segno) { return MotivoValore(v, segno).empty(); }
 
-int StratiOfferti(int k) { return k == SezCAP::RinfLat ? MaxStratiLaterali : MaxStratiFaccia; }
-
 bool StrisceNellaFaccia(const SezCAP& S, int k, double larghezza, int n) {
     if (n < 1 || (k != SezCAP::RinfInf && k != SezCAP::RinfSup)) return true;
     const int t = k == SezCAP::RinfSup ? 1 : S.Nt;

@@ -26,19 +26,14 @@ bool ValoreAmmesso(double v, Segno segno = Segno::Qualsiasi);
 // Why v is not: "" when it is.
 std::string MotivoValore(double v, Segno segno = Segno::Qualsiasi);
 
-// The entries of the dialogs' lists: plies at the bottom and top and on the sides, strips
-// (or side pairs), plies of the shear wraps, wrap layouts (1 to 6), strand types (1 to 6,
-// 0 while none was chosen) and outline kinds (0 to 2).
-inline constexpr int MaxStratiFaccia = 8;
-inline constexpr int MaxStratiLaterali = 2;
+// The entries of the dialogs' lists that a project must keep to: strips (or side pairs),
+// wrap layouts (1 to 6), strand types (1 to 6, 0 while none was chosen) and outline kinds
+// (0 to 2). Ply counts are only never negative: projects in use carry more plies than the
+// lists offer, and the checks take any number.
 inline constexpr int MaxStrisce = 10;
-inline constexpr int MaxStratiTaglio = 2;
 inline constexpr int NumConfigurazioni = 6;
 inline constexpr int NumTipiTrefolo = 6;
 inline constexpr int MaxForma = 2;
-
-// Plies offered at bending position k.
-int StratiOfferti(int k);
 
 inline constexpr const char* kTestoLarghezzaRinforzo =
     "Larghezza rinforzo non compatibile con la larghezza della sezione";

@@ -53,7 +53,7 @@ void Record(SezCAP& s, TraCampi& c, bool v21, int NProd) {
             s.setKRinf(k, prodotto);
         if (c({"spRinf", k}, sp, Segno::NonNegativo)) s.setspRinf(k, sp);
         if (c({"BfRinf", k}, bf, Segno::NonNegativo)) s.setBfRinf(k, bf);
-        if (c({"NStrati", k}, strati, 0, StratiOfferti(k))) s.setNStrati(k, strati);
+        if (c({"NStrati", k}, strati, 0, kInt16Max)) s.setNStrati(k, strati);
         if (c({"Nstrisce", k}, strisce, 0, MaxStrisce)) s.setNstrisce(k, strisce);
         // The width check of the dialog, for strips taken from a product.
         c.regola(s.KRinf(k) == 0 || StrisceNellaFaccia(s, k, s.BfRinf(k), s.Nstrisce(k)), kTestoLarghezzaRinforzo);

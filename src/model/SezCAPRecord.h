@@ -17,8 +17,8 @@ inline constexpr const char* kRecordSezione = "dati della sezione";
 void SalvaSez(const SezCAP& s, TraWriter& out);
 // Gives true when the record was sound. Stops at the first value that cannot be read or
 // that the dialogs would not accept: a count outside its table (1 to 50 layers, 0 to 20
-// bar or strand levels, 0 to 10 lateral strips), an outline kind, ply count, strip count
-// or strand type outside its list, a negative size, area or height, a product number
+// bar or strand levels, 0 to 10 lateral strips), an outline kind, strip count or strand
+// type outside its list, a negative ply count, size, area or height, a product number
 // outside 0..NProd, bottom or top strips wider than their face, a number of implausible
 // magnitude; `perche` (when given) then says where and why. TraveSpessore only in version "2.1".
 bool ReadSez(SezCAP& s, TraReader& inp, const std::string& VersioneFile, int NProd, Rifiuto* perche = nullptr);

@@ -1,8 +1,6 @@
 #include "strengthening/ArchivioFile.h"
 
-#include <iterator>
 #include <optional>
-#include <string_view>
 #include <system_error>
 #include <variant>
 

@@ -37,6 +37,9 @@ namespace {
 
 constexpr double PiGreco = 3.14159265359;  // the program's own π for degrees
 constexpr double MgCageo = 0.8;            // third ratio of the property computation, unused by it
+constexpr int MaxStratiFaccia = 8;         // plies offered at the bottom and top
+constexpr int MaxStratiLaterali = 2;       // plies offered on the sides
+constexpr int MaxStratiTaglio = 2;         // plies offered for the shear wraps
 
 const char* const NomiPosizione[3] = {"inferiore", "superiore", "laterale"};
 const char* const TitoliPosizione[3] = {" rinforzo MIRADUX® inferiore ", "rinforzo MIRADUX® superiore",
@@ -367,7 +370,8 @@ void InpAllArm::CaricaCombo() {
         Posizione& p = pos_[k];
         for (int K = e.primo; K <= e.ultimo; ++K)
             p.RinfComb->addItem(QString::fromStdString(P_.Archivio.Testo(K, 1, P_.Separatore)));
-        for (int n = 1; n <= StratiOfferti(k); ++n)
+        const int strati = k == SezCAP::RinfLat ? MaxStratiLaterali : MaxStratiFaccia;
+        for (int n = 1; n <= strati; ++n)
             p.NumStrCombo->addItem(Fmt("1.0", n, P_.Separatore) + (n == 1 ? " strato" : " strati"));
         for (int n = 1; n <= MaxStrisce; ++n) {
             const QString nastri = n == 1 ? " nastro" : " nastri";

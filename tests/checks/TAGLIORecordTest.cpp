@@ -159,7 +159,8 @@ TEST(TAGLIORecord, ValuesTheDialogsWouldNotAcceptMakeItUnsound) {
         {19, "-1", "valore fuori dai limiti 1 - 6"},  // TipoConf: the six layouts
         {19, "0", "valore fuori dai limiti 1 - 6"},
         {19, "6", ""},
-        {22, "3", "valore fuori dai limiti 0 - 2"},  // NStrati: one or two plies
+        {22, "3", ""},         // NStrati: more plies than the list offers, as projects in use have
+        {22, "-1", "valore fuori dai limiti 0 - 32767"},
         {23, "-2", "valore fuori dai limiti 0 - 32767"},  // NumStrisce
         {27, "0", ""},         // BfRinf: no strip
         {27, "-0.1", "valore negativo"},

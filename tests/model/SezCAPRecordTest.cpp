@@ -176,7 +176,7 @@ TEST(SezCAPRecord, ValuesTheDialogsWouldNotAcceptMakeItUnsound) {
         {28, "0", ""}, {28, "8", ""},                              // products 0..NProd
         {28, "9", "il prodotto n. 9 non è nell'archivio prodotti"},
         {40, "-3", "il prodotto n. -3 non è nell'archivio prodotti"},
-        {31, "8", ""}, {31, "9", fuori + "0 - 8"}, {43, "3", fuori + "0 - 2"},  // plies
+        {31, "9", ""}, {31, "-1", fuori + "0 - 32767"}, {43, "3", ""},  // plies: never negative
         {32, "3", ""},                                             // 3 × 0.10 m on 0.30 m
         {32, "4", kTestoLarghezzaRinforzo},                        // 4 × 0.10 m
         {32, "11", fuori + "0 - 10"}, {32, "-1", fuori + "0 - 10"},

@@ -3,6 +3,7 @@
 #include <QHeaderView>
 
 #include <algorithm>
+#include <cmath>
 
 #include "model/Canvas.h"
 
@@ -12,6 +13,28 @@ namespace {
 QColor basico(int indice) {
     const Colore c = QBColor(indice);
     return QColor(c.r, c.g, c.b);
+}
+
+// The sizes of the columns (or rows) in `spazio` pixels: each its fraction of the room
+// (fraction 0: the size it has), never below what its texts need. When they add up to more
+// than the room, those above their texts' need give way in proportion to what they have
+// beyond it, so that the grid scrolls only when the texts alone do not fit.
+QVector<int> ripartisci(const QVector<double>& frazioni, const QVector<int>& minimi, const QVector<int>& attuali,
+                        int spazio) {
+    const qsizetype n = frazioni.size();
+    QVector<int> misure(n);
+    qint64 totale = 0, margine = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        misure[i] = frazioni[i] > 0 ? std::max(qRound(frazioni[i] * spazio), minimi[i]) : attuali[i];
+        totale += misure[i];
+        if (frazioni[i] > 0) margine += misure[i] - minimi[i];
+    }
+    const qint64 eccesso = totale - spazio;
+    if (eccesso <= 0 || margine == 0) return misure;
+    const double quota = std::min(1.0, static_cast<double>(eccesso) / static_cast<double>(margine));
+    for (qsizetype i = 0; i < n; ++i)
+        if (frazioni[i] > 0) misure[i] -= static_cast<int>(std::ceil(quota * (misure[i] - minimi[i])));
+    return misure;
 }
 }  // namespace
 
@@ -85,17 +108,13 @@ void GrigliaRisultati::setRighe(int righe) {
 void GrigliaRisultati::setAltezzaRiga(int r, double frazione) {
     if (r < 0 || r >= altezze_.size()) return;
     altezze_[r] = frazione;
-    int h = qRound(frazione * height());
-    for (int c = 0; c < columnCount(); ++c) h = std::max(h, altezzaTesto(r, c));
-    setRowHeight(r, h);
+    applica(Qt::Vertical);
 }
 
 void GrigliaRisultati::setLarghezzaColonna(int c, double frazione) {
     if (c < 0 || c >= larghezze_.size()) return;
     larghezze_[c] = frazione;
-    int w = qRound(frazione * width());
-    for (int r = 0; r < rowCount(); ++r) w = std::max(w, larghezzaTesto(r, c));
-    setColumnWidth(c, w);
+    applicaMisure();
 }
 
 // What a cell's text needs; an empty cell needs nothing, so a separator row stays thin.
@@ -118,8 +137,11 @@ int GrigliaRisultati::altezzaTesto(int r, int c) const {
 }
 
 void GrigliaRisultati::adattaCella(int r, int c) {
-    if (const int w = larghezzaTesto(r, c); w > columnWidth(c)) setColumnWidth(c, w);
-    if (const int h = altezzaTesto(r, c); h > rowHeight(r)) setRowHeight(r, h);
+    // A text that needs more room takes it from the cells that have some to spare.
+    if (larghezzaTesto(r, c) > columnWidth(c))
+        applicaMisure();
+    else if (altezzaTesto(r, c) > rowHeight(r))
+        applica(Qt::Vertical);
 }
 
 void GrigliaRisultati::svuota(int r0, int r1, int c0, int c1) {
@@ -127,12 +149,31 @@ void GrigliaRisultati::svuota(int r0, int r1, int c0, int c1) {
         for (int c = qMax(c0, 0); c <= c1 && c < columnCount(); ++c) cella(r, c)->setText(QString());
 }
 
+void GrigliaRisultati::applica(Qt::Orientation verso) {
+    const bool colonne = verso == Qt::Horizontal;
+    const int n = colonne ? columnCount() : rowCount();
+    const int altre = colonne ? rowCount() : columnCount();
+    QVector<int> minimi(n), attuali(n);
+    for (int i = 0; i < n; ++i) {
+        attuali[i] = colonne ? columnWidth(i) : rowHeight(i);
+        for (int j = 0; j < altre; ++j)
+            minimi[i] = std::max(minimi[i], colonne ? larghezzaTesto(j, i) : altezzaTesto(i, j));
+    }
+    const QSize spazio = maximumViewportSize();
+    const QVector<int> misure =
+        ripartisci(colonne ? larghezze_ : altezze_, minimi, attuali, colonne ? spazio.width() : spazio.height());
+    for (int i = 0; i < n; ++i) {
+        if (colonne)
+            setColumnWidth(i, misure[i]);
+        else
+            setRowHeight(i, misure[i]);
+    }
+}
+
 void GrigliaRisultati::applicaMisure() {
     // Widths first: how high a wrapped text is depends on its column's width.
-    for (int c = 0; c < larghezze_.size(); ++c)
-        if (larghezze_[c] > 0) setLarghezzaColonna(c, larghezze_[c]);
-    for (int r = 0; r < altezze_.size(); ++r)
-        if (altezze_[r] > 0) setAltezzaRiga(r, altezze_[r]);
+    applica(Qt::Horizontal);
+    applica(Qt::Vertical);
 }
 
 void GrigliaRisultati::resizeEvent(QResizeEvent* e) {

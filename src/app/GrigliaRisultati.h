@@ -1,9 +1,9 @@
 #pragma once
 // A results grid: every cell a plain item, the headings in row 0 and the labels in
-// column 0 (no Qt header bars), row heights and column widths kept as fractions of the
-// grid's own size and re-applied when it is resized. A row or column is never smaller
-// than its texts need, so no value is cut short; the grid scrolls when they do not fit.
-// Colours are basic palette indexes.
+// column 0 (no Qt header bars), row heights and column widths kept as fractions of the room
+// inside the grid's frame and re-applied when it is resized. A row or column is never
+// smaller than its texts need, so no value is cut short: the others give way to it, and the
+// grid scrolls only when the texts alone do not fit. Colours are basic palette indexes.
 
 #include <QTableWidget>
 #include <QVector>
@@ -41,6 +41,8 @@ protected:
 
 private:
     QTableWidgetItem* cella(int r, int c);
+    // The column widths (Qt::Horizontal) or the row heights from their fractions.
+    void applica(Qt::Orientation verso);
     void applicaMisure();
     // Widens the cell's column and heightens its row when its text needs more room.
     void adattaCella(int r, int c);

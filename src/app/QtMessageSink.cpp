@@ -64,4 +64,14 @@ bool QtMessageSink::chiedi(const std::string& titolo, const std::string& testo, 
                            "DomandaBox") == QMessageBox::Yes;
 }
 
+MessaggiSopra::MessaggiSopra(MessageSink& sink, QWidget* finestra) : sink_(dynamic_cast<QtMessageSink*>(&sink)) {
+    if (!sink_) return;
+    prima_ = sink_->parent();
+    sink_->setParent(finestra);
+}
+
+MessaggiSopra::~MessaggiSopra() {
+    if (sink_) sink_->setParent(prima_);
+}
+
 }  // namespace miradux

@@ -23,6 +23,7 @@ class QtMessageSink : public MessageSink {
 public:
     explicit QtMessageSink(QWidget* parent = nullptr) : parent_(parent) {}
     void setParent(QWidget* p) { parent_ = p; }
+    QWidget* parent() const { return parent_; }
     using MessageSink::chiedi;
     bool chiedi(const std::string& titolo, const std::string& testo, MsgIcon icona) override;
 
@@ -31,6 +32,20 @@ protected:
 
 private:
     QWidget* parent_;
+};
+
+// While it lives, the message boxes of `sink` (when it shows them) stand over `finestra`:
+// closing one gives the focus back to that window, not to the main window behind it.
+class MessaggiSopra {
+public:
+    MessaggiSopra(MessageSink& sink, QWidget* finestra);
+    ~MessaggiSopra();
+    MessaggiSopra(const MessaggiSopra&) = delete;
+    MessaggiSopra& operator=(const MessaggiSopra&) = delete;
+
+private:
+    QtMessageSink* sink_;
+    QWidget* prima_ = nullptr;
 };
 
 }  // namespace miradux

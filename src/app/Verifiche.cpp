@@ -90,10 +90,7 @@ void Verifiche::costruisci() {
     Ok_ = new QPushButton("&Esci", this);
     Ok_->setObjectName("Ok");
     Ok_->setAutoDefault(false);
-    connect(Ok_, &QPushButton::clicked, this, [this] {
-        P_.MStampaAbilitato = true;
-        accept();
-    });
+    connect(Ok_, &QPushButton::clicked, this, &Verifiche::accept);
     sotto->addWidget(Ok_);
     tutto->addLayout(sotto);
 }
@@ -206,6 +203,12 @@ void Verifiche::showEvent(QShowEvent* e) {
     if (mostrata_) return;
     mostrata_ = true;
     QTimer::singleShot(0, this, [this] { eseguiVerifiche(); });
+}
+
+void Verifiche::done(int r) {
+    // However the window is left ("&Esci", Esc, the close box), what it showed can be printed.
+    P_.MStampaAbilitato = true;
+    QDialog::done(r);
 }
 
 void Verifiche::avvisa(const std::string& testo) {
@@ -562,12 +565,12 @@ void Verifiche::Command2_Click() {
     TAGLIO& T = P_.VerTaglio();
     const std::string limiti = "Il valore dell'angolo non rispetta i limiti prevsiti dalla norma:\r 1<=cot(teta)<=2.5";
     MessageOnce calcola(P_.Messaggi);
-    if (std::tan(T.teta) == 0) {
+    // An angle outside the code's range gives no result: the grid keeps its headings only.
+    if (!TAGLIO::CotTetaNeiLimiti(T.teta)) {
         avvisa(limiti);
+        AngoloCambiato();
         return;
     }
-    // Outside the limits the user is warned, yet the check runs with his angle.
-    if (!TAGLIO::CotTetaNeiLimiti(T.teta)) avvisa(limiti);
     T.Calcolo(P_.Sezione(), P_.Materiali(), P_.Msd, P_.Pfin);
     P_.setCalcEseguito(3, true);
     FillTabSLUT();

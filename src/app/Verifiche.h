@@ -1,7 +1,7 @@
 #pragma once
 // The results window: runs every check of the project once, when it is first shown, and
 // shows bending, shear, service-stress and interface-stress results in grids; a click on
-// a diagram cell opens the diagram window of that row. "&Esci" enables printing.
+// a diagram cell opens the diagram window of that row. Leaving it enables printing.
 
 #include <QDialog>
 #include <functional>
@@ -33,6 +33,9 @@ public:
     // The strengthening dialog of "Rinforzo"; the button stays disabled while unset.
     void setApriRinforzo(std::function<void()> f);
     static constexpr double PiGreco = 3.14159265359;  // the program's own π for degrees
+
+    // "&Esci", Esc and the close box alike enable printing and close the window.
+    void done(int r) override;
 
 protected:
     void showEvent(QShowEvent* e) override;

@@ -25,20 +25,21 @@ struct Delam {
 Delam calcola(const SezCAP& S, const MATERIALI& Mat, int k, double b_m, double La,
               bool SezInterm) {
     Delam r;
+    const MATERIALI::CalcestruzzoCopriferro cls = Mat.Copriferro();
     const double b = 1000 * b_m;
     double bf = 1000 * S.BfRinf(k);
     if (S.KRinf(k) > 0) bf *= S.Nstrisce(k);
     const double tf = 1000 * S.spRinf(k);
     // A position missing a size or a material value cannot be evaluated: it counts as
     // a position without fibre.
-    if (b <= 0 || tf <= 0 || Mat.Er <= 0 || Mat.fctmS <= 0)
+    if (b <= 0 || tf <= 0 || Mat.Er <= 0 || cls.fctm <= 0)
         return r;
 
     const double kb = FattoreLarghezza(bf, b);
-    r.le = std::sqrt(Mat.Er * tf / (2 * Mat.fctmS));
+    r.le = std::sqrt(Mat.Er * tf / (2 * cls.fctm));
     double ra = La / r.le;
     if (ra > 1) ra = 1;
-    const double GammaFk = 0.03 * kb * std::sqrt(Mat.fckS * Mat.fctmS) / 1000;
+    const double GammaFk = 0.03 * kb * std::sqrt(cls.fck * cls.fctm) / 1000;
     const double ffdd = std::sqrt(2 * Mat.Er * GammaFk / (1000 * tf * Mat.Gamcp)) / Mat.YrdA;
     r.ffd2 = Mat.Kcr * ffdd;
     r.ffd = SezInterm ? Mat.Kcr * ffdd : ffdd * ra * (2 - ra);
@@ -64,11 +65,6 @@ void CalcDelam(SezCAP& S, MATERIALI& Mat, bool SezInterm) {
     Mat.FfdInf = Mat.Ffd2Inf = Mat.eruDP = Mat.eruP = Mat.fbdP = 0;
     Mat.FfdSup = Mat.Ffd2Sup = Mat.eruDN = Mat.eruN = Mat.fbdN = 0;
 
-    if (Mat.RckS == 0) {
-        Mat.RckS = Mat.Rck;
-        Mat.fckS = 0.83 * Mat.RckS;
-        Mat.fctmS = 1000 * 0.27 * std::pow(Mat.RckS / 1000, 2.0 / 3.0);
-    }
     for (int i = 1; i <= S.Nt; ++i)
         if (S.Tr(i, 1) * S.Tr(i, 2) * S.Tr(i, 3) == 0) return;
     if (S.Nt < 1) return;

@@ -14,7 +14,8 @@ class MATERIALI;
 double FattoreLarghezza(double bf, double b);
 
 // Refreshes LeInf/LeSup of the section and FfdInf, Ffd2Inf, eruDP, eruP, fbdP, FfdSup,
-// Ffd2Sup, eruDN, eruN, fbdN of the materials (also RckS, fckS, fctmS when RckS is 0).
+// Ffd2Sup, eruDN, eruN, fbdN of the materials, with the cover concrete in use
+// (MATERIALI::Copriferro); the cover concrete itself is left as it is.
 // SezInterm: the section under check is an intermediate one rather than an end section.
 void CalcDelam(SezCAP& S, MATERIALI& Mat, bool SezInterm);
 

@@ -261,16 +261,20 @@ double TAGLIO::TetaEc2(SezCAP& S, const MATERIALI& Mat, double Msd, double Pfin)
     CalcAswt();
     Vrinf = CalcolaFfd_Fed_Vrinf(S, Mat, beta, pasRinf1, S.HuI());
     const double aC = AlfaC(SigmaCp(S, Pfin));
-    const double fyd = Mat.fyd();
-    const double D = aC * 0.5 * Bw * fcdT_ - fyd * AswSt;
+    const double tirante = Mat.fyd() * AswSt;
+    const double D = aC * 0.5 * Bw * fcdT_ - tirante;
+    // The angle stays within the code's range: an equality beyond cot θ = 2.5 (without
+    // stirrups: at no finite angle) takes 2.5; one below cot θ = 1, or none at all because
+    // the strut is the weaker at every angle, takes 1.
     if (D <= 0) {
         if (sink_)
             sink_->mostra("Attenzione!",
                           "Impossibile calcolare l'angolo per cui si verifca VRcd = VRds",
                           MsgIcon::NoIcon);
-        return 0;
+        return std::atan(1 / CotTetaMin);
     }
-    return std::atan(std::sqrt(fyd * AswSt / D));
+    const double cot = tirante > 0 ? std::sqrt(D / tirante) : CotTetaMax;
+    return std::atan(1 / std::clamp(cot, CotTetaMin, CotTetaMax));
 }
 
 std::string TAGLIO::TipoConfStringa(int Index) {
@@ -286,13 +290,13 @@ bool TAGLIO::CotTetaNeiLimiti(double teta) {
     const double t = std::tan(teta);
     if (t == 0) return false;
     const double c = 1 / t;
-    return MagUg(c, 1) && MinUg(c, 2.5);
+    return MagUg(c, CotTetaMin) && MinUg(c, CotTetaMax);
 }
 
 std::string TAGLIO::MotivoTetaFuoriLimiti(double teta, char sep) {
     constexpr double GradiPerRadiante = 180 / 3.14159265359;
     return "teta = " + TestoNum(std::round(teta * GradiPerRadiante * 100) / 100, sep) +
-           "\u00B0 fuori dai limiti 1 <= cot(teta) <= " + TestoNum(2.5, sep);
+           "\u00B0 fuori dai limiti " + TestoNum(CotTetaMin, sep) + " <= cot(teta) <= " + TestoNum(CotTetaMax, sep);
 }
 
 }  // namespace miradux

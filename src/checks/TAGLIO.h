@@ -115,14 +115,19 @@ public:
     // The whole check: Init, fibre contribution, resistances, Vrd and VrdN.
     void Calcolo(SezCAP& S, const MATERIALI& Mat, double Msd, double Pfin);
 
-    // Strut angle (rad) at which VRcd equals the stirrup tie resistance, 0 if none.
+    // The range of the strut angle the code allows: CotTetaMin <= cot(teta) <= CotTetaMax.
+    static constexpr double CotTetaMin = 1;
+    static constexpr double CotTetaMax = 2.5;
+
+    // Strut angle (rad) at which VRcd equals the stirrup tie resistance, brought within the
+    // code's range; when no angle gives the equality it says so and takes cot(teta) = 1.
     double TetaEc2(SezCAP& S, const MATERIALI& Mat, double Msd, double Pfin);
 
     static std::string TipoConfStringa(int Index);
     // A fibre angle along the beam axis (0°, 180°, 360° …): its fibres cross no shear
     // crack and give no contribution. The strengthening dialog warns with the same test.
     static bool AngoloNullo(double beta);
-    // 1 <= cot(teta) <= 2.5 with the tolerance of the shared comparisons.
+    // CotTetaMin <= cot(teta) <= CotTetaMax with the tolerance of the shared comparisons.
     static bool CotTetaNeiLimiti(double teta);
     // Why the shear check is not made with a strut angle outside those limits: the angle
     // in degrees and the limits, with the decimal separator sep.

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -241,6 +242,13 @@ void InpGeom::FormaOpt_Click(int k) {
     CasellaNumerica::LasciaCasella(this);
     SezCAP& S = P_.Sezione();
     if (k != S.Forma) {
+        // Another kind starts from an empty outline: one the user entered goes only if he
+        // says so, otherwise the kind and the outline stay as they were.
+        if (UltimoStrato(S) > 0 && !MessaggiDi(P_).chiedi("Attenzione!", DomandaForma)) {
+            const QSignalBlocker fermo(FormaOpt_[S.Forma]);
+            FormaOpt_[S.Forma]->setChecked(true);
+            return;
+        }
         S.MatDim(SezCAP::MaxStrati, 0, 0, 0);
         SezGraph_->canvas().clear();
         List1_->clear();

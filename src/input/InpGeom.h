@@ -18,6 +18,11 @@ class QRadioButton;
 
 namespace miradux {
 
+// Asked (title "Attenzione!") before another kind of section empties an outline that holds
+// any layer.
+inline constexpr const char* DomandaForma =
+    "Cambiando il tipo di sezione la geometria inserita sarà cancellata.\r\nVuoi continuare ?";
+
 struct Progetto;
 class CasellaNumerica;
 class PictureBox;

@@ -50,9 +50,11 @@ int UltimaUsata(int righe, Usato usato) {
 
 }  // namespace
 
-void CalcNt(SezCAP& S) {
-    S.Nt = UltimaUsata(MaxStrati, [&](int i) { return S.Tr(i, 1) + S.Tr(i, 2) + S.Tr(i, 3) > 0; });
+int UltimoStrato(const SezCAP& S) {
+    return UltimaUsata(MaxStrati, [&](int i) { return S.Tr(i, 1) + S.Tr(i, 2) + S.Tr(i, 3) > 0; });
 }
+
+void CalcNt(SezCAP& S) { S.Nt = UltimoStrato(S); }
 
 void CalcNl(SezCAP& S) {
     S.Nl = UltimaUsata(MaxLivelli, [&](int i) { return S.Af(i, 1) + S.Af(i, 2) + S.Af(i, 4) > 0; });

@@ -18,8 +18,10 @@ inline constexpr int RigheTaglio = 4;
 inline constexpr int MaxStaffe = 4;
 inline constexpr int MaxFerriPiegati = 1;
 
-// Nt: the last layer with any of top width, bottom width, height non-zero (zero layers
-// before it stay in the outline).
+// The last layer with any of top width, bottom width, height non-zero; 0: the outline
+// holds nothing.
+int UltimoStrato(const SezCAP& S);
+// Nt: that layer (zero layers before it stay in the outline).
 void CalcNt(SezCAP& S);
 // Nl: the last bar level with any of bars, diameter, height non-zero.
 void CalcNl(SezCAP& S);

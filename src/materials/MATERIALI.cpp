@@ -163,6 +163,17 @@ double MATERIALI::fp1d() const { return diviso(fp1k, GamP); }
 double MATERIALI::fctk() const { return tensileMedia(Rck) * 0.7; }
 double MATERIALI::Gc() const { return Ec() * 0.5 * 0.2 / 1.2; }
 double MATERIALI::tau_rd(int, int) const { return std::fabs(diviso(0.25 * fctk(), Gamcp)); }
+MATERIALI::CalcestruzzoCopriferro MATERIALI::Copriferro() const {
+    if (RckS != 0) return {RckS, fckS, fctmS};
+    return {Rck, 0.83 * Rck, tensileMedia(Rck)};
+}
+
+void MATERIALI::setRckS(double Rck) {
+    RckS = Rck;
+    fckS = 0.83 * Rck;
+    fctmS = tensileMedia(Rck);
+}
+
 double MATERIALI::FCc(double LC) { return fattoreConfidenza(LC); }
 double MATERIALI::FCs(double LC) { return fattoreConfidenza(LC); }
 

@@ -37,9 +37,11 @@ public:
     double fctm = 0;     // mean tensile strength, computed by TensLimiti
     double fbdP = 0;     // bond design strength of the bottom fibre
     double fbdN = 0;     // bond design strength of the top fibre
-    double RckS = 0;     // cube strength of the substrate concrete for debonding
+    // The substrate (cover) concrete of the debonding check as the user gave it; 0 in RckS:
+    // as the beam's concrete (read them through Copriferro()).
+    double RckS = 0;     // cube strength
     double fckS = 0;     // 0.83 RckS
-    double fctmS = 0;    // mean tensile strength of the substrate concrete
+    double fctmS = 0;    // mean tensile strength
     double epcy = 0;     // strain at the end of the parabola
     double epcu = 0;     // ultimate strain
     int NptiCls = 0;
@@ -149,6 +151,17 @@ public:
     double tau_rd(int j, int G) const;
     static double FCc(double LC);
     static double FCs(double LC);
+
+    // --- Cover concrete of the debonding check, kN/m² ---
+    struct CalcestruzzoCopriferro {
+        double Rck = 0, fck = 0, fctm = 0;
+    };
+    // The one in use: the cover concrete the user gave, else (RckS 0) the beam's own, so
+    // that it follows every change of the beam's class.
+    CalcestruzzoCopriferro Copriferro() const;
+    // The user gives the cover concrete by its cube strength, with fckS and fctmS that
+    // follow from it; 0 makes it follow the beam's concrete again.
+    void setRckS(double Rck);
 
     // --- Constitutive laws and secant moduli ---
     // Each law keeps nothing of a call: it gives the stress and its verdict on the strain.

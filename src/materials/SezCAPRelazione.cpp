@@ -234,7 +234,7 @@ void delaminazione(TestoRelazione& t, const DatiProgetto& p) {
         t.riga(R9, dati, "sezione intermedia - Kcr =", F(sep, "1.2", m.Kcr));
     else
         t.riga(R9, dati, "sezione di estremit\u00E0");
-    t.riga(R9, "Rck del calcestruzzo copriferro  =", Nmm(sep, m.RckS), Nmm2);
+    t.riga(R9, "Rck del calcestruzzo copriferro  =", Nmm(sep, m.Copriferro().Rck), Nmm2);
 
     const DelaminazioneFaccia facce[] = {
         {"Rinforzo inferiore ", s.LeInf, s.LaInf, m.FfdInf, m.eruDP},

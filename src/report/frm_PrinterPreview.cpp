@@ -17,6 +17,7 @@
 #include <optional>
 
 #include "app/FormGeometry.h"
+#include "app/QtMessageSink.h"
 #include "model/Canvas.h"
 #include "model/MessageSink.h"
 #include "model/Tools.h"
@@ -33,6 +34,23 @@ constexpr int Min16 = -32768;
 constexpr int Max16 = 32767;
 constexpr int LarghezzaAngolo = 31;  // 465 twips
 constexpr int AltezzaAngolo = 28;    // 420 twips
+
+// The file dialog and the messages that the preview opens stand over it, and once they
+// close it is the window in front again, not the (maximised) main window it belongs to.
+class InPrimoPiano {
+public:
+    InPrimoPiano(QWidget& w, MessageSink& sink) : w_(w), messaggi_(sink, &w) {}
+    ~InPrimoPiano() {
+        w_.raise();
+        w_.activateWindow();
+    }
+    InPrimoPiano(const InPrimoPiano&) = delete;
+    InPrimoPiano& operator=(const InPrimoPiano&) = delete;
+
+private:
+    QWidget& w_;
+    MessaggiSopra messaggi_;
+};
 
 int a16(double v) { return std::clamp(static_cast<int>(std::nearbyint(v)), Min16, Max16); }
 
@@ -254,11 +272,14 @@ void frm_PrinterPreview::txt_VaiA_Invio() {
 
 void frm_PrinterPreview::copiaNegliAppunti() {
     QGuiApplication::clipboard()->setImage(PCT_->immagine());
+    const InPrimoPiano davanti(*this, sink_);
     sink_.mostra("Attenzione!", "Il file è stato copiato negli appunti", MsgIcon::Warning);
 }
 
 void frm_PrinterPreview::stampa(bool tutto) {
-    EseguiStampa(stampante_, sink_, [this, tutto](QPrinter& pr, QPainter& p) {
+    const InPrimoPiano davanti(*this, sink_);
+    Stampante qui{stampante_.printer, this, stampante_.sceltaPdf};
+    EseguiStampa(qui, sink_, [this, tutto](QPrinter& pr, QPainter& p) {
         if (tutto)
             Preview_->PrintReport(pr, p);
         else

@@ -21,12 +21,6 @@ namespace miradux {
 
 namespace {
 
-// Cover concrete: characteristic and mean tensile strength from its cube strength (kN/m²).
-void CalcestruzzoCopriferro(MATERIALI& M) {
-    M.fctmS = 0.27 * std::pow(M.RckS / 1000, 2.0 / 3.0) * 1000;
-    M.fckS = 0.83 * M.RckS;
-}
-
 QLabel* valore(const QString& nome, QWidget* parent) {
     auto* l = new QLabel(parent);
     l->setObjectName(nome);
@@ -107,11 +101,11 @@ DelFrm::DelFrm(Progetto& P, QWidget* parent) : QDialog(parent), P_(P) {
     SezCAP& S = P_.Sezione();
     Kcr_->memorizza = [&M](double v) { M.Kcr = v; };
     Kcr_->testoUscita = [this, &M] { return Fmt("1.2", M.Kcr, P_.Separatore); };
-    RckText_->memorizza = [&M](double v) {
-        M.RckS = v * 1000;
-        CalcestruzzoCopriferro(M);
-    };
-    RckText_->testoUscita = [this, &M] { return Fmt("2.2", M.RckS / 1000, P_.Separatore); };
+    // The box shows the cover concrete in use; only a strength the user types is stored, so
+    // that until then the cover follows the beam's concrete.
+    auto Rck = [this, &M] { return Fmt("2.2", M.Copriferro().Rck / 1000, P_.Separatore); };
+    RckText_->memorizza = [&M](double v) { M.setRckS(v * 1000); };
+    RckText_->testoUscita = Rck;
     // A length of 0 or less is not an anchorage: the stored one stays.
     double* La[2] = {&S.LaInf, &S.LaSup};
     for (int i = 0; i < 2; ++i) {
@@ -127,11 +121,7 @@ DelFrm::DelFrm(Progetto& P, QWidget* parent) : QDialog(parent), P_(P) {
         connect(c, &CasellaNumerica::lasciata, this, &DelFrm::ricalcola);
 
     PerM_->setText("( ‰)");
-    if (M.RckS == 0) {
-        M.RckS = M.Rck;
-        CalcestruzzoCopriferro(M);
-    }
-    RckText_->setText(Fmt("2.2", M.RckS / 1000, P_.Separatore));
+    RckText_->setText(Rck());
     adjustSize();
     CentraForm(this);
 }

@@ -3,10 +3,14 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QElapsedTimer>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <cmath>
@@ -23,10 +27,12 @@
 #include "app/Tasti.h"
 #include "checks/SLE.h"
 #include "checks/SLUF.h"
+#include "model/Archivio.h"
 #include "model/Canvas.h"
 #include "model/Tools.h"
 #include "project/Calcolo.h"
 #include "project/ProgettoDiProva.h"
+#include "project/ProjectFile.h"
 
 using namespace miradux;
 
@@ -147,9 +153,10 @@ TEST(Verifiche, BendingGridShowsTheRunsResultsWithTheirFormats) {
     EXPECT_TRUE(f.sink.messaggi.empty());
 }
 
-TEST(Verifiche, GridRowsTakeTheirShareOfTheGridHeight) {
-    // Each row takes at least its fraction of the grid's height, more when its texts need
-    // it; the empty separator rows (bending row 3 0.022·H, shear row 2 0.02·H) just theirs.
+TEST(Verifiche, GridRowsShareTheRoomOfTheGrid) {
+    // Each row takes its fraction of the room inside the grid's frame, more when its texts
+    // need it, taken from rows with room to spare: the rows never need a scroll bar, the
+    // empty separator rows (bending row 3 0.022, shear row 2 0.02) stay within their share.
     Finestra f;
     struct Caso {
         const char* griglia;
@@ -160,14 +167,23 @@ TEST(Verifiche, GridRowsTakeTheirShareOfTheGridHeight) {
                          {"TensGrid", {0.25, 0.18, 0.18, 0.18, 0.18}},
                          {"TauGrid", {0.4, 0.28, 0.28}}};
     for (const Caso& k : casi) {
+        SCOPED_TRACE(k.griglia);
         GrigliaRisultati& g = f.g(k.griglia);
+        const int spazio = g.maximumViewportSize().height();
+        int totale = 0;
         for (int r = 0; r < static_cast<int>(k.frazioni.size()); ++r) {
-            const double quota = k.frazioni[r] * g.height();
-            EXPECT_GE(g.rowHeight(r), quota - 0.5) << k.griglia << " row " << r;
-            if (k.frazioni[r] < 0.05) {
-                EXPECT_NEAR(g.rowHeight(r), quota, 0.5) << k.griglia << " row " << r;
+            totale += g.rowHeight(r);
+            int righe = 0;
+            for (int c = 0; c < g.columnCount(); ++c)
+                if (!g.testo(r, c).isEmpty()) righe = std::max(righe, static_cast<int>(g.testo(r, c).count('\n')) + 1);
+            if (righe == 0) {
+                EXPECT_LE(g.rowHeight(r), k.frazioni[r] * spazio + 0.5) << "row " << r;
+                EXPECT_GT(g.rowHeight(r), 0) << "row " << r;
+            } else {
+                EXPECT_GE(g.rowHeight(r), righe * g.fontMetrics().height()) << "row " << r;
             }
         }
+        EXPECT_LE(totale, spazio);
     }
 }
 
@@ -363,10 +379,16 @@ TEST(Verifiche, StrutAngleBoxAndCalcola) {
     EXPECT_FALSE(teta->isEnabled());
 
     // The automatic angle: the box shows it, stays disabled, and the grid waits for Calcola;
-    // so does the shear chapter, whose results belonged to the old angle.
+    // so does the shear chapter, whose results belonged to the old angle. The equality
+    // VRcd = VRsd,s lies beyond the code's range: with fcd = 0.85 · 20000 / 1.5 = 11333.33,
+    // fyd = 450000 / 1.15 = 391304.35 and ø8/20 with two legs, Asw = 5.02655e-4 m²/m,
+    // D = 0.5 · 0.30 · 11333.33 − 391304.35 · 5.02655e-4 = 1700 − 196.69 = 1503.31 and
+    // cot θ = √(1503.31 / 196.69) = 2.765, so the angle is taken at cot θ = 2.5: θ = 21.80°.
     ASSERT_TRUE(f.P.CalcEseguito(3));
     automatico->click();
-    EXPECT_EQ(teta->text(), F("2.2", T.teta * 180 / Verifiche::PiGreco));
+    EXPECT_NEAR(1 / std::tan(T.teta), 2.5, 1e-9);
+    EXPECT_EQ(teta->text(), " 21.80");
+    EXPECT_EQ(cot->text(), "  2.50");
     EXPECT_FALSE(teta->isEnabled());
     EXPECT_TRUE(f.testo("TGrid", 1, 8).isEmpty());
     EXPECT_FALSE(f.P.CalcEseguito(3));
@@ -394,28 +416,54 @@ TEST(Verifiche, StrutAngleBoxAndCalcola) {
     EXPECT_EQ(teta->text(), " 30.00");
     EXPECT_EQ(cot->text(), "  1.73");
 
-    // Calcola against the limits 1 <= cot θ <= 2.5: cot 21.81° = 2.4989 passes, cot 21.80° =
-    // 2.5002 warns and calculates, 0° (tan 0) warns and calculates nothing. The shear chapter
-    // follows what was calculated.
+    // Calcola against the limits 1 <= cot θ <= 2.5: cot 21.81° = 2.4989 and cot 45° =
+    // 0.9999999999999 pass; an angle outside them warns and calculates nothing, not even over
+    // the results of a valid angle before it: cot 21.80° = 2.5002, cot 17° = 3.27,
+    // cot 50° = 0.839, 0° (tan 0). The shear chapter follows what was calculated.
     const std::string limiti = "Il valore dell'angolo non rispetta i limiti prevsiti dalla norma:\r 1<=cot(teta)<=2.5";
     struct Caso {
         double gradi;
-        bool avviso, calcola;
-    } casi[] = {{30, false, true}, {21.81, false, true}, {21.80, true, true}, {0, true, false}};
+        bool calcola;
+    } casi[] = {{30, true}, {21.81, true}, {45, true}, {21.80, false}, {17, false}, {50, false}, {0, false}};
+    GrigliaRisultati& g = f.g("TGrid");
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.gradi);
-        automatico->click();  // clears the grid (and sets the automatic angle) ...
-        automatico->click();
+        T.teta = 30 * prova::GradoProgramma;
+        calcola->click();  // results of a valid angle in the grid ...
+        ASSERT_FALSE(f.testo("TGrid", 1, 8).isEmpty());
         f.sink.messaggi.clear();
         T.teta = c.gradi * prova::GradoProgramma;  // ... then the angle under test
         calcola->click();
-        ASSERT_EQ(f.sink.messaggi.size(), c.avviso ? 1u : 0u);
-        if (c.avviso) {
-            EXPECT_EQ(f.sink.messaggi[0].testo, limiti);
+        ASSERT_EQ(f.sink.messaggi.size(), c.calcola ? 0u : 1u);
+        if (!c.calcola) {
+            EXPECT_EQ(f.sink.messaggi[0], (Messaggio{"Attenzione!", limiti, MsgIcon::NoIcon}));
         }
-        EXPECT_EQ(f.testo("TGrid", 1, 8).isEmpty(), !c.calcola);
+        EXPECT_EQ(g.testo(1, 8), c.calcola ? F("3.2", T.Vrd) : QString());
+        // Without a calculation the grid shows its headings and row labels only.
+        if (!c.calcola) {
+            for (int r = 1; r < g.rowCount(); ++r)
+                for (int k = 1; k < g.columnCount(); ++k) {
+                    EXPECT_TRUE(g.testo(r, k).isEmpty()) << r << "," << k;
+                }
+        }
+        EXPECT_EQ(g.testo(0, 8), " VRd\n(kN)");
+        EXPECT_EQ(g.testo(3, 0), " Vinv");
         EXPECT_EQ(f.P.CalcEseguito(3), c.calcola);
     }
+
+    // 17° typed by the user: the message, and nothing calculated.
+    ASSERT_TRUE(teta->isEnabled());
+    teta->setFocus();
+    teta->selectAll();
+    QTest::keyClicks(teta, "17");
+    calcola->setFocus();
+    ASSERT_NEAR(T.teta, 17 * prova::GradoProgramma, 1e-12);
+    f.sink.messaggi.clear();
+    calcola->click();
+    ASSERT_EQ(f.sink.messaggi.size(), 1u);
+    EXPECT_EQ(f.sink.messaggi[0].testo, limiti);
+    EXPECT_TRUE(f.testo("TGrid", 1, 8).isEmpty());
+    EXPECT_FALSE(f.P.CalcEseguito(3));
 }
 
 TEST(Verifiche, EnterInTheAngleBoxGoesToCalcolaAndASecondEnterRunsIt) {
@@ -503,13 +551,10 @@ TEST(Verifiche, DiagramCellsOpenTheirWindowsWithoutANewRun) {
     EXPECT_FALSE(f.P.CalcEseguito(4));
 }
 
-TEST(Verifiche, EsciEnablesPrintingAndTheCloseBoxDoesNot) {
-    struct Caso {
-        bool esci;
-        bool stampa;
-    } casi[] = {{true, true}, {false, false}};
-    for (const Caso& c : casi) {
-        SCOPED_TRACE(c.esci);
+TEST(Verifiche, EsciTheCloseBoxAndEscAllEnablePrinting) {
+    enum Via { Esci, Chiusura, Esc };
+    for (const Via via : {Esci, Chiusura, Esc}) {
+        SCOPED_TRACE(via);
         RecordingSink sink;
         FormMain main("D", &sink);
         Progetto& P = main.progetto();
@@ -526,16 +571,76 @@ TEST(Verifiche, EsciEnablesPrintingAndTheCloseBoxDoesNot) {
             auto* v = qobject_cast<Verifiche*>(QApplication::activeModalWidget());
             if (!v || v->esecuzioni() == 0) return;
             corsa = true;
-            if (c.esci)
+            if (via == Esci)
                 v->findChild<QPushButton*>("Ok")->click();
-            else
+            else if (via == Chiusura)
                 v->close();
+            else
+                QTest::keyClick(v, Qt::Key_Escape);
         });
         t.start();
         calcolo->trigger();
         t.stop();
         EXPECT_TRUE(corsa);
-        EXPECT_EQ(P.MStampaAbilitato, c.stampa);
+        EXPECT_TRUE(P.MStampaAbilitato);
+        EXPECT_TRUE(main.findChild<QAction*>("MStampa")->isEnabled());
         EXPECT_TRUE(P.CalcEseguito(3));
+    }
+}
+
+TEST(Verifiche, ResultGridsFitAMaximisedWindowWithTheDesktopFonts) {
+    // A desktop's interface font (the offscreen platform has a smaller one of its own), put
+    // back whatever happens.
+    struct Carattere {
+        QFont prima = QApplication::font();
+        ~Carattere() { QApplication::setFont(prima); }
+    } ripristino;
+    // The room of a window maximised on a 1366 × 768 screen, with a panel of 30 pixels and
+    // the title bar and borders of a window manager (40 and 6 pixels).
+    const QSize massimizzata(1366 - 2 * 6, 768 - 30 - 40 - 6);
+    const char* progetti[] = {"armata_inferiore.tra", "sezione_T_laterale.tra", "sezione_T_estremita.tra",
+                              "precompressa.tra", "armata_superiore.tra"};
+    for (const char* famiglia : {"DejaVu Sans", "Liberation Sans"}) {
+        QFont f(famiglia, 10);
+        ASSERT_EQ(QFontInfo(f).family(), famiglia) << "font not installed (scripts/deps.sh)";
+        QApplication::setFont(f);
+        for (const char* file : progetti) {
+            SCOPED_TRACE(std::string(famiglia) + " " + file);
+            Progetto P;
+            RecordingSink sink;
+            P.Messaggi = &sink;
+            P.Separatore = ',';
+            P.Versione = "2.1";
+            InizArchivio(P.Archivio);
+            ASSERT_TRUE(CaricaFile(P, std::string(MIRADUX_FIXTURES) + "/" + file).ok);
+            Verifiche w(P);
+            w.resize(massimizzata);
+            w.show();
+            attendi([&] { return w.esecuzioni() > 0; });
+            ASSERT_EQ(w.size(), massimizzata);
+            auto* schede = w.findChild<QTabWidget*>("SSTab1");
+            for (const char* nome : {"GridSluF", "TGrid", "TensGrid", "TauGrid"}) {
+                SCOPED_TRACE(nome);
+                auto* g = w.findChild<GrigliaRisultati*>(nome);
+                for (int i = 0; i < schede->count(); ++i)
+                    if (schede->widget(i)->isAncestorOf(g)) schede->setCurrentIndex(i);
+                QCoreApplication::processEvents();
+                ASSERT_TRUE(g->isVisible());
+                EXPECT_FALSE(g->horizontalScrollBar()->isVisible());
+                EXPECT_FALSE(g->verticalScrollBar()->isVisible());
+                // Every text whole within the grid: the last column's too.
+                for (int r = 0; r < g->rowCount(); ++r)
+                    for (int c = 0; c < g->columnCount(); ++c) {
+                        const QRect cella = g->visualRect(g->model()->index(r, c));
+                        EXPECT_TRUE(g->viewport()->rect().contains(cella)) << r << "," << c;
+                        const QFontMetrics fm(g->item(r, c)->font());
+                        for (const QString& riga : g->testo(r, c).split('\n')) {
+                            EXPECT_LE(fm.horizontalAdvance(riga), cella.width()) << r << "," << c;
+                        }
+                    }
+            }
+            // The diagram cells read their whole words.
+            EXPECT_EQ(w.findChild<GrigliaRisultati*>("GridSluF")->testo(1, 11), " clicca per \nvisualizzare");
+        }
     }
 }

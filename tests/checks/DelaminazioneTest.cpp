@@ -107,13 +107,38 @@ TEST_F(CalcDelamTest, BottomFibreDesignValues) {
     }
 }
 
-TEST_F(CalcDelamTest, CoverConcreteDefaultsToBeamConcreteOnlyWhenUnset) {
+TEST_F(CalcDelamTest, CoverConcreteFollowsTheBeamUntilGiven) {
     striscia(0, 1, 1);
     CalcDelam(S, Mat, true);
-    EXPECT_DOUBLE_EQ(Mat.RckS, 25000);
-    EXPECT_DOUBLE_EQ(Mat.fckS, 20750);
-    EXPECT_NEAR(Mat.fctmS, 2308.47, 0.01);
     EXPECT_NEAR(S.LeInf, kLe, 0.001);
+    // Nothing given: the cover stays "as the beam" and follows a change of class.
+    EXPECT_EQ(Mat.RckS, 0);
+    EXPECT_EQ(Mat.fckS, 0);
+    EXPECT_EQ(Mat.fctmS, 0);
+    // Rck 30: fctm = 270 · 30^(2/3) = 270 · 9.654894 = 2606.821 kN/m²,
+    // le = √(1.5795e8 / (2 · 2606.821)) = √30295.5 = 174.056 mm.
+    Mat.Rck = 30000;
+    const MATERIALI::CalcestruzzoCopriferro trave = Mat.Copriferro();
+    EXPECT_DOUBLE_EQ(trave.Rck, 30000);
+    EXPECT_DOUBLE_EQ(trave.fck, 0.83 * 30000);
+    EXPECT_NEAR(trave.fctm, 2606.821, 0.001);
+    CalcDelam(S, Mat, true);
+    EXPECT_NEAR(S.LeInf, 174.056, 0.001);
+
+    // A cover of its own, Rck 20: fctm = 270 · 20^(2/3) = 270 · 7.368063 = 1989.377 kN/m²,
+    // le = √(1.5795e8 / 3978.754) = 199.244 mm, whatever the beam's class.
+    Mat.setRckS(20000);
+    EXPECT_DOUBLE_EQ(Mat.fckS, 16600);
+    EXPECT_NEAR(Mat.fctmS, 1989.377, 0.001);
+    for (const double Rck : {25000.0, 35000.0}) {
+        Mat.Rck = Rck;
+        CalcDelam(S, Mat, true);
+        EXPECT_DOUBLE_EQ(Mat.Copriferro().Rck, 20000);
+        EXPECT_NEAR(S.LeInf, 199.244, 0.001);
+    }
+    // 0 follows the beam again.
+    Mat.setRckS(0);
+    EXPECT_DOUBLE_EQ(Mat.Copriferro().Rck, 35000);
 
     // Given values stand even when they disagree with RckS: with fctmS 4 · 2308.47 the bond
     // length halves, le = 184.962 / 2 = 92.481 mm.

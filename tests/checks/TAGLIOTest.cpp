@@ -485,29 +485,47 @@ TEST_F(Trave, PrecompressioneLimitata) {
 }
 
 TEST_F(Trave, AngoloDelPuntone) {
+    // The equality VRcd = VRsd,s: 1 + cot²θ = αc · 0.5 · bw · fcd / (fyd · Asw), that is
+    // cot²θ = D / (fyd · Asw) with D = αc · 0.5 · bw · fcd − fyd · Asw, here
+    // D = 1 · 0.5 · 0.30 · 20000 − 400000 · Asw = 3000 − 400000 · Asw; the angle is then
+    // kept within 1 <= cot θ <= 2.5.
     RecordingSink sink;
     T.setSink(&sink);
     layout(2, Beta90);
-    // D = 1 * 0.5 * 0.30 * 20000 - 400000 * 5.02655e-4 = 3000 - 201.0619 = 2798.9381
-    // theta = atan(sqrt(201.0619 / 2798.9381)) = 0.261866 rad
-    EXPECT_NEAR(T.TetaEc2(S, M, 0, 0), 0.261866, 1e-6);
-    EXPECT_TRUE(sink.messaggi.empty());
-
-    // No stirrups: angle 0 without a message.
-    T.setSt(1, 3, 0);
-    EXPECT_EQ(T.TetaEc2(S, M, 0, 0), 0);
-    EXPECT_TRUE(sink.messaggi.empty());
-
-    // ø20 / 5 cm with 4 legs: 0.0251327 * 400000 = 10053 > 3000, no angle.
-    T.setSt(1, 1, 0.020);
-    T.setSt(1, 2, 0.05);
-    T.setSt(1, 3, 4);
-    EXPECT_EQ(T.TetaEc2(S, M, 0, 0), 0);
-    ASSERT_EQ(sink.messaggi.size(), 1u);
-    EXPECT_EQ(sink.messaggi[0].titolo, "Attenzione!");
-    EXPECT_EQ(sink.messaggi[0].testo,
-              "Impossibile calcolare l'angolo per cui si verifca VRcd = VRds");
-    EXPECT_EQ(sink.messaggi[0].icona, MsgIcon::NoIcon);  // a plain box, like the other "Attenzione!" warnings
+    struct Caso {
+        const char* nome;
+        double diam, passo, bracci;
+        double cot;     // of the angle returned
+        bool avviso;    // "no angle gives the equality"
+    } casi[] = {
+        // ø8/20, 2 legs: Asw = 5.02655e-4, fyd·Asw = 201.06, D = 2798.94,
+        // cot = √13.9208 = 3.731 > 2.5: the upper end.
+        {"oltre 2.5", 0.008, 0.20, 2, 2.5, false},
+        // ø12/15, 2 legs: Asw = 1.507964e-3, fyd·Asw = 603.19, D = 2396.81, cot = √3.97359 = 1.99339.
+        {"nel campo", 0.012, 0.15, 2, 1.99339, false},
+        // ø16/10, 2 legs: Asw = 4.021239e-3, fyd·Asw = 1608.50, D = 1391.50, cot = √0.86509 = 0.9301 < 1.
+        {"sotto 1", 0.016, 0.10, 2, 1, false},
+        // ø20/5, 4 legs: fyd·Asw = 10053 > 3000, D < 0: the strut is weaker at every angle.
+        {"nessun angolo", 0.020, 0.05, 4, 1, true},
+        // No stirrups: the equality lies at no finite angle, beyond 2.5.
+        {"senza staffe", 0.008, 0.20, 0, 2.5, false},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        sink.messaggi.clear();
+        T.setSt(1, 1, c.diam);
+        T.setSt(1, 2, c.passo);
+        T.setSt(1, 3, c.bracci);
+        const double teta = T.TetaEc2(S, M, 0, 0);
+        EXPECT_NEAR(1 / std::tan(teta), c.cot, 1e-5);
+        EXPECT_TRUE(TAGLIO::CotTetaNeiLimiti(teta));
+        ASSERT_EQ(sink.messaggi.size(), c.avviso ? 1u : 0u);
+        if (c.avviso) {
+            EXPECT_EQ(sink.messaggi[0].titolo, "Attenzione!");
+            EXPECT_EQ(sink.messaggi[0].testo, "Impossibile calcolare l'angolo per cui si verifca VRcd = VRds");
+            EXPECT_EQ(sink.messaggi[0].icona, MsgIcon::NoIcon);  // a plain box, like the other "Attenzione!" warnings
+        }
+    }
 }
 
 }  // namespace

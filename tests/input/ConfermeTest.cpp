@@ -229,8 +229,9 @@ TEST(ConfermaGeometria, ASectionWithAHeightIsBroughtIntoLineAlsoAtTheFirstConfir
     EXPECT_TRUE(S.TraveSpessore);
     EXPECT_TRUE(n.P.MCalcAbilitato);
     EXPECT_FALSE(n.P.DatiSalvati);
-    // The debonding values were computed: the cover concrete took the beam's strength.
-    EXPECT_EQ(n.P.Materiali().RckS, n.P.Materiali().Rck);
+    // The debonding values were computed with the beam's concrete, and the cover concrete
+    // still follows the beam: nothing was copied into it.
+    EXPECT_EQ(n.P.Materiali().RckS, 0);
 
     // An outline without height before the first confirmation: nothing is aligned, and
     // the properties are 0.

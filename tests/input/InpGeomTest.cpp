@@ -86,30 +86,62 @@ TEST(InpGeom, ATSectionTypedInTheBoxesShowsItsHeightAndProperties) {
     EXPECT_DOUBLE_EQ(n.P.VerTaglio().Bw, 0.30);
 }
 
-TEST(InpGeom, ChangingTheKindClearsTheLayersAndChoosingTheSameOneChangesNothing) {
+TEST(InpGeom, AnotherKindAsksBeforeItClearsTheLayers) {
+    // The T outline is there: another kind asks first; No keeps kind, outline and boxes.
+    for (const bool si : {false, true}) {
+        SCOPED_TRACE(si);
+        NuovoProgetto n;
+        n.sink.risposta = si;
+        sezioneT(n.P.Sezione());
+        InpGeom d(n.P);
+        attiva(d);
+        EXPECT_EQ(trova(d, "BText(2)")->text(), " 30.0");
+        EXPECT_FALSE(vuota(trova<PictureBox>(d, "SezGraph")));
+        trova<QRadioButton>(d, "FormaOpt(0)")->click();
+        ASSERT_EQ(n.sink.domande.size(), 1u);
+        EXPECT_EQ(n.sink.domande[0], (Messaggio{"Attenzione!", DomandaForma, MsgIcon::Question}));
+        const SezCAP& S = n.P.Sezione();
+        if (!si) {
+            EXPECT_EQ(S.Forma, 1);
+            EXPECT_EQ(S.Nt, 2);
+            EXPECT_DOUBLE_EQ(S.Tr(1, 1), 0.80);
+            EXPECT_DOUBLE_EQ(S.Tr(2, 3), 0.40);
+            EXPECT_TRUE(trova<QRadioButton>(d, "FormaOpt(1)")->isChecked());
+            EXPECT_FALSE(trova<QRadioButton>(d, "FormaOpt(0)")->isChecked());
+            EXPECT_TRUE(trova(d, "BText(2)")->isEnabled());
+            EXPECT_FALSE(trova(d, "BText(0)")->isEnabled());
+            EXPECT_EQ(trova(d, "BText(2)")->text(), " 30.0");
+            EXPECT_EQ(testo(d, "HView"), " 50.0");
+            EXPECT_EQ(testo(d, "geoView(1)"), "2000.00");
+            EXPECT_FALSE(vuota(trova<PictureBox>(d, "SezGraph")));
+            continue;
+        }
+        EXPECT_EQ(S.Nt, 1);
+        EXPECT_EQ(S.Forma, 0);
+        for (int r = 1; r <= 2; ++r)
+            for (int c = 1; c <= 3; ++c) EXPECT_EQ(S.Tr(r, c), 0);
+        for (const char* b : {"BText(0)", "hText(0)", "BText(1)", "hText(2)"}) EXPECT_EQ(trova(d, b)->text(), "") << b;
+        EXPECT_EQ(testo(d, "HView"), "");
+        EXPECT_EQ(testo(d, "geoView(1)"), "");
+        EXPECT_TRUE(vuota(trova<PictureBox>(d, "SezGraph")));
+
+        // The same kind again changes nothing and asks nothing.
+        scrivi(trova(d, "BText(0)"), "25");
+        trova<QRadioButton>(d, "FormaOpt(0)")->click();
+        EXPECT_DOUBLE_EQ(S.Tr(1, 1), 0.25);
+        EXPECT_EQ(trova(d, "BText(0)")->text(), " 25.0");
+        EXPECT_EQ(n.sink.domande.size(), 1u);
+        // A width without height draws nothing yet.
+        EXPECT_TRUE(vuota(trova<PictureBox>(d, "SezGraph")));
+    }
+
+    // An outline holding no layer changes its kind without a question.
     NuovoProgetto n;
-    sezioneT(n.P.Sezione());
     InpGeom d(n.P);
     attiva(d);
-    EXPECT_EQ(trova(d, "BText(2)")->text(), " 30.0");
-    EXPECT_FALSE(vuota(trova<PictureBox>(d, "SezGraph")));
-    trova<QRadioButton>(d, "FormaOpt(0)")->click();
-    const SezCAP& S = n.P.Sezione();
-    EXPECT_EQ(S.Nt, 1);
-    EXPECT_EQ(S.Forma, 0);
-    for (int r = 1; r <= 2; ++r)
-        for (int c = 1; c <= 3; ++c) EXPECT_EQ(S.Tr(r, c), 0);
-    for (const char* b : {"BText(0)", "hText(0)", "BText(1)", "hText(2)"}) EXPECT_EQ(trova(d, b)->text(), "") << b;
-    EXPECT_EQ(testo(d, "HView"), "");
-    EXPECT_EQ(testo(d, "geoView(1)"), "");
-    EXPECT_TRUE(vuota(trova<PictureBox>(d, "SezGraph")));
-
-    scrivi(trova(d, "BText(0)"), "25");
-    trova<QRadioButton>(d, "FormaOpt(0)")->click();
-    EXPECT_DOUBLE_EQ(S.Tr(1, 1), 0.25);
-    EXPECT_EQ(trova(d, "BText(0)")->text(), " 25.0");
-    // A width without height draws nothing yet.
-    EXPECT_TRUE(vuota(trova<PictureBox>(d, "SezGraph")));
+    trova<QRadioButton>(d, "FormaOpt(2)")->click();
+    EXPECT_EQ(n.P.Sezione().Forma, 2);
+    EXPECT_TRUE(n.sink.domande.empty());
 }
 
 TEST(InpGeom, GenericOutlineRowEditor) {

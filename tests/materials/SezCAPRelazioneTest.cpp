@@ -459,6 +459,14 @@ TEST_F(RelazioneDati, OptionsChangeTheirLines) {
          [](DatiProgetto& p) { p.Materiali().Es = 0; },
          {R9 + "epyd   =   0,00" + PM, R9 + "Es     =       0" + Nmm2 + b(6) + "fyk = 315,00" + Nmm2},
          {}},
+        // No cover concrete of its own: the line prints the beam's, which is the one used.
+        {"copriferro come la trave",
+         [](DatiProgetto& p) {
+             p.Materiali().RckS = 0;
+             p.Materiali().Rck = 30000;
+         },
+         {R9 + "Rck del calcestruzzo copriferro  = 30,00" + Nmm2},
+         {R9 + "Rck del calcestruzzo copriferro  =  0,00" + Nmm2}},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);

@@ -313,10 +313,11 @@ TEST_F(ProjectFileTest, LoadRederivesTheShearFibreModulusAndTheDebondingValues) 
     const MATERIALI& m = b.Materiali();
     EXPECT_EQ(m.ErrM, 390000000.0);
     EXPECT_EQ(m.ErM, 390000000.0);  // alfaFe x ErrM = 1 x 390000000
-    // Substrate as the concrete: fctmS = 1000 x 0.27 x 30^(2/3) = 2606.82 kN/m².
-    // One ply of 0.225 mm: le = sqrt(Er tf / (2 fctmS)) = sqrt(390000000 x 0.225 / 5213.64)
+    // Substrate as the concrete (a stored 0): fctm = 1000 x 0.27 x 30^(2/3) = 2606.82 kN/m².
+    // One ply of 0.225 mm: le = sqrt(Er tf / (2 fctm)) = sqrt(390000000 x 0.225 / 5213.64)
     // = sqrt(16830.8) = 129.73 mm.
-    EXPECT_NEAR(m.fctmS, 2606.82, 0.01);
+    EXPECT_EQ(m.RckS, 0);
+    EXPECT_NEAR(m.Copriferro().fctm, 2606.82, 0.01);
     EXPECT_NEAR(b.Sezione().LeInf, 129.73, 0.01);
     EXPECT_GT(m.FfdInf, 0.0);
     EXPECT_GT(m.eruP, 0.0);

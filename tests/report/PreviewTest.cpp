@@ -2,6 +2,7 @@
 
 #include <QClipboard>
 #include <QComboBox>
+#include <QDialog>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -11,9 +12,11 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "RelazioneDiProva.h"
+#include "app/QtMessageSink.h"
 #include "model/Tools.h"
 #include "report/CapitoliRelazione.h"
 #include "report/LavoroStampa.h"
@@ -235,4 +238,52 @@ TEST_F(Anteprima, ClosingReleasesTheEngine) {
     EXPECT_FALSE(w->isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(w.isNull());
+}
+
+TEST_F(Anteprima, ItsFileDialogAndMessagesStandOverIt) {
+    // Behind the preview the main window, over which the program's messages stand: what the
+    // preview opens must stand over the preview, so that closing it leaves the preview in
+    // front and not the main window.
+    QWidget principale;
+    QtMessageSink messaggi(&principale);
+    st.finestra = &principale;
+    st.sceltaPdf = {};  // the real file dialog
+    auto e = NuoveStampe(P, S, PaginaA5Orizzontale(), sink);
+    ASSERT_TRUE(e);
+    w = new frm_PrinterPreview(std::move(e), st, messaggi, P.Separatore, &principale);
+    w->ShowReport();
+
+    // What the button opens: the parent of the modal window, and its kind, before it closes.
+    auto apre = [&](const char* bottone) {
+        QWidget* sopra = nullptr;
+        QString tipo;
+        QTimer t;
+        t.setInterval(5);
+        QObject::connect(&t, &QTimer::timeout, [&] {
+            auto* m = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!m) return;
+            t.stop();
+            sopra = m->parentWidget();
+            tipo = m->metaObject()->className();
+            m->reject();
+        });
+        t.start();
+        Clic(bottone);
+        return std::pair{sopra, tipo};
+    };
+    const struct {
+        const char* bottone;
+        const char* tipo;
+    } casi[] = {{"btn_stampa", "QFileDialog"}, {"btn_stampaPagina", "QFileDialog"}, {"btn_CopiaInClipBoard", "QMessageBox"}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.bottone);
+        const auto [sopra, tipo] = apre(c.bottone);
+        EXPECT_EQ(tipo, c.tipo);
+        EXPECT_EQ(sopra, w.data());
+        // The other windows of the program keep their messages over the main window.
+        EXPECT_EQ(messaggi.parent(), &principale);
+        EXPECT_EQ(st.finestra, &principale);
+    }
+    EXPECT_TRUE(w->isVisible());
+    delete w.data();  // before the sink it speaks through
 }

@@ -11,7 +11,10 @@
 
 #include "app/CasellaNumerica.h"
 #include "checks/RinforzoDiProva.h"
+#include "input/Conferme.h"
 #include "materials/MATERIALI.h"
+#include "materials/SezCAPRelazione.h"
+#include "materials/ui/ClsStd.h"
 #include "model/TraFile.h"
 #include "project/ProjectFile.h"
 #include "strengthening/Rinforzo.h"
@@ -95,6 +98,58 @@ TEST(DelFrm, AnEndSectionStartsFromTheOptimalLength) {
     w.d->findChild<QPushButton*>("Esci")->click();
     EXPECT_NEAR(w.P.Materiali().FfdInf, 0.75 * Ffdd, 0.01);
     EXPECT_EQ(w.d->result(), QDialog::Accepted);
+}
+
+TEST(DelFrm, TheCoverConcreteFollowsTheBeamUntilTheUserGivesIt) {
+    // The outline first (its confirmation computes the debonding values), the class after.
+    RecordingSink sink;
+    Progetto P;
+    prova::nuovoProgetto(P, "D", sink);
+    prova::trave(P, 0.30, 0.55);
+    prova::strisciaProdotto(P.Sezione(), SezCAP::RinfInf);
+    ConfermaGeometria(P, false, sink);
+    auto classe = [&](int riga) {
+        ClsStd c(P);
+        c.show();
+        prova::scegli(c.findChild<QComboBox*>("Combo_classe"), riga);
+        c.findChild<QPushButton*>("Ok")->click();
+    };
+    // The cover Rck the debonding dialog shows and the one the report prints.
+    auto copriferro = [&] {
+        DelFrm d(P);
+        d.show();
+        const QString box = d.findChild<CasellaNumerica*>("RckText")->text();
+        d.findChild<QPushButton*>("Esci")->click();
+        return box;
+    };
+    auto relazione = [&](const char* Rck) {
+        const std::string riga = std::string("Rck del calcestruzzo copriferro  = ") + Rck + " N/mm²";
+        return Relazione(P, "", "", "").find(riga) != std::string::npos;
+    };
+
+    classe(3);  // "C 25 / 30"
+    ASSERT_EQ(P.Materiali().Rck, 30000);
+    EXPECT_EQ(copriferro(), " 30.00");
+    EXPECT_TRUE(relazione("30.00"));
+    // Debonding with the beam's Rck 30: fctm = 0.27 · 30^(2/3) = 2.6068 N/mm²,
+    // le = √(351000 · 0.45 / (2 · 2.6068)) = 174.06 mm.
+    EXPECT_NEAR(P.Sezione().LeInf, 174.056, 0.01);
+    EXPECT_EQ(P.Materiali().RckS, 0);  // still "as the beam" in the project file
+
+    {   // The user gives the cover its own Rck 20.
+        DelFrm d(P);
+        d.show();
+        QApplication::setActiveWindow(&d);
+        prova::scrivi(d.findChild<CasellaNumerica*>("RckText"), "20", d.findChild<CasellaNumerica*>("Kcr"));
+        d.findChild<QPushButton*>("Esci")->click();
+    }
+    EXPECT_EQ(P.Materiali().RckS, 20000);
+    classe(4);  // "C 28 / 35"
+    ASSERT_EQ(P.Materiali().Rck, 35000);
+    EXPECT_EQ(copriferro(), " 20.00");
+    EXPECT_TRUE(relazione("20.00"));
+    // fctm = 0.27 · 20^(2/3) = 1.98938 N/mm², le = √(157950 / 3.97875) = 199.24 mm.
+    EXPECT_NEAR(P.Sezione().LeInf, 199.244, 0.01);
 }
 
 // A number the project file would refuse is refused by the box as it is typed; one the box

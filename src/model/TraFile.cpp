@@ -303,7 +303,7 @@ void TraCampi::rifiuta(std::string motivo, bool fineFile) {
     Rifiuto r;
     r.record = record_;
     r.riga = r_->RigheLette() + (fineFile ? 1 : 0);
-    r.campo = campo_;
+    r.campo = campo_.testo();
     r.valore = fineFile ? std::string() : r_->UltimaRiga();
     r.motivo = std::move(motivo);
     r.fineFile = fineFile;
@@ -317,7 +317,7 @@ bool TraCampi::campo(const NomeCampo& nome, T& v, W scrivi, R leggi, A motivo) {
         (w_->*scrivi)(v);
         return true;
     }
-    campo_ = nome.testo();
+    campo_ = nome;
     const int prima = r_->RigheLette();
     T letto = v;
     if (!(r_->*leggi)(letto)) {

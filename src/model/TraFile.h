@@ -156,7 +156,7 @@ private:
     TraWriter* w_ = nullptr;
     TraReader* r_ = nullptr;
     std::string record_;
-    std::string campo_;  // name of the value read last
+    NomeCampo campo_{""};  // name of the value read last
     bool ok_ = true;
     std::optional<Rifiuto> rifiuto_;
 };

@@ -1,7 +1,5 @@
 #include "project/ProjectFile.h"
 
-#include <algorithm>
-#include <array>
 #include <optional>
 #include <string_view>
 #include <system_error>
@@ -337,9 +335,6 @@ EsitoFile SalvaFile(Progetto& p, const std::string& percorso) {
     TraCampi c(w);
     RecordDatiGen(p, c);
 
-    const auto rifiutato = [&percorso](const std::string& errore) {
-        return Rifiutato(kTitoloSalvaKO, "Il file \"" + percorso + "\" non è stato salvato:\r" + errore + ".");
-    };
     // What the loader would refuse is never written: the file is read back by its rules
     // first, and a value they refuse is named.
     std::string errore;
@@ -353,7 +348,8 @@ EsitoFile SalvaFile(Progetto& p, const std::string& percorso) {
         errore = "nessun nome di file";
     else
         errore = ScriviFileSicuro(percorso, w.bytes());
-    if (!errore.empty()) return rifiutato(errore);
+    if (!errore.empty())
+        return Rifiutato(kTitoloSalvaKO, "Il file \"" + percorso + "\" non è stato salvato:\r" + errore + ".");
 
     p.NomeFile = percorso;
     p.TitoloFile = TitoloDi(percorso).value_or("");

@@ -6,6 +6,7 @@
 #include <QValidator>
 #include <utility>
 
+#include "model/Regole.h"
 #include "model/Tools.h"
 
 namespace miradux {
@@ -181,7 +182,8 @@ void CasellaNumerica::leggi() {
     if (cambiato && memorizzaTesto)
         memorizzaTesto(text());
     else if (memorizza && cambiato)
-        if (const std::optional<double> v = LeggiUnNumero(text().toStdString())) memorizza(*v);
+        // A number the project file would refuse is refused here too.
+        if (const std::optional<double> v = LeggiUnNumero(text().toStdString()); v && ValoreAmmesso(*v)) memorizza(*v);
     if (testoUscita) setText(testoUscita());
     emit lasciata();
 }

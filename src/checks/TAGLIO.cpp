@@ -294,4 +294,10 @@ bool TAGLIO::CotTetaNeiLimiti(double teta) {
     return MagUg(c, CotTetaMin) && MinUg(c, CotTetaMax);
 }
 
+std::string TAGLIO::MotivoTetaFuoriLimiti(double teta, char sep) {
+    constexpr double GradiPerRadiante = 180 / 3.14159265359;
+    return "teta = " + TestoNum(std::round(teta * GradiPerRadiante * 100) / 100, sep) +
+           "\u00B0 fuori dai limiti " + TestoNum(CotTetaMin, sep) + " <= cot(teta) <= " + TestoNum(CotTetaMax, sep);
+}
+
 }  // namespace miradux

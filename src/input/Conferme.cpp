@@ -1,10 +1,13 @@
 #include "input/Conferme.h"
 
+#include <cctype>
+
 #include "checks/Delaminazione.h"
 #include "checks/TAGLIO.h"
 #include "input/Livelli.h"
 #include "materials/MATERIALI.h"
 #include "model/MessageSink.h"
+#include "model/Regole.h"
 #include "model/SezCAP.h"
 #include "model/Tools.h"
 #include "project/Progetto.h"
@@ -72,9 +75,24 @@ void ConfermaGeometria(Progetto& P, bool traveSpessore, MessageSink& sink) {
     P.AzzeraCalcolo();
 }
 
+std::string InsiemeSenzaBracci(const TAGLIO& T) {
+    for (bool staffe : {true, false})
+        for (int k = 1; k <= RigheTaglio; ++k) {
+            const auto cella = [&](int c) { return staffe ? T.St(k, c) : T.Fp(k, c); };
+            if (!InsiemeConBracci(cella(1), cella(2), cella(3))) return TestoInsiemeSenzaBracci(staffe, k);
+        }
+    return {};
+}
+
 bool ConfermaArmatura(Progetto& P, MessageSink& sink) {
     SezCAP& S = P.Sezione();
     TAGLIO& T = P.VerTaglio();
+    // A set the project file would refuse keeps the dialog open, before anything changes.
+    if (std::string difetto = InsiemeSenzaBracci(T); !difetto.empty()) {
+        difetto[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(difetto[0])));
+        sink.mostra(TitoloRifiuto, difetto + TestoSenzaBracci, MsgIcon::Critical);
+        return false;
+    }
     const bool contorno = HaContorno(P);
     if (contorno && PulisciLivelli(S, true) > 0) sink.mostra(TitoloPulizia, TestoPuliziaArmatura, MsgIcon::Warning);
     CalcolaProprieta(P);

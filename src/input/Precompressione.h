@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+#include "model/Regole.h"
+
 class QLabel;
 class QListWidget;
 class QRadioButton;
@@ -31,8 +33,8 @@ public:
     void ListaLivelli();
 
     // Strand types 1 to 6 (6: the user's own): diameter (m) and area (m²) of one strand;
-    // type 6 has none of its own.
-    static constexpr int Altro = 6;
+    // type 6 has none of its own; the last entry of the type list.
+    static constexpr int Altro = NumTipiTrefolo;
     static double DiametroTipo(int tipo);
     static double AreaTipo(int tipo);
 

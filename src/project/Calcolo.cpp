@@ -183,11 +183,16 @@ EsitoCalcolo Calcolo(Progetto& P) {
         FlessioneETensioni(P, e);
     }
 
-    // The shear chapter prints the results of a shear check on the current angle: a run
-    // that leaves the angle outside its limits computes none and offers no chapter.
+    // A stored angle outside its limits computes no shear check: the run says why, and the
+    // shear chapter says that the check was not made.
     e.taglio = TAGLIO::CotTetaNeiLimiti(T.teta);
-    if (e.taglio) T.Calcolo(S, Mat, P.Msd, P.Pfin);
-    P.setCalcEseguito(3, e.taglio);
+    if (e.taglio)
+        T.Calcolo(S, Mat, P.Msd, P.Pfin);
+    else
+        Mostra(P, TitoloAttenzione,
+               std::string(TestoTaglioNonEseguito) + CR + TAGLIO::MotivoTetaFuoriLimiti(T.teta, P.Separatore),
+               MsgIcon::Warning);
+    P.setCalcEseguito(3, true);
 
     // Interface rows only for combinations whose stresses this run computed: a flag left
     // true by a moment test that stopped earlier would fill a row from no stresses.
@@ -220,6 +225,11 @@ RigaTau CalcolaTau(Progetto& P, int k) {
         tau = r.tau;
         (fre ? Mat.fbdFre : Mat.FbdRa) = r.fbd;
     }
+    if (r.esito == EsitoTau::SenzaSpessore && P.Messaggi)
+        P.Messaggi->mostra("Attenzione!",
+                           std::string(TestoTauNonEseguita) + CR +
+                               MotivoSenzaSpessore(P.Sezione(), fre ? P.Mfre : P.Mra, fre ? P.Vfre : P.Vra),
+                           MsgIcon::Warning);
     if (r.esito == EsitoTau::FessurataDegenere && P.Messaggi)
         P.Messaggi->mostra("Attenzione!",
                            std::string("Tensioni tangenziali di interfaccia non calcolate per la combinazione ") +

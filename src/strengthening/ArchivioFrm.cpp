@@ -235,6 +235,15 @@ void ArchivioFrm::Elimina_Click() {
         QApplication::beep();
         return;
     }
+    // Projects store the product's number: the ones after it move up and take it.
+    std::string domanda =
+        "Eliminare il prodotto n. " + std::to_string(riga_) + " \"" + A.Testo(riga_, 1, P_.Separatore) + "\"?";
+    if (riga_ < A.NProd)
+        domanda += "\rI prodotti successivi prendono il numero precedente: i progetti che usano i prodotti successivi "
+                   "ne useranno un altro.";
+    QtMessageSink conferma(this);
+    MessageSink& m = P_.Messaggi ? *P_.Messaggi : conferma;
+    if (!m.chiedi("Attenzione", domanda)) return;
     if (A.NProd == 1) {
         for (int c = 1; c <= Archivio::Colonne; ++c) A.set(1, c, 0.0);
         A.NProd = 0;
@@ -265,6 +274,17 @@ void ArchivioFrm::Annulla_Click() {
 void ArchivioFrm::Esci_Click() {
     QtMessageSink domanda(this);
     MessageSink& m = P_.Messaggi ? *P_.Messaggi : domanda;
+    // The file holds only what its reader takes back: a product the rules refuse keeps the
+    // editor open on it.
+    for (int R = 1; R <= P_.Archivio.NProd; ++R) {
+        const std::string difetto = DifettoProdotto(P_.Archivio, R);
+        if (difetto.empty()) continue;
+        m.mostra("Impossibile accettare il dato!", difetto + "\rCorreggere il prodotto o eliminarlo.", MsgIcon::Critical);
+        riga_ = R;
+        mostraRiga();
+        Livello_[0]->setFocus();
+        return;
+    }
     // A file that could not be read whole holds products the table lacks: replacing it
     // loses them, so the user decides.
     const bool scrivi =

@@ -21,6 +21,7 @@
 #include "checks/TAGLIO.h"
 #include "materials/MATERIALI.h"
 #include "model/MessageSink.h"
+#include "model/Regole.h"
 #include "model/SezCAP.h"
 #include "model/SezCAPDraw.h"
 #include "model/Tools.h"
@@ -38,7 +39,7 @@ constexpr double PiGreco = 3.14159265359;  // the program's own π for degrees
 constexpr double MgCageo = 0.8;            // third ratio of the property computation, unused by it
 constexpr int MaxStratiFaccia = 8;         // plies offered at the bottom and top
 constexpr int MaxStratiLaterali = 2;       // plies offered on the sides
-constexpr int MaxStrisce = 10;             // strips, or side pairs
+constexpr int MaxStratiTaglio = 2;         // plies offered for the shear wraps
 
 const char* const NomiPosizione[3] = {"inferiore", "superiore", "laterale"};
 const char* const TitoliPosizione[3] = {" rinforzo MIRADUX® inferiore ", "rinforzo MIRADUX® superiore",
@@ -396,8 +397,8 @@ void InpAllArm::CaricaComboT() {
     const ElencoProdotti e = ProdottiTaglio(P_);
     for (int K = e.primo; K <= e.ultimo; ++K)
         RinfCombT_->addItem(QString::fromStdString(P_.Archivio.Testo(K, 1, P_.Separatore)));
-    NumStrComboT_->addItem(Fmt("1.0", 1, P_.Separatore) + " strato");
-    NumStrComboT_->addItem(Fmt("1.0", 2, P_.Separatore) + " strati");
+    for (int n = 1; n <= MaxStratiTaglio; ++n)
+        NumStrComboT_->addItem(Fmt("1.0", n, P_.Separatore) + (n == 1 ? " strato" : " strati"));
 }
 
 void InpAllArm::ridisegna() {
@@ -585,16 +586,8 @@ void InpAllArm::segnaposto(int k) {
 // ---- bending positions ----------------------------------------------------------------
 
 bool InpAllArm::larghezzaAmmessa(int k, int p, int n) {
-    if (n < 1) return true;
-    const SezCAP& S = P_.Sezione();
-    const int t = k == SezCAP::RinfSup ? 1 : S.Nt;
-    // The top width of the face's layer, for the bottom strips too; no layer, no width.
-    const double b = t >= 1 ? S.Tr(t, 1) : 0;
-    const double gap = (b - CellaProdotto(P_.Archivio, p, 3) * n) / n;
-    if (MagUg(gap, 0)) return true;
-    if (P_.Messaggi)
-        P_.Messaggi->mostra("Impossibile accettare il dato!",
-                            "Larghezza rinforzo non compatibile con la larghezza della sezione", MsgIcon::Critical);
+    if (StrisceNellaFaccia(P_.Sezione(), k, CellaProdotto(P_.Archivio, p, 3), n)) return true;
+    if (P_.Messaggi) P_.Messaggi->mostra("Impossibile accettare il dato!", kTestoLarghezzaRinforzo, MsgIcon::Critical);
     return false;
 }
 

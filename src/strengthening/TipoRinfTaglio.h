@@ -6,6 +6,8 @@
 #include <QDialog>
 #include <array>
 
+#include "model/Regole.h"
+
 class QLabel;
 class QRadioButton;
 
@@ -30,7 +32,7 @@ private:
     Progetto& P_;
     bool mostrato_ = false;
     QLabel* Image1_ = nullptr;
-    std::array<QRadioButton*, 7> RinfOpt_{};  // 1..6
+    std::array<QRadioButton*, NumConfigurazioni + 1> RinfOpt_{};  // 1..NumConfigurazioni
 };
 
 }  // namespace miradux

@@ -13,11 +13,14 @@
 #include "checks/RotturaPerCurvatura.h"
 #include "checks/SLE.h"
 #include "checks/SLERelazione.h"
+#include "checks/TAGLIORelazione.h"
 #include "checks/SLUF.h"
 #include "checks/TAGLIO.h"
 #include "materials/MATERIALI.h"
 #include "model/Archivio.h"
 #include "model/MessageSink.h"
+#include "model/Regole.h"
+#include "model/Relazione.h"
 #include "model/SezCAP.h"
 #include "model/Tools.h"
 #include "project/Progetto.h"
@@ -230,27 +233,75 @@ TEST_F(CalcoloTest, BendingPartSkippedSilentlyWithoutFibreOrBars) {
     }
 }
 
-TEST_F(CalcoloTest, ShearRunsOnlyWithCotThetaFromOneToTwoAndAHalf) {
+TEST_F(CalcoloTest, ShearRunsOnlyWithCotThetaFromOneToTwoAndAHalfAndSaysWhyOtherwise) {
     // 45° with the program's π gives cot θ = 0.9999999999999, inside by the tolerance;
-    // cot 21.81° = 2.4989 and cot 21.80° = 2.5002; cot 90° ≈ −1e-13; tan 0 = 0.
+    // cot 21.81° = 2.4989 and cot 21.80° = 2.5002; cot 17° = 3.27; cot 90° ≈ −1e-13; tan 0 = 0.
     struct Caso {
         double gradi;
         bool calcola;
-    } casi[] = {{45, true}, {21.81, true}, {21.80, false}, {90, false}, {0, false}};
+        const char* angolo;  // as the message and the chapter give it
+    } casi[] = {{45, true, ""},         {21.81, true, ""},    {21.80, false, "21.8"},
+                {17, false, "17"},      {90, false, "90"},    {0, false, "0"}};
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.gradi);
-        P.setCalcEseguito(3, !c.calcola);
+        sink.messaggi.clear();
+        P.setCalcEseguito(3, false);
         TAGLIO& T = P.VerTaglio();
         T.teta = c.gradi * Grado;
         T.Vrd = -1;  // untouched unless the shear check runs
         const EsitoCalcolo e = Calcolo(P);
         EXPECT_EQ(e.taglio, c.calcola);
         EXPECT_EQ(T.Vrd != -1, c.calcola);
-        // The shear chapter only after a shear check: no "Vrd = 0.00 kN" from a check
-        // that never ran.
-        EXPECT_EQ(P.CalcEseguito(3), c.calcola);
-        EXPECT_TRUE(sink.messaggi.empty());
+        // The shear chapter after every run; without the check it says so and prints no
+        // resistance ("Vrd = 0.00 kN" of a check that never ran).
+        EXPECT_TRUE(P.CalcEseguito(3));
+        const std::string capitolo = Relazione(T, P, "titolo", "", "");
+        const std::string motivo = std::string("teta = ") + c.angolo + "\u00B0 fuori dai limiti 1 <= cot(teta) <= 2.5";
+        if (c.calcola) {
+            EXPECT_TRUE(sink.messaggi.empty());
+            EXPECT_NE(capitolo.find("Vrd ="), std::string::npos);
+            EXPECT_EQ(capitolo.find(TestoTaglioNonEseguito), std::string::npos);
+            continue;
+        }
+        ASSERT_EQ(sink.messaggi.size(), 1u);
+        EXPECT_EQ(sink.messaggi[0],
+                  (Messaggio{"Attenzione!", std::string(TestoTaglioNonEseguito) + "\r" + motivo, MsgIcon::Warning}));
+        EXPECT_EQ(capitolo.find("Vrd ="), std::string::npos);
+        EXPECT_NE(capitolo.find(Spazi(9) + TestoTaglioNonEseguito + "\r\n" + Spazi(9) + motivo + "\r\n"),
+                  std::string::npos)
+            << capitolo;
     }
+}
+
+// Without the adhesive thickness the strip in tension has no interface check: the run
+// says so once for both combinations, the grid rows stay empty and the service-stress
+// chapter says the check was not made and why.
+TEST_F(CalcoloTest, InterfaceCheckWithoutAdhesiveSaysWhyInTheRunAndTheReport) {
+    P.Sezione().ta = 0;
+    const EsitoCalcolo e = Calcolo(P);
+    ASSERT_TRUE(e.tensioni);
+    EXPECT_EQ(e.tau[0].esito, EsitoTau::SenzaSpessore);
+    EXPECT_EQ(e.tau[1].esito, EsitoTau::SenzaSpessore);
+    EXPECT_FALSE(P.OkTau(0));
+    EXPECT_FALSE(P.OkTau(1));
+    const Messaggio atteso{"Attenzione!", std::string(TestoTauNonEseguita) + "\rspessore dell'adesivo ta nullo",
+                           MsgIcon::Warning};
+    EXPECT_EQ(sink.messaggi, std::vector<Messaggio>{atteso});
+    const std::string capitolo = Relazione(P.VerSLE(), P, "titolo", "", "");
+    EXPECT_NE(capitolo.find(Spazi(9) + TestoTauNonEseguita + "\r\n" + Spazi(9) + "spessore dell'adesivo ta nullo\r\n"),
+              std::string::npos)
+        << capitolo;
+    EXPECT_EQ(capitolo.find("tensione tangenziale equivalente"), std::string::npos);
+
+    // With the thickness back, the check is made and the chapter has its rows.
+    P.Sezione().ta = 0.002;
+    sink.messaggi.clear();
+    Calcolo(P);
+    EXPECT_TRUE(P.OkTau(0));
+    EXPECT_TRUE(sink.messaggi.empty());
+    const std::string calcolato = Relazione(P.VerSLE(), P, "titolo", "", "");
+    EXPECT_EQ(calcolato.find(TestoTauNonEseguita), std::string::npos);
+    EXPECT_NE(calcolato.find("tensione tangenziale equivalente"), std::string::npos);
 }
 
 TEST_F(CalcoloTest, SearchWithoutEquilibriumShowsAnEmptyRowAndAMessage) {
@@ -375,10 +426,10 @@ TEST_F(CalcoloTest, PrestressTheStrandsCannotTakeStopsTheServicePart) {
     }
 }
 
-// Two strips of 250 mm on a face 200 mm wide: the width factor takes them as wide as the
-// face, the strengthened moment is found and no value of the project is left that the
-// project file would refuse to write.
-TEST_F(CalcoloTest, StripsWiderThanTheirFaceLeaveTheProjectSaveable) {
+// Two strips of 250 mm on a face 200 mm wide, as a narrowed outline leaves them: the width
+// factor takes them as wide as the face and the strengthened moment is found; but the
+// project file refuses such strips, so the save names them and writes nothing.
+TEST_F(CalcoloTest, StripsWiderThanTheirFaceAreComputedButNotSaved) {
     SezCAP& S = P.Sezione();
     S.setTr(1, 1, 0.20);
     S.setTr(1, 2, 0.20);
@@ -393,12 +444,18 @@ TEST_F(CalcoloTest, StripsWiderThanTheirFaceLeaveTheProjectSaveable) {
         EXPECT_TRUE(std::isfinite(v));
         EXPECT_GT(v, 0);
     }
+    InizArchivio(P.Archivio);
     const std::filesystem::path file =
         std::filesystem::temp_directory_path() /
         ("miradux-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".tra");
-    const EsitoFile salvato = SalvaFile(P, file.string());
-    EXPECT_TRUE(salvato.ok) << salvato.messaggio.testo;
     std::filesystem::remove(file);
+    const EsitoFile salvato = SalvaFile(P, file.string());
+    EXPECT_FALSE(salvato.ok);
+    EXPECT_NE(salvato.messaggio.testo.find("Nstrisce(0) = 2 (dati della sezione) non è ammesso: " +
+                                           std::string(kTestoLarghezzaRinforzo)),
+              std::string::npos)
+        << salvato.messaggio.testo;
+    EXPECT_FALSE(std::filesystem::exists(file));
 }
 
 TEST(EsitoCalcoloRighe, OnlyASearchThatFoundItsEquilibriumHasARow) {

@@ -1,5 +1,5 @@
 // Runs the widget tests inside one QApplication, headless on a laptop-sized screen of
-// 1366 × 768, with the keys set up as the program sets them.
+// 1366 × 768, with the keys and window rules set up as the program sets them.
 #include <QApplication>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -20,6 +20,7 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     miradux::InstallaTastoInvio(app);
+    miradux::InstallaRegoleFinestre(app);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -6,6 +6,7 @@
 #include <QValidator>
 #include <utility>
 
+#include "model/Regole.h"
 #include "model/Tools.h"
 
 namespace miradux {
@@ -47,8 +48,7 @@ private:
     CasellaNumerica* c_;
 };
 
-CasellaNumerica::CasellaNumerica(int modo, char separatore, QWidget* parent)
-    : QLineEdit(parent), modo_(modo), separatore_(separatore) {
+CasellaNumerica::CasellaNumerica(int modo, QWidget* parent) : QLineEdit(parent), modo_(modo) {
     connect(this, &QLineEdit::textChanged, this, [this](const QString& t) { precedente_ = t; });
     connect(this, &QLineEdit::textEdited, this, [this] { cambiato_ = true; });
     setValidator(new Filtro(this));
@@ -178,12 +178,12 @@ void CasellaNumerica::focusOutEvent(QFocusEvent* e) {
 }
 
 void CasellaNumerica::leggi() {
-    std::string testo = text().toStdString();
     const bool cambiato = std::exchange(cambiato_, false);
     if (cambiato && memorizzaTesto)
         memorizzaTesto(text());
     else if (memorizza && cambiato)
-        if (const std::optional<double> v = LeggiUnNumero(testo, separatore_)) memorizza(*v);
+        // A number the project file would refuse is refused here too.
+        if (const std::optional<double> v = LeggiUnNumero(text().toStdString()); v && ValoreAmmesso(*v)) memorizza(*v);
     if (testoUscita) setText(testoUscita());
     emit lasciata();
 }

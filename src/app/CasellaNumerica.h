@@ -2,8 +2,9 @@
 // The input box of every dialog: it selects its text when it gets the focus, lets through
 // only the characters its mode allows (typed, pasted or dropped: a paste holding one
 // refused character is refused whole) while the editing keys always work, moves the focus
-// with Enter, Down and Up, and on leaving hands the number read to the dialog. A text
-// that is not one number is refused like a value out of range: the stored value comes back.
+// with Enter, Down and Up, and on leaving hands the number read to the dialog. A comma and a
+// point are both decimal separators. A text that is not one number (an empty one too) is
+// refused like a value out of range: the stored value comes back.
 
 #include <QLineEdit>
 #include <QList>
@@ -15,9 +16,8 @@ namespace miradux {
 class CasellaNumerica : public QLineEdit {
     Q_OBJECT
 public:
-    // modo: the key filter's mode (0 unsigned numbers, 1 signed numbers, 2 names);
-    // separatore: the decimal separator of the numbers typed (the project's).
-    CasellaNumerica(int modo, char separatore, QWidget* parent = nullptr);
+    // modo: the key filter's mode (0 unsigned numbers, 1 signed numbers, 2 names).
+    explicit CasellaNumerica(int modo, QWidget* parent = nullptr);
     int modo() const { return modo_; }
 
     // A text the program puts in the box: the key filter does not judge it (nor any text
@@ -32,8 +32,11 @@ public:
     static void Concatena(const QList<QWidget*>& ordine, bool ciclo = false);
     // Leaves the input box that has the focus in the window, if any, so that what the user
     // typed is read before the window acts on its data: a shortcut, Esc or the close box
-    // take no focus from the box.
+    // take no focus from the box. The application's window rules call it (Avvio.h).
     static void LasciaCasella(QWidget* finestra);
+    // Reads the entry as leaving the box does, while the box keeps the focus: the key of a
+    // row editor that stores a row and goes on to the next.
+    void leggiOra() { leggi(); }
 
     // Asked when Down (or Enter) or Up is pressed, before the focus moves (giu: Down); false
     // keeps the focus here. Row editors note there the row the next box is to show.
@@ -68,7 +71,6 @@ private:
     void leggi();
 
     int modo_;
-    char separatore_;
     bool programma_ = false;  // the text is being set by the program
     int utente_ = 0;          // inside a key, input-method, drop, click or menu of the user
     bool dentro_ = false;     // entered and not yet left (another window may be active)

@@ -71,10 +71,14 @@ FormMain::FormMain(const std::string& edizione, MessageSink* sink, QWidget* pare
     const bool c = prog_.Edizione == "C";
     findChild<QAction*>("MArch")->setVisible(c);
     findChild<QAction*>("MStampa")->setText(c ? "Stampa/Esporta" : "Stampa");
-    if (c)
-        CaricaArchivio(prog_, cartellaArchivio().toStdString());
-    else
+    if (c) {
+        // Without a readable archive the user learns at once which file is missing or why
+        // it was refused, not when a project naming its products is opened.
+        const EsitoFile archivio = CaricaArchivio(prog_, cartellaArchivio().toStdString());
+        if (!archivio.ok) sink_.mostra(archivio.messaggio.titolo, archivio.messaggio.testo, archivio.messaggio.icona);
+    } else {
         InizArchivio(prog_.Archivio);
+    }
     prog_.Caption = prog_.NomePrg + prog_.Versione + "\\";
     aggiornaCaption();
     prog_.AvvertenzeViste = false;

@@ -118,7 +118,7 @@ QWidget* Verifiche::paginaSLU() {
     auto* teta = new QGridLayout;
     teta->addWidget(etichetta("inclinazione delle  bielle compresse", Frame1_), 0, 0, 1, 2);
     teta->addWidget(etichetta("θ", Frame1_), 1, 0);
-    TetaText_ = new CasellaNumerica(0, P_.Separatore, Frame1_);
+    TetaText_ = new CasellaNumerica(0, Frame1_);
     TetaText_->setObjectName("TetaText");
     teta->addWidget(TetaText_, 1, 1);
     teta->addWidget(etichetta("cot θ", Frame1_), 2, 0);

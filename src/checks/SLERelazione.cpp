@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "checks/SLE.h"
+#include "checks/TensioniInterfaccia.h"
 #include "materials/DatiProgetto.h"
 #include "materials/MATERIALI.h"
 #include "model/Relazione.h"
@@ -101,14 +102,27 @@ void Combinazione(TestoRelazione& t, std::string_view nome, double Vk, double ta
     t.riga(R9, "resistenza di adesione rinforzo-cls", Spazi(11), "fbd = ", Tens(sep, "3.3", fbd), Nmm2);
 }
 
+// Why neither combination has its interface rows although its stresses were computed:
+// a thickness missing under a strip in tension. "" when there is no such reason.
+std::string MotivoSenzaInterfaccia(const SLE& V, const SezCAP& S, const DatiProgetto& P) {
+    const std::string fre = V.okMfre ? MotivoSenzaSpessore(S, P.Mfre, P.Vfre) : std::string();
+    return !fre.empty() ? fre : V.okMra ? MotivoSenzaSpessore(S, P.Mra, P.Vra) : std::string();
+}
+
 void Interfaccia(TestoRelazione& t, const SLE& V, const MATERIALI& m, const SezCAP& S,
                  const DatiProgetto& P) {
     const bool fre = P.OkTau(0), ra = P.OkTau(1);
-    if (!fre && !ra) return;
+    const std::string motivo = fre || ra ? std::string() : MotivoSenzaInterfaccia(V, S, P);
+    if (!fre && !ra && motivo.empty()) return;
     const char sep = P.Separatore;
     const std::string R9 = Spazi(9);
     t.vuota();
     t.vuota();
+    if (!motivo.empty()) {
+        t.riga(R9, TestoTauNonEseguita);
+        t.riga(R9, motivo);
+        return;
+    }
     t.riga(R9, "Verifica delle tensioni tangenziali di interfaccia ");
     t.riga(R9, "(sezione di inizio rinforzo) ");
     t.vuota();

@@ -1,7 +1,8 @@
 #pragma once
 // The service-stress chapter of the calculation report: the stress limits, the final
 // prestressing force, the largest stresses of the four service states with a mark where a
-// limit is exceeded, and the fibre-to-concrete interface check when it was computed.
+// limit is exceeded, and the fibre-to-concrete interface check when it was computed (or
+// why it was not, when a thickness was missing).
 
 #include <string>
 

@@ -1,6 +1,7 @@
 #include "checks/SLUF.h"
 
 #include <cmath>
+#include <optional>
 
 #include "checks/Deformata.h"
 #include "checks/Delaminazione.h"
@@ -36,37 +37,6 @@ constexpr double kTolDiagrammaUniforme = 1e-7;
 double TolleranzaForza(double Nd1) {
     const double t = std::fabs(Nd1 / 20000);
     return t == 0 ? 1e-4 : t;
-}
-
-// Depths below the top edge (m) of the levels that the failure profile looks at.
-struct Livelli {
-    double Htot = 0;
-    double d1 = 0, dNl = 0;    // lowest and highest bar level
-    double dp1 = 0, dpNp = 0;  // first and last strand level
-    double dLP = 0, dLN = 0;   // where the lateral strips are judged, + and - moment
-    bool barre = false, trefoli = false;
-    bool fibraInf = false, fibraSup = false, fibraLat = false;
-};
-
-Livelli livelli(const SezCAP& S) {
-    Livelli L;
-    L.Htot = S.Htot();
-    L.barre = S.Nl > 0;
-    L.trefoli = S.Np > 0;
-    L.d1 = L.barre ? L.Htot - S.Af(1, 4) : L.Htot;
-    L.dNl = L.barre ? L.Htot - S.Af(S.Nl, 4) : L.Htot;
-    L.dp1 = L.trefoli ? L.Htot - S.Ap(1, 2) : L.Htot;
-    L.dpNp = L.trefoli ? L.Htot - S.Ap(S.Np, 2) : L.Htot;
-    L.fibraInf = S.Arinf(0) > 0;
-    L.fibraSup = S.Arinf(1) > 0;
-    // Strips with area but no strip counted have no height to be judged at.
-    const int nLat = S.Nstrisce(2);
-    L.fibraLat = S.Arinf(2) > 0 && nLat > 0;
-    if (nLat > 0) {
-        L.dLP = L.Htot - S.PosStrati(1) - S.BfRinf(2) / 2;
-        L.dLN = L.Htot - S.PosStrati(nLat) - S.BfRinf(2) / 2;
-    }
-    return L;
 }
 
 // The seven strains judged by the acceptance test.
@@ -128,6 +98,10 @@ std::string MotivoNonCalcolato(EsitoRicerca e) {
         return "sezione di estremit\u00E0 senza lunghezza di ancoraggio del rinforzo teso";
     case EsitoRicerca::RinforzoBloccato: return "deformazione ultima del rinforzo teso nulla";
     case EsitoRicerca::TesoSenzaArmatura: return "lembo teso senza armature n\u00E9 rinforzi";
+    case EsitoRicerca::RinforzoPrimaDelSegno:
+        return "il rinforzo teso raggiunge la deformazione ultima prima che il momento cambi segno";
+    case EsitoRicerca::RotturaPrimaDelSegno:
+        return "la sezione giunge a rottura prima che il momento cambi segno";
     }
     return {};
 }
@@ -152,16 +126,49 @@ bool SLUF::DefAmm(const MATERIALI& Mat, double ec, double es1, double es2, doubl
            (ef2 >= 0 || MinUg(std::fabs(ef2), std::fabs(limF2)));
 }
 
-double SLUF::DefLimP(double X, double Y, const SezCAP& S, const MATERIALI& Mat) const {
-    return DefLim('P', X, Y, S, Mat);
+void SLUF::Misura(const SezCAP& S) {
+    Geometria& g = G_;
+    g.Hg = S.Hg();
+    g.HS = S.HS();
+    g.Htot = S.Htot();
+    g.yG = S.Cg(4, 3);
+    g.barre = S.Nl > 0;
+    g.trefoli = S.Np > 0;
+    g.d1 = g.barre ? g.Htot - S.Af(1, 4) : g.Htot;
+    g.dNl = g.barre ? g.Htot - S.Af(S.Nl, 4) : g.Htot;
+    g.dp1 = g.trefoli ? g.Htot - S.Ap(1, 2) : g.Htot;
+    g.dpNp = g.trefoli ? g.Htot - S.Ap(S.Np, 2) : g.Htot;
+    g.fibraInf = S.Arinf(0) > 0;
+    g.fibraSup = S.Arinf(1) > 0;
+    // Strips with area but no strip counted have no height to be judged at.
+    const int nLat = S.Nstrisce(2);
+    g.fibraLat = S.Arinf(2) > 0 && nLat > 0;
+    const double bLat = S.BfRinf(2);
+    g.areaStriscia = 2 * bLat * S.spRinf(2);
+    g.strisce.clear();
+    g.dLP = g.dLN = 0;
+    // The strips are entered in any order: a positive moment stretches the lowest most,
+    // a negative one the highest.
+    for (int i = 1; i <= nLat; ++i) {
+        const double d = g.Htot - S.PosStrati(i) - bLat / 2;
+        g.strisce.push_back(d);
+        g.dLP = i == 1 ? d : std::fmax(g.dLP, d);
+        g.dLN = i == 1 ? d : std::fmin(g.dLN, d);
+    }
+    g.livBarre.clear();
+    for (int j = 1; j <= S.Nl; ++j) g.livBarre.push_back({g.Htot - S.Af(j, 4), S.Af(j, 5)});
+    g.livTrefoli.clear();
+    for (int p = 1; p <= S.Np; ++p) g.livTrefoli.push_back({g.HS - S.Ap(p, 2), S.Ap(p, 5)});
+    g.strati.clear();
+    for (int i = 1; i <= S.Nt; ++i) g.strati.push_back({S.Tr(i, 1), S.Tr(i, 2), S.Tr(i, 3)});
 }
 
-double SLUF::DefLimN(double X, double Y, const SezCAP& S, const MATERIALI& Mat) const {
-    return DefLim('N', X, Y, S, Mat);
+double SLUF::Profilo::at(double Y, double H) const {
+    return pivot < 0 ? 0 : DefY(Y, X, eTop, eBot, H);
 }
 
-double SLUF::DefLim(char sign, double X, double Y, const SezCAP& S, const MATERIALI& Mat) const {
-    const Livelli L = livelli(S);
+SLUF::Profilo SLUF::ProfiloLimite(char sign, double X, const MATERIALI& Mat) const {
+    const Geometria& L = G_;
     const bool pos = sign == 'P';
     const double c = epcu_;
     const double H = L.Htot;
@@ -171,14 +178,16 @@ double SLUF::DefLim(char sign, double X, double Y, const SezCAP& S, const MATERI
                            pos ? L.dLP : L.dLN};
     const bool faccia = pos ? L.fibraInf : L.fibraSup;
 
-    // Tries each candidate in turn; the first that passes the test gives the strain at Y.
-    auto prova = [&](const Candidato* cand, int n, bool rinf, double& risultato) {
-        auto fase1 = [&](Slot s) -> double {
-            if (!rinf) return 0;
-            if (s == Cls) return pos ? esup1_ : einf1_;
-            if (s == FibraFaccia || s == FibraLat) return 0;
-            return DefY(dSlot[s], Xni_, esup1_, 0, H);
-        };
+    // Phase-1 strain of each judged level, which the strengthened candidates undo; the
+    // fibre, glued on after phase 1, has none.
+    double fase1Rinf[NSlot] = {pos ? esup1_ : einf1_};
+    for (int s = Barra1; s <= TrefoloN; ++s) fase1Rinf[s] = DefY(dSlot[s], Xni_, esup1_, 0, H);
+
+    // Tries each candidate in turn; the first that passes the test is the diagram.
+    Profilo r;
+    r.X = X;
+    auto prova = [&](const Candidato* cand, int n, bool rinf) {
+        auto fase1 = [&](Slot s) -> double { return rinf ? fase1Rinf[s] : 0; };
         const double limS = rinf ? Mat.epsuR : Mat.epsu;
         const double limF1 = rinf ? (pos ? Mat.eruP : Mat.eruN) : 0;
         const double limF2 = rinf ? Mat.eruFl : 0;
@@ -209,16 +218,20 @@ double SLUF::DefLim(char sign, double X, double Y, const SezCAP& S, const MATERI
                 e[s] = DefY(dSlot[s], X, eTop, eBot, H) + fase1(static_cast<Slot>(s));
             }
             e[k.slot] = k.eLim;
+            // A diagram turned over stretches the strip at the other extreme the most.
+            if (rinf && L.fibraLat)
+                e[FibraLat] = std::fmin(e[FibraLat], DefY(pos ? L.dLN : L.dLP, X, eTop, eBot, H));
             if (DefAmm(Mat, e[Cls], e[Barra1], e[BarraN], e[Trefolo1], e[TrefoloN],
                        e[FibraFaccia], e[FibraLat], limS, Mat.epsuP, limF1, limF2)) {
-                risultato = DefY(Y, X, eTop, eBot, H);
+                r.eTop = eTop;
+                r.eBot = eBot;
+                r.pivot = k.slot;
                 return true;
             }
         }
         return false;
     };
 
-    double r = 0;
     if (!okRinforzo) {
         const double su = Mat.epsu, sp = Mat.epsuP;
         // The last strand level is tried only when the first one was tried and rejected.
@@ -237,7 +250,7 @@ double SLUF::DefLim(char sign, double X, double Y, const SezCAP& S, const MATERI
             {BarraN, L.dNl, -su, false, L.barre},
             {TrefoloN, L.dpNp, -sp, false, L.trefoli},
         };
-        if (prova(pos ? nonRinfP : nonRinfN, 5, false, r)) return r;
+        if (prova(pos ? nonRinfP : nonRinfN, 5, false)) return r;
     }
     const double sR = Mat.epsuR, sp = Mat.epsuP;
     const Candidato rinfP[] = {
@@ -258,8 +271,8 @@ double SLUF::DefLim(char sign, double X, double Y, const SezCAP& S, const MATERI
         {Barra1, L.d1, sR, false, L.barre},
         {Trefolo1, L.dp1, sp, false, L.trefoli},
     };
-    if (prova(pos ? rinfP : rinfN, 7, true, r)) return r;
-    return 0;
+    prova(pos ? rinfP : rinfN, 7, true);
+    return r;
 }
 
 // ---------------------------------------------------------------- equilibrium
@@ -293,11 +306,10 @@ double SLUF::Fase1Lineare(double y, double HS) const {
 
 void SLUF::Calcestruzzo(double eTop, double eBot, double fcd, double ec2, double yG,
                         const SezCAP& S, double& N, double& M) const {
-    const double Hg = S.Hg(), HS = S.HS();
+    const double Hg = G_.Hg, HS = G_.HS;
     // Layer by layer from the top.
     double ti = 0;
-    for (int i = 1; i <= S.Nt; ++i) {
-        const double b1 = S.Tr(i, 1), b2 = S.Tr(i, 2), h = S.Tr(i, 3);
+    for (const auto& [b1, b2, h] : G_.strati) {
         const double bi = ti + h;
         double F = 0, Mo = 0;
         if (eTop == eBot) {
@@ -324,13 +336,16 @@ void SLUF::Calcestruzzo(double eTop, double eBot, double fcd, double ec2, double
     }
 }
 
-void SLUF::EquilSez(double X, double& N, double& M, double P, char sign, const SezCAP& S,
+void SLUF::EquilSez(double X, double& N, double& M, char sign, const SezCAP& S,
                     const MATERIALI& Mat, MessageSink* sink) {
-    const double yG = S.Cg(4, 3);
-    const double Hg = S.Hg(), HS = S.HS(), Htot = S.Htot();
+    const Geometria& g = G_;
+    const double yG = g.yG;
+    const double Hg = g.Hg, HS = g.HS, Htot = g.Htot;
     N = 0;
     M = 0;
-    auto lim = [&](double y) { return DefLim(sign, X, y, S, Mat); };
+    // One diagram for every level of this depth.
+    profilo_ = ProfiloLimite(sign, X, Mat);
+    auto lim = [&](double y) { return profilo_.at(y, Htot); };
 
     double eTop = lim(Hg), eBot = lim(Htot);
     if (okRinforzo) {
@@ -339,24 +354,20 @@ void SLUF::EquilSez(double X, double& N, double& M, double P, char sign, const S
     }
     Calcestruzzo(eTop, eBot, Mat.fcd(), Mat.epcy, yG, S, N, M);
 
-    for (int j = 1; j <= S.Nl; ++j) {
-        const double y = Htot - S.Af(j, 4);
-        double e = lim(y);
-        if (okRinforzo) e += Fase1Lineare(y, HS);
-        const double F = Mat.SigAor(e).sig * S.Af(j, 5);
+    for (const Livello& b : g.livBarre) {
+        double e = lim(b.y);
+        if (okRinforzo) e += Fase1Lineare(b.y, HS);
+        const double F = Mat.SigAor(e).sig * b.A;
         N += F;
-        M += F * (yG - y);
+        M += F * (yG - b.y);
     }
 
-    const double rigidezza = S.ApTot() * Mat.Ep;
-    const double preDef = rigidezza != 0 ? P / rigidezza : 0;
-    for (int p = 1; p <= S.Np; ++p) {
-        const double y = HS - S.Ap(p, 2);
-        double e = lim(y) - preDef;
-        if (okRinforzo) e += Fase1Lineare(y, HS);
-        const double F = Mat.SigApr(e).sig * S.Ap(p, 5);
+    for (const Livello& p : g.livTrefoli) {
+        double e = lim(p.y) - preDef_;
+        if (okRinforzo) e += Fase1Lineare(p.y, HS);
+        const double F = Mat.SigApr(e).sig * p.A;
         N += F;
-        M += F * (yG - y);
+        M += F * (yG - p.y);
     }
 
     if (!okRinforzo) return;
@@ -375,16 +386,16 @@ void SLUF::EquilSez(double X, double& N, double& M, double P, char sign, const S
     } else {
         if (S.Arinf(1) > 0) fibra(0, Mat.eruN, S.Arinf(1));
     }
-    const double bLat = S.BfRinf(2);
-    for (int i = 1; i <= S.Nstrisce(2); ++i) {
-        // One strip on each side face.
-        fibra(Htot - S.PosStrati(i) - bLat / 2, Mat.eruFl, 2 * bLat * S.spRinf(2));
-    }
+    // One strip on each side face.
+    for (double y : g.strisce) fibra(y, Mat.eruFl, g.areaStriscia);
 }
 
 // ---------------------------------------------------------------- searches
 
 void SLUF::CopiaFase1(const SezCAP& S, const MATERIALI& Mat, const SLE& Sl, double Pfin) {
+    Misura(S);
+    const double rigidezza = S.ApTot() * Mat.Ep;
+    preDef_ = rigidezza != 0 ? Pfin / rigidezza : 0;
     epcu_ = Mat.epcu;
     epcy_ = Mat.epcy;
     epsu_ = -Mat.epsu;
@@ -404,22 +415,22 @@ void SLUF::CopiaFase1(const SezCAP& S, const MATERIALI& Mat, const SLE& Sl, doub
 void SLUF::AffinaFase1(const SezCAP& S, const MATERIALI& Mat, double Mi, double Pfin) {
     // A uniform diagram (no moment, prestress at the centroid) the strips give exactly.
     if (std::fabs(esup1_ - einf1_) < kTolDiagrammaUniforme) return;
-    const double H = S.Htot(), yG = S.Cg(4, 3);
+    const double H = G_.Htot, yG = G_.yG;
     const double fcdEsercizio = Mat.alfa * Mat.fcd();  // the secant law of the service solver
     const double epsP = SLE::Preallungamento(S, Mat, Pfin);
     auto linea = [&](double et, double eb, double y) { return et + (eb - et) * y / H; };
     auto acciai = [&](double et, double eb, double& N, double& M) {
-        for (int j = 1; j <= S.Nl; ++j) {
-            const double y = H - S.Af(j, 4), e = linea(et, eb, y);
-            const double F = Mat.EsecAs(e) * e * S.Af(j, 5);
+        for (const Livello& b : G_.livBarre) {
+            const double e = linea(et, eb, b.y);
+            const double F = Mat.EsecAs(e) * e * b.A;
             N += F;
-            M += F * (yG - y);
+            M += F * (yG - b.y);
         }
-        for (int p = 1; p <= S.Np; ++p) {
-            const double y = H - S.Ap(p, 2), e = linea(et, eb, y) + epsP;
-            const double F = Mat.EsecAp(e) * e * S.Ap(p, 5);
+        for (const Livello& p : G_.livTrefoli) {
+            const double e = linea(et, eb, p.y) + epsP;
+            const double F = Mat.EsecAp(e) * e * p.A;
             N += F;
-            M += F * (yG - y);
+            M += F * (yG - p.y);
         }
     };
     // Out of balance of the diagram: axial force and moment less Mi.
@@ -441,8 +452,8 @@ void SLUF::AffinaFase1(const SezCAP& S, const MATERIALI& Mat, double Mi, double 
         if (std::fabs(rN) <= kTolFase1 && std::fabs(rM) <= kTolFase1) {
             esup1_ = et;
             einf1_ = eb;
-            ef1S_ = S.Nl > 0 ? linea(et, eb, H - S.Af(S.Nl, 4)) : 0;
-            ef1I_ = S.Nl > 0 ? linea(et, eb, H - S.Af(1, 4)) : 0;
+            ef1S_ = G_.barre ? linea(et, eb, G_.dNl) : 0;
+            ef1I_ = G_.barre ? linea(et, eb, G_.d1) : 0;
             Xni_ = std::fabs(et - eb) < kTolDiagrammaUniforme ? 0 : et / (et - eb) * H;
             return;
         }
@@ -459,12 +470,13 @@ void SLUF::AffinaFase1(const SezCAP& S, const MATERIALI& Mat, double Mi, double 
     }
 }
 
-EsitoRicerca SLUF::Cerca(char sign, double Nd1, const SezCAP& S, const MATERIALI& Mat, double P,
+EsitoRicerca SLUF::Cerca(char sign, double Nd1, const SezCAP& S, const MATERIALI& Mat,
                          double& mr, double& xn, MessageSink* sink) {
     // A rupture met by an earlier search must not stop this one.
     RotturaFib_ = 0;
+    if (const auto bloccata = FibraTesaBloccata(sign, S, Mat)) return *bloccata;
     const double c = epcu_;
-    const double H = S.Htot();
+    const double H = G_.Htot;
     double x0;
     if (sign == 'P') {
         if (!okRinforzo) {
@@ -487,21 +499,31 @@ EsitoRicerca SLUF::Cerca(char sign, double Nd1, const SezCAP& S, const MATERIALI
             }
         }
     }
-    return Ricerca(sign, Nd1, x0, S, Mat, P, mr, xn, sink);
+    double m = 0, x = 0;
+    const EsitoRicerca esito = Ricerca(sign, Nd1, x0, S, Mat, m, x, sink);
+    if (esito != EsitoRicerca::Convergente) return esito;
+    // A failure before the moment reaches the sign of the search is no resistance of it.
+    if (sign == 'P' ? m < 0 : m > 0) {
+        const bool fibra = okRinforzo && (profilo_.pivot == FibraFaccia || profilo_.pivot == FibraLat);
+        return fibra ? EsitoRicerca::RinforzoPrimaDelSegno : EsitoRicerca::RotturaPrimaDelSegno;
+    }
+    mr = m;
+    xn = x;
+    return esito;
 }
 
 EsitoRicerca SLUF::Ricerca(char sign, double Nd1, double x0, const SezCAP& S, const MATERIALI& Mat,
-                           double P, double& mr, double& xn, MessageSink* sink) {
+                           double& mr, double& xn, MessageSink* sink) {
     orientato_ = false;
-    const double H = S.Htot();
+    const double H = G_.Htot;
     const bool pos = sign == 'P';
     auto troppoProfondo = [&](double n) { return pos ? n > Nd1 : n < Nd1; };
     auto finito = [](double n, double m) { return std::isfinite(n) && std::isfinite(m); };
     // Where the steps find no equilibrium the bisection looks for it.
-    auto bisezione = [&] { return Bisezione(sign, Nd1, S, Mat, P, mr, xn, sink); };
+    auto bisezione = [&] { return Bisezione(sign, Nd1, S, Mat, mr, xn, sink); };
 
     double N = 0, M = 0;
-    EquilSez(x0, N, M, P, sign, S, Mat, sink);
+    EquilSez(x0, N, M, sign, S, Mat, sink);
     if (RotturaFib_ == 1) return EsitoRicerca::RotturaFibra;
     if (!finito(N, M)) return bisezione();
 
@@ -517,7 +539,7 @@ EsitoRicerca SLUF::Ricerca(char sign, double Nd1, double x0, const SezCAP& S, co
 
     for (int n = 1; continua(); ++n) {
         if (n > kMaxValutazioni) return bisezione();
-        EquilSez(x, N, M, P, sign, S, Mat, sink);
+        EquilSez(x, N, M, sign, S, Mat, sink);
         if (RotturaFib_ == 1) return EsitoRicerca::RotturaFibra;
         if (!finito(N, M)) return bisezione();
         const bool nuovoLato = troppoProfondo(N);
@@ -525,6 +547,9 @@ EsitoRicerca SLUF::Ricerca(char sign, double Nd1, double x0, const SezCAP& S, co
             delta = -delta / 10;
             lato = nuovoLato;
         }
+        // Steps that have left the section and still head away from it meet diagrams ever
+        // closer to uniform and no equilibrium: the bisection brackets it at once.
+        if (((x < 0 && delta < 0) || (x > H && delta > 0)) && continua()) return bisezione();
         const double xProssimo = x + delta;
         // The step can no longer move the depth: equilibrium is out of its reach.
         if (xProssimo == x && continua()) return bisezione();
@@ -541,15 +566,15 @@ EsitoRicerca SLUF::Ricerca(char sign, double Nd1, double x0, const SezCAP& S, co
 // The profiles here turn every diagram the way the moment bends the section, so that a
 // pivot on the wrong side of the axis cannot make a section in tension look compressed.
 EsitoRicerca SLUF::Bisezione(char sign, double Nd1, const SezCAP& S, const MATERIALI& Mat,
-                             double P, double& mr, double& xn, MessageSink* sink) {
-    const double H = S.Htot();
+                             double& mr, double& xn, MessageSink* sink) {
+    const double H = G_.Htot;
     const bool pos = sign == 'P';
     // Depths far from equilibrium may overstrain fibre that the profile does not judge:
     // they are tried in silence, and only the depth found may speak.
     orientato_ = true;
     double N = 0, M = 0;
     auto f = [&](double x) {
-        EquilSez(x, N, M, P, sign, S, Mat, nullptr);
+        EquilSez(x, N, M, sign, S, Mat, nullptr);
         return N - Nd1;
     };
     double teso = pos ? -kLontanoTeso * H : (1 + kLontanoTeso) * H;
@@ -563,11 +588,11 @@ EsitoRicerca SLUF::Bisezione(char sign, double Nd1, const SezCAP& S, const MATER
             if (!std::isfinite(v)) break;
             // A depth where no diagram turns (a pivot's own depth, a fibre that may not
             // stretch) lies on a jump of the force: no equilibrium there.
-            if (DefLim(sign, x, 0, S, Mat) == 0 && DefLim(sign, x, H, S, Mat) == 0) break;
+            if (profilo_.at(0, H) == 0 && profilo_.at(H, H) == 0) break;
             if (std::fabs(v) <= tN) {
                 // At the depth found the materials speak: a fibre beyond its limit there
                 // stops the search as it stops the steps.
-                EquilSez(x, N, M, P, sign, S, Mat, sink);
+                EquilSez(x, N, M, sign, S, Mat, sink);
                 if (RotturaFib_ == 1) return EsitoRicerca::RotturaFibra;
                 mr = M;
                 xn = x;
@@ -580,54 +605,60 @@ EsitoRicerca SLUF::Bisezione(char sign, double Nd1, const SezCAP& S, const MATER
     return SenzaEquilibrio(sign, S, Mat);
 }
 
+// A fibre on the face in tension that may not stretch lets no failure diagram turn: the
+// search has nothing to look for, whatever phase 1 holds.
+std::optional<EsitoRicerca> SLUF::FibraTesaBloccata(char sign, const SezCAP& S,
+                                                    const MATERIALI& Mat) const {
+    const bool pos = sign == 'P';
+    const int faccia = pos ? SezCAP::RinfInf : SezCAP::RinfSup;
+    if (!okRinforzo || S.Arinf(faccia) <= 0 || (pos ? Mat.eruP : Mat.eruN) > 0) return {};
+    const double La = pos ? S.LaInf : S.LaSup;
+    const double Ffd2 = pos ? Mat.Ffd2Inf : Mat.Ffd2Sup;
+    // The strength of an intermediate section is there: the end section lost it with its
+    // anchorage length.
+    if (La <= 0 && Ffd2 > 0 && Mat.eruF > 0) return EsitoRicerca::AncoraggioNullo;
+    return EsitoRicerca::RinforzoBloccato;
+}
+
 // Why no depth balances the section, where the data say it.
 EsitoRicerca SLUF::SenzaEquilibrio(char sign, const SezCAP& S, const MATERIALI& Mat) const {
     const bool pos = sign == 'P';
-    if (okRinforzo) {
-        // A fibre in tension that may not stretch lets no diagram turn.
-        const int faccia = pos ? SezCAP::RinfInf : SezCAP::RinfSup;
-        if (S.Arinf(faccia) > 0 && (pos ? Mat.eruP : Mat.eruN) <= 0) {
-            const double La = pos ? S.LaInf : S.LaSup;
-            const double Ffd2 = pos ? Mat.Ffd2Inf : Mat.Ffd2Sup;
-            // The strength of an intermediate section is there: the end section lost it
-            // with its anchorage length.
-            if (La <= 0 && Ffd2 > 0 && Mat.eruF > 0) return EsitoRicerca::AncoraggioNullo;
-            return EsitoRicerca::RinforzoBloccato;
-        }
-        if (livelli(S).fibraLat && Mat.eruFl <= 0) return EsitoRicerca::RinforzoBloccato;
-    }
+    if (okRinforzo && G_.fibraLat && Mat.eruFl <= 0) return EsitoRicerca::RinforzoBloccato;
     // Steel that the moment can stretch: a bar level off the compressed edge, a strand
     // level (prestressed), fibre on the tensioned face or on the sides.
-    const double H = S.Htot();
+    const double H = G_.Htot;
     bool tirante = S.Np > 0;
     for (int j = 1; j <= S.Nl && !tirante; ++j) tirante = pos ? S.Af(j, 4) < H : S.Af(j, 4) > 0;
     if (okRinforzo)
-        tirante = tirante || S.Arinf(pos ? SezCAP::RinfInf : SezCAP::RinfSup) > 0 ||
-                  livelli(S).fibraLat;
+        tirante = tirante || S.Arinf(pos ? SezCAP::RinfInf : SezCAP::RinfSup) > 0 || G_.fibraLat;
     return tirante ? EsitoRicerca::NonConvergente : EsitoRicerca::TesoSenzaArmatura;
 }
 
 EsitoRicerca SLUF::MuMax(double Nd1, const SezCAP& S, const MATERIALI& Mat, const SLE& Sl,
                          double Pfin, double& mr, double& xn, const Avvisi& avvisi) {
     CopiaFase1(S, Mat, Sl, Pfin);
-    return Cerca('P', Nd1, S, Mat, Pfin, mr, xn, avvisi.sink);
+    return Cerca('P', Nd1, S, Mat, mr, xn, avvisi.sink);
 }
 
 EsitoRicerca SLUF::MuMin(double Nd1, const SezCAP& S, const MATERIALI& Mat, const SLE& Sl,
                          double Pfin, double& mr, double& xn, const Avvisi& avvisi) {
     CopiaFase1(S, Mat, Sl, Pfin);
-    return Cerca('N', Nd1, S, Mat, Pfin, mr, xn, avvisi.sink);
+    return Cerca('N', Nd1, S, Mat, mr, xn, avvisi.sink);
 }
 
 // ---------------------------------------------------------------- strains at failure
 
-void SLUF::DeformXnP(const SezCAP& S, const MATERIALI& Mat) { DeformXn('P', S, Mat); }
-
-void SLUF::DeformXnN(const SezCAP& S, const MATERIALI& Mat, const SLE&) {
-    DeformXn('N', S, Mat);
+void SLUF::DeformXnP(const SezCAP& S, const MATERIALI& Mat) {
+    Misura(S);
+    DeformXn('P', Mat);
 }
 
-void SLUF::DeformXn(char sign, const SezCAP& S, const MATERIALI& Mat) {
+void SLUF::DeformXnN(const SezCAP& S, const MATERIALI& Mat, const SLE&) {
+    Misura(S);
+    DeformXn('N', Mat);
+}
+
+void SLUF::DeformXn(char sign, const MATERIALI& Mat) {
     const bool pos = sign == 'P';
     const int k = col();
     auto& tab = pos ? Def_ : Defn_;
@@ -635,9 +666,10 @@ void SLUF::DeformXn(char sign, const SezCAP& S, const MATERIALI& Mat) {
     for (auto& riga : tab) riga[k - 1] = 0;
     auto set = [&](int R, double v) { tab[R - 1][k - 1] = v; };
 
-    const Livelli L = livelli(S);
-    const double X = xs, H = L.Htot, HS = S.HS();
-    auto s = [&](double y) { return DefLim(sign, X, y, S, Mat); };
+    const Geometria& L = G_;
+    const double X = xs, H = L.Htot, HS = L.HS;
+    const Profilo profilo = ProfiloLimite(sign, X, Mat);
+    auto s = [&](double y) { return profilo.at(y, H); };
     // Phase-1 strain of a bar or strand level at depth y (column 2 only).
     auto fase1 = [&](double y) {
         if (!okRinforzo) return 0.0;
@@ -650,7 +682,7 @@ void SLUF::DeformXn(char sign, const SezCAP& S, const MATERIALI& Mat) {
         set(2, s(0) + esup1_);
         set(5, s(H) + einf1_);
         set(6, s(H));
-        if (S.Nstrisce(2) > 0) {
+        if (!L.strisce.empty()) {
             set(7, s(L.dLN));
             set(8, s(L.dLP));
         }
@@ -682,15 +714,15 @@ EsitoVerifiche SLUF::EseguiVerifiche(MATERIALI& Mat, SezCAP& S, SLE& Sl, bool Se
     CopiaFase1(S, Mat, Sl, Pfin);
     // Both columns stand on phase 1, also under Mi = 0 with prestress.
     if (!Sl.OkcalcoloI) return Esiti_[col() - 1] = EsitoVerifiche{};
-    const Resistenza pos = Resistente(true, S, Mat, Pfin, avvisi.sink);
-    const Resistenza neg = Resistente(false, S, Mat, Pfin, avvisi.sink);
+    const Resistenza pos = Resistente(true, S, Mat, avvisi.sink);
+    const Resistenza neg = Resistente(false, S, Mat, avvisi.sink);
     return ScriviVerifiche(S, Mat, pos, neg);
 }
 
-Resistenza SLUF::Resistente(bool positivo, const SezCAP& S, const MATERIALI& Mat, double Pfin,
+Resistenza SLUF::Resistente(bool positivo, const SezCAP& S, const MATERIALI& Mat,
                             MessageSink* sink) {
     Resistenza r;
-    r.esito = Cerca(positivo ? 'P' : 'N', 0, S, Mat, Pfin, r.mr, r.xn, sink);
+    r.esito = Cerca(positivo ? 'P' : 'N', 0, S, Mat, r.mr, r.xn, sink);
     r.orientato = orientato_;
     return r;
 }
@@ -703,19 +735,20 @@ EsitoVerifiche SLUF::ScriviVerifiche(const SezCAP& S, const MATERIALI& Mat, cons
     esito.eseguita = true;
     esito.positivo = pos.esito;
     esito.negativo = neg.esito;
+    Misura(S);
     // Each sign's strains at failure on the profiles its own search stood on.
     orientato_ = pos.orientato;
     if (pos.esito == EsitoRicerca::Convergente) {
         Mrd_[k - 1] = pos.mr;
         Xs_[k - 1] = pos.xn;
-        DeformXn('P', S, Mat);
+        DeformXn('P', Mat);
         if (Mat.YrdF != 0) Mrd_[k - 1] /= Mat.YrdF;
     }
     orientato_ = neg.orientato;
     if (neg.esito == EsitoRicerca::Convergente) {
         MrdN_[k - 1] = neg.mr;
         XsN_[k - 1] = neg.xn;
-        DeformXn('N', S, Mat);
+        DeformXn('N', Mat);
         if (Mat.YrdF != 0) MrdN_[k - 1] /= Mat.YrdF;
     }
     return esito;

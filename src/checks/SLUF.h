@@ -4,7 +4,9 @@
 // (column 1) and strengthened (column 2) section.
 
 #include <array>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace miradux {
 
@@ -23,6 +25,9 @@ enum class EsitoRicerca {
     AncoraggioNullo,     // end section whose fibre in tension has no anchorage length
     RinforzoBloccato,    // the fibre in tension has a strain limit of 0
     TesoSenzaArmatura,   // nothing but concrete on the tensioned side of the section
+    // The section fails before the moment reaches the sign of the search, because:
+    RinforzoPrimaDelSegno,  // the fibre in tension reaches its strain limit
+    RotturaPrimaDelSegno,   // concrete or steel reach theirs
 };
 
 // Why a search left its moment out, in the run's and the chapter's words (a phrase that
@@ -96,7 +101,7 @@ public:
     void CopiaFase1(const SezCAP& S, const MATERIALI& Mat, const SLE& Sl, double Pfin);
     // The search of one sign at zero axial force on the phase 1 copied last; a fibre
     // beyond its limit tells sink so.
-    Resistenza Resistente(bool positivo, const SezCAP& S, const MATERIALI& Mat, double Pfin,
+    Resistenza Resistente(bool positivo, const SezCAP& S, const MATERIALI& Mat,
                           MessageSink* sink);
     // Writes the column selected by okRinforzo from its two searches, run on the phase 1
     // copied last: moments, depths, strains at failure, model factor. A search that did
@@ -113,21 +118,48 @@ public:
     const EsitoVerifiche& Esito(int c) const;
 
 private:
-    // Strain at depth Y of the failure profile with neutral axis at X: positive moment.
-    double DefLimP(double X, double Y, const SezCAP& S, const MATERIALI& Mat) const;
+    // A level of bars or strands: depth below the top edge (m) and area (m²).
+    struct Livello {
+        double y, A;
+    };
+    // What the failure profile and the equilibrium read of the section at every trial
+    // depth, taken once per search: heights, levels and their depths, fibre present.
+    struct Geometria {
+        double Htot = 0, HS = 0, Hg = 0;
+        double yG = 0;                 // Cg(4, 3), the axis of the moments
+        double d1 = 0, dNl = 0;        // depth of the lowest and highest bar level
+        double dp1 = 0, dpNp = 0;      // depth of the first and last strand level
+        double dLP = 0, dLN = 0;       // depth of the lowest and of the highest lateral strip
+        bool barre = false, trefoli = false;
+        bool fibraInf = false, fibraSup = false, fibraLat = false;
+        std::vector<Livello> livBarre, livTrefoli;
+        std::vector<double> strisce;   // mid-height depths of the lateral strips
+        double areaStriscia = 0;       // one lateral strip on each side face (m²)
+        std::vector<std::array<double, 3>> strati;  // top width, bottom width, height
+    };
+    // The failure diagram at a trial depth X: the strains of the two edges of the first
+    // candidate that passes the test (both 0 when none does) and the slot it pivots on.
+    struct Profilo {
+        double X = 0, eTop = 0, eBot = 0;
+        int pivot = -1;  // -1: no candidate passed
+        double at(double Y, double H) const;
+    };
+
+    // Takes from S what every evaluation reads.
+    void Misura(const SezCAP& S);
+    // The failure diagram of the sign's moment with its zero at X.
+    Profilo ProfiloLimite(char sign, double X, const MATERIALI& Mat) const;
     // Force and moment of the parabola-rectangle block over one trapezoidal strip.
     void IntCls(double ec2, double et, double eb, double B1, double B2, double d, double H,
                 double a, double k, double& F, double& Mo, double fcd) const;
-    double DefLimN(double X, double Y, const SezCAP& S, const MATERIALI& Mat) const;
     // Axial force N (kN) and moment M (kNm, about Cg(4,3)) at failure with axis at X; the
     // fibre law speaks to sink (null: silent) and its verdict sets RotturaFib.
-    void EquilSez(double X, double& N, double& M, double P, char sign, const SezCAP& S,
+    void EquilSez(double X, double& N, double& M, char sign, const SezCAP& S,
                   const MATERIALI& Mat, MessageSink* sink);
     bool DefAmm(const MATERIALI& Mat, double ec, double es1, double es2, double ep1, double ep2,
                 double ef1, double ef2, double limS, double limP, double limF1,
                 double limF2) const;
 
-    double DefLim(char sign, double X, double Y, const SezCAP& S, const MATERIALI& Mat) const;
     double Fase1Lineare(double y, double HS) const;
     // Adds to N (kN) and M (kNm, about yG) the concrete under the straight diagram from
     // eTop at the top edge to eBot at the bottom edge, parabola-rectangle law of strength
@@ -137,16 +169,19 @@ private:
     // Brings the copied phase-1 diagram to exact equilibrium under Mi.
     void AffinaFase1(const SezCAP& S, const MATERIALI& Mat, double Mi, double Pfin);
     // The search of one sign from its start depth, on the phase 1 already copied.
-    EsitoRicerca Cerca(char sign, double Nd1, const SezCAP& S, const MATERIALI& Mat, double P,
+    EsitoRicerca Cerca(char sign, double Nd1, const SezCAP& S, const MATERIALI& Mat,
                        double& mr, double& xn, MessageSink* sink);
     // The stepping search from x0; where it finds no equilibrium, the bisection.
     EsitoRicerca Ricerca(char sign, double Nd1, double x0, const SezCAP& S, const MATERIALI& Mat,
-                         double P, double& mr, double& xn, MessageSink* sink);
+                         double& mr, double& xn, MessageSink* sink);
     EsitoRicerca Bisezione(char sign, double Nd1, const SezCAP& S, const MATERIALI& Mat,
-                           double P, double& mr, double& xn, MessageSink* sink);
+                           double& mr, double& xn, MessageSink* sink);
+    // The reason why the search of this sign cannot run, if the data give one.
+    std::optional<EsitoRicerca> FibraTesaBloccata(char sign, const SezCAP& S,
+                                                  const MATERIALI& Mat) const;
     // Why no depth balances the section.
     EsitoRicerca SenzaEquilibrio(char sign, const SezCAP& S, const MATERIALI& Mat) const;
-    void DeformXn(char sign, const SezCAP& S, const MATERIALI& Mat);
+    void DeformXn(char sign, const MATERIALI& Mat);
 
     int col() const { return okRinforzo ? 2 : 1; }
 
@@ -158,6 +193,11 @@ private:
     // The profiles of the last search turn every candidate diagram the way its moment
     // bends the section (set when the bisection found the depth).
     bool orientato_ = false;
+
+    Geometria G_;
+    double preDef_ = 0;  // strand prestrain P/(ApTot·Ep) of the search
+    // The diagram of the latest evaluation of EquilSez.
+    Profilo profilo_;
 
     std::array<double, 2> Mrd_{}, MrdN_{}, Xs_{}, XsN_{};
     std::array<std::array<double, 2>, 10> Def_{}, Defn_{};

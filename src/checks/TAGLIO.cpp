@@ -93,7 +93,8 @@ void TAGLIO::Init(SezCAP& S, const MATERIALI& Mat, double Msd) {
 
     const bool positivo = Msd >= 0;
     Hu = positivo ? S.HuI() : S.HuS();
-    if (S.Nl > 0) Asl = S.Af(positivo ? 1 : S.Nl, 5);
+    // No bar level, no tension steel: a value left from removed levels must not count.
+    Asl = S.Nl > 0 ? S.Af(positivo ? 1 : S.Nl, 5) : 0;
 
     // Brittle mechanisms: mean values reduced as MediTag says.
     const auto ridotto = [&](double medio, double fc, double gamma) {
@@ -291,6 +292,12 @@ bool TAGLIO::CotTetaNeiLimiti(double teta) {
     if (t == 0) return false;
     const double c = 1 / t;
     return MagUg(c, CotTetaMin) && MinUg(c, CotTetaMax);
+}
+
+std::string TAGLIO::MotivoTetaFuoriLimiti(double teta, char sep) {
+    constexpr double GradiPerRadiante = 180 / 3.14159265359;
+    return "teta = " + TestoNum(std::round(teta * GradiPerRadiante * 100) / 100, sep) +
+           "\u00B0 fuori dai limiti " + TestoNum(CotTetaMin, sep) + " <= cot(teta) <= " + TestoNum(CotTetaMax, sep);
 }
 
 }  // namespace miradux

@@ -12,6 +12,11 @@ class SezCAP;
 class MATERIALI;
 class MessageSink;
 
+// What the run and the shear chapter say, before MotivoTetaFuoriLimiti, when the stored
+// strut angle keeps the check from being made.
+inline constexpr const char* TestoTaglioNonEseguito =
+    "Verifica a taglio non eseguita: inclinazione delle bielle compresse";
+
 class TAGLIO {
 public:
     // Glued-in bars of a beam within the slab thickness, as the check takes them and the
@@ -124,6 +129,9 @@ public:
     static bool AngoloNullo(double beta);
     // CotTetaMin <= cot(teta) <= CotTetaMax with the tolerance of the shared comparisons.
     static bool CotTetaNeiLimiti(double teta);
+    // Why the shear check is not made with a strut angle outside those limits: the angle
+    // in degrees and the limits, with the decimal separator sep.
+    static std::string MotivoTetaFuoriLimiti(double teta, char sep);
 
 private:
     using Tabella = std::array<std::array<double, 3>, 4>;

@@ -206,6 +206,12 @@ std::string Relazione(const TAGLIO& T, const DatiProgetto& P, const std::string&
     ArmaturaTaglio(c, T, sep);
     RinforzoTaglio(c, T, S, M, P.Archivio, sep);
     Parametri(c, T, S, M, P.Vsd, P.OpzTaglio, sep);
+    // The data stand; the resistances were not computed with this angle.
+    if (!TAGLIO::CotTetaNeiLimiti(T.teta)) {
+        c.riga(Rientro + TestoTaglioNonEseguito);
+        c.riga(Rientro + TAGLIO::MotivoTetaFuoriLimiti(T.teta, sep));
+        return c.str();
+    }
 
     std::string positivi = T.AswFp > 0 ? Spazi(15) + "VRsd,fp=" + kN(sep, T.Vwfpi) : std::string();
     positivi += S.TraveSpessore ? BarreInghisate(T, sep) : Fibra(T, sep);

@@ -1,7 +1,8 @@
 #pragma once
 // The shear chapter of the calculation report: materials used by the shear check,
 // stirrups and bent bars, shear strengthening, factors, design shear and the
-// resistances for positive and negative shear.
+// resistances for positive and negative shear; with a strut angle outside its limits, in
+// their place, that the check was not made and why.
 
 #include <string>
 

@@ -23,7 +23,26 @@ bool FessurataApprezzabile(const SezCAP& S) {
     return A > 0 && J > 0 && S.Cg(1, 5) > QuotaFessurata * A && S.Cg(5, 5) > QuotaFessurata * J;
 }
 
+// The strip on the face in tension: width of all strips (m) and thickness (m).
+struct Striscia {
+    double bf, tf;
+};
+Striscia StrisciaTesa(const SezCAP& S, double M) {
+    const int p = M >= 0 ? 0 : 1;
+    double bf = S.BfRinf(p);
+    if (S.KRinf(p) > 0) bf *= S.Nstrisce(p);
+    return {bf, S.spRinf(p)};
+}
+
 }  // namespace
+
+std::string MotivoSenzaSpessore(const SezCAP& S, double M, double V) {
+    const Striscia f = StrisciaTesa(S, M);
+    if (!(V > 0 && f.tf * f.bf > 0)) return {};
+    if (!(S.ta > 0)) return "spessore dell'adesivo ta nullo";
+    if (!(S.tc > 0)) return "spessore efficace del calcestruzzo tc nullo";
+    return {};
+}
 
 bool RigaTau::superata() const { return std::fabs(fbd) < std::fabs(tau); }
 
@@ -34,12 +53,13 @@ RigaTau TauInterfaccia(SezCAP& S, const MATERIALI& Mat, double Bw, double M, dou
     const double Ga = Mat.Ga * NmmPerKNm2;
     const double Gc = Mat.Gc() * NmmPerKNm2;
 
-    const int p = M >= 0 ? 0 : 1;
     const double b = M >= 0 ? S.Tr(S.Nt, 1) : S.Tr(1, 1);
-    double bf = S.BfRinf(p);
-    if (S.KRinf(p) > 0) bf *= S.Nstrisce(p);
-    const double tf = S.spRinf(p);
+    const auto [bf, tf] = StrisciaTesa(S, M);
 
+    if (!MotivoSenzaSpessore(S, M, V).empty()) {
+        r.esito = EsitoTau::SenzaSpessore;
+        return r;
+    }
     if (!(S.ta * Mat.Ga * S.tc * V > 0 && tf * bf > 0)) return r;
 
     r.esito = EsitoTau::NonDefinita;

@@ -4,6 +4,8 @@
 // the face whose fibre is in tension: the bottom strip for a zero or positive moment,
 // the top strip for a negative one.
 
+#include <string>
+
 namespace miradux {
 
 class SezCAP;
@@ -15,12 +17,24 @@ inline constexpr double GammaTauRara = 1.0;
 
 enum class EsitoTau {
     Calcolata,    // tau and fbd computed
-    SenzaDati,    // no shear, no adhesive or concrete thickness, or no strip on the face
+    SenzaDati,    // no shear, or no strip on the face: nothing to check
+    // A shear and a strip, but no adhesive or effective concrete thickness to compute with
+    // (MotivoSenzaSpessore says which).
+    SenzaSpessore,
     NonDefinita,  // a zero width or stiffness, or A < 0: the formulas give no number
     // The cracked section of the service state has no area or inertia to speak of (no
     // clear fraction of the gross section's): its stress would be a round-off residue.
     FessurataDegenere,
 };
+
+// What the run and the service-stress chapter say, before MotivoSenzaSpessore, when a
+// thickness keeps the interface check from being made.
+inline constexpr const char* TestoTauNonEseguita = "Verifica delle tensioni tangenziali di interfaccia non eseguita:";
+
+// Why the interface check of a combination (M kNm, V kN) cannot be made although the face
+// in tension carries a strip under a positive shear: the adhesive thickness ta or the
+// effective concrete thickness tc is 0. "" when it can be made or there is nothing to check.
+std::string MotivoSenzaSpessore(const SezCAP& S, double M, double V);
 
 // One row of the interface check (kN, kN/m²).
 struct RigaTau {

@@ -7,7 +7,6 @@
 
 #include "app/CasellaNumerica.h"
 #include "app/FormGeometry.h"
-#include "checks/TAGLIO.h"
 #include "input/ArmaturaTaglio.h"
 #include "input/Conferme.h"
 #include "input/Controlli.h"
@@ -44,10 +43,6 @@ ArmaturaFrm::ArmaturaFrm(Progetto& P, QWidget* parent) : QDialog(parent), P_(P) 
     // Opening: the three tabs from the stored model.
     livelli_->apri();
     prec_->apri();
-    // The tension steel is set again by OK; the compression steel is not given here.
-    TAGLIO& T = P_.VerTaglio();
-    T.Asl = 0;
-    T.Acs = 0;
     taglio_->apri();
     connect(SSTab1_, &QTabWidget::currentChanged, this, &ArmaturaFrm::SSTab1_Click);
     AdattaAlloSchermo(this, sizeHint());
@@ -74,7 +69,6 @@ void ArmaturaFrm::SSTab1_Click(int scheda) {
 }
 
 void ArmaturaFrm::Ok_Click() {
-    CasellaNumerica::LasciaCasella(this);
     // A Yes to the strand-stress question keeps the dialog open for the correction.
     if (!ConfermaArmatura(P_, MessaggiDi(P_))) return;
     accept();

@@ -56,7 +56,7 @@ ArmaturaTaglio::ArmaturaTaglio(Progetto& P, QWidget* parent) : QWidget(parent), 
     for (int c = 1; c <= 3; ++c) {
         titoli_[c] = NuovaEtichetta(this, intestazioni[c], nomiIntestazioni[c]);
         campi->addWidget(titoli_[c], 0, c);
-        Staffa_[c] = NuovaCasella(this, QString("Staffa(%1)").arg(c), 0, P_.Separatore);
+        Staffa_[c] = NuovaCasella(this, QString("Staffa(%1)").arg(c), 0);
         campi->addWidget(Staffa_[c], 1, c);
     }
     Label2_ = NuovoValore(this, "Label2");
@@ -80,14 +80,14 @@ ArmaturaTaglio::ArmaturaTaglio(Progetto& P, QWidget* parent) : QWidget(parent), 
     sotto->addStretch(1);
     Label10_[0] = NuovaEtichetta(this, "inclinazione ferri piegati", "Label10(0)");
     sotto->addWidget(Label10_[0]);
-    alfapText_ = NuovaCasella(this, "alfapText", 1, P_.Separatore);
+    alfapText_ = NuovaCasella(this, "alfapText", 1);
     sotto->addWidget(alfapText_);
     Label10_[1] = NuovaEtichetta(this, "°", "Label10(1)");
     sotto->addWidget(Label10_[1]);
     tutto->addLayout(sotto);
     NoStaffeCheck_ = new QCheckBox("armatura non definibile o non efficace", this);
     NoStaffeCheck_->setObjectName("NoStaffeCheck");
-    connect(NoStaffeCheck_, &QCheckBox::toggled, this, &ArmaturaTaglio::NoStaffeCheck_Click);
+    connect(NoStaffeCheck_, &QCheckBox::clicked, this, &ArmaturaTaglio::NoStaffeCheck_Click);
     tutto->addWidget(NoStaffeCheck_);
     tutto->addStretch(1);
 
@@ -139,6 +139,7 @@ void ArmaturaTaglio::attiva() {
     Label2_->setText(Fmt("2.0", cur_, P_.Separatore));
     if (T.NoStaffe && T.NoFerriP) {
         NoStaffeCheck_->setChecked(true);
+        mostraCampi();
     } else {
         NoStaffeCheck_->setChecked(false);
         ListaStaffe(true);
@@ -161,7 +162,10 @@ void ArmaturaTaglio::mostra() {
     const TAGLIO& T = P_.VerTaglio();
     sposta_ = false;
     Label2_->setText(Fmt("2.0", cur_, P_.Separatore));
-    NoStaffeCheck_->setChecked(T.NoStaffe && T.NoFerriP);
+    if (T.NoStaffe && T.NoFerriP && !NoStaffeCheck_->isChecked()) {
+        NoStaffeCheck_->setChecked(true);
+        mostraCampi();
+    }
     if (!NoStaffeCheck_->isChecked()) {
         if (T.AswFp > 0) scegli(Ferri);
         if (T.AswSt > 0) scegli(Staffe);
@@ -196,23 +200,26 @@ void ArmaturaTaglio::Option1_Click(int k) {
     if (sposta_) alfapText_->setFocus(Qt::OtherFocusReason);
 }
 
-void ArmaturaTaglio::NoStaffeCheck_Click(bool spuntata) {
-    // A field being edited is read before the fields are emptied.
-    CasellaNumerica::LasciaCasella(window());
-    TAGLIO& T = P_.VerTaglio();
-    T.NoStaffe = spuntata;
-    T.NoFerriP = true;
+// The fields open while the shear steel is declared, empty and closed while it is not.
+void ArmaturaTaglio::mostraCampi() {
+    const bool spuntata = NoStaffeCheck_->isChecked();
     for (int c = 1; c <= 3; ++c) {
         Staffa_[c]->setEnabled(!spuntata);
         titoli_[c]->setEnabled(!spuntata);
     }
-    if (spuntata) {
-        // The sets stay stored: they come back when the box is cleared.
-        for (int c = 1; c <= 3; ++c) Staffa_[c]->setText("");
-        StaffList_->clear();
-        righeStaffe_.clear();
-        return;
-    }
+    if (!spuntata) return;
+    // The sets stay stored: they come back when the box is cleared.
+    for (int c = 1; c <= 3; ++c) Staffa_[c]->setText("");
+    StaffList_->clear();
+    righeStaffe_.clear();
+}
+
+void ArmaturaTaglio::NoStaffeCheck_Click(bool spuntata) {
+    TAGLIO& T = P_.VerTaglio();
+    T.NoStaffe = spuntata;
+    T.NoFerriP = true;
+    mostraCampi();
+    if (spuntata) return;
     cur_ = 1;
     // With neither kind chosen yet the fields edit stirrups.
     if (!Option1_[Staffe]->isChecked() && !Option1_[Ferri]->isChecked()) scegli(Staffe);

@@ -40,6 +40,7 @@ public:
 private:
     void Option1_Click(int k);
     void NoStaffeCheck_Click(bool spuntata);
+    void mostraCampi();
     void scegli(int k);
     void riempi();
     void entrata();

@@ -1,10 +1,13 @@
 #include "input/Conferme.h"
 
+#include <cctype>
+
 #include "checks/Delaminazione.h"
 #include "checks/TAGLIO.h"
 #include "input/Livelli.h"
 #include "materials/MATERIALI.h"
 #include "model/MessageSink.h"
+#include "model/Regole.h"
 #include "model/SezCAP.h"
 #include "model/Tools.h"
 #include "project/Progetto.h"
@@ -61,13 +64,35 @@ void ConfermaGeometria(Progetto& P, bool traveSpessore, MessageSink& sink) {
     }
     if (S.Forma > 0) T.OkSol = false;
     S.TraveSpessore = traveSpessore;
+    // A beam within the slab thickness has no sides to strengthen.
+    if (traveSpessore) {
+        S.setArinf(SezCAP::RinfLat, 0);
+        S.setBfRinf(SezCAP::RinfLat, 0);
+        S.setNstrisce(SezCAP::RinfLat, 0);
+        S.setNStrati(SezCAP::RinfLat, 0);
+    }
     P.ControllaDati();
     P.AzzeraCalcolo();
+}
+
+std::string InsiemeSenzaBracci(const TAGLIO& T) {
+    for (bool staffe : {true, false})
+        for (int k = 1; k <= RigheTaglio; ++k) {
+            const auto cella = [&](int c) { return staffe ? T.St(k, c) : T.Fp(k, c); };
+            if (!InsiemeConBracci(cella(1), cella(2), cella(3))) return TestoInsiemeSenzaBracci(staffe, k);
+        }
+    return {};
 }
 
 bool ConfermaArmatura(Progetto& P, MessageSink& sink) {
     SezCAP& S = P.Sezione();
     TAGLIO& T = P.VerTaglio();
+    // A set the project file would refuse keeps the dialog open, before anything changes.
+    if (std::string difetto = InsiemeSenzaBracci(T); !difetto.empty()) {
+        difetto[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(difetto[0])));
+        sink.mostra(TitoloRifiuto, difetto + TestoSenzaBracci, MsgIcon::Critical);
+        return false;
+    }
     const bool contorno = HaContorno(P);
     if (contorno && PulisciLivelli(S, true) > 0) sink.mostra(TitoloPulizia, TestoPuliziaArmatura, MsgIcon::Warning);
     CalcolaProprieta(P);
@@ -78,7 +103,7 @@ bool ConfermaArmatura(Progetto& P, MessageSink& sink) {
         T.Ac = S.Cg(1, 1);
         const bool positivo = P.Msd >= 0;
         T.Hu = Profondita(P);
-        if (S.Nl > 0) T.Asl = S.Af(positivo ? 1 : S.Nl, 5);
+        T.Asl = S.Nl > 0 ? S.Af(positivo ? 1 : S.Nl, 5) : 0;
         P.Mprec = P.Pfin * (S.di(P.PrecTrefoli) - S.Cg(3, 1));
     }
     VerificaPassi(P, sink);

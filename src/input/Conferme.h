@@ -10,6 +10,7 @@ namespace miradux {
 
 struct Progetto;
 class MessageSink;
+class TAGLIO;
 
 inline constexpr const char* TitoloPulizia = "ATTENZIONE!";
 inline constexpr const char* TestoPuliziaGeometria = "Le armature non comprese nella sezione saranno eliminate";
@@ -26,6 +27,9 @@ inline constexpr const char* PassoFerriPiegati =
     "Passo dei ferri piegati >  1.2 d: il programma non terrà conto del loro contributo nel calcolo del "
     "taglio resistente";
 
+inline constexpr const char* TitoloRifiuto = "Impossibile accettare il dato!";
+inline constexpr const char* TestoSenzaBracci = ".\rIndicare il numero dei bracci o dei ferri, oppure eliminare l'armatura.";
+
 // Where the input dialogs send their warnings and questions: the project's sink, or one
 // that shows nothing and answers No.
 MessageSink& MessaggiDi(Progetto& P);
@@ -40,8 +44,13 @@ void CalcolaProprieta(Progetto& P);
 // The outline's confirmation. traveSpessore: the state of "Trave in spessore di solaio".
 void ConfermaGeometria(Progetto& P, bool traveSpessore, MessageSink& sink);
 
-// The reinforcement dialog's confirmation. False when strand levels have no final force
-// and the user answers that he wants to revise the data: the dialog stays open.
+// The first stirrup or bent-bar set with a diameter and a spacing but no leg (bar), as the
+// project file's rule words it; "" when every set has its legs.
+std::string InsiemeSenzaBracci(const TAGLIO& T);
+
+// The reinforcement dialog's confirmation. False, and the dialog stays open, when a shear
+// set has no legs (nothing is changed, the message says which), or when strand levels
+// have no final force and the user answers that he wants to revise the data.
 bool ConfermaArmatura(Progetto& P, MessageSink& sink);
 
 // The design-action dialog's confirmation: the shear depth follows the sign of Msd.

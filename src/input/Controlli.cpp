@@ -39,8 +39,8 @@ private:
 
 }  // namespace
 
-CasellaNumerica* NuovaCasella(QWidget* parent, const QString& nome, int modo, char sep) {
-    auto* c = new CasellaNumerica(modo, sep, parent);
+CasellaNumerica* NuovaCasella(QWidget* parent, const QString& nome, int modo) {
+    auto* c = new CasellaNumerica(modo, parent);
     c->setObjectName(nome);
     c->setMaximumWidth(90);
     return c;

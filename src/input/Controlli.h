@@ -20,8 +20,8 @@ struct Progetto;
 class CasellaNumerica;
 class PictureBox;
 
-// A numeric box in key-filter mode `modo` for numbers with the decimal separator sep.
-CasellaNumerica* NuovaCasella(QWidget* parent, const QString& nome, int modo, char sep);
+// A numeric box in key-filter mode `modo`.
+CasellaNumerica* NuovaCasella(QWidget* parent, const QString& nome, int modo);
 QLabel* NuovaEtichetta(QWidget* parent, const QString& testo, const QString& nome = {});
 // A sunken label that shows a value.
 QLabel* NuovoValore(QWidget* parent, const QString& nome, int larghezza = 0);

@@ -114,9 +114,9 @@ void InpGeom::costruisci(bool rinforzo) {
     const char* altezze[3] = {"h1 (cm)", "h1 (cm)", "h2 (cm)"};
     for (int i = 0; i < 3; ++i) {
         Label2_[i] = NuovaEtichetta(Frame1, larghezze[i], nome("Label2", i));
-        BText_[i] = NuovaCasella(Frame1, nome("BText", i), 0, P_.Separatore);
+        BText_[i] = NuovaCasella(Frame1, nome("BText", i), 0);
         hLbl_[i] = NuovaEtichetta(Frame1, altezze[i], nome("hLbl", i));
-        hText_[i] = NuovaCasella(Frame1, nome("hText", i), 0, P_.Separatore);
+        hText_[i] = NuovaCasella(Frame1, nome("hText", i), 0);
     }
     // One row of boxes of the rectangle or of the T: width, then height.
     auto riga = [&](QGridLayout* g, int r, int i) {
@@ -149,7 +149,7 @@ void InpGeom::costruisci(bool rinforzo) {
     LivCor_ = NuovoValore(Frame1, "LivCor");
     gen->addWidget(LivCor_, 1, 0);
     for (int k = 1; k <= 3; ++k) {
-        Geo_[k] = NuovaCasella(Frame1, nome("Geo", k), 0, P_.Separatore);
+        Geo_[k] = NuovaCasella(Frame1, nome("Geo", k), 0);
         gen->addWidget(Geo_[k], 1, k);
     }
     List1_ = NuovaLista(Frame1, "List1");
@@ -353,7 +353,6 @@ void InpGeom::showEvent(QShowEvent* e) {
 }
 
 void InpGeom::conferma(Dialogo poi) {
-    CasellaNumerica::LasciaCasella(this);
     ConfermaGeometria(P_, TravSpessore_->isChecked(), MessaggiDi(P_));
     successivo_ = poi;
     QDialog::accept();

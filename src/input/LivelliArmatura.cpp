@@ -51,7 +51,7 @@ LivelliArmatura::LivelliArmatura(Progetto& P, QWidget* parent) : QWidget(parent)
     int riga = 1;
     for (const Campo& c : campi) {
         sinistra->addWidget(NuovaEtichetta(this, c.etichetta, c.nomeEtichetta), riga, 0);
-        Livello_[c.k] = NuovaCasella(this, QString("Livello(%1)").arg(c.k), 0, P_.Separatore);
+        Livello_[c.k] = NuovaCasella(this, QString("Livello(%1)").arg(c.k), 0);
         sinistra->addWidget(Livello_[c.k], riga, 1);
         ++riga;
     }

@@ -8,8 +8,10 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 
 #include "app/CasellaNumerica.h"
 #include "app/Numeri.h"
@@ -38,6 +40,9 @@ constexpr Tipo Tipi[Precompressione::Altro] = {
 
 bool tipoValido(double t) { return t >= 1 && t <= Precompressione::Altro; }
 
+// The same strand measure, as a file written in another unit may round it.
+bool stessaMisura(double a, double b) { return std::abs(a - b) <= 1e-9 * std::abs(b); }
+
 }  // namespace
 
 double Precompressione::DiametroTipo(int tipo) {
@@ -63,11 +68,11 @@ Precompressione::Precompressione(Progetto& P, QWidget* parent) : QWidget(parent)
     forza->setObjectName("Frame1");
     auto* gf = new QGridLayout(forza);
     gf->addWidget(NuovaEtichetta(forza, "P", "Label1(0)"), 0, 0);
-    PText_ = NuovaCasella(forza, "PText", 0, P_.Separatore);
+    PText_ = NuovaCasella(forza, "PText", 0);
     gf->addWidget(PText_, 0, 1);
     gf->addWidget(NuovaEtichetta(forza, "kN", "Label1(1)"), 0, 2);
     gf->addWidget(NuovaEtichetta(forza, "Yi", "Label1(3)"), 1, 0);
-    YiText_ = NuovaCasella(forza, "YiText", 0, P_.Separatore);
+    YiText_ = NuovaCasella(forza, "YiText", 0);
     gf->addWidget(YiText_, 1, 1);
     gf->addWidget(NuovaEtichetta(forza, "cm", "Label1(2)"), 1, 2);
     gf->setColumnStretch(3, 1);
@@ -87,15 +92,15 @@ Precompressione::Precompressione(Progetto& P, QWidget* parent) : QWidget(parent)
     ListTrf_->setFixedHeight(ListTrf_->sizeHintForRow(0) * Altro + 2 * ListTrf_->frameWidth() + 2);
     gt->addWidget(ListTrf_, 1, 0, 3, 1);
     gt->addWidget(etichetta(tipologia, 10, "diametro"), 1, 1);
-    DTrfText_ = NuovaCasella(tipologia, "DTrfText", 0, P_.Separatore);
+    DTrfText_ = NuovaCasella(tipologia, "DTrfText", 0);
     gt->addWidget(DTrfText_, 1, 2);
     gt->addWidget(etichetta(tipologia, 12, "mm"), 1, 3);
     gt->addWidget(etichetta(tipologia, 9, "area"), 2, 1);
-    TAtrfText_ = NuovaCasella(tipologia, "TAtrfText", 0, P_.Separatore);
+    TAtrfText_ = NuovaCasella(tipologia, "TAtrfText", 0);
     gt->addWidget(TAtrfText_, 2, 2);
     gt->addWidget(etichetta(tipologia, 11, "cm2"), 2, 3);
     gt->addWidget(etichetta(tipologia, 6, "tensione "), 3, 1);
-    SigText_ = NuovaCasella(tipologia, "SigText", 0, P_.Separatore);
+    SigText_ = NuovaCasella(tipologia, "SigText", 0);
     gt->addWidget(SigText_, 3, 2);
     gt->addWidget(NuovaEtichetta(tipologia, "N/mm ²", "UM(2)"), 3, 3);
     sinistra->addWidget(tipologia);
@@ -107,10 +112,10 @@ Precompressione::Precompressione(Progetto& P, QWidget* parent) : QWidget(parent)
     LivCor1_ = NuovoValore(disposizione, "LivCor1");
     gd->addWidget(LivCor1_, 0, 1);
     gd->addWidget(etichetta(disposizione, 5, "n. trefoli"), 1, 0);
-    Trefolo_[1] = NuovaCasella(disposizione, "Trefolo(1)", 0, P_.Separatore);
+    Trefolo_[1] = NuovaCasella(disposizione, "Trefolo(1)", 0);
     gd->addWidget(Trefolo_[1], 1, 1);
     gd->addWidget(etichetta(disposizione, 4, "d"), 2, 0);
-    Trefolo_[2] = NuovaCasella(disposizione, "Trefolo(2)", 0, P_.Separatore);
+    Trefolo_[2] = NuovaCasella(disposizione, "Trefolo(2)", 0);
     gd->addWidget(Trefolo_[2], 2, 1);
     gd->addWidget(etichetta(disposizione, 7, "cm"), 2, 2);
     LisLivTrf_ = NuovaLista(disposizione, "LisLivTrf");
@@ -199,21 +204,30 @@ void Precompressione::apri() {
 }
 
 void Precompressione::attiva() {
-    sposta_ = false;
-    const int k = P_.PrecTrefoli ? Trefoli : Forza;
-    if (!PrecOption_[k]->isChecked()) PrecOption_[k]->setChecked(true);
-    sposta_ = true;
+    {
+        // The stored mode is shown, not chosen: its handler would recount the levels.
+        const QSignalBlocker forza(PrecOption_[Forza]), trefoli(PrecOption_[Trefoli]);
+        PrecOption_[P_.PrecTrefoli ? Trefoli : Forza]->setChecked(true);
+    }
+    mostraModo();
+}
+
+// The fields of the mode the project holds: the force and its height, or the strands.
+void Precompressione::mostraModo() {
+    const bool trefoli = P_.PrecTrefoli;
+    PText_->setEnabled(!trefoli);
+    YiText_->setEnabled(!trefoli);
+    for (QWidget* w : std::initializer_list<QWidget*>{SigText_, Trefolo_[1], Trefolo_[2], ListTrf_})
+        w->setEnabled(trefoli);
+    for (int i = 4; i <= 8; ++i) Label3_[i]->setEnabled(trefoli);
 }
 
 void Precompressione::mostra() {
     cur_ = 1;
-    const SezCAP& S = P_.Sezione();
-    TipoTrf_ = S.Np > 0 && tipoValido(S.Ap(1, 6)) ? static_cast<int>(S.Ap(1, 6)) : 1;
-    // The user's own type carries the values of level 1; the table's types their own.
-    DiamTrf_ = TipoTrf_ == Altro ? S.Ap(1, 3) : DiametroTipo(TipoTrf_);
-    AreaTrf_ = TipoTrf_ == Altro ? S.Ap(1, 4) : AreaTipo(TipoTrf_);
-    Evidenzia(ListTrf_, TipoTrf_ - 1);
-    mostraTipo();
+    TipoTrf_ = 1;
+    DiamTrf_ = DiametroTipo(TipoTrf_);
+    AreaTrf_ = AreaTipo(TipoTrf_);
+    mostraTipoLivello();
     LivCor1_->setText(Fmt("2.0", cur_, P_.Separatore));
     // In force mode the level fields are off: the force takes the focus.
     if (Trefolo_[1]->isEnabled())
@@ -226,11 +240,7 @@ void Precompressione::PrecOption_Click(int k) {
     const bool trefoli = k == Trefoli;
     SezCAP& S = P_.Sezione();
     P_.PrecTrefoli = trefoli;
-    PText_->setEnabled(!trefoli);
-    YiText_->setEnabled(!trefoli);
-    for (QWidget* w : std::initializer_list<QWidget*>{SigText_, Trefolo_[1], Trefolo_[2], ListTrf_})
-        w->setEnabled(trefoli);
-    for (int i = 4; i <= 8; ++i) Label3_[i]->setEnabled(trefoli);
+    mostraModo();
     if (trefoli) {
         // The strand levels kept while the force was given count again.
         CalcNp(S);
@@ -243,7 +253,7 @@ void Precompressione::PrecOption_Click(int k) {
     }
     disegna();
     mostraQuota();
-    if (sposta_) (trefoli ? SigText_ : PText_)->setFocus(Qt::OtherFocusReason);
+    (trefoli ? SigText_ : PText_)->setFocus(Qt::OtherFocusReason);
 }
 
 void Precompressione::ListTrf_Click(int riga) {
@@ -253,7 +263,7 @@ void Precompressione::ListTrf_Click(int riga) {
     S.setAp(cur_, 6, TipoTrf_);
     if (TipoTrf_ == Altro) {
         // The level keeps its diameter and area until the user's own are typed.
-        mostraTipo();
+        mostraTipo(DiamTrf_, AreaTrf_, TipoTrf_);
         DTrfText_->setText("");
         TAtrfText_->setText("");
         TAtrfText_->setFocus(Qt::MouseFocusReason);
@@ -265,25 +275,50 @@ void Precompressione::ListTrf_Click(int riga) {
     S.setAp(cur_, 4, AreaTrf_);
     S.setAp(cur_, 5, S.Ap(cur_, 1) * AreaTrf_);
     disegna();
-    mostraTipo();
+    mostraTipo(DiamTrf_, AreaTrf_, TipoTrf_);
     ListaLivelli();
 }
 
-// The own-value boxes: open for the user's own type, showing the current type otherwise.
-void Precompressione::mostraTipo() {
-    const bool altro = TipoTrf_ == Altro;
+// The type highlighted in the list (none for tipo 0) with the diameter (m) and area (m²) of
+// one strand in the own-value boxes, which are open for the user's own type only.
+void Precompressione::mostraTipo(double diametro, double area, int tipo) {
+    if (tipo >= 1)
+        Evidenzia(ListTrf_, tipo - 1);
+    else
+        ListTrf_->setCurrentRow(-1);
+    const bool altro = tipo == Altro;
     DTrfText_->setEnabled(altro);
     TAtrfText_->setEnabled(altro);
-    DTrfText_->setText(Fmt("2.3", DiamTrf_ * 1000, P_.Separatore));
-    TAtrfText_->setText(Fmt("2.3", AreaTrf_ * 10000, P_.Separatore));
+    DTrfText_->setText(Fmt("2.3", diametro * 1000, P_.Separatore));
+    TAtrfText_->setText(Fmt("2.3", area * 10000, P_.Separatore));
+}
+
+// The strand of the current level: a level still empty shows the current type, which it
+// takes when left; a level with a strand shows it, with the type its type column names (or,
+// without one, the type whose diameter and area it has), which becomes the current type.
+void Precompressione::mostraTipoLivello() {
+    const SezCAP& S = P_.Sezione();
+    const double d = S.Ap(cur_, 3), a = S.Ap(cur_, 4);
+    if (d == 0 && a == 0) {
+        mostraTipo(DiamTrf_, AreaTrf_, TipoTrf_);
+        return;
+    }
+    int t = tipoValido(S.Ap(cur_, 6)) ? static_cast<int>(S.Ap(cur_, 6)) : 0;
+    for (int i = 1; t == 0 && i < Altro; ++i)
+        if (stessaMisura(d, DiametroTipo(i)) && stessaMisura(a, AreaTipo(i))) t = i;
+    if (t != 0) {
+        TipoTrf_ = t;
+        DiamTrf_ = t == Altro ? d : DiametroTipo(t);
+        AreaTrf_ = t == Altro ? a : AreaTipo(t);
+    }
+    mostraTipo(d, a, t);
 }
 
 void Precompressione::entrata() {
     const SezCAP& S = P_.Sezione();
     Trefolo_[1]->setText(Fmt("2.0", S.Ap(cur_, 1), P_.Separatore));
     Trefolo_[2]->setText(Fmt("2.0", S.Ap(cur_, 2) * 100, P_.Separatore));
-    TAtrfText_->setText(Fmt("2.2", S.Ap(cur_, 4) * 10000, P_.Separatore));
-    DTrfText_->setText(Fmt("2.2", S.Ap(cur_, 3) * 1000, P_.Separatore));
+    mostraTipoLivello();
     // A highlight only: the level changes by a click of the user.
     if (LisLivTrf_->count() >= cur_) Evidenzia(LisLivTrf_, cur_ - 1);
     LivCor1_->setText(Fmt("2.0", cur_, P_.Separatore));

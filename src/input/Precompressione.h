@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+#include "model/Regole.h"
+
 class QLabel;
 class QListWidget;
 class QRadioButton;
@@ -23,7 +25,7 @@ public:
     // Opening: level 1 current, the list, the fields showing level 1 and its strand type,
     // the picture, the resultant height, the force and the stress.
     void apri();
-    // Activation: the option of the stored mode, with its handling.
+    // Activation: the option and the fields of the stored mode, shown without its handling.
     void attiva();
     // The tab shown again: level 1 current and the strand type of level 1 as the current
     // type; no strand level is written.
@@ -31,8 +33,8 @@ public:
     void ListaLivelli();
 
     // Strand types 1 to 6 (6: the user's own): diameter (m) and area (m²) of one strand;
-    // type 6 has none of its own.
-    static constexpr int Altro = 6;
+    // type 6 has none of its own; the last entry of the type list.
+    static constexpr int Altro = NumTipiTrefolo;
     static double DiametroTipo(int tipo);
     static double AreaTipo(int tipo);
 
@@ -43,8 +45,10 @@ public:
 
 private:
     void PrecOption_Click(int k);
+    void mostraModo();
     void ListTrf_Click(int riga);
-    void mostraTipo();
+    void mostraTipo(double diametro, double area, int tipo);
+    void mostraTipoLivello();
     void entrata();
     void lasciata(int k);
     void Command3_Click();
@@ -58,7 +62,6 @@ private:
     int TipoTrf_ = 1;    // current strand type
     double DiamTrf_ = 0;  // m, of one strand of the current type
     double AreaTrf_ = 0;  // m²
-    bool sposta_ = true;  // the handlers move the focus (not while the dialog opens)
 
     QRadioButton* PrecOption_[2] = {};
     CasellaNumerica* PText_ = nullptr;

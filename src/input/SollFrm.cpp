@@ -45,7 +45,7 @@ SollFrm::SollFrm(Progetto& P, QWidget* parent) : QDialog(parent), P_(P) {
     };
     enum { Mu, Vu, Mi, Mf, MFre, Vf, Mra, Vra };
     for (Voce& v : voci) {
-        v.box = NuovaCasella(this, v.nome, 1, P_.Separatore);
+        v.box = NuovaCasella(this, v.nome, 1);
         double* valore = v.valore;
         v.box->setText(Fmt("2.2", *valore, P_.Separatore));
         v.box->testoEntrata = [this, valore] { return Num(*valore, P_.Separatore); };
@@ -135,7 +135,6 @@ void SollFrm::showEvent(QShowEvent* e) {
 }
 
 void SollFrm::Ok_Click() {
-    CasellaNumerica::LasciaCasella(this);
     ConfermaSollecitazioni(P_);
     accept();
 }

@@ -1,5 +1,8 @@
 #include "materials/MATERIALIRecord.h"
 
+#include <initializer_list>
+#include <utility>
+
 #include "materials/MATERIALI.h"
 #include "model/TraFile.h"
 
@@ -12,47 +15,55 @@ namespace {
 // (0 until the debonding data give them) not negative.
 void Record(MATERIALI& m, TraCampi& c, bool v21) {
     constexpr Segno positivo = Segno::Positivo;
-    c(m.alfa);
-    c(m.Rck, positivo);
-    c(m.fck, positivo);
-    c(m.fctm);
-    for (double* v : {&m.RckS, &m.fckS, &m.fctmS}) c(*v, Segno::NonNegativo);
-    c(m.Gamcp, positivo);
-    c(m.fbdP);
-    c(m.mg);
-    c(m.classeC);
-    for (double* v : {&m.Es, &m.fyk, &m.Gams}) c(*v, positivo);
-    c(m.epsu);
-    c(m.epsuR);
-    c(m.CodeIllim);
+    using Campo = std::pair<double*, const char*>;
+    const auto numeri = [&c](std::initializer_list<Campo> campi, Segno segno) {
+        for (auto [v, nome] : campi) c(nome, *v, segno);
+    };
+    c("alfa", m.alfa);
+    c("Rck", m.Rck, positivo);
+    c("fck", m.fck, positivo);
+    c("fctm", m.fctm);
+    numeri({{&m.RckS, "RckS"}, {&m.fckS, "fckS"}, {&m.fctmS, "fctmS"}}, Segno::NonNegativo);
+    c("Gamcp", m.Gamcp, positivo);
+    c("fbdP", m.fbdP);
+    c("mg", m.mg);
+    c("classeC", m.classeC);
+    numeri({{&m.Es, "Es"}, {&m.fyk, "fyk"}, {&m.Gams, "Gams"}}, positivo);
+    c("epsu", m.epsu);
+    c("epsuR", m.epsuR);
+    c("CodeIllim", m.CodeIllim);
     for (int i = 1; i <= 3; ++i) {
         double mf = m.Mf(i);
-        if (c(mf)) m.setMf(i, mf);
+        if (c({"Mf", i}, mf)) m.setMf(i, mf);
     }
-    c(m.classeA);
-    c(m.ClassEsposiz);
-    for (double* v : {&m.Er, &m.Err, &m.alfaFe}) c(*v, positivo);
-    for (double* v : {&m.eruL, &m.eruF, &m.eruDP, &m.eruP, &m.eruDN, &m.eruN}) c(*v);
-    for (double* v : {&m.Yr, &m.YrdA, &m.YrdF, &m.YrdT}) c(*v, positivo);
-    c(m.tauAd);
-    c(m.mr, positivo);
-    c(m.CondAmb);
-    for (double* v : {&m.na, &m.Nl, &m.Kcr}) c(*v);
-    c(m.Ga, positivo);
-    c(m.Hres);
-    c(m.Hmod);
+    c("classeA", m.classeA);
+    c("ClassEsposiz", m.ClassEsposiz);
+    numeri({{&m.Er, "Er"}, {&m.Err, "Err"}, {&m.alfaFe, "alfaFe"}}, positivo);
+    numeri({{&m.eruL, "eruL"}, {&m.eruF, "eruF"}, {&m.eruDP, "eruDP"}, {&m.eruP, "eruP"}, {&m.eruDN, "eruDN"},
+            {&m.eruN, "eruN"}},
+           Segno::Qualsiasi);
+    numeri({{&m.Yr, "Yr"}, {&m.YrdA, "YrdA"}, {&m.YrdF, "YrdF"}, {&m.YrdT, "YrdT"}}, positivo);
+    c("tauAd", m.tauAd);
+    c("mr", m.mr, positivo);
+    c("CondAmb", m.CondAmb);
+    numeri({{&m.na, "na"}, {&m.Nl, "Nl"}, {&m.Kcr, "Kcr"}}, Segno::Qualsiasi);
+    c("Ga", m.Ga, positivo);
+    c("Hres", m.Hres);
+    c("Hmod", m.Hmod);
     if (!v21) return;
 
-    c(m.TipoLegAcciaio);
-    c(m.ValoriNorma);
-    c(m.k);
-    c.testo(m.TipoAcciaio);
-    for (double* v : {&m.Ep, &m.fp1k, &m.fpk, &m.GamP}) c(*v, positivo);
-    c(m.epsuP);
-    c(m.TipoLegAcciaioP);
-    for (bool* v : {&m.ValoriMediCls, &m.ValoriMediAs, &m.ValoriMediAp}) c(*v);
-    c(m.MediFlex);
-    c(m.MediTag);
+    c("TipoLegAcciaio", m.TipoLegAcciaio);
+    c("ValoriNorma", m.ValoriNorma);
+    c("k", m.k);
+    c.testo("TipoAcciaio", m.TipoAcciaio);
+    numeri({{&m.Ep, "Ep"}, {&m.fp1k, "fp1k"}, {&m.fpk, "fpk"}, {&m.GamP, "GamP"}}, positivo);
+    c("epsuP", m.epsuP);
+    c("TipoLegAcciaioP", m.TipoLegAcciaioP);
+    for (auto [v, nome] : {std::pair{&m.ValoriMediCls, "ValoriMediCls"}, {&m.ValoriMediAs, "ValoriMediAs"},
+                           {&m.ValoriMediAp, "ValoriMediAp"}})
+        c(nome, *v);
+    c("MediFlex", m.MediFlex);
+    c("MediTag", m.MediTag);
 }
 
 }  // namespace
@@ -63,9 +74,10 @@ void SalvaMat(const MATERIALI& m, TraWriter& out) {
     Record(copia, c, true);
 }
 
-bool ReadMat(MATERIALI& m, TraReader& inp, const std::string& VersioneFile) {
-    TraCampi c(inp);
+bool ReadMat(MATERIALI& m, TraReader& inp, const std::string& VersioneFile, Rifiuto* perche) {
+    TraCampi c(inp, kRecordMateriali);
     Record(m, c, VersioneFile == kVersioneFile);
+    if (perche && c.rifiuto()) *perche = *c.rifiuto();
     return c.ok();
 }
 

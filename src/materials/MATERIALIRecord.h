@@ -9,11 +9,15 @@ namespace miradux {
 class MATERIALI;
 class TraWriter;
 class TraReader;
+struct Rifiuto;
+
+inline constexpr const char* kRecordMateriali = "dati dei materiali";
 
 void SalvaMat(const MATERIALI& m, TraWriter& out);
 // Gives true when the record was sound. Stops at the first value that cannot be read,
 // that is of implausible magnitude, or that is a partial factor, a modulus or a
-// strength not above 0 (a substrate strength below 0); what was read before stays.
-bool ReadMat(MATERIALI& m, TraReader& inp, const std::string& VersioneFile);
+// strength not above 0 (a substrate strength below 0); what was read before stays, and
+// `perche` (when given) says where and why.
+bool ReadMat(MATERIALI& m, TraReader& inp, const std::string& VersioneFile, Rifiuto* perche = nullptr);
 
 }  // namespace miradux

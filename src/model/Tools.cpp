@@ -168,8 +168,11 @@ double LeggiNum(std::string& testo, char sep) {
     return numeroDa(testo, i).value_or(0);
 }
 
-std::optional<double> LeggiUnNumero(std::string& testo, char sep) {
-    separatoreInPunto(testo, sep);
+std::optional<double> LeggiUnNumero(std::string_view scritto) {
+    std::string testo(scritto);
+    if (std::count_if(testo.begin(), testo.end(), [](char c) { return c == ',' || c == '.'; }) > 1)
+        return std::nullopt;
+    separatoreInPunto(testo, ',');
     std::size_t i = 0;
     saltaSpazi(testo, i);
     const std::optional<double> v = numeroDa(testo, i);
@@ -181,7 +184,7 @@ std::optional<double> LeggiUnNumero(std::string& testo, char sep) {
 int FiltroTasti(int codice, int modo) {
     constexpr int primoStampabile = 32, canc = 127;
     if ((codice >= 0 && codice < primoStampabile) || codice == canc) return codice;
-    const bool numero = (codice >= '0' && codice <= '9') || codice == '.';
+    const bool numero = (codice >= '0' && codice <= '9') || codice == '.' || codice == ',';
     switch (modo) {
     case 0: return numero ? codice : 0;
     case 1: return numero || codice == '-' ? codice : 0;

@@ -27,14 +27,16 @@ std::string TestoNum(double valore, char sep);
 // the number; a blank inside it ends it ("9 14.78" reads 9).
 double LeggiNum(std::string& testo, char sep);
 
-// The text, rewritten as LeggiNum does, read as one number with nothing but blanks around
-// it; none for an empty text, a text that is not a number or holds more than one.
-std::optional<double> LeggiUnNumero(std::string& testo, char sep);
+// A number typed in a box, read and judged: one number with nothing but blanks around it,
+// its decimal separator a comma or a point whatever the locale (at most one of them).
+// None for an empty text, a text that is not a number, one that holds more than one, or a
+// number with a second separator. Every numeric box reads what was typed here.
+std::optional<double> LeggiUnNumero(std::string_view testo);
 
 // Key filter of the numeric boxes: returns the code when the key passes, 0 when swallowed.
 // Only printable characters are judged: a control code (Backspace, Delete, Enter, the
-// clipboard shortcuts) always passes. Mode 0 unsigned numbers, 1 signed numbers, 2 names;
-// any other mode filters nothing.
+// clipboard shortcuts) always passes. Mode 0 unsigned numbers (digits, point and comma),
+// 1 signed numbers (also the minus sign), 2 names; any other mode filters nothing.
 int FiltroTasti(int codice, int modo);
 
 // Selection a numeric box takes on focus: from the start, 100 characters.

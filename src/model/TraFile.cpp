@@ -75,9 +75,13 @@ std::string Cp1252ToUtf8(std::string_view bytes) {
     return out;
 }
 
-std::string Utf8ToCp1252(std::string_view s) {
-    std::string out;
-    out.reserve(s.size());
+namespace {
+
+// Walks a UTF-8 text character by character: fatto(c, testo) for each code point with its
+// bytes, fatto(nullopt, byte) for a malformed sequence (one byte skipped). Stops when
+// fatto returns false.
+template <class F>
+void PerCarattere(std::string_view s, F fatto) {
     std::size_t i = 0;
     while (i < s.size()) {
         const auto b = static_cast<unsigned char>(s[i]);
@@ -89,15 +93,38 @@ std::string Utf8ToCp1252(std::string_view s) {
             ok = (t & 0xC0) == 0x80;
             c = (c << 6) | (t & 0x3F);
         }
-        if (!ok) {
-            out += '?';
-            ++i;
-            continue;
-        }
-        out += toCp1252(c);
-        i += static_cast<std::size_t>(extra) + 1;
+        const std::size_t n = ok ? static_cast<std::size_t>(extra) + 1 : 1;
+        if (!fatto(ok ? std::optional<char32_t>(c) : std::nullopt, s.substr(i, n))) return;
+        i += n;
     }
+}
+
+bool Utf8Valido(std::string_view s) {
+    bool valido = true;
+    PerCarattere(s, [&](std::optional<char32_t> c, std::string_view) { return valido = c.has_value(); });
+    return valido;
+}
+
+}  // namespace
+
+std::string Utf8ToCp1252(std::string_view s) {
+    std::string out;
+    out.reserve(s.size());
+    PerCarattere(s, [&](std::optional<char32_t> c, std::string_view) {
+        out += c ? toCp1252(*c) : '?';
+        return true;
+    });
     return out;
+}
+
+std::optional<std::string> CarattereFuoriCp1252(std::string_view s) {
+    std::optional<std::string> fuori;
+    PerCarattere(s, [&](std::optional<char32_t> c, std::string_view testo) {
+        // '?' stands for itself; any other character that becomes '?' is lost.
+        if (!c || (*c != U'?' && toCp1252(*c) == '?')) fuori = c ? std::string(testo) : std::string("?");
+        return !fuori;
+    });
+    return fuori;
 }
 
 std::string TestoNumero(double v) {
@@ -172,13 +199,22 @@ void TraWriter::Int(int v) {
 void TraWriter::Bool(bool v) { line(v ? "#TRUE#" : "#FALSE#"); }
 
 void TraWriter::Testo(const std::string& utf8) {
+    if (CarattereFuoriCp1252(utf8)) valido_ = false;
     line("\"" + Utf8ToCp1252(senzaACapo(utf8)) + "\"");
 }
 
-void TraWriter::Riga(const std::string& utf8) { line(Utf8ToCp1252(senzaACapo(utf8))); }
+void TraWriter::Riga(const std::string& utf8) {
+    if (CarattereFuoriCp1252(utf8)) valido_ = false;
+    line(Utf8ToCp1252(senzaACapo(utf8)));
+}
 
 TraReader::TraReader(std::string bytes) : data_(std::move(bytes)) {
     std::string_view d(data_);
+    constexpr std::string_view bom = "\xEF\xBB\xBF";
+    if (d.substr(0, bom.size()) == bom) {
+        d.remove_prefix(bom.size());
+        utf8_ = true;
+    }
     while (!d.empty()) {
         const std::size_t nl = d.find('\n');
         std::string_view l = d.substr(0, nl);
@@ -215,68 +251,121 @@ bool TraReader::Bool(bool& v) {
     return true;
 }
 
+std::string TraReader::testo(std::string_view riga) const {
+    return utf8_ && Utf8Valido(riga) ? std::string(riga) : Cp1252ToUtf8(riga);
+}
+
 bool TraReader::Testo(std::string& utf8) {
     const auto l = next();
     if (!l) return false;
     const auto t = trim(*l);
     if (t.size() < 2 || t.front() != '"' || t.back() != '"') return false;
-    utf8 = Cp1252ToUtf8(t.substr(1, t.size() - 2));
+    utf8 = testo(t.substr(1, t.size() - 2));
     return true;
 }
 
 bool TraReader::Riga(std::string& utf8) {
     const auto l = next();
     if (!l) return false;
-    utf8 = Cp1252ToUtf8(*l);
+    utf8 = testo(*l);
     return true;
 }
 
-bool TraReader::AllaFine() const {
+bool TraReader::AllaFine() const { return !RigaOltre(); }
+
+std::string TraReader::UltimaRiga() const { return pos_ == 0 ? std::string() : testo(trim(lines_[pos_ - 1])); }
+
+std::optional<std::pair<int, std::string>> TraReader::RigaOltre() const {
     for (std::size_t i = pos_; i < lines_.size(); ++i)
-        if (!trim(lines_[i]).empty()) return false;
-    return true;
+        if (!trim(lines_[i]).empty()) return std::pair{static_cast<int>(i) + 1, testo(trim(lines_[i]))};
+    return std::nullopt;
+}
+
+std::string NomeCampo::testo() const {
+    std::string t = base;
+    if (i >= 0) t += "(" + std::to_string(i) + (j >= 0 ? "," + std::to_string(j) : std::string()) + ")";
+    return t;
+}
+
+std::string TestoRifiuto(const Rifiuto& r) {
+    std::string t = r.record + ", riga " + std::to_string(r.riga);
+    if (r.fineFile)
+        return t + (r.campo.empty() ? "" : ", " + r.campo) + ": " +
+               (r.motivo.empty() ? std::string("il file finisce prima del dato") : r.motivo);
+    if (!r.campo.empty()) t += ", " + r.campo;
+    t += " = " + (r.valore.empty() ? std::string("(riga vuota)") : r.valore);
+    if (!r.motivo.empty()) t += ": " + r.motivo;
+    return t;
+}
+
+void TraCampi::rifiuta(std::string motivo, bool fineFile) {
+    ok_ = false;
+    Rifiuto r;
+    r.record = record_;
+    r.riga = r_->RigheLette() + (fineFile ? 1 : 0);
+    r.campo = campo_.testo();
+    r.valore = fineFile ? std::string() : r_->UltimaRiga();
+    r.motivo = std::move(motivo);
+    r.fineFile = fineFile;
+    rifiuto_ = std::move(r);
 }
 
 template <class T, class W, class R, class A>
-bool TraCampi::campo(T& v, W scrivi, R leggi, A ammesso) {
+bool TraCampi::campo(const NomeCampo& nome, T& v, W scrivi, R leggi, A motivo) {
     if (!ok_) return false;
     if (w_) {
         (w_->*scrivi)(v);
         return true;
     }
+    campo_ = nome;
+    const int prima = r_->RigheLette();
     T letto = v;
-    ok_ = (r_->*leggi)(letto) && ammesso(letto);
-    if (ok_) v = letto;
-    return ok_;
+    if (!(r_->*leggi)(letto)) {
+        const bool fine = r_->RigheLette() == prima;
+        rifiuta(fine ? std::string() : "valore non leggibile", fine);
+        return false;
+    }
+    if (std::string m = motivo(letto); !m.empty()) {
+        rifiuta(std::move(m), false);
+        return false;
+    }
+    v = letto;
+    return true;
 }
 
 namespace {
 
-constexpr auto kSempre = [](const auto&) { return true; };
-
-bool Ammesso(double v, Segno segno) {
-    const double a = std::fabs(v);
-    if (!std::isfinite(v) || a > kModuloMassimo || (a != 0 && a < kModuloMinimo)) return false;
-    switch (segno) {
-        case Segno::NonNegativo: return v >= 0;
-        case Segno::Positivo: return v > 0;
-        case Segno::Qualsiasi: break;
-    }
-    return true;
-}
+constexpr auto kSempre = [](const auto&) { return std::string(); };
 
 }  // namespace
 
-bool TraCampi::operator()(double& v, Segno segno) {
-    return campo(v, &TraWriter::Double, &TraReader::Double, [segno](double x) { return Ammesso(x, segno); });
+bool TraCampi::operator()(const NomeCampo& nome, double& v, Segno segno) {
+    return campo(nome, v, &TraWriter::Double, &TraReader::Double, [segno](double x) { return MotivoValore(x, segno); });
 }
-bool TraCampi::operator()(int& v) { return campo(v, &TraWriter::Int, &TraReader::Int, kSempre); }
-bool TraCampi::operator()(int& v, int min, int max) {
-    return campo(v, &TraWriter::Int, &TraReader::Int, [min, max](int x) { return x >= min && x <= max; });
+bool TraCampi::operator()(const NomeCampo& nome, int& v) {
+    return campo(nome, v, &TraWriter::Int, &TraReader::Int, kSempre);
 }
-bool TraCampi::operator()(bool& v) { return campo(v, &TraWriter::Bool, &TraReader::Bool, kSempre); }
-bool TraCampi::testo(std::string& v) { return campo(v, &TraWriter::Testo, &TraReader::Testo, kSempre); }
-bool TraCampi::riga(std::string& v) { return campo(v, &TraWriter::Riga, &TraReader::Riga, kSempre); }
+bool TraCampi::operator()(const NomeCampo& nome, int& v, int min, int max) {
+    return campo(nome, v, &TraWriter::Int, &TraReader::Int, [min, max](int x) {
+        return x >= min && x <= max ? std::string()
+                                    : "valore fuori dai limiti " + std::to_string(min) + " - " + std::to_string(max);
+    });
+}
+bool TraCampi::operator()(const NomeCampo& nome, bool& v) {
+    return campo(nome, v, &TraWriter::Bool, &TraReader::Bool, kSempre);
+}
+bool TraCampi::testo(const NomeCampo& nome, std::string& v) {
+    return campo(nome, v, &TraWriter::Testo, &TraReader::Testo, kSempre);
+}
+bool TraCampi::riga(const NomeCampo& nome, std::string& v) {
+    return campo(nome, v, &TraWriter::Riga, &TraReader::Riga, kSempre);
+}
+
+bool TraCampi::regola(bool rispettata, const std::string& motivo) {
+    if (!ok_ || !r_) return ok_;
+    if (!rispettata) rifiuta(motivo, false);
+    return ok_;
+}
 
 std::optional<std::string> LeggiFile(const std::filesystem::path& p) {
     std::ifstream in(p, std::ios::binary);
@@ -287,8 +376,30 @@ std::optional<std::string> LeggiFile(const std::filesystem::path& p) {
     return ss.str();
 }
 
-std::string ScriviFileSicuro(const std::filesystem::path& p, const std::string& bytes) {
+namespace {
+
+// The file a path names: a symbolic link is followed, link after link, to its target
+// (which need not exist yet). A loop of links gives the path itself.
+std::filesystem::path FileReale(const std::filesystem::path& p) {
     namespace fs = std::filesystem;
+    constexpr int kMaxCollegamenti = 40;
+    fs::path reale = p;
+    std::error_code ec;
+    for (int i = 0; i < kMaxCollegamenti; ++i) {
+        if (!fs::is_symlink(fs::symlink_status(reale, ec))) return reale;
+        const fs::path destinazione = fs::read_symlink(reale, ec);
+        if (ec) return reale;
+        reale = destinazione.is_absolute() ? destinazione : reale.parent_path() / destinazione;
+    }
+    return p;
+}
+
+}  // namespace
+
+std::string ScriviFileSicuro(const std::filesystem::path& percorso, const std::string& bytes) {
+    namespace fs = std::filesystem;
+    // Through a link the file it points to is replaced; the link stays a link.
+    const fs::path p = FileReale(percorso);
     std::error_code ec;
     const auto st = fs::status(p, ec);
     if (fs::exists(st) && !fs::is_regular_file(st)) return "il percorso non indica un file";
@@ -312,17 +423,20 @@ std::string ScriviFileSicuro(const std::filesystem::path& p, const std::string& 
     const bool scritto = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size() && std::fflush(f) == 0;
     const int errScrittura = errno;
     const bool chiuso = std::fclose(f) == 0;
-    if (!scritto || !chiuso) {
-        fs::remove(tmp, ec);
-        return std::string("errore di scrittura: ") + std::strerror(scritto ? errno : errScrittura);
-    }
-    if (fs::exists(st)) fs::permissions(tmp, st.permissions(), ec);
-    fs::rename(tmp, p, ec);
-    if (ec) {
+    const int errChiusura = errno;
+    const auto scarta = [&tmp](std::string motivo) {
         std::error_code ignora;
         fs::remove(tmp, ignora);
-        return "impossibile sostituire il file: " + ec.message();
+        return motivo;
+    };
+    if (!scritto || !chiuso)
+        return scarta(std::string("errore di scrittura: ") + std::strerror(scritto ? errChiusura : errScrittura));
+    if (fs::exists(st)) {
+        fs::permissions(tmp, st.permissions(), ec);
+        if (ec) return scarta("impossibile dare al file i permessi del precedente: " + ec.message());
     }
+    fs::rename(tmp, p, ec);
+    if (ec) return scarta("impossibile sostituire il file: " + ec.message());
     return {};
 }
 

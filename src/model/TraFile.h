@@ -8,7 +8,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
+
+#include "model/Regole.h"
 
 namespace miradux {
 
@@ -26,6 +29,9 @@ std::string Cp1252ToUtf8(std::string_view bytes);
 // UTF-8 to Windows-1252; a character the code page lacks, or a malformed sequence,
 // becomes "?".
 std::string Utf8ToCp1252(std::string_view utf8);
+// The first character of a UTF-8 text that Windows-1252 cannot hold (as UTF-8 text; "?"
+// for a malformed sequence); none when the whole text can be written.
+std::optional<std::string> CarattereFuoriCp1252(std::string_view utf8);
 
 // Number text that reads back to exactly the same double, "." as separator,
 // plain digits in the usual range and a decimal exponent ("E") outside it.
@@ -42,7 +48,8 @@ public:
 
     const std::string& bytes() const { return out_; }
     // False once a value could not be written so that it reads back (a value that
-    // is not a finite number, an integer outside 16 bits).
+    // is not a finite number, an integer outside 16 bits, a text with a character that
+    // the file's code page cannot hold).
     bool valido() const { return valido_; }
 
 private:
@@ -53,7 +60,8 @@ private:
 
 // Reads a file value by value. Every read returns false instead of throwing; a line
 // that does not hold a value of the asked type is consumed all the same, as the
-// original files were read, so that the next reader starts after it.
+// original files were read, so that the next reader starts after it. A UTF-8 byte-order
+// mark at the start is skipped, and the texts of such a file are taken as UTF-8.
 class TraReader {
 public:
     explicit TraReader(std::string bytes);
@@ -66,57 +74,91 @@ public:
 
     // True when nothing but empty lines is left.
     bool AllaFine() const;
+    // Number of the lines read so far: the last line read, counted from 1.
+    int RigheLette() const { return static_cast<int>(pos_); }
+    // That line as text (UTF-8), blanks around it removed; "" before the first read.
+    std::string UltimaRiga() const;
+    // The first line after the last read that is not empty, and its number; none when
+    // only empty lines are left.
+    std::optional<std::pair<int, std::string>> RigaOltre() const;
 
 private:
     std::optional<std::string_view> next();
+    std::string testo(std::string_view riga) const;
     template <class T, class Parser>
     bool valore(T& v, Parser leggi);
     std::string data_;
     std::vector<std::string_view> lines_;
     std::size_t pos_ = 0;
+    bool utf8_ = false;  // the file began with a UTF-8 byte-order mark
 };
 
-// Magnitudes that no beam has in the records' units (m, kN, kN/m²): a number above
-// the first or non-zero below the second is taken for a damaged value.
-inline constexpr double kModuloMassimo = 1e10;
-inline constexpr double kModuloMinimo = 1e-30;
+// Why a file was refused: the record, the line (from 1), the value's name, the line as it
+// stands and what is wrong with it.
+struct Rifiuto {
+    std::string record;  // "dati della sezione", ...
+    int riga = 0;
+    std::string campo;
+    std::string valore;
+    std::string motivo;
+    bool fineFile = false;  // the file ended where the value was expected
+    bool operator==(const Rifiuto&) const = default;
+};
 
-// What a record allows for a number besides a plausible magnitude.
-enum class Segno {
-    Qualsiasi,
-    NonNegativo,  // sizes and strengths that a project may leave at 0
-    Positivo,     // factors, moduli and strengths that the checks divide by
+// "dati della sezione, riga 57, BfRinf(0) = -0.25: valore negativo"; a file that ended
+// early: "dati dei materiali, riga 110, Kcr: il file finisce prima del dato" (or the
+// reason given).
+std::string TestoRifiuto(const Rifiuto& r);
+
+// The name of a value in its record, with the indexes of a table cell or of a position:
+// "Tr(2,3)", "BfRinf(0)". Composed only when the value is refused.
+struct NomeCampo {
+    NomeCampo(const char* b) : base(b) {}  // NOLINT: names are written as plain texts
+    NomeCampo(const char* b, int i) : base(b), i(i) {}
+    NomeCampo(const char* b, int i, int j) : base(b), i(i), j(j) {}
+    std::string testo() const;
+    const char* base;
+    int i = -1;
+    int j = -1;
 };
 
 // One pass over a record's values, in writing or in reading: each record lists its
-// fields once and the same list serves both directions. In reading, the first value
-// that cannot be read, or that the record does not allow, stops the pass: that value
-// is not stored, and every later call does nothing and returns false. The record is
-// sound when the pass ends with ok().
+// fields once, by name, and the same list serves both directions. In reading, the first
+// value that cannot be read, or that the record does not allow, stops the pass: that
+// value is not stored, every later call does nothing and returns false, and rifiuto()
+// says why. The record is sound when the pass ends with ok().
 class TraCampi {
 public:
     explicit TraCampi(TraWriter& w) : w_(&w) {}
-    explicit TraCampi(TraReader& r) : r_(&r) {}
+    // record: the record's name in the messages.
+    TraCampi(TraReader& r, std::string record) : r_(&r), record_(std::move(record)) {}
 
     bool lettura() const { return r_ != nullptr; }
     bool ok() const { return ok_; }
+    const std::optional<Rifiuto>& rifiuto() const { return rifiuto_; }
 
-    // A number of any sign; in reading its magnitude must be plausible.
-    bool operator()(double& v) { return (*this)(v, Segno::Qualsiasi); }
-    bool operator()(double& v, Segno segno);
-    bool operator()(int& v);
-    // A count or an index that must lie within min..max.
-    bool operator()(int& v, int min, int max);
-    bool operator()(bool& v);
-    bool testo(std::string& v);  // quoted text
-    bool riga(std::string& v);   // raw line
+    // A number; in reading its magnitude must be plausible and its sign as the value allows.
+    bool operator()(const NomeCampo& nome, double& v, Segno segno = Segno::Qualsiasi);
+    bool operator()(const NomeCampo& nome, int& v);
+    // A count, an index or a list entry that must lie within min..max.
+    bool operator()(const NomeCampo& nome, int& v, int min, int max);
+    bool operator()(const NomeCampo& nome, bool& v);
+    bool testo(const NomeCampo& nome, std::string& v);  // quoted text
+    bool riga(const NomeCampo& nome, std::string& v);   // raw line
+    // A rule over values already read: in reading, when it does not hold, the value read
+    // last is refused with `motivo`. Writing judges nothing.
+    bool regola(bool rispettata, const std::string& motivo);
 
 private:
     template <class T, class W, class R, class A>
-    bool campo(T& v, W scrivi, R leggi, A ammesso);
+    bool campo(const NomeCampo& nome, T& v, W scrivi, R leggi, A motivo);
+    void rifiuta(std::string motivo, bool fineFile);
     TraWriter* w_ = nullptr;
     TraReader* r_ = nullptr;
+    std::string record_;
+    NomeCampo campo_{""};  // name of the value read last
     bool ok_ = true;
+    std::optional<Rifiuto> rifiuto_;
 };
 
 // Parses one number in any decimal or exponent form (".02", "0.02", "2E-02",
@@ -127,9 +169,10 @@ std::optional<int> LeggiInt16(std::string_view s);
 // Whole-file helpers. LeggiFile gives nothing when the file cannot be read.
 std::optional<std::string> LeggiFile(const std::filesystem::path& p);
 
-// Writes through a temporary file in the same folder renamed over the target, so
-// that a failed write leaves the old file whole. Returns "" on success, otherwise
-// the reason in Italian.
+// Writes through a temporary file renamed over the target, so that a failed write leaves
+// the old file whole and no temporary file behind. A symbolic link is followed: the file
+// it points to is written and the link stays. The new file keeps the permissions of the
+// one it replaces. Returns "" on success, otherwise the reason in Italian.
 std::string ScriviFileSicuro(const std::filesystem::path& p, const std::string& bytes);
 
 }  // namespace miradux

@@ -80,7 +80,9 @@ bool ProvaPassata(Progetto& P, const ProvaMomento& p, EsitoCalcolo& e) {
 void SegnalaNonConvergenti(Progetto& P, const EsitoCalcolo& e) {
     if (!e.verifiche) return;
     for (EsitoRicerca motivo : {EsitoRicerca::NonConvergente, EsitoRicerca::AncoraggioNullo,
-                                EsitoRicerca::RinforzoBloccato, EsitoRicerca::TesoSenzaArmatura}) {
+                                EsitoRicerca::RinforzoBloccato, EsitoRicerca::TesoSenzaArmatura,
+                                EsitoRicerca::RinforzoPrimaDelSegno,
+                                EsitoRicerca::RotturaPrimaDelSegno}) {
         std::string righe;
         for (int c = 1; c <= 2; ++c)
             for (bool positivo : {true, false}) {
@@ -115,7 +117,7 @@ void FlessioneETensioni(Progetto& P, EsitoCalcolo& e) {
     slu.CopiaFase1(S, Mat, sle, P.Pfin);
     std::array<Resistenza, 2> nonRinforzata;
     for (int i = 0; i < 2; ++i)
-        nonRinforzata[i] = slu.Resistente(i == 0, S, Mat, P.Pfin, avvisi.sink);
+        nonRinforzata[i] = slu.Resistente(i == 0, S, Mat, avvisi.sink);
     Limite(nonRinforzata[0], e.Mrpos);
     Limite(nonRinforzata[1], e.Mrneg);
 
@@ -140,7 +142,7 @@ void FlessioneETensioni(Progetto& P, EsitoCalcolo& e) {
     // run first meets it; the copied phase 1 stays until the run ends.
     std::array<std::optional<Resistenza>, 2> rinforzata;
     auto Rinforzata = [&](int i) -> const Resistenza& {
-        if (!rinforzata[i]) rinforzata[i] = slu.Resistente(i == 0, S, Mat, P.Pfin, avvisi.sink);
+        if (!rinforzata[i]) rinforzata[i] = slu.Resistente(i == 0, S, Mat, avvisi.sink);
         return *rinforzata[i];
     };
     // A side without fibre, or a search that wrote nothing, keeps the unstrengthened limit.
@@ -202,11 +204,16 @@ EsitoCalcolo Calcolo(Progetto& P) {
         FlessioneETensioni(P, e);
     }
 
-    // The shear chapter prints the results of a shear check on the current angle: a run
-    // that leaves the angle outside its limits computes none and offers no chapter.
+    // A stored angle outside its limits computes no shear check: the run says why, and the
+    // shear chapter says that the check was not made.
     e.taglio = TAGLIO::CotTetaNeiLimiti(T.teta);
-    if (e.taglio) T.Calcolo(S, Mat, P.Msd, P.Pfin);
-    P.setCalcEseguito(3, e.taglio);
+    if (e.taglio)
+        T.Calcolo(S, Mat, P.Msd, P.Pfin);
+    else
+        Mostra(P, TitoloAttenzione,
+               std::string(TestoTaglioNonEseguito) + CR + TAGLIO::MotivoTetaFuoriLimiti(T.teta, P.Separatore),
+               MsgIcon::Warning);
+    P.setCalcEseguito(3, true);
 
     // Interface rows only for combinations whose stresses this run computed: a flag left
     // true by a moment test that stopped earlier would fill a row from no stresses.
@@ -239,6 +246,11 @@ RigaTau CalcolaTau(Progetto& P, int k) {
         tau = r.tau;
         (fre ? Mat.fbdFre : Mat.FbdRa) = r.fbd;
     }
+    if (r.esito == EsitoTau::SenzaSpessore && P.Messaggi)
+        P.Messaggi->mostra("Attenzione!",
+                           std::string(TestoTauNonEseguita) + CR +
+                               MotivoSenzaSpessore(P.Sezione(), fre ? P.Mfre : P.Mra, fre ? P.Vfre : P.Vra),
+                           MsgIcon::Warning);
     if (r.esito == EsitoTau::FessurataDegenere && P.Messaggi)
         P.Messaggi->mostra("Attenzione!",
                            std::string("Tensioni tangenziali di interfaccia non calcolate per la combinazione ") +

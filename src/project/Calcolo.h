@@ -34,8 +34,8 @@ struct EsitoCalcolo {
     // leave a law's range has its flag false and no values); the bending and
     // service-stress chapters are available.
     bool tensioni = false;
-    // 1 <= cot(teta) <= 2.5: the shear check ran, its grid is to be filled and the shear
-    // chapter is available.
+    // 1 <= cot(teta) <= 2.5: the shear check ran and its grid is to be filled. The shear
+    // chapter is available after every run: without the check it says why.
     bool taglio = false;
     // Interface rows: [0] frequent, [1] rare; computed only for a combination whose
     // service stresses this run computed.
@@ -54,8 +54,8 @@ EsitoCalcolo Calcolo(Progetto& P);
 // Combination k of the project (0 frequent, 1 rare): computes its row from the project's
 // moment, shear and service state, stores tau in TaubFre/TaubRa of VerSLE, fbd in
 // fbdFre/FbdRa of the materials and the row flag in OkTau(k). A row that cannot be
-// computed leaves the stress at 0 and the flag false; a degenerate cracked section also
-// tells the project's sink why.
+// computed leaves the stress at 0 and the flag false; a missing adhesive or concrete
+// thickness and a degenerate cracked section also tell the project's sink why.
 RigaTau CalcolaTau(Progetto& P, int k);
 
 // Message of a service moment outside the resisting moments: the sentence of the moment,

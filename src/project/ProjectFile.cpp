@@ -1,15 +1,16 @@
 #include "project/ProjectFile.h"
 
-#include <algorithm>
-#include <array>
 #include <optional>
 #include <string_view>
+#include <system_error>
+#include <utility>
 
 #include "checks/Delaminazione.h"
 #include "checks/TAGLIO.h"
 #include "checks/TAGLIORecord.h"
 #include "materials/MATERIALI.h"
 #include "materials/MATERIALIRecord.h"
+#include "model/Archivio.h"
 #include "model/SezCAP.h"
 #include "model/SezCAPRecord.h"
 #include "model/TraFile.h"
@@ -74,7 +75,10 @@ void ValoriNuovoProgetto(MATERIALI& m) {
     m.epsu = 500;
     m.epsuR = 500;
     m.classeC = 2;
-    m.classeA = 0;
+    // The steel-type row that matches fyk 315 N/mm² (FeB 32k), and the flat plateau k of
+    // the elastic-perfectly plastic law: the materials dialog shows these as they are.
+    m.classeA = 3;
+    m.k = 1;
     m.Kcr = 3.0;
     m.Kc = 1.0;
     m.eruF = m.eruL * m.na / m.Yr;
@@ -142,26 +146,6 @@ std::optional<std::string> TitoloDi(const std::string& percorso) {
     return nome.substr(0, fine);
 }
 
-// The project-level values; in reading, true when they were sound.
-bool RecordDatiGen(Progetto& p, TraCampi& c) {
-    for (double* v : {&p.Mi, &p.Mqp, &p.Mfre, &p.Mra, &p.Vfre, &p.Vra, &p.Xa, &p.Msd, &p.Vsd}) c(*v);
-    c(p.OpzTaglio);
-    c(p.Opz2);
-    for (int i = 1; i <= kFlagConservati; ++i) {
-        bool a = p.FlagA(i), b = p.FlagB(i);
-        if (c(a)) p.setFlagA(i, a);
-        if (c(b)) p.setFlagB(i, b);
-    }
-    std::string tipo = p.TipoSistema;
-    if (c.riga(tipo) && c.lettura()) p.TipoSistema = PrimoCarattere(tipo);
-    c(p.SezInterm);
-    c(p.PrecTrefoli);
-    c(p.SigTrf);
-    return c.ok();
-}
-
-void ImpostaCaption(Progetto& p) { p.Caption = p.NomePrg + p.Versione + "\\" + p.NomeFile; }
-
 // Heading line: a trailing release marker is removed and remembered.
 void LeggiIntestazione(Progetto& p, std::string riga) {
     const std::string_view marca = kMarcaRelease;
@@ -170,6 +154,51 @@ void LeggiIntestazione(Progetto& p, std::string riga) {
     p.VecchiaRelease = conMarca ? 0 : -1;
     p.Intestazione = riga;
 }
+
+// The project-level values; in reading, true when they were sound.
+bool RecordDatiGen(Progetto& p, TraCampi& c) {
+    for (auto [v, nome] : {std::pair{&p.Mi, "Mi"}, {&p.Mqp, "Mqp"}, {&p.Mfre, "Mfre"}, {&p.Mra, "Mra"},
+                           {&p.Vfre, "Vfre"}, {&p.Vra, "Vra"}, {&p.Xa, "Xa"}, {&p.Msd, "Msd"}, {&p.Vsd, "Vsd"}})
+        c(nome, *v);
+    c("OpzTaglio", p.OpzTaglio);
+    c("Opz2", p.Opz2);
+    for (int i = 1; i <= kFlagConservati; ++i) {
+        bool a = p.FlagA(i), b = p.FlagB(i);
+        if (c({"FlagA", i}, a)) p.setFlagA(i, a);
+        if (c({"FlagB", i}, b)) p.setFlagB(i, b);
+    }
+    std::string tipo = p.TipoSistema;
+    if (c.riga("TipoSistema", tipo) && c.lettura()) p.TipoSistema = PrimoCarattere(tipo);
+    c("SezInterm", p.SezInterm);
+    c("PrecTrefoli", p.PrecTrefoli);
+    c("SigTrf", p.SigTrf, Segno::NonNegativo);
+    return c.ok();
+}
+
+// The heading and the version line, then the four records, and nothing after them: what
+// refused the file, or none. The version line may end with blanks.
+std::optional<Rifiuto> LeggiProgetto(Progetto& p, std::string contenuto, int NProd) {
+    TraReader r(std::move(contenuto));
+    std::string intestazione;
+    if (!r.Riga(intestazione)) return Rifiuto{"intestazione", 1, {}, {}, "il file è vuoto", true};
+    if (!r.Riga(p.VersioneFile)) return Rifiuto{"versione", 2, {}, {}, {}, true};
+    const auto fine = p.VersioneFile.find_last_not_of(" \t");
+    p.VersioneFile.erase(fine == std::string::npos ? 0 : fine + 1);
+    LeggiIntestazione(p, intestazione);
+
+    Rifiuto perche;
+    TraCampi c(r, kRecordDatiGen);
+    const bool sano = ReadSez(p.Sezione(), r, p.VersioneFile, NProd, &perche) &&
+                      ReadMat(p.Materiali(), r, p.VersioneFile, &perche) &&
+                      ReadTagl(p.VerTaglio(), r, p.VersioneFile, p.VecchiaRelease, NProd, &perche) &&
+                      RecordDatiGen(p, c);
+    if (!sano) return c.rifiuto() ? *c.rifiuto() : perche;
+    if (const auto oltre = r.RigaOltre())
+        return Rifiuto{"fine dei dati", oltre->first, {}, oltre->second, "dati oltre l'ultimo valore", false};
+    return std::nullopt;
+}
+
+void ImpostaCaption(Progetto& p) { p.Caption = p.NomePrg + p.Versione + "\\" + p.NomeFile; }
 
 // Values derived from the data that the file does not carry: geometric properties,
 // prestressing force and moment, law tables and limits, the shear copy of the fibre
@@ -201,6 +230,12 @@ void AvvisiDopoCaricamento(Progetto& p) {
 
 EsitoFile Rifiutato(const char* titolo, const std::string& testo) {
     return EsitoFile{false, Messaggio{titolo, testo, MsgIcon::Critical}};
+}
+
+// The value of a refused save, as the user looks for it: its name, what it holds, the
+// record and why.
+std::string ValoreRifiutato(const Rifiuto& r) {
+    return "il dato " + r.campo + " = " + r.valore + " (" + r.record + ") non è ammesso: " + r.motivo;
 }
 
 }  // namespace
@@ -266,31 +301,23 @@ int ControllaSalvataggio(const Progetto& p, MessageSink& sink) {
 }
 
 EsitoFile CaricaFile(Progetto& p, const std::string& percorso) {
-    const auto fallito = [&p] {
+    const auto fallito = [&p](const std::string& dettaglio) {
         p.NomeFile.clear();
         p.TitoloFile.clear();
         AzzeraDati(p);
         Init(p);
-        return Rifiutato(kTitoloCaricaKO, kTestoCaricaKO);
+        return Rifiutato(kTitoloCaricaKO, std::string(kTestoCaricaKO) + (dettaglio.empty() ? "" : "\r" + dettaglio));
     };
 
     const auto titolo = TitoloDi(percorso);
-    if (!titolo) return fallito();
+    if (!titolo) return fallito("nome del file troppo corto");
     AzzeraDati(p);
     Init(p);
 
     auto contenuto = LeggiFile(percorso);
-    if (!contenuto) return fallito();
-    TraReader r(std::move(*contenuto));
-    std::string intestazione;
-    if (!r.Riga(intestazione) || !r.Riga(p.VersioneFile)) return fallito();
-    LeggiIntestazione(p, intestazione);
-
-    const int NProd = p.Archivio.NProd;
-    TraCampi c(r);
-    const bool sano = ReadSez(p.Sezione(), r, p.VersioneFile, NProd) && ReadMat(p.Materiali(), r, p.VersioneFile) &&
-                      ReadTagl(p.VerTaglio(), r, p.VersioneFile, p.VecchiaRelease, NProd) && RecordDatiGen(p, c);
-    if (!sano || !r.AllaFine()) return fallito();
+    if (!contenuto) return fallito("impossibile leggere il file " + percorso);
+    if (const auto perche = LeggiProgetto(p, std::move(*contenuto), p.Archivio.NProd))
+        return fallito(TestoRifiuto(*perche));
 
     p.NomeFile = percorso;
     p.TitoloFile = *titolo;
@@ -311,15 +338,21 @@ EsitoFile SalvaFile(Progetto& p, const std::string& percorso) {
     TraCampi c(w);
     RecordDatiGen(p, c);
 
+    // What the loader would refuse is never written: the file is read back by its rules
+    // first, and a value they refuse is named.
     std::string errore;
-    if (!w.valido())
-        errore = "un valore del progetto non è un numero valido";
+    if (const auto fuori = CarattereFuoriCp1252(p.Intestazione))
+        errore = "il carattere \"" + *fuori + "\" dell'intestazione non può essere scritto nel file";
+    else if (!w.valido())
+        errore = "un valore del progetto non può essere scritto nel file";
+    else if (Progetto prova; const auto perche = LeggiProgetto(prova, w.bytes(), p.Archivio.NProd))
+        errore = ValoreRifiutato(*perche) + ".\rCorreggere il dato e salvare di nuovo; il file precedente non è stato modificato";
     else if (percorso.empty())
         errore = "nessun nome di file";
     else
         errore = ScriviFileSicuro(percorso, w.bytes());
     if (!errore.empty())
-        return Rifiutato(kTitoloSalvaKO, "Il file \"" + percorso + "\" non è stato salvato:\n" + errore + ".");
+        return Rifiutato(kTitoloSalvaKO, "Il file \"" + percorso + "\" non è stato salvato:\r" + errore + ".");
 
     p.NomeFile = percorso;
     p.TitoloFile = TitoloDi(percorso).value_or("");
@@ -328,28 +361,20 @@ EsitoFile SalvaFile(Progetto& p, const std::string& percorso) {
     return EsitoFile{true, {}};
 }
 
-bool CaricaArchivio(Progetto& p, const std::filesystem::path& cartella) {
-    Archivio& a = p.Archivio;
-    a.Svuota();
-    auto contenuto = LeggiFile(cartella / kNomeArchivio);
-    if (!contenuto) return false;
-    TraReader r(std::move(*contenuto));
-    int n = 0;
-    r.Int(n);
-    n = std::clamp(n, 0, Archivio::MaxProdotti);
-    // A product counts when the file holds its four lines; each line on its own: a bad
-    // or empty line leaves its cell empty.
-    int letti = 0;
-    for (int i = 1; i <= n; ++i) {
-        std::array<std::string, Archivio::Colonne> righe;
-        if (!std::all_of(righe.begin(), righe.end(), [&r](std::string& l) { return r.Riga(l); })) break;
-        if (!righe[0].empty()) a.set(i, 1, righe[0]);
-        for (int col = 2; col <= Archivio::Colonne; ++col)
-            if (const auto v = LeggiDouble(righe[static_cast<std::size_t>(col - 1)])) a.set(i, col, *v);
-        letti = i;
-    }
-    a.NProd = letti;
-    return true;
+EsitoFile CaricaArchivio(Progetto& p, const std::filesystem::path& cartella) {
+    const std::filesystem::path file = cartella / kNomeArchivio;
+    const auto avviso = [&file](const char* testo, const std::string& perche) {
+        const std::string t = testo + std::string(":\r") + file.string() + (perche.empty() ? "" : "\r" + perche);
+        return EsitoFile{false, Messaggio{kTitoloArchivioKO, t, MsgIcon::Warning}};
+    };
+    p.Archivio.Svuota();
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) return avviso(kTestoArchivioMancante, {});
+    auto contenuto = LeggiFile(file);
+    if (!contenuto) return avviso(kTestoArchivioIlleggibile, "impossibile leggere il file");
+    if (const std::string errore = LeggiArchivio(std::move(*contenuto), p.Archivio); !errore.empty())
+        return avviso(kTestoArchivioIlleggibile, errore);
+    return EsitoFile{true, {}};
 }
 
 }  // namespace miradux

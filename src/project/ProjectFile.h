@@ -24,6 +24,12 @@ inline constexpr const char* kNomeArchivio = "ArchivioMiradux.dat";
 inline constexpr const char* kTitoloCaricaKO = "Impossibile caricare il file!";
 inline constexpr const char* kTestoCaricaKO = "File non compatibile";
 inline constexpr const char* kTitoloSalvaKO = "Impossibile salvare il file!";
+inline constexpr const char* kRecordDatiGen = "dati generali";
+
+// Start-up of edition "C" without a readable product archive.
+inline constexpr const char* kTitoloArchivioKO = "Attenzione!";
+inline constexpr const char* kTestoArchivioMancante = "Archivio prodotti non trovato";
+inline constexpr const char* kTestoArchivioIlleggibile = "Archivio prodotti non leggibile";
 
 // Warnings after a load, for what the file does not carry.
 inline constexpr const char* kTitoloAvviso = "Attenzione!";
@@ -63,21 +69,25 @@ int ControllaSalvataggio(const Progetto& p, MessageSink& sink);
 // the caption and DatiSalvati follow the file, the derived values are recomputed (the
 // debonding values too) and the project's sink warns about what the file cannot carry:
 // the knowledge levels of a project with mean values, a final prestressing force.
-// A file whose records are not sound (unreadable values, counts outside their tables,
-// product numbers outside the product table, factors, moduli or strengths not above 0,
-// numbers of implausible magnitude) or that does not end after the last value gives
-// "File non compatibile" and leaves a new project without path.
+// A file whose records are not sound (a value that cannot be read or that the dialogs
+// would not accept, a product the product table lacks; see the record readers) or that
+// does not end after the last value gives "File non compatibile", with the record, the
+// line and the value on a second line, and leaves a new project without path. A UTF-8
+// byte-order mark before the heading is passed over.
 EsitoFile CaricaFile(Progetto& p, const std::string& percorso);
 
-// Writes the project to `percorso` through a temporary file renamed over the old one.
-// On success NomeFile, TitoloFile, the caption and DatiSalvati follow; on failure the
-// old file, those values and the project in memory stay as they were.
+// Writes the project to `percorso` through a temporary file renamed over the old one
+// (through a link, over the file it points to). The project is first read back by the
+// loader's rules: a value they refuse, or a heading character the file cannot hold,
+// refuses the save with a message that names it. On success NomeFile, TitoloFile, the
+// caption and DatiSalvati follow; on failure the old file, those values and the project
+// in memory stay as they were.
 EsitoFile SalvaFile(Progetto& p, const std::string& percorso);
 
-// Edition "C": reads the product archive from `cartella`/ArchivioMiradux.dat into
-// p.Archivio. The table is emptied first; a missing file leaves it empty, a bad line
-// is passed over. NProd is the count of the file, at most 100 and at most the products
-// whose four lines the file holds. Gives false when the file could not be read.
-bool CaricaArchivio(Progetto& p, const std::filesystem::path& cartella);
+// Edition "C", at start-up: reads the product archive from `cartella`/ArchivioMiradux.dat
+// into p.Archivio, which is emptied first. A missing or empty file, or one that the
+// archive's rules refuse (LeggiArchivio), leaves the table empty and gives the warning to
+// show, with the file's path.
+EsitoFile CaricaArchivio(Progetto& p, const std::filesystem::path& cartella);
 
 }  // namespace miradux

@@ -5,6 +5,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <memory>
+
+#include "model/MessageSink.h"
+#include "model/TraFile.h"
 #include "project/Progetto.h"
 #include "report/CapitoliRelazione.h"
 #include "report/LavoroStampa.h"
@@ -37,6 +42,21 @@ QLineEdit* FinestraStampa::creaIntestazione(QWidget* riquadro) {
     TitEnter_->setObjectName("TitEnter");
     SelezionaEntrando(TitEnter_, CaratteriSelezione);
     connect(TitEnter_, &QLineEdit::editingFinished, this, [this] { P_.Intestazione = TitEnter_->text().toStdString(); });
+    // The heading is saved in the project file, whose code page does not hold every
+    // character: one it cannot hold is refused as it is typed (or pasted).
+    auto precedente = std::make_shared<QString>(TitEnter_->text());
+    connect(TitEnter_, &QLineEdit::textEdited, this, [this, precedente](const QString& testo) {
+        const auto fuori = CarattereFuoriCp1252(testo.toStdString());
+        if (!fuori) {
+            *precedente = testo;
+            return;
+        }
+        const int cursore = TitEnter_->cursorPosition() - 1;
+        TitEnter_->setText(*precedente);
+        TitEnter_->setCursorPosition(std::clamp(cursore, 0, static_cast<int>(precedente->size())));
+        sink_.mostra("Impossibile accettare il dato!",
+                     "Il carattere \"" + *fuori + "\" non può essere salvato nel file del progetto.", MsgIcon::Critical);
+    });
     auto* v = new QVBoxLayout(riquadro);
     v->addWidget(TitEnter_);
     return TitEnter_;

@@ -1,8 +1,6 @@
 #include "strengthening/ArchivioFile.h"
 
-#include <iterator>
 #include <optional>
-#include <string_view>
 #include <system_error>
 #include <variant>
 
@@ -14,8 +12,6 @@ namespace miradux {
 namespace {
 
 constexpr int ColonneNumeriche[] = {2, 3, 4};
-
-bool vuota(std::string_view l) { return l.find_first_not_of(" \t") == std::string_view::npos; }
 
 }  // namespace
 
@@ -52,17 +48,8 @@ bool ArchivioIncompleto(const std::filesystem::path& cartella) {
     if (!std::filesystem::exists(file, ec)) return false;
     std::optional<std::string> contenuto = LeggiFile(file);
     if (!contenuto) return true;
-    TraReader r(std::move(*contenuto));
-    int n = 0;
-    if (!r.Int(n) || n < 0 || n > Archivio::MaxProdotti) return true;
-    std::string riga;
-    for (int R = 1; R <= n; ++R) {
-        if (!r.Riga(riga)) return true;  // the name
-        // A cell never filled is an empty line; any other number line must hold a number.
-        for (std::size_t j = 0; j < std::size(ColonneNumeriche); ++j)
-            if (!r.Riga(riga) || (!vuota(riga) && !LeggiDouble(riga))) return true;
-    }
-    return !r.AllaFine();
+    Archivio letto;
+    return !LeggiArchivio(std::move(*contenuto), letto).empty();
 }
 
 }  // namespace miradux

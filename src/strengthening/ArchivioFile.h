@@ -22,9 +22,8 @@ std::string TestoArchivio(const Archivio& a);
 // on success, otherwise the reason in Italian.
 std::string ScriviArchivio(const Archivio& a, const std::filesystem::path& cartella);
 
-// Whether replacing the file may lose products: true when it exists and cannot be read
-// whole as an archive (unreadable, a count that is not 0 to 100, a number line that holds
-// no number, lines missing, or data past the last product).
+// Whether replacing the file may lose products: true when it exists and the archive's
+// reader refuses it (LeggiArchivio).
 bool ArchivioIncompleto(const std::filesystem::path& cartella);
 
 }  // namespace miradux

@@ -72,7 +72,7 @@ void ArchivioFrm::PosizionaControlli() {
     LivCor_->setMinimumWidth(50);
     g->addWidget(LivCor_, 0, 1, Qt::AlignLeft);
     for (int i = 1; i <= 4; ++i) {
-        auto* c = new CasellaNumerica(i == 1 ? 2 : 0, P_.Separatore, Frame1);
+        auto* c = new CasellaNumerica(i == 1 ? 2 : 0, Frame1);
         c->setObjectName(QString("Livello(%1)").arg(i));
         c->installEventFilter(this);
         g->addWidget(new QLabel(Campi[i].nome, Frame1), i, 0);
@@ -215,15 +215,7 @@ void ArchivioFrm::ListLiv_Click(int indice) {
     Livello_[0]->setFocus();
 }
 
-// A value typed and not yet left is stored first, as when a click on a button leaves the
-// field; a key shortcut leaves no field by itself.
-void ArchivioFrm::lasciaCampo() {
-    if (QWidget* f = focusWidget(); f && std::find(Livello_.begin(), Livello_.end(), f) != Livello_.end())
-        f->clearFocus();
-}
-
 void ArchivioFrm::Inserisci_Click() {
-    lasciaCampo();
     Archivio& A = P_.Archivio;
     if (A.NProd >= Archivio::MaxProdotti || riga_ > A.NProd) {
         QApplication::beep();
@@ -238,12 +230,20 @@ void ArchivioFrm::Inserisci_Click() {
 }
 
 void ArchivioFrm::Elimina_Click() {
-    lasciaCampo();
     Archivio& A = P_.Archivio;
     if (riga_ > A.NProd) {
         QApplication::beep();
         return;
     }
+    // Projects store the product's number: the ones after it move up and take it.
+    std::string domanda =
+        "Eliminare il prodotto n. " + std::to_string(riga_) + " \"" + A.Testo(riga_, 1, P_.Separatore) + "\"?";
+    if (riga_ < A.NProd)
+        domanda += "\rI prodotti successivi prendono il numero precedente: i progetti che usano i prodotti successivi "
+                   "ne useranno un altro.";
+    QtMessageSink conferma(this);
+    MessageSink& m = P_.Messaggi ? *P_.Messaggi : conferma;
+    if (!m.chiedi("Attenzione", domanda)) return;
     if (A.NProd == 1) {
         for (int c = 1; c <= Archivio::Colonne; ++c) A.set(1, c, 0.0);
         A.NProd = 0;
@@ -263,7 +263,6 @@ void ArchivioFrm::Elimina_Click() {
 void ArchivioFrm::reject() { Annulla_Click(); }
 
 void ArchivioFrm::Annulla_Click() {
-    lasciaCampo();
     QtMessageSink domanda(this);
     MessageSink& m = P_.Messaggi ? *P_.Messaggi : domanda;
     if (!m.chiedi("Attenzione", "Tutte le modifiche saranno annullate!Vuoi procedere?", MsgIcon::NoIcon)) return;
@@ -273,9 +272,19 @@ void ArchivioFrm::Annulla_Click() {
 }
 
 void ArchivioFrm::Esci_Click() {
-    lasciaCampo();
     QtMessageSink domanda(this);
     MessageSink& m = P_.Messaggi ? *P_.Messaggi : domanda;
+    // The file holds only what its reader takes back: a product the rules refuse keeps the
+    // editor open on it.
+    for (int R = 1; R <= P_.Archivio.NProd; ++R) {
+        const std::string difetto = DifettoProdotto(P_.Archivio, R);
+        if (difetto.empty()) continue;
+        m.mostra("Impossibile accettare il dato!", difetto + "\rCorreggere il prodotto o eliminarlo.", MsgIcon::Critical);
+        riga_ = R;
+        mostraRiga();
+        Livello_[0]->setFocus();
+        return;
+    }
     // A file that could not be read whole holds products the table lacks: replacing it
     // loses them, so the user decides.
     const bool scrivi =

@@ -43,7 +43,6 @@ protected:
 private:
     void PosizionaControlli();
     void ListaProdotti();
-    void lasciaCampo();
     void mostraRiga();
     void entrata();
     void uscita(int campo);

@@ -42,14 +42,14 @@ DelFrm::DelFrm(Progetto& P, QWidget* parent) : QDialog(parent), P_(P) {
     Option1_[0] = new QRadioButton("sezione intermedia", this);
     Option1_[1] = new QRadioButton("sezione di estremità", this);
     KcrLbl_ = new QLabel("Kcr", this);
-    Kcr_ = new CasellaNumerica(0, P_.Separatore, this);
+    Kcr_ = new CasellaNumerica(0, this);
     Kcr_->setObjectName("Kcr");
     Kcr_->setMaximumWidth(80);
     tipo->addWidget(Option1_[0], 0, 0);
     tipo->addWidget(KcrLbl_, 0, 1);
     tipo->addWidget(Kcr_, 0, 2);
     tipo->addWidget(Option1_[1], 1, 0);
-    RckText_ = new CasellaNumerica(0, P_.Separatore, this);
+    RckText_ = new CasellaNumerica(0, this);
     RckText_->setObjectName("RckText");
     RckText_->setMaximumWidth(80);
     tipo->addWidget(new QLabel("Rck calcestruzzo del copriferro", this), 2, 0);
@@ -74,7 +74,7 @@ DelFrm::DelFrm(Progetto& P, QWidget* parent) : QDialog(parent), P_(P) {
         const QString n = QString("(%1)").arg(i);
         Option1_[i]->setObjectName("Option1" + n);
         LeView_[i] = valore("LeView" + n, this);
-        La_[i] = new CasellaNumerica(0, P_.Separatore, this);
+        La_[i] = new CasellaNumerica(0, this);
         La_[i]->setObjectName("La" + n);
         FdView_[i] = valore("FdView" + n, this);
         EdView_[i] = valore("EdView" + n, this);
@@ -130,12 +130,10 @@ void DelFrm::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     if (mostrato_) return;
     mostrato_ = true;
-    const bool intermedia = P_.SezInterm;
-    Option1_[intermedia ? 0 : 1]->setChecked(true);
-    if (intermedia)
-        sezioneIntermedia();
-    else
-        sezioneEstremita();
+    // The stored kind of section is shown, not chosen: its anchorage lengths stay.
+    Option1_[P_.SezInterm ? 0 : 1]->setChecked(true);
+    mostraSezione();
+    ricalcola();
 }
 
 void DelFrm::MostraDel() {
@@ -154,27 +152,35 @@ void DelFrm::ricalcola() {
     MostraDel();
 }
 
+// The boxes of the kind of section stored: kcr for an intermediate section, the available
+// anchorage lengths for an end section.
+void DelFrm::mostraSezione() {
+    const bool intermedia = P_.SezInterm;
+    for (CasellaNumerica* l : La_) l->setEnabled(!intermedia);
+    LaLbl_->setEnabled(!intermedia);
+    Kcr_->setEnabled(intermedia);
+    KcrLbl_->setEnabled(intermedia);
+    if (intermedia) {
+        for (CasellaNumerica* l : La_) l->clear();
+        Kcr_->setText(Fmt("2.2", P_.Materiali().Kcr, P_.Separatore));
+        Kcr_->setFocus();
+        return;
+    }
+    Kcr_->clear();
+    const SezCAP& S = P_.Sezione();
+    La_[0]->setText(Fmt("2.2", S.LaInf, P_.Separatore));
+    La_[1]->setText(Fmt("2.2", S.LaSup, P_.Separatore));
+    La_[0]->setFocus();
+}
+
 void DelFrm::sezioneIntermedia() {
     P_.SezInterm = true;
-    for (CasellaNumerica* l : La_) {
-        l->setEnabled(false);
-        l->clear();
-    }
-    LaLbl_->setEnabled(false);
-    Kcr_->setEnabled(true);
-    KcrLbl_->setEnabled(true);
-    Kcr_->setText(Fmt("2.2", P_.Materiali().Kcr, P_.Separatore));
-    Kcr_->setFocus();
+    mostraSezione();
     ricalcola();
 }
 
 void DelFrm::sezioneEstremita() {
     P_.SezInterm = false;
-    for (CasellaNumerica* l : La_) l->setEnabled(true);
-    LaLbl_->setEnabled(true);
-    Kcr_->setEnabled(false);
-    KcrLbl_->setEnabled(false);
-    Kcr_->clear();
     SezCAP& S = P_.Sezione();
     const MATERIALI& M = P_.Materiali();
     // Top strips first, then bottom: an available length not yet given starts at the
@@ -189,15 +195,11 @@ void DelFrm::sezioneEstremita() {
         l.Le = std::sqrt(S.spRinf(l.k) * 1000 * M.Er / (2 * M.fctm));
         if (l.La == 0) l.La = l.Le;
     }
-    La_[0]->setText(Fmt("2.2", S.LaInf, P_.Separatore));
-    La_[1]->setText(Fmt("2.2", S.LaSup, P_.Separatore));
-    La_[0]->setFocus();
+    mostraSezione();
     ricalcola();
 }
 
 void DelFrm::Esci_Click() {
-    // A value typed and not yet left (the dialog closed by a key) is stored first.
-    if (QWidget* f = focusWidget()) f->clearFocus();
     CalcDelam(P_.Sezione(), P_.Materiali(), P_.SezInterm);
     accept();
 }

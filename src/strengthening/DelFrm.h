@@ -28,6 +28,9 @@ protected:
     void reject() override;
 
 private:
+    void mostraSezione();
+    // The user's choice of the kind of section; an end section's lengths not yet given
+    // start at the optimal ones.
     void sezioneIntermedia();
     void sezioneEstremita();
     void ricalcola();

@@ -21,6 +21,7 @@
 #include "checks/TAGLIO.h"
 #include "materials/MATERIALI.h"
 #include "model/MessageSink.h"
+#include "model/Regole.h"
 #include "model/SezCAP.h"
 #include "model/SezCAPDraw.h"
 #include "model/Tools.h"
@@ -38,7 +39,7 @@ constexpr double PiGreco = 3.14159265359;  // the program's own π for degrees
 constexpr double MgCageo = 0.8;            // third ratio of the property computation, unused by it
 constexpr int MaxStratiFaccia = 8;         // plies offered at the bottom and top
 constexpr int MaxStratiLaterali = 2;       // plies offered on the sides
-constexpr int MaxStrisce = 10;             // strips, or side pairs
+constexpr int MaxStratiTaglio = 2;         // plies offered for the shear wraps
 
 const char* const NomiPosizione[3] = {"inferiore", "superiore", "laterale"};
 const char* const TitoliPosizione[3] = {" rinforzo MIRADUX® inferiore ", "rinforzo MIRADUX® superiore",
@@ -68,8 +69,8 @@ QComboBox* elenco(const QString& nome, const char* segnaposto, QWidget* parent) 
     return c;
 }
 
-CasellaNumerica* casella(const QString& nome, char sep, QWidget* parent) {
-    auto* c = new CasellaNumerica(0, sep, parent);
+CasellaNumerica* casella(const QString& nome, QWidget* parent) {
+    auto* c = new CasellaNumerica(0, parent);
     c->setObjectName(nome);
     c->setMaximumWidth(90);
     return c;
@@ -137,8 +138,8 @@ QGroupBox* InpAllArm::gruppoFlessione() {
     for (int k = 0; k < 3; ++k) v->addWidget(posizioneFlessione(k));
 
     auto* spessori = new QGridLayout;
-    taText_ = casella("taText", P_.Separatore, Frame3);
-    tcText_ = casella("tcText", P_.Separatore, Frame3);
+    taText_ = casella("taText", Frame3);
+    tcText_ = casella("tcText", Frame3);
     spessori->addWidget(etichetta("spessore  adesivo", Frame3), 0, 0);
     spessori->addWidget(taText_, 0, 1);
     spessori->addWidget(etichetta("mm", Frame3), 0, 2);
@@ -163,8 +164,8 @@ QGroupBox* InpAllArm::posizioneFlessione(int k) {
     g->addWidget(p.RinfComb, 0, 0, 1, 2);
     g->addWidget(p.NumStrCombo, 0, 2);
     g->addWidget(p.NStrisceComb, 0, 3);
-    p.Text3 = casella("Text3" + i, P_.Separatore, p.frame);
-    p.SpesText = casella("SpesText" + i, P_.Separatore, p.frame);
+    p.Text3 = casella("Text3" + i, p.frame);
+    p.SpesText = casella("SpesText" + i, p.frame);
     g->addWidget(etichetta(k == 0 ? " Larghezza (cm)" : "Larghezza (cm)", p.frame), 1, 0);
     g->addWidget(p.Text3, 1, 1);
     g->addWidget(etichetta("Spessore (mm) ", p.frame), 1, 2);
@@ -189,7 +190,7 @@ QGroupBox* InpAllArm::posizioneFlessione(int k) {
         didascalieLaterali_ = {etichetta("nastro", p.frame), etichetta("posizione Yi", p.frame),
                                etichetta("cm", p.frame)};
         nastroView_ = etichetta("", p.frame, "nastroView");
-        posText_ = casella("posText", P_.Separatore, p.frame);
+        posText_ = casella("posText", p.frame);
         posText_->installEventFilter(this);
         auto* riga = new QHBoxLayout;
         riga->addWidget(didascalieLaterali_[0]);
@@ -231,10 +232,10 @@ QGroupBox* InpAllArm::gruppoTaglio() {
     Frame4_ = new QGroupBox("tailoring fasciature CFRP", Frame1_);
     Frame4_->setObjectName("Frame4");
     auto* g4 = new QGridLayout(Frame4_);
-    LText_ = casella("LText", P_.Separatore, Frame4_);
-    SpText_ = casella("SpText", P_.Separatore, Frame4_);
-    paText_ = casella("paText", P_.Separatore, Frame4_);
-    BText_ = casella("BText", P_.Separatore, Frame4_);
+    LText_ = casella("LText", Frame4_);
+    SpText_ = casella("SpText", Frame4_);
+    paText_ = casella("paText", Frame4_);
+    BText_ = casella("BText", Frame4_);
     const char* didascalie[4][2] = {
         {"larghezza ", "cm"}, {"spessore ", "mm"}, {"passo lungo asse trave", "cm"}, {"inclinazione β", "°"}};
     CasellaNumerica* caselle[4] = {LText_, SpText_, paText_, BText_};
@@ -253,7 +254,7 @@ QGroupBox* InpAllArm::gruppoTaglio() {
     for (CasellaNumerica* c : {LText_, SpText_, BText_}) c->setEnabled(false);
     g->addWidget(Frame4_, 3, 0, 1, 3);
 
-    rcText_ = casella("rcText", P_.Separatore, Frame1_);
+    rcText_ = casella("rcText", Frame1_);
     rcText_->setEnabled(false);
     g->addWidget(etichetta("raggio di curvatura degli spigoli (mm)", Frame1_), 4, 0, 1, 2);
     g->addWidget(rcText_, 4, 2);
@@ -262,7 +263,7 @@ QGroupBox* InpAllArm::gruppoTaglio() {
     SolCheck_->setObjectName("SolCheck");
     connect(SolCheck_, &QCheckBox::clicked, this, &InpAllArm::SolCheck_Click);
     g->addWidget(SolCheck_, 5, 0, 1, 3);
-    SolText_ = casella("SolText", P_.Separatore, Frame1_);
+    SolText_ = casella("SolText", Frame1_);
     hwView_ = etichetta("", Frame1_, "hwView");
     didascalieSolaio_ = {etichetta("H solaio  (cm) ", Frame1_), etichetta("hw  ", Frame1_),
                          etichetta("cm", Frame1_)};
@@ -291,7 +292,7 @@ QGroupBox* InpAllArm::gruppoBarre() {
                                Num(TAGLIO::BracciBarraInghisata, P_.Separatore) + " braccia",
                            Frame2_),
                  2, 0, 1, 3);
-    PassoBR_ = casella("PassoBR", P_.Separatore, Frame2_);
+    PassoBR_ = casella("PassoBR", Frame2_);
     didascaliePasso_ = {etichetta("passo delle barre", Frame2_), etichetta("cm", Frame2_)};
     g->addWidget(didascaliePasso_[0], 3, 0);
     g->addWidget(PassoBR_, 3, 1);
@@ -322,6 +323,17 @@ void InpAllArm::collegaCaselle() {
         p.Text3->setVicini(p.SpesText, p.SpesText);
         p.SpesText->setVicini(p.Text3, p.Text3);
     }
+    // The height of the current side pair is stored on leaving too; Enter and Down also go
+    // on to the next pair (posText_Invio).
+    posText_->memorizza = [this](double v) {
+        if (!coppiaCorrente()) return;
+        P_.Sezione().setPosStrati(NastroCor_, v / 100);
+        TabPos_->setTesto(NastroCor_, 1, Num(P_.Sezione().PosStrati(NastroCor_) * 100, P_.Separatore));
+        ridisegna();
+    };
+    posText_->testoUscita = [this] {
+        return coppiaCorrente() ? Num(P_.Sezione().PosStrati(NastroCor_) * 100, P_.Separatore) : posText_->text();
+    };
     taText_->testoEntrata = [=] { return Num(S().ta * 1000, sep); };
     taText_->testoUscita = [=] { return Fmt("2.2", S().ta * 1000, sep); };
     taText_->memorizza = [=](double v) { S().ta = v / 1000; };
@@ -385,8 +397,8 @@ void InpAllArm::CaricaComboT() {
     const ElencoProdotti e = ProdottiTaglio(P_);
     for (int K = e.primo; K <= e.ultimo; ++K)
         RinfCombT_->addItem(QString::fromStdString(P_.Archivio.Testo(K, 1, P_.Separatore)));
-    NumStrComboT_->addItem(Fmt("1.0", 1, P_.Separatore) + " strato");
-    NumStrComboT_->addItem(Fmt("1.0", 2, P_.Separatore) + " strati");
+    for (int n = 1; n <= MaxStratiTaglio; ++n)
+        NumStrComboT_->addItem(Fmt("1.0", n, P_.Separatore) + (n == 1 ? " strato" : " strati"));
 }
 
 void InpAllArm::ridisegna() {
@@ -496,19 +508,24 @@ void InpAllArm::attivaTaglio() {
 void InpAllArm::attivaSolaio() {
     const bool rettangolo = P_.Sezione().Forma == 0;
     SolCheck_->setEnabled(rettangolo);
-    if (rettangolo && P_.VerTaglio().OkSol) {
-        if (!SolCheck_->isChecked()) {
-            SolCheck_->setChecked(true);
-            SolCheck_Click();
-        }
+    // Shown unticked on a T or generic outline; their slab flag and height stay as stored.
+    SolCheck_->setChecked(rettangolo && P_.VerTaglio().OkSol);
+    mostraSolaio();
+}
+
+void InpAllArm::mostraSolaio() {
+    const TAGLIO& T = P_.VerTaglio();
+    const bool solaio = SolCheck_->isChecked();
+    for (QLabel* l : didascalieSolaio_) l->setEnabled(solaio);
+    SolText_->setEnabled(solaio);
+    if (solaio) {
+        hwView_->setEnabled(true);
+        SolText_->setText(Fmt("2.2", T.Hsol * 100, P_.Separatore));
+        hwView_->setText(Fmt("2.1", T.hw(P_.Sezione()) * 100, P_.Separatore));
         return;
     }
-    // Shown unticked; the slab flag and height of a T or generic outline stay as stored.
-    SolCheck_->setChecked(false);
-    for (QLabel* l : didascalieSolaio_) l->setEnabled(false);
-    SolText_->setEnabled(false);
     SolText_->clear();
-    if (rettangolo) {
+    if (SolCheck_->isEnabled()) {
         hwView_->setEnabled(false);
         hwView_->clear();
     }
@@ -516,8 +533,7 @@ void InpAllArm::attivaSolaio() {
 
 // A beam within the slab thickness takes glued-in bars for shear and no side strips.
 void InpAllArm::attivaTraveSpessore() {
-    SezCAP& S = P_.Sezione();
-    const bool piatta = S.TraveSpessore;
+    const bool piatta = P_.Sezione().TraveSpessore;
     Frame1_->setEnabled(!piatta);
     Frame4_->setEnabled(!piatta);
     for (QLabel* l : didascalieGeometria_) colora(l, piatta);
@@ -527,16 +543,10 @@ void InpAllArm::attivaTraveSpessore() {
     for (QLabel* l : didascaliePasso_) colora(l, !piatta);
     if (piatta) PassoBR_->setText(Fmt("2.2", P_.VerTaglio().pasBR * 100, P_.Separatore));
 
-    // The whole side position is out of reach, own geometry included; otherwise its
-    // controls keep what the position's own activation gave them.
+    // The whole side position is out of reach, own geometry included (the outline's
+    // confirmation removed its strips); otherwise its controls keep what the position's
+    // own activation gave them.
     pos_[SezCAP::RinfLat].frame->setEnabled(!piatta);
-    if (!piatta) return;
-    S.setArinf(SezCAP::RinfLat, 0);
-    S.setBfRinf(SezCAP::RinfLat, 0);
-    S.setNstrisce(SezCAP::RinfLat, 0);
-    S.setNStrati(SezCAP::RinfLat, 0);
-    // The grid keeps no row of a pair that is gone.
-    PrepTabPos();
 }
 
 void InpAllArm::mostraRiga(QComboBox* c, int riga, const std::string& avviso) {
@@ -576,16 +586,8 @@ void InpAllArm::segnaposto(int k) {
 // ---- bending positions ----------------------------------------------------------------
 
 bool InpAllArm::larghezzaAmmessa(int k, int p, int n) {
-    if (n < 1) return true;
-    const SezCAP& S = P_.Sezione();
-    const int t = k == SezCAP::RinfSup ? 1 : S.Nt;
-    // The top width of the face's layer, for the bottom strips too; no layer, no width.
-    const double b = t >= 1 ? S.Tr(t, 1) : 0;
-    const double gap = (b - CellaProdotto(P_.Archivio, p, 3) * n) / n;
-    if (MagUg(gap, 0)) return true;
-    if (P_.Messaggi)
-        P_.Messaggi->mostra("Impossibile accettare il dato!",
-                            "Larghezza rinforzo non compatibile con la larghezza della sezione", MsgIcon::Critical);
+    if (StrisceNellaFaccia(P_.Sezione(), k, CellaProdotto(P_.Archivio, p, 3), n)) return true;
+    if (P_.Messaggi) P_.Messaggi->mostra("Impossibile accettare il dato!", kTestoLarghezzaRinforzo, MsgIcon::Critical);
     return false;
 }
 
@@ -735,21 +737,20 @@ void InpAllArm::TabPos_Click(int r) {
     posText_->setFocus();
 }
 
+bool InpAllArm::coppiaCorrente() const {
+    const int n = coppie(P_.Sezione());
+    return NastroCor_ >= 1 && NastroCor_ <= n && posText_->isEnabled();
+}
+
 void InpAllArm::posText_Invio() {
-    SezCAP& S = P_.Sezione();
-    const int n = coppie(S);
-    if (n == 0 || NastroCor_ < 1 || NastroCor_ > n || !posText_->isEnabled()) return;
-    std::string testo = posText_->text().toStdString();
-    const std::optional<double> v = LeggiUnNumero(testo, P_.Separatore);
-    if (!v) {
-        // Not one number: the stored height comes back, as in every box.
-        posText_->setText(Num(S.PosStrati(NastroCor_) * 100, P_.Separatore));
-        posText_->selectAll();
-        return;
-    }
-    S.setPosStrati(NastroCor_, *v / 100);
-    TabPos_->setTesto(NastroCor_, 1, Num(S.PosStrati(NastroCor_) * 100, P_.Separatore));
-    NastroCor_ = NastroCor_ < n ? NastroCor_ + 1 : 1;
+    if (!coppiaCorrente()) return;
+    // Not one number: the box brings the stored height back and the pair stays current.
+    const bool numero = LeggiUnNumero(posText_->text().toStdString()).has_value();
+    posText_->leggiOra();
+    posText_->selectAll();
+    if (!numero) return;
+    const SezCAP& S = P_.Sezione();
+    NastroCor_ = NastroCor_ < coppie(S) ? NastroCor_ + 1 : 1;
     const QString quota = Num(S.PosStrati(NastroCor_) * 100, P_.Separatore);
     TabPos_->setTesto(NastroCor_, 1, quota);
     posText_->setText(quota);
@@ -843,19 +844,8 @@ void InpAllArm::eliminaTRinf_Click() {
 }
 
 void InpAllArm::SolCheck_Click() {
-    TAGLIO& T = P_.VerTaglio();
-    const bool solaio = SolCheck_->isChecked();
-    for (QLabel* l : didascalieSolaio_) l->setEnabled(solaio);
-    SolText_->setEnabled(solaio);
-    hwView_->setEnabled(solaio);
-    T.OkSol = solaio;
-    if (solaio) {
-        SolText_->setText(Fmt("2.2", T.Hsol * 100, P_.Separatore));
-        hwView_->setText(Fmt("2.1", T.hw(P_.Sezione()) * 100, P_.Separatore));
-    } else {
-        SolText_->clear();
-        hwView_->clear();
-    }
+    P_.VerTaglio().OkSol = SolCheck_->isChecked();
+    mostraSolaio();
     ridisegna();
 }
 
@@ -883,8 +873,6 @@ void InpAllArm::reject() { Ok_Click(); }
 void InpAllArm::Ok_Click() {
     if (confermato_) return;
     confermato_ = true;
-    // A value typed and not yet left (OK pressed by its shortcut) is stored first.
-    if (QWidget* f = focusWidget()) f->clearFocus();
     SezCAP& S = P_.Sezione();
     MATERIALI& M = P_.Materiali();
     const bool strato = S.Nt >= 1 && S.Tr(1, 1) * S.Tr(1, 3) > 0;

@@ -98,6 +98,8 @@ private:
     void PrepTabPos();
     void FillTabPos();
     void TabPos_Click(int r);
+    // A side pair addressed by NastroCor_ exists and its height box is open.
+    bool coppiaCorrente() const;
     void posText_Invio();
 
     void RinfCombT_Click(int riga);
@@ -105,6 +107,7 @@ private:
     void InputCheckT_Click();
     void eliminaTRinf_Click();
     void SolCheck_Click();
+    void mostraSolaio();
     void didascalieTaglio(bool abilitate);
 
     void Command3_Click();

@@ -35,8 +35,8 @@ TipoRinfTaglio::TipoRinfTaglio(Progetto& P, QWidget* parent) : QDialog(parent), 
     Image1_->setPixmap(figura);
     Image1_->setGeometry(Margine, Margine, figura.width(), figura.height());
     // One option over each of the six drawings, from the top down.
-    const int fascia = figura.height() / 6;
-    for (int i = 1; i <= 6; ++i) {
+    const int fascia = figura.height() / NumConfigurazioni;
+    for (int i = 1; i <= NumConfigurazioni; ++i) {
         auto* o = new QRadioButton("scegli", this);
         o->setObjectName(QString("RinfOpt(%1)").arg(i));
         o->setAutoFillBackground(true);
@@ -63,9 +63,10 @@ void TipoRinfTaglio::showEvent(QShowEvent* e) {
     if (mostrato_) return;
     mostrato_ = true;
     const int tipo = P_.VerTaglio().TipoConf;
-    if (tipo >= 1 && tipo <= 6) {
+    if (tipo >= 1 && tipo <= NumConfigurazioni) {
+        // Shown, not chosen: the fibre angle the user may have typed stays.
         RinfOpt_[tipo]->setChecked(true);
-        scegli(tipo);
+        mostraScelta(tipo);
         return;
     }
     // A layout no option stands for: none is chosen and the stored one stays.
@@ -80,7 +81,11 @@ void TipoRinfTaglio::scegli(int i) {
     TAGLIO& T = P_.VerTaglio();
     T.beta = (i % 2 ? 45 : 90) * PiGreco / 180;
     T.TipoConf = i;
-    for (int j = 1; j <= 6; ++j) {
+    mostraScelta(i);
+}
+
+void TipoRinfTaglio::mostraScelta(int i) {
+    for (int j = 1; j <= NumConfigurazioni; ++j) {
         QRadioButton* o = RinfOpt_[j];
         const bool scelta = j == i;
         o->setText(scelta ? "OK" : "scegli");

@@ -6,6 +6,8 @@
 #include <QDialog>
 #include <array>
 
+#include "model/Regole.h"
+
 class QLabel;
 class QRadioButton;
 
@@ -22,13 +24,15 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
-    // Option i (1..6): layout i and its fibre angle, the option marked "OK" in red.
+    // The user's option i (1..6): layout i and its fibre angle.
     void scegli(int i);
+    // Option i marked "OK" in red, the others "scegli".
+    void mostraScelta(int i);
 
     Progetto& P_;
     bool mostrato_ = false;
     QLabel* Image1_ = nullptr;
-    std::array<QRadioButton*, 7> RinfOpt_{};  // 1..6
+    std::array<QRadioButton*, NumConfigurazioni + 1> RinfOpt_{};  // 1..NumConfigurazioni
 };
 
 }  // namespace miradux

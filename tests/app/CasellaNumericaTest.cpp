@@ -22,7 +22,7 @@ struct Modulo {
     explicit Modulo(int modo = 0, bool casellaPrima = false) {
         auto* lay = new QVBoxLayout(&w);
         if (!casellaPrima) lay->addWidget(ok = new QPushButton("OK", &w));
-        for (CasellaNumerica*& c : caselle) lay->addWidget(c = new CasellaNumerica(modo, sep, &w));
+        for (CasellaNumerica*& c : caselle) lay->addWidget(c = new CasellaNumerica(modo, &w));
         if (casellaPrima) lay->addWidget(ok = new QPushButton("OK", &w));
         CasellaNumerica* a = caselle[0];
         auto mostra = [this] { return QString::fromStdString(Formatta("2.2", valore, sep)); };
@@ -109,8 +109,8 @@ TEST(CasellaNumerica, EachModeLetsThroughItsOwnCharacters) {
         const char* tasti;
         const char* testo;
     } casi[] = {
-        {0, "-1,5a.2 ", "15.2"},
-        {1, "-1,5a.2 ", "-15.2"},
+        {0, "-1,5a.2; ", "1,5.2"},
+        {1, "-1,5a.2; ", "-1,5.2"},
         {2, "Trave 1,5/a@{", "Trave 1,5/a"},
     };
     for (const Caso& c : casi) {
@@ -127,7 +127,7 @@ TEST(CasellaNumerica, APasteHoldingARefusedCharacterIsRefusedWhole) {
     struct Caso {
         const char* appunti;
         const char* testo;
-    } casi[] = {{"1 000", "5"}, {"1,5", "5"}, {"-2", "5"}, {"12.5", "512.5"}};
+    } casi[] = {{"1 000", "5"}, {"1;5", "5"}, {"-2", "5"}, {"12.5", "512.5"}, {",5", "5,5"}};
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.appunti);
         b->setText("5");
@@ -168,7 +168,8 @@ TEST(CasellaNumerica, ATextThatIsNotOneNumberBringsBackTheStoredValue) {
     struct Caso {
         const char* tasti;
         double valore;
-    } casi[] = {{"1..2", 14.78}, {"", 14.78}, {".", 14.78}, {"30", 30}, {"2.5", 2.5}};
+    } casi[] = {{"1..2", 14.78}, {"1,2.5", 14.78}, {"", 14.78}, {".", 14.78},
+                {"30", 30},       {"2.5", 2.5},    {"7,25", 7.25}};
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.tasti);
         m.scrivi(a, c.tasti);

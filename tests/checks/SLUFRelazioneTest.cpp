@@ -370,15 +370,16 @@ TEST_F(SLUFRelazioneTest, BarRuptureWordsFollowTheirBlockLimits) {
     }
 }
 
-TEST_F(SLUFRelazioneTest, LateralRowAndARupturedSearch) {
+TEST_F(SLUFRelazioneTest, LateralRowShowsTheStripMostStretched) {
     // Two side strips, strip 1 at 0.40 m and strip 2 at the bottom (50 mm high). Positive
-    // moment: the row shows the lower of rows 7 and 8; row 7 is judged at 0.5 − 0.025
+    // moment: the row shows the lower of rows 7 and 8, the lowest strip at 0.5 − 0.025
     // = 0.475 m: −0.00355656 · (0.475 − x)/(0.5 − x), with x ≈ 0.1801 (the thin strips move
     // it by less than 1e-3) = −0.00355656 · 0.29493/0.31993 = −0.0032786 -> −3.28‰, stress
     // 3.51e8 · −0.0032786 ≈ −1150.8 N/mm². The row has no line end of its own: one empty
     // line closes the block.
-    // Negative moment: the strengthened search stops on the rupture of strip 2 (as in the
-    // bending tests): no moment, no table, the cause, and no strengthening factor.
+    // Negative moment: the highest strip, at its limit εfl = 0.0046, governs (derived in
+    // the bending tests: MrdN = −1.6097 kNm, the bottom strip compressed): the row shows it,
+    // −4.60‰ and 3.51e8 · −0.0046 = −1614600 kN/m² -> −1614.60 N/mm².
     S().setArinf(2, 2 * 0.05 * 1e-5);
     S().setNstrisce(2, 2);
     S().setBfRinf(2, 0.05);
@@ -386,7 +387,7 @@ TEST_F(SLUFRelazioneTest, LateralRowAndARupturedSearch) {
     S().setPosStrati(1, 0.40);
     S().setPosStrati(2, 0.0);
     calcola();
-    ASSERT_EQ(V().Esito(2).negativo, EsitoRicerca::RotturaFibra);
+    ASSERT_EQ(V().Esito(2).negativo, EsitoRicerca::Convergente);
 
     const std::vector<std::string> r = righe(positivo());
     const int i = trova(r, std::string(52, ' ') + "per delaminazione intermedia");
@@ -403,14 +404,11 @@ TEST_F(SLUFRelazioneTest, LateralRowAndARupturedSearch) {
     const std::vector<std::string> n = righe(negativo());
     const int m = trova(n, R9 + " Momento sollecitante di calcolo    Msd =  100.00 kNm");
     ASSERT_GT(m, 0);
-    EXPECT_EQ(n[m + 1], R9 + " Momento resistente di calcolo negativo    Mrd = non calcolato");
-    EXPECT_EQ(n[m + 2], R9 + " La deformazione della fibra di rinforzo supera i limiti ammissibili");
-    EXPECT_EQ(n[m + 3], "");
-    EXPECT_EQ(n[m + 4], "");
-    EXPECT_EQ(n[m + 5], R10 + "Verifica allo S.L.U per flessione (momenti negativi)- sezione non rinforzata");
-    EXPECT_EQ(trova(n, R9 + "rinforzo sup/inf    3.50           0.00 "), -1);
-    EXPECT_EQ(n[n.size() - 2], R9 + "Fattore di rinforzo Mrd/Mrd' = non calcolabile");
-    EXPECT_EQ(n.back(), "");
+    EXPECT_EQ(n[m + 1], R9 + " Momento resistente di calcolo negativo    Mrd =   -1.61 kNm");
+    const int l = trova(n, R9 + "rinforzo later.    -4.60       -1614.60 ");
+    ASSERT_GT(l, m);
+    EXPECT_EQ(n[l + 1], "");
+    EXPECT_EQ(n[l + 2], R10 + "Verifica allo S.L.U per flessione (momenti negativi)- sezione non rinforzata");
 }
 
 TEST_F(SLUFRelazioneTest, SearchWithoutEquilibriumPrintsItsReason) {

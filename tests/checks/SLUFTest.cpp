@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "checks/Delaminazione.h"
@@ -296,13 +297,13 @@ TEST_F(SLUFTest, UnsolvedPhaseOneLeavesTheColumnAlone) {
 }
 
 TEST_F(SLUFTest, FibreRuptureStopsOnlyItsOwnSearch) {
-    // Two side strips entered top first: strip 1 at 0.40 m is where the profile judges
-    // them, strip 2 at the bottom (mid-height depth 0.5 − 0.025 = 0.475 m) is not judged.
-    // With the concrete at εcu, strip 2 passes −0.0046 once the axis is shallower than
-    // x = 0.0035 · 0.475 / (0.0035 + 0.0046) = 0.205 m, and the search coming down from
-    // the bottom edge meets that before equilibrium (x ≈ 0.128 m without strips), so it
-    // stops on the rupture. The strips are thin enough not to move the equilibrium.
-    S.setArinf(2, 2 * 0.05 * 1e-5);
+    // Two side strips counted with a width and a thickness but no area: the equilibrium
+    // loads every strip counted, the failure profile judges only strips with an area. The
+    // lower one (mid-height depth 0.5 − 0.025 = 0.475 m) passes −0.0046 once the axis is
+    // shallower than x = 0.0035 · 0.475 / (0.0035 + 0.0046) = 0.205 m with the concrete at
+    // εcu, and the search coming down from the bottom edge meets that before equilibrium
+    // (x ≈ 0.128 m without strips), so it stops on the rupture.
+    S.setArinf(2, 0);
     S.setNstrisce(2, 2);
     S.setBfRinf(2, 0.05);
     S.setspRinf(2, 1e-5);
@@ -337,10 +338,98 @@ TEST_F(SLUFTest, FibreRuptureStopsOnlyItsOwnSearch) {
     EXPECT_EQ(V.RotturaFib(), 0);
 }
 
+TEST_F(SLUFTest, SideStripsAreJudgedWhereTheMomentStretchesThemMost) {
+    // Two side strips 0.05 m wide, 1e-5 m thick, lower edges at 0.40 and 0 m, entered in
+    // either order: mid-height depths 0.075 and 0.475 m; εfl = 0.0046; each strip, one on
+    // each face, 2 · 0.05 · 1e-5 = 1e-6 m², so at its limit Tf = 3.51e8 · 0.0046 · 1e-6
+    // = 1.6146 kN. No phase 1 (Mi = 0).
+    // Positive moment: the concrete at εcu would stretch the lower strip past −0.0046 for
+    // any axis shallower than 0.0035 · 0.475/0.0081 = 0.205 m, and the bars at their limit
+    // would too; the lower strip at its limit governs: εc = 0.0046 · x/(0.475 − x), bars
+    // −0.0046 · (0.45 − x)/(0.475 − x), yielding (T = 352.174 kN), the upper strip
+    // compressed. With εc past εc2 the block is fcd·b·(x − xp/3), xp = x · εc2/εc, and
+    // C = T + Tf = 353.789 kN gives x = 0.151010, εc = 0.0021440, xp = 0.140865; its
+    // moment about the axis 3400 · (xp² · 5/12 + (x² − xp²)/2) = 33.1449 kNm puts it
+    // 0.093686 m above the axis, at depth 0.057325;
+    //   Mrd = 352.174 · 0.45 + 1.6146 · 0.475 − 353.789 · 0.057325 = 158.478 + 0.767
+    //       − 20.281 = 138.964 kNm; upper strip 0.0021440 · 0.076010/0.151010 = 0.0010792.
+    // Negative moment: the upper strip at its limit governs. Compressed height h at the
+    // bottom, εc = 0.0046 · h/(0.425 − h), u = εc/εc2, C = 3400 · h · (u − u²/3); the bars,
+    // 0.05 m up, stretch a little: εs = −0.0046 · (0.05 − h)/(0.425 − h), elastic.
+    // C + 2e8 · 0.0009 · εs = 1.6146 gives h = 0.038088: εc = 0.00045282, u = 0.226412,
+    // C = 27.1072 kN at 0.659864 · h = 0.025133 below the axis (depth 0.487045), bars
+    // −0.00014163, −25.4926 kN;
+    //   MrdN = −(27.1072 · 0.487045 − 25.4926 · 0.45 − 1.6146 · 0.075)
+    //        = −(13.2024 − 11.4717 − 0.1211) = −1.6097 kNm;
+    //   lower strip −0.0046 · (0.461912 − 0.475)/(0.461912 − 0.075) = 0.0001556.
+    for (bool dallAlto : {true, false}) {
+        SCOPED_TRACE(dallAlto ? "inseriti dall'alto" : "inseriti dal basso");
+        S.setArinf(2, 2 * 0.05 * 1e-5);
+        S.setNstrisce(2, 2);
+        S.setBfRinf(2, 0.05);
+        S.setspRinf(2, 1e-5);
+        S.setPosStrati(1, dallAlto ? 0.40 : 0.0);
+        S.setPosStrati(2, dallAlto ? 0.0 : 0.40);
+        aggiornaCg();
+        SLUF v;
+        v.okRinforzo = true;
+        const EsitoVerifiche e = v.EseguiVerifiche(Mat, S, Sl, true, 0, 0, avvisi);
+        ASSERT_EQ(e.positivo, EsitoRicerca::Convergente);
+        EXPECT_NEAR(v.Mrd(2), 138.964, 0.01);
+        EXPECT_NEAR(v.Xs(2), 0.151010, 1e-4);
+        EXPECT_NEAR(v.Def(8, 2), -0.0046, 1e-9);  // the lowest strip
+        EXPECT_NEAR(v.Def(7, 2), 0.0010792, 2e-6);
+        ASSERT_EQ(e.negativo, EsitoRicerca::Convergente);
+        EXPECT_NEAR(v.MrdN(2), -1.6097, 0.005);
+        EXPECT_NEAR(v.Defn(7, 2), -0.0046, 1e-9);  // the highest strip
+        EXPECT_NEAR(v.Defn(8, 2), 0.0001556, 2e-6);
+    }
+    EXPECT_TRUE(sink.messaggi.empty());
+}
+
+TEST_F(SLUFTest, FailureBeforeTheMomentChangesSignIsNoResistance) {
+    // Strands 0.05 m above the bottom stressed to 1000 N/mm² over 0.0015 m² (P = 1500 kN)
+    // crush the bottom of the section before a negative moment can build up: the search
+    // meets its equilibrium at a positive moment. The calculation by the curvature
+    // confirms the sign; the search writes nothing and says why.
+    prova::aggiungiTrefoli(S, 0.0015, 0.05);
+    aggiornaCg();
+    Mat.epsuP = 0.02;
+    Mat.fpk = 1860000;
+    Mat.fp1k = 1670000;
+    Mat.GamP = 1.15;
+    const double P = 1000000 * 0.0015;
+    double mr = 7, xn = 8;
+    EXPECT_EQ(V.MuMin(0, S, Mat, Sl, P, mr, xn, avvisi), EsitoRicerca::RotturaPrimaDelSegno);
+    EXPECT_EQ(mr, 7);
+    EXPECT_EQ(xn, 8);
+
+    prova::SezioneCurvatura sc;
+    sc.strati = {{0.30, 0.30, 0.50}};
+    sc.barre = {{0.45, 0.0009}};
+    sc.trefoli = {{0.45, 0.0015}};
+    prova::MaterialiCurvatura m;
+    m.fcd = 0.85 * 20000 / 1.5;
+    m.ec2 = 0.002;
+    m.ecu = 0.0035;
+    m.acciaio = {2e8, kFyd, kFyd, 500, false};
+    m.trefolo = {1.95e8, 1670000 / 1.15, 1860000 / 1.15, 0.02, false};
+    m.pre = 1000000 / 1.95e8;
+    m.limS = 0.0675;
+    m.limP = 0.02;
+    EXPECT_GT(prova::MomentoResistente(sc, m, {}, {}, false), 0);
+
+    EXPECT_EQ(MotivoNonCalcolato(EsitoRicerca::RotturaPrimaDelSegno),
+              "la sezione giunge a rottura prima che il momento cambi segno");
+    EXPECT_EQ(MotivoNonCalcolato(EsitoRicerca::RinforzoPrimaDelSegno),
+              "il rinforzo teso raggiunge la deformazione ultima prima che il momento cambi segno");
+}
+
 TEST_F(SLUFTest, NoEquilibriumForAReasonTheDataShow) {
-    // Mi = 60 kNm locked in. With a strip limit of 0 the strip may not stretch: every
-    // failure diagram is the phase-1 state itself, whose axial force under the design laws
-    // is not 0, and no depth balances. The reason is named; mr and xn stay as they were.
+    // With a strip limit of 0 the strip may not stretch and no failure diagram turns the
+    // section: the search has nothing to look for, whether phase 1 locks in Mi = 60 kNm or
+    // is the unstrained section (Mi = 0, where the strains all 0 would balance). The reason
+    // is named; mr and xn stay as they were.
     striscia(0);
     aggiornaCg();
     struct Caso {
@@ -353,18 +442,23 @@ TEST_F(SLUFTest, NoEquilibriumForAReasonTheDataShow) {
         {"sezione di estremita' senza ancoraggio", false, 0.0069, EsitoRicerca::AncoraggioNullo},
         {"rinforzo con deformazione di rottura nulla", true, 0, EsitoRicerca::RinforzoBloccato},
     };
-    for (const Caso& c : casi) {
-        SCOPED_TRACE(c.nome);
-        Mat.eruF = c.eruF;
-        SLUF v;
-        v.okRinforzo = true;
-        const EsitoVerifiche e = v.EseguiVerifiche(Mat, S, Sl, c.intermedia, 60, 0, avvisi);
-        ASSERT_TRUE(e.eseguita);
-        EXPECT_EQ(Mat.eruP, 0);
-        EXPECT_EQ(e.positivo, c.atteso);
-        EXPECT_EQ(v.Mrd(2), 0);
-        colonnaVuota(v, 2);
-    }
+    for (const Caso& c : casi)
+        for (double Mi : {60.0, 0.0}) {
+            SCOPED_TRACE(std::string(c.nome) + ", Mi " + std::to_string(Mi));
+            Mat.eruF = c.eruF;
+            SLUF v;
+            v.okRinforzo = true;
+            const EsitoVerifiche e = v.EseguiVerifiche(Mat, S, Sl, c.intermedia, Mi, 0, avvisi);
+            ASSERT_TRUE(e.eseguita);
+            EXPECT_EQ(Mat.eruP, 0);
+            EXPECT_EQ(e.positivo, c.atteso);
+            EXPECT_EQ(v.Mrd(2), 0);
+            colonnaVuota(v, 2);
+            double mr = 7, xn = 8;
+            EXPECT_EQ(v.MuMax(0, S, Mat, Sl, 0, mr, xn, avvisi), c.atteso);
+            EXPECT_EQ(mr, 7);
+            EXPECT_EQ(xn, 8);
+        }
 
     // The only bars lie on the bottom edge: under a negative moment nothing above the
     // compressed edge can take tension.
@@ -381,27 +475,6 @@ TEST_F(SLUFTest, NoEquilibriumForAReasonTheDataShow) {
     EXPECT_EQ(MotivoNonCalcolato(EsitoRicerca::Convergente), "");
     EXPECT_EQ(MotivoNonCalcolato(EsitoRicerca::TesoSenzaArmatura),
               "lembo teso senza armature n\u00E9 rinforzi");
-}
-
-TEST_F(SLUFTest, SearchWhoseDiagramHasNoZeroKeepsItsDepth) {
-    // End section without anchorage, Mi = 0, bars at both faces with unlimited strain: the
-    // strip may not stretch and phase 1 is the unstrained section, so the steps settle by
-    // the bottom edge on a diagram that is 0 everywhere (Mrd = 0). Rows 2 and 5 are equal
-    // and their line has no zero: the depth row holds the depth of the search.
-    prova::aggiungiLivello(S, 0.0009, 0.45);
-    striscia(0);
-    aggiornaCg();
-    Mat.epsu = Mat.epsuR = 500;
-    V.okRinforzo = true;
-    const EsitoVerifiche e = V.EseguiVerifiche(Mat, S, Sl, false, 0, 0, avvisi);
-    ASSERT_EQ(e.positivo, EsitoRicerca::Convergente);
-    EXPECT_EQ(V.Mrd(2), 0);
-    EXPECT_EQ(V.Def(2, 2), 0);
-    EXPECT_EQ(V.Def(5, 2), 0);
-    double mr = -1, xn = -1;
-    ASSERT_EQ(V.MuMax(0, S, Mat, Sl, 0, mr, xn, avvisi), EsitoRicerca::Convergente);
-    EXPECT_GT(xn, 0.49);
-    EXPECT_EQ(V.Xs(2), xn);
 }
 
 TEST_F(SLUFTest, AxialForceOutOfReachReportsNonConvergence) {
@@ -421,12 +494,14 @@ TEST_F(SLUFTest, AxialForceOutOfReachReportsNonConvergence) {
 
 // ---------------------------------------------------------------- against the curvature
 
-// Strips of one face: width and thickness of one ply (m), strips, plies, product row.
+// Strips of one face: width and thickness of one ply (m), strips, plies, product row; the
+// side strips (k = 2) come in pairs, one on each face, at the heights of their lower edges.
 struct Faccia {
-    int k;  // 0 bottom, 1 top
+    int k;  // 0 bottom, 1 top, 2 sides
     double bf, tf;
     int strisce, strati, prodotto;
-    double area() const { return bf * tf * strisce * strati; }
+    std::vector<double> quote = {};  // m above the bottom edge, side strips only
+    double area() const { return bf * tf * strisce * strati * (k == 2 ? 2 : 1); }
 };
 
 struct Livelli {
@@ -491,6 +566,7 @@ RisultatoCurvatura RisolviCaso(const CasoCurvatura& c) {
         S.setNstrisce(f.k, f.strisce);
         S.setNStrati(f.k, f.strati);
         S.setKRinf(f.k, f.prodotto);
+        for (std::size_t i = 0; i < f.quote.size(); ++i) S.setPosStrati(static_cast<int>(i) + 1, f.quote[i]);
     }
     S.LaInf = S.LaSup = c.La;
     S.Cageo(Mat.Mf(2), Mat.mp(2), 0, Mat.mr);
@@ -511,8 +587,8 @@ RisultatoCurvatura RisolviCaso(const CasoCurvatura& c) {
     // The same section for the curvature, from the data and the materials of a new project:
     // α 0.85, γc 1.5, εc2 2‰, εcu 3.5‰; Es 210000 N/mm², γs 1.15; strands fp(1)k 1670 and
     // fptk 1860 N/mm², γp 1.15, Ep 200000 N/mm²; fibre 0.9 · 390000 N/mm². The fibre
-    // limits are the debonding values that the check computed (tested on their own), and
-    // γRd = 1 makes Mrd the moment of the search.
+    // limits are the debonding values that the check computed (tested on their own; the
+    // side strips' is εfd/1.5), and γRd = 1 makes Mrd the moment of the search.
     prova::SezioneCurvatura sc;
     sc.strati = c.strati;
     const double H = sc.H();
@@ -535,10 +611,15 @@ RisultatoCurvatura RisolviCaso(const CasoCurvatura& c) {
         const prova::Diagramma fase1 = k == 1 ? prova::Diagramma{} : prova::FasePrima(sc, m, c.Mi);
         for (bool positivo : {true, false}) {
             // The strengthened section: the face in tension with its debonding limit.
+            // The side strips, both signs, at mid-height, with their own limit.
             std::vector<prova::Nastro> fibre;
-            for (const Faccia& f : c.fibre)
+            for (const Faccia& f : c.fibre) {
                 if (k == 2 && f.k == (positivo ? 0 : 1))
                     fibre.push_back({positivo ? H : 0, f.area(), positivo ? Mat.eruP : Mat.eruN});
+                if (k == 2 && f.k == 2)
+                    for (double q : f.quote)
+                        fibre.push_back({H - q - f.bf / 2, 2 * f.bf * f.tf * f.strati, Mat.eruFl});
+            }
             r.curvatura[k - 1][positivo ? 0 : 1] =
                 prova::MomentoResistente(sc, m, fibre, fase1, positivo);
         }
@@ -585,6 +666,26 @@ TEST(SLUFCurvatura, SearchAgreesWithTheCurvatureCalculation) {
           0, 30000, 450000, true, false,
           {{1, 0.10, 0.00045, 2, 1, 2}},
           true, 300, -20},
+         {{nan, nan}, {nan, nan}}},
+        // Side strips entered top first, with strands and a positive Mi: the negative
+        // search meets diagrams turned over on a strand level, which stretch the lower strip
+        // most, and used to stop on its rupture.
+        {{"nastri laterali dall'alto e trefoli",
+          {{0.26, 0.26, 0.92}},
+          {{0.043, barre(2, 0.012)}, {0.879, barre(4, 0.010)}},
+          {{0.126, 4 * 1.39e-4}},
+          1126000, 40000, 315000, false, true,
+          {{0, 0.20, 0.000225, 1, 2, 7}, {2, 0.15, 0.000225, 2, 1, 6, {0.28, 0.05}}},
+          true, 0, 73.1},
+         {{nan, nan}, {nan, nan}}},
+        // Side strips only, the second below the first, no Mi.
+        {{"soli nastri laterali in ordine sparso",
+          {{0.621, 0.621, 0.28}},
+          {{0.025, barre(2, 0.030)}, {0.255, barre(4, 0.026)}},
+          {},
+          0, 55000, 450000, false, false,
+          {{2, 0.10, 0.00045, 2, 1, 8, {0.05, 0.045}}},
+          false, 0, 0},
          {{nan, nan}, {nan, nan}}},
         // A rectangle with a bottom strip whose searches converge by their steps.
         {{"rettangolo rinforzato all'intradosso",

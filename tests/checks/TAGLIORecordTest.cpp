@@ -23,11 +23,15 @@ TAGLIO TaglioDistinto() {
     for (double* m : {&t.Hu, &t.Bw, &t.Asl, &t.Acs, &t.Kp, &t.Ac, &t.Arinf, &t.PasRinf, &t.pasRinf1, &t.pasRinf2,
                       &t.BfRinf, &t.spRinf, &t.teta, &t.beta, &t.beta1, &t.Hsol, &t.alfaP, &t.pasBR})
         *m = (v += 0.125);
-    for (int i = 1; i <= 4; ++i)
-        for (int j = 1; j <= 3; ++j) {
+    // Diameters and spacings, then whole legs and bars.
+    for (int i = 1; i <= 4; ++i) {
+        for (int j = 1; j <= 2; ++j) {
             t.setSt(i, j, 0.01 * i + 0.001 * j);
             t.setFp(i, j, 0.02 * i + 0.003 * j);
         }
+        t.setSt(i, 3, i + 1);
+        t.setFp(i, 3, i);
+    }
     t.TipoConf = 5;
     t.KRinf = 7;
     t.NStrati = 2;
@@ -134,7 +138,7 @@ TEST(TAGLIORecord, ACutOrAnIntegerOutOfRangeStopsTheRecordAndMakesItUnsound) {
     }
 }
 
-TEST(TAGLIORecord, ValuesTheRecordDoesNotAllowMakeItUnsound) {
+TEST(TAGLIORecord, ValuesTheDialogsWouldNotAcceptMakeItUnsound) {
     const TAGLIO t = TaglioDistinto();
     TraWriter w;
     SalvaTagl(t, w);
@@ -142,30 +146,51 @@ TEST(TAGLIORecord, ValuesTheRecordDoesNotAllowMakeItUnsound) {
     struct Caso {
         std::size_t riga;  // line of the record, from 1
         const char* valore;
-        bool sano;
+        const char* motivo;  // "" for a sound record
     };
+    const std::string prodotto9 = "il prodotto n. 9 non è nell'archivio prodotti";
+    const std::string senzaBracci = "la staffatura 1 ha diametro e passo ma nessun braccio";
+    const std::string senzaFerri = "i ferri piegati 2 hanno diametro e passo ma nessun ferro";
     const Caso casi[] = {
-        {21, "0", true},       // KRinf: no product
-        {21, "8", true},       // the last product of the table
-        {21, "9", false},      // beyond the table
-        {21, "150", false},
-        {21, "-3", false},
-        {22, "-1", false},     // NStrati
-        {23, "-2", false},     // NumStrisce
-        {27, "0", true},       // BfRinf: no strip
-        {27, "-0.1", false},   // a negative strip width
-        {1, "1e300", false},   // Hu of no beam
-        {1, "1e-320", false},
-        {1, "-1E10", true},    // the largest magnitude allowed
-        {1, "1E-30", true},    // the smallest non-zero one
-        {31, "0", true},       // beta
+        {21, "0", ""},         // KRinf: no product
+        {21, "8", ""},         // the last product of the table
+        {21, "9", prodotto9.c_str()},
+        {21, "-3", "il prodotto n. -3 non è nell'archivio prodotti"},
+        {19, "-1", "valore fuori dai limiti 1 - 6"},  // TipoConf: the six layouts
+        {19, "0", "valore fuori dai limiti 1 - 6"},
+        {19, "6", ""},
+        {22, "3", ""},         // NStrati: more plies than the list offers, as projects in use have
+        {22, "-1", "valore fuori dai limiti 0 - 32767"},
+        {23, "-2", "valore fuori dai limiti 0 - 32767"},  // NumStrisce
+        {27, "0", ""},         // BfRinf: no strip
+        {27, "-0.1", "valore negativo"},
+        {24, "-0.2", "valore negativo"},  // PasRinf
+        {25, "-0.2", ""},      // pasRinf1: sin(beta) times the spacing, of any sign
+        {9, "0", senzaBracci.c_str()},  // St(1,3): 8 mm at 12 cm with no leg
+        {9, "0.5", senzaBracci.c_str()},
+        {8, "-0.012", "valore negativo"},
+        {42, "0", senzaFerri.c_str()},  // Fp(2,3)
+        {1, "1e300", "valore fuori dai limiti di grandezza ammessi"},  // Hu of no beam
+        {1, "1e-320", "valore fuori dai limiti di grandezza ammessi"},
+        {1, "-1E10", ""},      // the largest magnitude allowed
+        {1, "1E-30", ""},      // the smallest non-zero one
+        {31, "0", ""},         // beta
+        {30, "0.2967", ""},    // teta of 17°: the run says it cannot check shear with it
     };
     for (const auto& c : casi) {
+        SCOPED_TRACE(std::to_string(c.riga) + ": " + c.valore);
         auto v = righe;
         v[c.riga - 1] = c.valore;
         TraReader r(Unisci(v));
         TAGLIO letto;
-        EXPECT_EQ(ReadTagl(letto, r, "2.1", -1, kNProd), c.sano) << c.riga << ": " << c.valore;
-        EXPECT_EQ(r.AllaFine(), c.sano) << c.riga << ": " << c.valore;
+        Rifiuto perche;
+        const bool sano = *c.motivo == '\0';
+        EXPECT_EQ(ReadTagl(letto, r, "2.1", -1, kNProd, &perche), sano);
+        EXPECT_EQ(r.AllaFine(), sano);
+        if (sano) continue;
+        EXPECT_EQ(perche.record, "dati del taglio");
+        EXPECT_EQ(perche.riga, static_cast<int>(c.riga));
+        EXPECT_EQ(perche.valore, c.valore);
+        EXPECT_EQ(perche.motivo, c.motivo);
     }
 }

@@ -499,7 +499,8 @@ TEST(CapitoloTaglio, ContributiPerSegno) {
 TEST(CapitoloTaglioNuovo, ProgettoVuoto) {
     DatiProgetto P;
     P.Separatore = ',';
-    const TAGLIO T;
+    TAGLIO T;
+    T.teta = 45 * 3.14159265359 / 180;  // the angle of a new project
     const Righe r = dividi(Relazione(T, P, Titolo, "", ""));
     ASSERT_GE(r.size(), 5u);
     EXPECT_EQ(r[1], "          2.1");

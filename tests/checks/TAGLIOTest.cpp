@@ -214,13 +214,11 @@ TEST_F(Trave, InitSegnoDelMomentoERapportoDiArmatura) {
     T.Init(S, M, 0);
     EXPECT_NEAR(T.rol, 0.02, 1e-12);
 
-    // Without bar levels Asl keeps its value; a new object then has a zero ratio.
+    // Without bar levels there is no tension steel: the area of levels since removed does
+    // not count.
     S.Nl = 0;
     T.Init(S, M, 0);
-    EXPECT_NEAR(T.Asl, 0.003375, 1e-15);
-    TAGLIO nuovo;
-    nuovo.Init(S, M, 0);
-    EXPECT_EQ(nuovo.rol, 0);
+    EXPECT_EQ(T.Asl, 0);
 }
 
 TEST_F(Trave, InitResistenzePerMeccanismiFragili) {

@@ -100,7 +100,10 @@ TEST_F(TensioniInterfaccia, NoRowWithoutDataOrWhereTheFormulasGiveNoNumber) {
     } casi[] = {
         {"taglio nullo", [](SezCAP&, MATERIALI&) {}, 10, 0, EsitoTau::SenzaDati},
         {"taglio negativo", [](SezCAP&, MATERIALI&) {}, 10, -5, EsitoTau::SenzaDati},
-        {"senza adesivo", [](SezCAP& s, MATERIALI&) { s.ta = 0; }, 10, 50, EsitoTau::SenzaDati},
+        // A strip in tension under a shear, but a thickness missing: the check cannot be made.
+        {"senza adesivo", [](SezCAP& s, MATERIALI&) { s.ta = 0; }, 10, 50, EsitoTau::SenzaSpessore},
+        {"senza calcestruzzo efficace", [](SezCAP& s, MATERIALI&) { s.tc = 0; }, -10, 50, EsitoTau::SenzaSpessore},
+        {"senza adesivo ne taglio", [](SezCAP& s, MATERIALI&) { s.ta = 0; }, 10, 0, EsitoTau::SenzaDati},
         {"modulo adesivo nullo", [](SezCAP&, MATERIALI& m) { m.Ga = 0; }, 10, 50, EsitoTau::SenzaDati},
         {"nessuna fibra in basso", [](SezCAP& s, MATERIALI&) { s.setBfRinf(0, 0); }, 0, 50,
          EsitoTau::SenzaDati},
@@ -117,6 +120,9 @@ TEST_F(TensioniInterfaccia, NoRowWithoutDataOrWhereTheFormulasGiveNoNumber) {
         c.prepara(S, Mat);
         const RigaTau r = TauInterfaccia(S, Mat, c.bw, c.M, c.V, 0.2, 5000, GammaTauRara);
         EXPECT_EQ(r.esito, c.esito);
+        // Only a missing thickness has a reason to give.
+        const std::string motivo = MotivoSenzaSpessore(S, c.M, c.V);
+        EXPECT_EQ(motivo.empty(), c.esito != EsitoTau::SenzaSpessore) << motivo;
         EXPECT_EQ(r.tau, 0);
         EXPECT_EQ(r.fbd, 0);
     }

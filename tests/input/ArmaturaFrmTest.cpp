@@ -212,32 +212,67 @@ TEST(ArmaturaFrm, BarLevelRowEditor) {
     EXPECT_EQ(QApplication::focusWidget(), trova(d, "Livello(0)"));
 }
 
-TEST(ArmaturaFrm, ShowingThePrestressingTabWritesNoStrandRow) {
+TEST(ArmaturaFrm, ThePrestressingTabShowsTheStrandTypeItHighlightsAndWritesNoStrandRow) {
     struct Caso {
         const char* nome;
-        double tipo;
-        int atteso;
-        double diametro;  // m, of the current type afterwards
-    } casi[] = {{"no type", 0, 1, 0.0125}, {"outside the table", 9, 1, 0.0125}, {"0.6\"", 2, 2, 0.0152},
-                {"the user's own", 6, 6, 0.011}};
+        bool livello;     // level 1 holds 4 strands of the diameter and area below
+        double tipo;      // its type column
+        double d, a;      // m, m²
+        int evidenziata;  // the row of the strand-type list highlighted, -1 none
+        const char* diametro;
+        const char* area;
+        int corrente;      // the current type afterwards, which a new level takes
+        double dCorrente;  // m, of one strand of it
+    } casi[] = {
+        {"a new project", false, 0, 0, 0, 0, "12.500", "0.930", 1, 0.0125},
+        {"no type, the diameter and area of 3/8\"", true, 0, 0.0093, 0.52e-4, 2, "9.300", "0.520", 3, 0.0093},
+        {"no type, its own diameter and area", true, 0, 0.011, 0.8e-4, -1, "11.000", "0.800", 1, 0.0125},
+        {"a type outside the table", true, 9, 0.011, 0.8e-4, -1, "11.000", "0.800", 1, 0.0125},
+        {"0.6\"", true, 2, 0.0152, 1.39e-4, 1, "15.200", "1.390", 2, 0.0152},
+        {"the user's own", true, 6, 0.011, 0.8e-4, 5, "11.000", "0.800", 6, 0.011},
+    };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
         NuovoProgetto n;
         SezCAP& S = n.P.Sezione();
         rettangolo(S, 0.30, 0.50);
-        trefoli(S, 1, 4, 0.06, c.tipo);
-        S.setAp(1, 3, 0.011);
-        S.setAp(1, 4, 0.8e-4);
+        if (c.livello) {
+            trefoli(S, 1, 4, 0.06, c.tipo);
+            S.setAp(1, 3, c.d);
+            S.setAp(1, 4, c.a);
+        }
         double prima[7];
         for (int k = 1; k <= 6; ++k) prima[k] = S.Ap(1, k);
         ArmaturaFrm d(n.P);
         attiva(d);
         scheda(d, 2);
+        EXPECT_EQ(QApplication::focusWidget(), trova(d, "Trefolo(1)"));
         for (int k = 1; k <= 6; ++k) EXPECT_EQ(S.Ap(1, k), prima[k]) << k;
-        EXPECT_EQ(d.precompressione()->TipoTrf(), c.atteso);
-        EXPECT_DOUBLE_EQ(d.precompressione()->DiamTrf(), c.diametro);
-        EXPECT_EQ(trova<QListWidget>(d, "ListTrf")->currentRow(), c.atteso - 1);
-        EXPECT_EQ(trova(d, "DTrfText")->isEnabled(), c.atteso == Precompressione::Altro);
+        EXPECT_EQ(trova<QListWidget>(d, "ListTrf")->currentRow(), c.evidenziata);
+        EXPECT_EQ(trova(d, "DTrfText")->text().trimmed(), c.diametro);
+        EXPECT_EQ(trova(d, "TAtrfText")->text().trimmed(), c.area);
+        EXPECT_EQ(trova(d, "DTrfText")->isEnabled(), c.evidenziata == Precompressione::Altro - 1);
+        EXPECT_EQ(d.precompressione()->TipoTrf(), c.corrente);
+        EXPECT_DOUBLE_EQ(d.precompressione()->DiamTrf(), c.dCorrente);
+    }
+    {   // Level 2, still empty, shows the type that level 1 made current, which it takes.
+        NuovoProgetto n;
+        SezCAP& S = n.P.Sezione();
+        rettangolo(S, 0.30, 0.50);
+        trefoli(S, 1, 4, 0.06, 2);
+        S.setAp(1, 3, 0.0152);
+        S.setAp(1, 4, 1.39e-4);
+        ArmaturaFrm d(n.P);
+        attiva(d);
+        scheda(d, 2);
+        QTest::keyClick(trova(d, "Trefolo(1)"), Qt::Key_Down);
+        QTest::keyClick(trova(d, "Trefolo(2)"), Qt::Key_Down);
+        EXPECT_EQ(d.precompressione()->livello(), 2);
+        EXPECT_EQ(trova<QListWidget>(d, "ListTrf")->currentRow(), 1);
+        EXPECT_EQ(trova(d, "DTrfText")->text().trimmed(), "15.200");
+        detta({"2", "10"});
+        EXPECT_DOUBLE_EQ(S.Ap(2, 3), 0.0152);
+        EXPECT_DOUBLE_EQ(S.Ap(2, 4), 1.39e-4);
     }
 }
 

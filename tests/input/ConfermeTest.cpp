@@ -152,6 +152,42 @@ TEST(ConfermaArmatura, StrandsWithoutStressAskWhetherToReviseTheData) {
     }
 }
 
+TEST(ConfermaArmatura, ASetWithoutLegsKeepsTheDialogOpenAndChangesNothing) {
+    // Stirrups ø8 at 150 mm with no leg, as the project file refuses them; then bent bars
+    // ø16 at 400 mm with no bar.
+    struct Caso {
+        bool staffe;
+        std::string testo;
+    } casi[] = {
+        {true, "La staffatura 1 ha diametro e passo ma nessun braccio" + std::string(TestoSenzaBracci)},
+        {false, "I ferri piegati 1 hanno diametro e passo ma nessun ferro" + std::string(TestoSenzaBracci)},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.staffe);
+        NuovoProgetto n;
+        rettangolo(n.P, 0.30, 0.50);
+        livello(n.P.Sezione(), 1, 2, 0.016, 0.50);  // out of place: the clean-up would remove it
+        TAGLIO& T = n.P.VerTaglio();
+        T.NoStaffe = !c.staffe;
+        if (c.staffe) {
+            T.setSt(1, 1, 0.008);
+            T.setSt(1, 2, 0.15);
+        } else {
+            T.setFp(1, 1, 0.016);
+            T.setFp(1, 2, 0.40);
+        }
+        n.P.DatiSalvati = true;
+        EXPECT_FALSE(ConfermaArmatura(n.P, n.sink));
+        EXPECT_EQ(n.sink.messaggi, (std::vector<Messaggio>{{TitoloRifiuto, c.testo, MsgIcon::Critical}}));
+        EXPECT_EQ(n.P.Sezione().Nl, 1);
+        EXPECT_TRUE(n.P.DatiSalvati);
+        // With its legs the set is confirmed.
+        (c.staffe ? T.setSt(1, 3, 2) : T.setFp(1, 3, 2));
+        n.sink.messaggi.clear();
+        EXPECT_TRUE(ConfermaArmatura(n.P, n.sink));
+    }
+}
+
 TEST(ConfermaArmatura, PropertiesAreComputedAfterTheCleanUp) {
     // A level at the section's top edge is removed: the homogenised area counts the
     // concrete and the level left, 0.30 × 0.50 + 15 × As.

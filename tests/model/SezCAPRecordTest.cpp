@@ -1,5 +1,6 @@
 #include "model/SezCAPRecord.h"
 
+#include "model/Regole.h"
 #include "model/SezCAP.h"
 #include "model/TraFile.h"
 #include "model/TraProva.h"
@@ -41,13 +42,14 @@ SezCAP SezioneCompleta() {
         s.setAf(1, j, 0.01 * j + 0.001);
         s.setAf(2, j, 0.02 * j + 0.003);
     }
-    for (int j = 1; j <= 6; ++j) s.setAp(1, j, 1.0 / (j + 2));
+    for (int j = 1; j <= 5; ++j) s.setAp(1, j, 1.0 / (j + 2));
+    s.setAp(1, 6, 3);  // strand type 3
     for (int k = 0; k <= 2; ++k) {
         s.setArinf(k, 0.000045 * (k + 1));
         s.setKRinf(k, 5 + k);
         s.setspRinf(k, 0.000225 * (k + 1));
         s.setBfRinf(k, 0.1 + 0.05 * k);
-        s.setNStrati(k, k + 1);
+        s.setNStrati(k, k == 0 ? 1 : 2);
         s.setNstrisce(k, k + 2);
     }
     for (int i = 1; i <= 4; ++i) s.setPosStrati(i, 0.05 * i + 0.01);
@@ -149,41 +151,61 @@ TEST(SezCAPRecord, EveryNumberFormAndTheFlagWordAreRead) {
     EXPECT_TRUE(r.AllaFine());
 }
 
-TEST(SezCAPRecord, ValuesTheRecordDoesNotAllowMakeItUnsound) {
+TEST(SezCAPRecord, ValuesTheDialogsWouldNotAcceptMakeItUnsound) {
     TraWriter w;
     SalvaSez(SezioneCompleta(), w);
     const auto righe = Righe(w.bytes());
     // Lines of the record of SezioneCompleta: 1-4 Nt, Nl, Np, Forma; 5-10 layers; 11-20
     // bars; 21-26 strands; per fibre position k = 0, 1, 2 six lines from 27 + 6k (area,
     // product, thickness, width, plies, strips); 45-48 lateral strip heights; 49-53 Sr,
-    // LaInf, LaSup, ta, tc; 54 TraveSpessore.
+    // LaInf, LaSup, ta, tc; 54 TraveSpessore. The bottom face (top width of layer 2) is
+    // 0.30 m wide and holds two strips of 0.10 m of product 5.
     struct Caso {
         int riga;
         const char* valore;
-        bool sano;
+        std::string motivo;  // "" for a sound record
     };
+    const std::string fuori = "valore fuori dai limiti ";
+    const std::string grandezza = "valore fuori dai limiti di grandezza ammessi";
     const Caso casi[] = {
-        {1, "0", false},    {1, "51", false},  {1, "60", false},   // layers 1..50
-        {2, "21", false},   {2, "-2", false},                      // bar levels 0..20
-        {3, "21", false},   {3, "-1", false},                      // strand levels 0..20
-        {44, "11", false},  {44, "-1", false},                     // lateral strips 0..10
-        {28, "0", true},    {28, "8", true},                       // products 0..NProd
-        {28, "9", false},   {28, "150", false}, {40, "-3", false},
-        {31, "-1", false},  {32, "-1", false},                     // plies, strips
-        {30, "0", true},    {30, "-0.1", false}, {42, "-0.5", false},  // strip widths
-        {5, "1e300", false}, {49, "1e-320", false}, {5, "-1E10", true}, {49, "1E-30", true},
-        {2, "1.5", false},  {54, "TRUE", false},                   // not the line's type
+        {1, "0", fuori + "1 - 50"},  {1, "51", fuori + "1 - 50"},  // layers 1..50
+        {2, "21", fuori + "0 - 20"}, {2, "-2", fuori + "0 - 20"},  // bar levels 0..20
+        {3, "21", fuori + "0 - 20"},                               // strand levels 0..20
+        {4, "3", fuori + "0 - 2"},   {4, "2", ""},                 // rectangle, T, generic
+        {44, "11", fuori + "0 - 10"}, {44, "-1", fuori + "0 - 10"},  // lateral pairs 0..10
+        {28, "0", ""}, {28, "8", ""},                              // products 0..NProd
+        {28, "9", "il prodotto n. 9 non è nell'archivio prodotti"},
+        {40, "-3", "il prodotto n. -3 non è nell'archivio prodotti"},
+        {31, "9", ""}, {31, "-1", fuori + "0 - 32767"}, {43, "3", ""},  // plies: never negative
+        {32, "3", ""},                                             // 3 × 0.10 m on 0.30 m
+        {32, "4", kTestoLarghezzaRinforzo},                        // 4 × 0.10 m
+        {32, "11", fuori + "0 - 10"}, {32, "-1", fuori + "0 - 10"},
+        {30, "0", ""}, {30, "-0.1", "valore negativo"}, {42, "-0.5", "valore negativo"},
+        {27, "-0.0001", "valore negativo"},                        // a negative fibre area
+        {6, "-0.57", "valore negativo"},                           // a negative flange width
+        {26, "6", ""}, {26, "7", "tipo di trefolo fuori dall'elenco"},
+        {26, "2.5", "tipo di trefolo fuori dall'elenco"},
+        {45, "-0.05", "valore negativo"},                          // lateral strip height
+        {5, "1e300", grandezza}, {49, "1e-320", grandezza}, {5, "1E10", ""}, {49, "1E-30", ""},
+        {2, "1.5", "valore non leggibile"}, {54, "TRUE", "valore non leggibile"},  // not the line's type
     };
     for (const auto& c : casi) {
+        SCOPED_TRACE(std::to_string(c.riga) + ": " + c.valore);
         auto v = righe;
         v[static_cast<std::size_t>(c.riga - 1)] = c.valore;
         TraReader r(Unisci(v));
         SezCAP s = SezioneVuota();
-        EXPECT_EQ(ReadSez(s, r, "2.1", kNProd), c.sano) << c.riga << ": " << c.valore;
+        Rifiuto perche;
+        EXPECT_EQ(ReadSez(s, r, "2.1", kNProd, &perche), c.motivo.empty());
         // Whatever stopped the record, the section holds no count beyond its tables.
-        EXPECT_TRUE(s.Nt >= 0 && s.Nt <= SezCAP::MaxStrati) << c.riga;
-        EXPECT_TRUE(s.Nl >= 0 && s.Nl <= SezCAP::MaxLivelli) << c.riga;
-        EXPECT_TRUE(s.Nstrisce(2) >= 0 && s.Nstrisce(2) <= SezCAP::MaxStrisceLaterali) << c.riga;
+        EXPECT_TRUE(s.Nt >= 0 && s.Nt <= SezCAP::MaxStrati);
+        EXPECT_TRUE(s.Nl >= 0 && s.Nl <= SezCAP::MaxLivelli);
+        EXPECT_TRUE(s.Nstrisce(2) >= 0 && s.Nstrisce(2) <= SezCAP::MaxStrisceLaterali);
+        if (c.motivo.empty()) continue;
+        EXPECT_EQ(perche.record, "dati della sezione");
+        EXPECT_EQ(perche.riga, c.riga);
+        EXPECT_EQ(perche.valore, c.valore);
+        EXPECT_EQ(perche.motivo, c.motivo);
     }
 }
 

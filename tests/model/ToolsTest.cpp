@@ -103,30 +103,34 @@ TEST(LeggiNum, LeadingNumberAndSeparatorReplacementWithComma) {
     }
 }
 
-TEST(LeggiUnNumero, TheWholeTextMustBeOneNumber) {
-    const char sep = ',';
+TEST(LeggiUnNumero, TheWholeTextMustBeOneNumberWithACommaOrAPoint) {
     struct Caso {
         std::string testo;
         std::optional<double> atteso;
     };
     const std::vector<Caso> casi = {
         {" 14,78 ", 14.78},  // blanks around it, as Formatta pads a value
+        {"12,5", 12.5},      // either separator, whatever the locale
+        {"12.5", 12.5},
+        {",5", 0.5},
+        {"5.", 5},
         {"-3", -3},
         {"1E-05", 0.00001},
-        {"1.5", 1.5},
         {"9 14.78", std::nullopt},  // two numbers, not 914.78
         {"12.5 m", std::nullopt},
-        {"1,5,7", std::nullopt},
+        {"1,5,7", std::nullopt},    // a second separator: not one number
+        {"1.000,5", std::nullopt},
+        {"1,5.7", std::nullopt},
         {"1..2", std::nullopt},
+        {",", std::nullopt},
         {"1e", std::nullopt},
         {"", std::nullopt},
         {"   ", std::nullopt},
         {"-", std::nullopt},
         {"1E999", std::nullopt},
     };
-    for (auto c : casi) {
-        std::string t = c.testo;
-        const std::optional<double> v = LeggiUnNumero(t, sep);
+    for (const Caso& c : casi) {
+        const std::optional<double> v = LeggiUnNumero(c.testo);
         ASSERT_EQ(v.has_value(), c.atteso.has_value()) << c.testo;
         if (v) {
             EXPECT_NEAR(*v, *c.atteso, 1e-12) << c.testo;
@@ -149,8 +153,8 @@ TEST(FiltroTasti, ModesJudgeOnlyPrintableCharacters) {
         int codice, modo, atteso;
     };
     const std::vector<Caso> casi = {
-        {'5', 0, '5'}, {'.', 0, '.'}, {'-', 0, 0}, {',', 0, 0}, {'a', 0, 0},
-        {'-', 1, '-'}, {'9', 1, '9'}, {',', 1, 0}, {'a', 1, 0},
+        {'5', 0, '5'}, {'.', 0, '.'}, {',', 0, ','}, {'-', 0, 0}, {'a', 0, 0}, {';', 0, 0},
+        {'-', 1, '-'}, {'9', 1, '9'}, {',', 1, ','}, {'.', 1, '.'}, {'a', 1, 0},
         {'a', 2, 'a'}, {'Z', 2, 'Z'}, {' ', 2, ' '}, {'*', 2, '*'}, {',', 2, ','}, {'/', 2, '/'},
         {')', 2, 0}, {'{', 2, 0}, {'@', 2, 0}, {232, 2, 0},
         {'a', 7, 'a'}, {invio, 7, invio},  // an unknown mode filters nothing

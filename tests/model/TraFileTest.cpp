@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <cfloat>
+#include <csignal>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -156,6 +159,63 @@ TEST(TraFileText, EveryByteSurvivesAndForeignCharactersBecomeQuestionMarks) {
     EXPECT_EQ(Utf8ToCp1252("\xE0\x41"), "?A");     // broken continuation
 }
 
+TEST(TraFileText, ByteOrderMarkIsPassedOverAndItsTextsAreUtf8) {
+    TraReader r("\xEF\xBB\xBFTrave \xC3\xA0 \xE2\x86\x92\r\n2.1\r\n\"\xC3\xA8\"\r\n\xE0\r\n");
+    std::string a, b, c, d;
+    ASSERT_TRUE(r.Riga(a));
+    ASSERT_TRUE(r.Riga(b));
+    ASSERT_TRUE(r.Testo(c));
+    ASSERT_TRUE(r.Riga(d));
+    EXPECT_EQ(a, "Trave \u00E0 \u2192");
+    EXPECT_EQ(b, "2.1");
+    EXPECT_EQ(c, "\u00E8");
+    EXPECT_EQ(d, "\u00E0");  // a byte that is no UTF-8: the file's own code page
+    // Without the mark the same bytes are Windows-1252.
+    TraReader senza("\xC3\xA0\r\n");
+    ASSERT_TRUE(senza.Riga(a));
+    EXPECT_EQ(a, "\u00C3\u00A0");
+}
+
+TEST(TraFileText, CharactersTheCodePageCannotHoldAreFoundAndMakeTheWriterInvalid) {
+    EXPECT_EQ(CarattereFuoriCp1252("Trave \u00E0 \u20AC MIRADUX\u00AE ?"), std::nullopt);
+    EXPECT_EQ(CarattereFuoriCp1252("a \u2192 \u03C3"), "\u2192");
+    EXPECT_EQ(CarattereFuoriCp1252("a\xC3"), "?");  // a cut sequence
+    TraWriter w;
+    w.Riga("\u00E0");
+    EXPECT_TRUE(w.valido());
+    w.Testo("\u03C3");
+    EXPECT_FALSE(w.valido());
+}
+
+TEST(TraFileFields, ARefusedValueNamesItsRecordLineAndValue) {
+    TraReader r("titolo\r\n0.5\r\n-2\r\n");
+    std::string t;
+    ASSERT_TRUE(r.Riga(t));
+    TraCampi c(r, "dati di prova");
+    double a = 0, b = 7;
+    EXPECT_TRUE(c("a", a, Segno::Positivo));
+    EXPECT_FALSE(c({"b", 1, 2}, b, Segno::NonNegativo));
+    EXPECT_EQ(b, 7.0);  // not stored
+    ASSERT_TRUE(c.rifiuto());
+    EXPECT_EQ(TestoRifiuto(*c.rifiuto()), "dati di prova, riga 3, b(1,2) = -2: valore negativo");
+    // Once refused, nothing more is read.
+    int n = 0;
+    EXPECT_FALSE(c("n", n));
+    EXPECT_EQ(c.rifiuto()->riga, 3);
+
+    // The end of the file where a value is due, and a rule over values already read.
+    TraReader corto("1\r\n");
+    TraCampi d(corto, "dati corti");
+    EXPECT_TRUE(d("n", n, 0, 5));
+    EXPECT_FALSE(d.regola(n > 1, "ne servono due"));
+    EXPECT_EQ(TestoRifiuto(*d.rifiuto()), "dati corti, riga 1, n = 1: ne servono due");
+    TraReader vuoto("1\r\n");
+    TraCampi e(vuoto, "dati corti");
+    e("n", n);
+    EXPECT_FALSE(e("m", n));
+    EXPECT_EQ(TestoRifiuto(*e.rifiuto()), "dati corti, riga 2, m: il file finisce prima del dato");
+}
+
 class TraFileDisk : public prova::CartellaProva {
 protected:
     void scrivi(const fs::path& p, const std::string& s) { prova::Scrivi(p, s); }
@@ -185,4 +245,47 @@ TEST_F(TraFileDisk, FailedWritesKeepTheOldFileWholeAndSayWhy) {
     EXPECT_EQ(LeggiFile(p), "vecchio\r\n");
     EXPECT_EQ(fileNellaCartella(), 1);
     EXPECT_FALSE(LeggiFile(dir / "manca.tra").has_value());
+}
+
+TEST_F(TraFileDisk, ThroughALinkTheFileItPointsToIsWrittenAndKeepsItsPermissions) {
+    const auto vero = dir / "progetto.tra";
+    scrivi(vero, "vecchio\r\n");
+    fs::permissions(vero, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    fs::create_directories(dir / "collegamenti");
+    const auto link = dir / "collegamenti" / "scorciatoia.tra";
+    fs::create_symlink("../progetto.tra", link);  // relative to the link's own folder
+    const auto link2 = dir / "catena.tra";
+    fs::create_symlink(link, link2);  // a link to the link
+
+    EXPECT_EQ(ScriviFileSicuro(link2, "nuovo\r\n"), "");
+    EXPECT_EQ(LeggiFile(vero), "nuovo\r\n");
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_TRUE(fs::is_symlink(link2));
+    EXPECT_EQ(fs::status(vero).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(fileNellaCartella(), 3);  // the file, the folder, the chain link: no temporary file
+
+    // A link whose target does not exist yet creates the target.
+    const auto orfano = dir / "orfano.tra";
+    fs::create_symlink("nuovo.tra", orfano);
+    EXPECT_EQ(ScriviFileSicuro(orfano, "x\r\n"), "");
+    EXPECT_EQ(LeggiFile(dir / "nuovo.tra"), "x\r\n");
+    EXPECT_TRUE(fs::is_symlink(orfano));
+}
+
+TEST_F(TraFileDisk, AWriteThatFailsHalfWayLeavesNoTemporaryFile) {
+    const auto p = dir / "vecchio.tra";
+    scrivi(p, "vecchio\r\n");
+    // The disk fills up after 1000 bytes: the write of the temporary file fails.
+    rlimit prima{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &prima), 0);
+    const auto segnale = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit piccolo = prima;
+    piccolo.rlim_cur = 1000;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &piccolo), 0);
+    const std::string esito = ScriviFileSicuro(p, std::string(100000, 'x'));
+    setrlimit(RLIMIT_FSIZE, &prima);
+    std::signal(SIGXFSZ, segnale);
+    EXPECT_NE(esito.find("errore di scrittura"), std::string::npos) << esito;
+    EXPECT_EQ(LeggiFile(p), "vecchio\r\n");
+    EXPECT_EQ(fileNellaCartella(), 1);
 }

@@ -2,18 +2,25 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "checks/RotturaPerCurvatura.h"
 #include "checks/SLE.h"
 #include "checks/SLERelazione.h"
+#include "checks/TAGLIORelazione.h"
 #include "checks/SLUF.h"
 #include "checks/TAGLIO.h"
 #include "materials/MATERIALI.h"
 #include "model/Archivio.h"
 #include "model/MessageSink.h"
+#include "model/Regole.h"
+#include "model/Relazione.h"
 #include "model/SezCAP.h"
 #include "model/Tools.h"
 #include "project/Progetto.h"
@@ -226,27 +233,75 @@ TEST_F(CalcoloTest, BendingPartSkippedSilentlyWithoutFibreOrBars) {
     }
 }
 
-TEST_F(CalcoloTest, ShearRunsOnlyWithCotThetaFromOneToTwoAndAHalf) {
+TEST_F(CalcoloTest, ShearRunsOnlyWithCotThetaFromOneToTwoAndAHalfAndSaysWhyOtherwise) {
     // 45° with the program's π gives cot θ = 0.9999999999999, inside by the tolerance;
-    // cot 21.81° = 2.4989 and cot 21.80° = 2.5002; cot 90° ≈ −1e-13; tan 0 = 0.
+    // cot 21.81° = 2.4989 and cot 21.80° = 2.5002; cot 17° = 3.27; cot 90° ≈ −1e-13; tan 0 = 0.
     struct Caso {
         double gradi;
         bool calcola;
-    } casi[] = {{45, true}, {21.81, true}, {21.80, false}, {90, false}, {0, false}};
+        const char* angolo;  // as the message and the chapter give it
+    } casi[] = {{45, true, ""},         {21.81, true, ""},    {21.80, false, "21.8"},
+                {17, false, "17"},      {90, false, "90"},    {0, false, "0"}};
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.gradi);
-        P.setCalcEseguito(3, !c.calcola);
+        sink.messaggi.clear();
+        P.setCalcEseguito(3, false);
         TAGLIO& T = P.VerTaglio();
         T.teta = c.gradi * Grado;
         T.Vrd = -1;  // untouched unless the shear check runs
         const EsitoCalcolo e = Calcolo(P);
         EXPECT_EQ(e.taglio, c.calcola);
         EXPECT_EQ(T.Vrd != -1, c.calcola);
-        // The shear chapter only after a shear check: no "Vrd = 0.00 kN" from a check
-        // that never ran.
-        EXPECT_EQ(P.CalcEseguito(3), c.calcola);
-        EXPECT_TRUE(sink.messaggi.empty());
+        // The shear chapter after every run; without the check it says so and prints no
+        // resistance ("Vrd = 0.00 kN" of a check that never ran).
+        EXPECT_TRUE(P.CalcEseguito(3));
+        const std::string capitolo = Relazione(T, P, "titolo", "", "");
+        const std::string motivo = std::string("teta = ") + c.angolo + "\u00B0 fuori dai limiti 1 <= cot(teta) <= 2.5";
+        if (c.calcola) {
+            EXPECT_TRUE(sink.messaggi.empty());
+            EXPECT_NE(capitolo.find("Vrd ="), std::string::npos);
+            EXPECT_EQ(capitolo.find(TestoTaglioNonEseguito), std::string::npos);
+            continue;
+        }
+        ASSERT_EQ(sink.messaggi.size(), 1u);
+        EXPECT_EQ(sink.messaggi[0],
+                  (Messaggio{"Attenzione!", std::string(TestoTaglioNonEseguito) + "\r" + motivo, MsgIcon::Warning}));
+        EXPECT_EQ(capitolo.find("Vrd ="), std::string::npos);
+        EXPECT_NE(capitolo.find(Spazi(9) + TestoTaglioNonEseguito + "\r\n" + Spazi(9) + motivo + "\r\n"),
+                  std::string::npos)
+            << capitolo;
     }
+}
+
+// Without the adhesive thickness the strip in tension has no interface check: the run
+// says so once for both combinations, the grid rows stay empty and the service-stress
+// chapter says the check was not made and why.
+TEST_F(CalcoloTest, InterfaceCheckWithoutAdhesiveSaysWhyInTheRunAndTheReport) {
+    P.Sezione().ta = 0;
+    const EsitoCalcolo e = Calcolo(P);
+    ASSERT_TRUE(e.tensioni);
+    EXPECT_EQ(e.tau[0].esito, EsitoTau::SenzaSpessore);
+    EXPECT_EQ(e.tau[1].esito, EsitoTau::SenzaSpessore);
+    EXPECT_FALSE(P.OkTau(0));
+    EXPECT_FALSE(P.OkTau(1));
+    const Messaggio atteso{"Attenzione!", std::string(TestoTauNonEseguita) + "\rspessore dell'adesivo ta nullo",
+                           MsgIcon::Warning};
+    EXPECT_EQ(sink.messaggi, std::vector<Messaggio>{atteso});
+    const std::string capitolo = Relazione(P.VerSLE(), P, "titolo", "", "");
+    EXPECT_NE(capitolo.find(Spazi(9) + TestoTauNonEseguita + "\r\n" + Spazi(9) + "spessore dell'adesivo ta nullo\r\n"),
+              std::string::npos)
+        << capitolo;
+    EXPECT_EQ(capitolo.find("tensione tangenziale equivalente"), std::string::npos);
+
+    // With the thickness back, the check is made and the chapter has its rows.
+    P.Sezione().ta = 0.002;
+    sink.messaggi.clear();
+    Calcolo(P);
+    EXPECT_TRUE(P.OkTau(0));
+    EXPECT_TRUE(sink.messaggi.empty());
+    const std::string calcolato = Relazione(P.VerSLE(), P, "titolo", "", "");
+    EXPECT_EQ(calcolato.find(TestoTauNonEseguita), std::string::npos);
+    EXPECT_NE(calcolato.find("tensione tangenziale equivalente"), std::string::npos);
 }
 
 TEST_F(CalcoloTest, SearchWithoutEquilibriumShowsAnEmptyRowAndAMessage) {
@@ -371,10 +426,10 @@ TEST_F(CalcoloTest, PrestressTheStrandsCannotTakeStopsTheServicePart) {
     }
 }
 
-// Two strips of 250 mm on a face 200 mm wide: the width factor takes them as wide as the
-// face, the strengthened moment is found and no value of the project is left that the
-// project file would refuse to write.
-TEST_F(CalcoloTest, StripsWiderThanTheirFaceLeaveTheProjectSaveable) {
+// Two strips of 250 mm on a face 200 mm wide, as a narrowed outline leaves them: the width
+// factor takes them as wide as the face and the strengthened moment is found; but the
+// project file refuses such strips, so the save names them and writes nothing.
+TEST_F(CalcoloTest, StripsWiderThanTheirFaceAreComputedButNotSaved) {
     SezCAP& S = P.Sezione();
     S.setTr(1, 1, 0.20);
     S.setTr(1, 2, 0.20);
@@ -389,12 +444,18 @@ TEST_F(CalcoloTest, StripsWiderThanTheirFaceLeaveTheProjectSaveable) {
         EXPECT_TRUE(std::isfinite(v));
         EXPECT_GT(v, 0);
     }
+    InizArchivio(P.Archivio);
     const std::filesystem::path file =
         std::filesystem::temp_directory_path() /
         ("miradux-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".tra");
-    const EsitoFile salvato = SalvaFile(P, file.string());
-    EXPECT_TRUE(salvato.ok) << salvato.messaggio.testo;
     std::filesystem::remove(file);
+    const EsitoFile salvato = SalvaFile(P, file.string());
+    EXPECT_FALSE(salvato.ok);
+    EXPECT_NE(salvato.messaggio.testo.find("Nstrisce(0) = 2 (dati della sezione) non è ammesso: " +
+                                           std::string(kTestoLarghezzaRinforzo)),
+              std::string::npos)
+        << salvato.messaggio.testo;
+    EXPECT_FALSE(std::filesystem::exists(file));
 }
 
 TEST(EsitoCalcoloRighe, OnlyASearchThatFoundItsEquilibriumHasARow) {
@@ -523,5 +584,189 @@ TEST(CalcoloFase1, TheRunsStrengthenedLimitIsTheBendingChecksMoment) {
     EXPECT_NEAR(e.Mrpos, atteso, 1e-9 * std::fabs(atteso));
 }
 
+
+// ---------------------------------------------------------------- against the curvature
+
+namespace {
+
+// A sample project, loaded as "Apri" loads it.
+void Carica(Progetto& P, const char* nome) {
+    P.Separatore = '.';
+    InizArchivio(P.Archivio);
+    ASSERT_TRUE(CaricaFile(P, (std::filesystem::path(MIRADUX_FIXTURES) / nome).string()).ok) << nome;
+}
+
+// [column 1, 2][positive, negative], kNm.
+using Momenti = std::array<std::array<double, 2>, 2>;
+
+// The four resisting moments of the loaded section under the initial moment Mi, by the
+// calculation that raises the curvature: its own laws and integration, on the section as
+// loaded and the design values of its materials (fcd, fyd, fp1d, fpd, moduli, limits,
+// fibre limits of the debonding check already run), each divided by γRd as the check
+// divides its own. The side strips are pairs of points at mid-height with their limit.
+// Only column k and the sign asked for when `solo` is given: [k − 1][0 positive, 1 negative].
+Momenti Curvatura(const SezCAP& S, const MATERIALI& Mat, double Pfin, double Mi,
+                  std::optional<std::pair<int, bool>> solo = {}) {
+    prova::SezioneCurvatura sc;
+    for (int i = 1; i <= S.Nt; ++i) sc.strati.push_back({S.Tr(i, 1), S.Tr(i, 2), S.Tr(i, 3)});
+    const double H = sc.H();
+    for (int j = 1; j <= S.Nl; ++j) sc.barre.push_back({H - S.Af(j, 4), S.Af(j, 5)});
+    for (int p = 1; p <= S.Np; ++p) sc.trefoli.push_back({H - S.Ap(p, 2), S.Ap(p, 5)});
+    prova::MaterialiCurvatura m;
+    m.fcd = Mat.fcd();
+    m.alfa = Mat.alfa;
+    m.ec2 = Mat.epcy;
+    m.ecu = Mat.epcu;
+    m.fyd = Mat.fyd();
+    m.acciaio = {Mat.Es, Mat.fyd(), Mat.k * Mat.fyd(), Mat.epsu, Mat.TipoLegAcciaio == 1};
+    m.trefolo = {Mat.Ep, Mat.fp1d(), Mat.fpd(), Mat.epsuP, Mat.TipoLegAcciaioP == 1};
+    m.pre = S.ApTot() > 0 ? Pfin / (S.ApTot() * Mat.Ep) : 0;  // below fp1d: elastic
+    m.Er = Mat.Er;
+    m.limP = Mat.epsuP;
+    Momenti r{};
+    for (int k = 1; k <= 2; ++k) {
+        if (solo && solo->first != k) continue;
+        m.limS = k == 1 ? Mat.epsu : Mat.epsuR;
+        const prova::Diagramma fase1 = k == 1 ? prova::Diagramma{} : prova::FasePrima(sc, m, Mi);
+        for (bool positivo : {true, false}) {
+            if (solo && solo->second != positivo) continue;
+            std::vector<prova::Nastro> fibre;
+            if (k == 2) {
+                if (positivo && S.Arinf(0) > 0) fibre.push_back({H, S.Arinf(0), Mat.eruP});
+                if (!positivo && S.Arinf(1) > 0) fibre.push_back({0, S.Arinf(1), Mat.eruN});
+                for (int i = 1; i <= S.Nstrisce(2); ++i)
+                    fibre.push_back({H - S.PosStrati(i) - S.BfRinf(2) / 2,
+                                     2 * S.BfRinf(2) * S.spRinf(2), Mat.eruFl});
+            }
+            r[k - 1][positivo ? 0 : 1] =
+                prova::MomentoResistente(sc, m, fibre, fase1, positivo) / Mat.YrdF;
+        }
+    }
+    return r;
+}
+
+}  // namespace
+
+TEST(CalcoloCurvatura, SideStripsNoLongerLoseTheStrengthenedMoment) {
+    // Side strips entered in any order, with strands, bottom or top strips, both signs of
+    // Mi, a rectangle and a T: the run used to stop on a side strip beyond its limit. Every
+    // moment agrees with the curvature; the strengthened ones that were lost also with the
+    // values that calculation gave when they were found lost (0.2 %).
+    const double nan = std::nan("");
+    struct Caso {
+        const char* file;
+        double atteso[2][2];  // [column 1, 2][positive, negative], kNm; nan: not given
+    } casi[] = {
+        {"laterali_trefoli_1.tra", {{nan, nan}, {nan, -130.19}}},
+        {"laterali_trefoli_2.tra", {{nan, nan}, {nan, -321.52}}},
+        {"nastri_laterali_1.tra", {{132.03, -195.60}, {170.18, -212.20}}},
+        {"nastri_laterali_T.tra", {{nan, nan}, {nan, -201.38}}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.file);
+        Progetto P;
+        RecordingSink sink;
+        P.Messaggi = &sink;
+        Carica(P, c.file);
+        const EsitoCalcolo e = Calcolo(P);
+        ASSERT_TRUE(e.verifiche);
+        EXPECT_TRUE(sink.messaggi.empty()) << sink.messaggi.front().testo;
+        const Momenti curva = Curvatura(P.Sezione(), P.Materiali(), P.Pfin, P.Mi);
+        const SLUF& V = P.VerSLU();
+        for (int k = 1; k <= 2; ++k)
+            for (bool positivo : {true, false}) {
+                SCOPED_TRACE(std::string(k == 1 ? "non rinforzata" : "rinforzata") +
+                             (positivo ? ", positivo" : ", negativo"));
+                ASSERT_TRUE(e.rigaFlessione(k, positivo));
+                const double mr = positivo ? V.Mrd(k) : V.MrdN(k);
+                const double cv = curva[k - 1][positivo ? 0 : 1];
+                EXPECT_NEAR(mr, cv, 1e-3 * std::fabs(cv));
+                const double atteso = c.atteso[k - 1][positivo ? 0 : 1];
+                if (!std::isnan(atteso)) {
+                    EXPECT_NEAR(mr, atteso, 2e-3 * std::fabs(atteso));
+                }
+            }
+    }
+}
+
+TEST(CalcoloCurvatura, StripThatDebondsBeforeTheMomentTurnsGivesNoResistance) {
+    // Strips on both faces, the bottom bars yielding under Mi: the locked-in curvature
+    // grows fast as Mi nears the unstrengthened limit (38.88 kNm), and the top strip, which
+    // takes the increment alone, reaches its debonding strain ever sooner under a negative
+    // moment. The curvature gives the same negative moment as the search over the sweep
+    // (−5.04 kNm at Mi = 33); by Mi = 33.28 the failure comes before the moment turns
+    // negative, and that is no negative resistance: nothing written, and the reason said.
+    Progetto P;
+    Carica(P, "nastri_due_facce_Mi.tra");
+    ASSERT_NEAR(P.Mi, 33.28, 1e-9);
+    struct Punto {
+        double Mi, MrdN;  // kNm; MrdN as the calculation by the curvature gave it, nan: none
+    } punti[] = {{26, -430.51}, {30, -266.80}, {32, -147.36}, {33, std::nan("")},
+                 {33.28, std::nan("")}};
+    for (const Punto& p : punti) {
+        SCOPED_TRACE(p.Mi);
+        SLE Sl;
+        SLUF V;
+        V.okRinforzo = true;
+        const EsitoVerifiche e =
+            V.EseguiVerifiche(P.Materiali(), P.Sezione(), Sl, P.SezInterm, p.Mi, P.Pfin, Avvisi{});
+        ASSERT_TRUE(e.eseguita);
+        const double cv =
+            Curvatura(P.Sezione(), P.Materiali(), P.Pfin, p.Mi, std::pair{2, false})[1][1];
+        if (cv < 0) {
+            ASSERT_EQ(e.negativo, EsitoRicerca::Convergente);
+            EXPECT_NEAR(V.MrdN(2), cv, 1e-3 * std::fabs(cv));
+            if (!std::isnan(p.MrdN)) {
+                EXPECT_NEAR(V.MrdN(2), p.MrdN, 2e-3 * std::fabs(p.MrdN));
+            }
+        } else {
+            // Mi = 33.28 kNm, the project's: +10.73 kNm by the curvature.
+            EXPECT_NEAR(cv, 10.73, 0.01);
+            EXPECT_EQ(e.negativo, EsitoRicerca::RinforzoPrimaDelSegno);
+            EXPECT_EQ(V.MrdN(2), 0);
+            EXPECT_EQ(V.Defn(1, 2), 0);
+        }
+        EXPECT_EQ(e.positivo, EsitoRicerca::Convergente);
+    }
+
+    RecordingSink sink;
+    P.Messaggi = &sink;
+    const EsitoCalcolo e = Calcolo(P);
+    ASSERT_TRUE(e.verifiche);
+    EXPECT_FALSE(e.rigaFlessione(2, false));
+    EXPECT_TRUE(e.rigaFlessione(2, true));
+    ASSERT_EQ(sink.messaggi.size(), 1u);
+    EXPECT_EQ(sink.messaggi[0].testo,
+              "Momento resistente non calcolato: il rinforzo teso raggiunge la deformazione ultima "
+              "prima che il momento cambi segno\r- momento negativo, sezione rinforzata");
+}
+
+TEST(CalcoloCurvatura, EndSectionWithoutAnchorageIsNotComputedWhateverMi) {
+    // End section, no anchorage length, no prestress: the bottom strip may not stretch.
+    // Under Mi = 0 the strains all 0 used to balance and print Mrd = 0.00, which then
+    // stood as the strengthened positive limit of the service moments. Under Mi = 0 and
+    // Mi = 0.01 alike the column is not computed, the run says why, and the service check
+    // stands on the unstrengthened limit.
+    for (double Mi : {0.0, 0.01}) {
+        SCOPED_TRACE(Mi);
+        Progetto P;
+        RecordingSink sink;
+        P.Messaggi = &sink;
+        Carica(P, "estremita_senza_ancoraggio.tra");
+        P.Mi = Mi;
+        const EsitoCalcolo e = Calcolo(P);
+        ASSERT_TRUE(e.verifiche);
+        EXPECT_TRUE(e.tensioni);
+        EXPECT_FALSE(e.rigaFlessione(2, true));
+        EXPECT_EQ(e.colonna[1].positivo, EsitoRicerca::AncoraggioNullo);
+        const double mr =
+            Curvatura(P.Sezione(), P.Materiali(), P.Pfin, P.Mi, std::pair{1, true})[0][0];
+        EXPECT_NEAR(e.Mrpos, mr * P.Materiali().YrdF, 1e-3 * mr);
+        ASSERT_EQ(sink.messaggi.size(), 1u);
+        EXPECT_EQ(sink.messaggi[0].testo,
+                  "Momento resistente non calcolato: sezione di estremit\u00E0 senza lunghezza "
+                  "di ancoraggio del rinforzo teso\r- momento positivo, sezione rinforzata");
+    }
+}
 
 }  // namespace miradux

@@ -66,6 +66,7 @@ inline void progettoDiProva(Progetto& P) {
     T.setSt(1, 2, 0.20);
     T.setSt(1, 3, 2);
     T.NoFerriP = true;
+    T.TipoConf = 1;  // as a new project has it
     T.teta = 45 * GradoProgramma;
 
     P.SezInterm = true;

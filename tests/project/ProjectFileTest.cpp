@@ -5,6 +5,7 @@
 #include "materials/MATERIALI.h"
 #include "materials/SezCAPRelazione.h"
 #include "model/Archivio.h"
+#include "model/Regole.h"
 #include "model/SezCAP.h"
 #include "model/TraFile.h"
 #include "model/TraProva.h"
@@ -15,7 +16,10 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <initializer_list>
 #include <limits>
+#include <optional>
 #include <sstream>
 #include <vector>
 
@@ -372,17 +376,20 @@ TEST_F(ProjectFileTest, SystemTypeKeepsTheFirstCharacterOfItsLine) {
     }
 }
 
-TEST_F(ProjectFileTest, DamagedFilesAreRefusedAndLeaveANewProject) {
+TEST_F(ProjectFileTest, DamagedFilesAreRefusedWithTheirLineAndValueAndLeaveANewProject) {
     ProgettoAvviato a;
     ProgettoCompleto(a);
     const auto righe = Righe(salvato(a));
+    ASSERT_EQ(righe.size(), 213u);
     const auto senza = [&](std::size_t n) { return Unisci({righe.begin(), righe.end() - n}); };
-    // Lines of the file: 0 heading, 1 version, 2-48 section (2 Nt, 6-8 the layer, 26
-    // the bottom product, 43 Sr), 49-107 materials (56 Gamcp), then shear and project values
-    // (165 Msd).
-    const auto con = [&](std::size_t riga, const char* valore) {
+    // Lines of the file (index i is line i + 1): 0 heading, 1 version; 2-48 section (2 Nt,
+    // 6-8 the layer, 25-30 the bottom strip: area, product 5, thickness, width 0.10 m,
+    // plies, one strip; 43 Sr, 48 TraveSpessore); 49-107 materials (56 Gamcp, 60 Es, 89
+    // Kcr); 108-157 shear (114-116 stirrup set 1, 126 TipoConf); 158-212 project values
+    // (165 Msd, 212 SigTrf).
+    const auto con = [&](std::initializer_list<std::pair<std::size_t, const char*>> cambi) {
         auto v = righe;
-        v[riga] = valore;
+        for (const auto& [riga, valore] : cambi) v[riga] = valore;
         return Unisci(v);
     };
     auto senzaSr = righe;
@@ -390,38 +397,53 @@ TEST_F(ProjectFileTest, DamagedFilesAreRefusedAndLeaveANewProject) {
     auto sessantaStrati = righe;
     sessantaStrati[2] = "60";
     for (int i = 2; i <= 60; ++i) sessantaStrati.insert(sessantaStrati.begin() + 9, {"0.3", "0.3", "0.01"});
+    const std::string grandezza = ": valore fuori dai limiti di grandezza ammessi";
     struct Caso {
         const char* nome;
         std::string contenuto;
+        std::string dettaglio;  // the second line of the message
     };
     const Caso casi[] = {
-        {"manca SigTrf", senza(1)},
-        {"tronco a meta", senza(120)},
-        {"dato in piu", Unisci(righe) + "0\r\n"},
-        // A materials line: that record stops, the rest would read out of step.
-        {"riga guasta", con(60, "abc")},
-        {"vuoto", ""},
-        {"solo intestazione", "Trave\r\n"},
-        // A line deleted inside the section record: the flat-beam flag is met where tc
-        // is expected, and the next records would read in step again.
-        {"riga mancante nella sezione", Unisci(senzaSr)},
-        {"60 strati", Unisci(sessantaStrati)},
-        {"prodotto 150", con(26, "150")},
-        {"prodotto -3", con(26, "-3")},
-        {"Gamcp nullo", con(56, "0")},
-        {"larghezza 1e300", con(6, "1e300")},
-        {"larghezza 1e-320", con(6, "1e-320")},
-        {"Msd 1e300", con(165, "1e300")},
+        {"manca SigTrf", senza(1), "dati generali, riga 213, SigTrf: il file finisce prima del dato"},
+        // Cut at line 94, the first of the materials of version 2.1.
+        {"tronco a meta", senza(120), "dati dei materiali, riga 94, TipoLegAcciaio: il file finisce prima del dato"},
+        {"dato in piu", Unisci(righe) + "0\r\n", "fine dei dati, riga 214 = 0: dati oltre l'ultimo valore"},
+        {"riga guasta", con({{60, "abc"}}), "dati dei materiali, riga 61, Es = abc: valore non leggibile"},
+        {"vuoto", "", "intestazione, riga 1: il file è vuoto"},
+        {"solo intestazione", "Trave\r\n", "versione, riga 2: il file finisce prima del dato"},
+        // A line deleted inside the section record: every later value moves up one line,
+        // and the flat-beam flag is met where tc is expected.
+        {"riga mancante nella sezione", Unisci(senzaSr), "dati della sezione, riga 48, tc = #TRUE#: valore non leggibile"},
+        {"60 strati", Unisci(sessantaStrati), "dati della sezione, riga 3, Nt = 60: valore fuori dai limiti 1 - 50"},
+        {"prodotto 150", con({{26, "150"}}),
+         "dati della sezione, riga 27, KRinf(0) = 150: il prodotto n. 150 non è nell'archivio prodotti"},
+        {"prodotto -3", con({{26, "-3"}}),
+         "dati della sezione, riga 27, KRinf(0) = -3: il prodotto n. -3 non è nell'archivio prodotti"},
+        {"Gamcp nullo", con({{56, "0"}}), "dati dei materiali, riga 57, Gamcp = 0: valore nullo o negativo"},
+        {"larghezza 1e300", con({{6, "1e300"}}), "dati della sezione, riga 7, Tr(1,1) = 1e300" + grandezza},
+        {"Msd 1e300", con({{165, "1e300"}}), "dati generali, riga 166, Msd = 1e300" + grandezza},
+        {"Kcr 99999999999", con({{89, "99999999999"}}), "dati dei materiali, riga 90, Kcr = 99999999999" + grandezza},
+        // What the dialogs refuse.
+        {"larghezza negativa", con({{7, "-0.57"}}), "dati della sezione, riga 8, Tr(1,2) = -0.57: valore negativo"},
+        {"due nastri da 25 cm su 30 cm", con({{28, "0.25"}, {30, "2"}}),
+         "dati della sezione, riga 31, Nstrisce(0) = 2: Larghezza rinforzo non compatibile con la larghezza della "
+         "sezione"},
+        {"area del rinforzo negativa", con({{25, "-2.25E-05"}}),
+         "dati della sezione, riga 26, Arinf(0) = -2.25E-05: valore negativo"},
+        {"disposizione -1", con({{126, "-1"}}), "dati del taglio, riga 127, TipoConf = -1: valore fuori dai limiti 1 - 6"},
+        {"staffe da 150 mm senza bracci", con({{115, "0.15"}, {116, "0"}}),
+         "dati del taglio, riga 117, St(1,3) = 0: la staffatura 1 ha diametro e passo ma nessun braccio"},
     };
     for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
         scrivi(file("guasto.tra"), c.contenuto);
         ProgettoAvviato b;
         ProgettoCompleto(b);
         b.NomeFile = file("prima.tra");
         const auto e = CaricaFile(b, file("guasto.tra"));
-        EXPECT_FALSE(e.ok) << c.nome;
-        EXPECT_EQ(e.messaggio, (Messaggio{"Impossibile caricare il file!", "File non compatibile", MsgIcon::Critical}))
-            << c.nome;
+        EXPECT_FALSE(e.ok);
+        EXPECT_EQ(e.messaggio, (Messaggio{"Impossibile caricare il file!", "File non compatibile\r" + c.dettaglio,
+                                          MsgIcon::Critical}));
         AttesoProgettoNuovo(b);
     }
     // A trailing empty line is no data.
@@ -433,9 +455,32 @@ TEST_F(ProjectFileTest, DamagedFilesAreRefusedAndLeaveANewProject) {
         if (nome == file("a.t")) scrivi(nome, Unisci(righe));
         ProgettoAvviato c;
         ProgettoCompleto(c);
-        EXPECT_FALSE(CaricaFile(c, nome).ok) << nome;
+        const auto e = CaricaFile(c, nome);
+        EXPECT_FALSE(e.ok) << nome;
+        EXPECT_EQ(e.messaggio.testo.rfind("File non compatibile\r", 0), 0u) << e.messaggio.testo;
         AttesoProgettoNuovo(c);
     }
+}
+
+TEST_F(ProjectFileTest, ByteOrderMarkAndBlanksAfterTheVersionAreAccepted) {
+    ProgettoAvviato a;
+    ProgettoCompleto(a);
+    auto righe = Righe(salvato(a));
+    righe[1] = "2.1  \t";  // blanks after the version: still version 2.1, flat-beam flag read
+    // A file saved as UTF-8 by an editor: its mark, then the heading in UTF-8.
+    righe[0] = "Trave \u00E0 \u00E8 MIRADUX\u00AE";
+    scrivi(file("bom.tra"), "\xEF\xBB\xBF" + Unisci(righe));
+    ProgettoAvviato b;
+    const auto e = CaricaFile(b, file("bom.tra"));
+    ASSERT_TRUE(e.ok) << e.messaggio.testo;
+    EXPECT_EQ(b.Intestazione, "Trave \u00E0 \u00E8 MIRADUX\u00AE");
+    EXPECT_EQ(b.VersioneFile, "2.1");
+    EXPECT_TRUE(b.Sezione().TraveSpessore);
+    // The mark before a Windows-1252 heading ("\xE0" is "à") is passed over all the same.
+    righe[0] = "Trave \xE0";
+    scrivi(file("bom.tra"), "\xEF\xBB\xBF" + Unisci(righe));
+    ASSERT_TRUE(CaricaFile(b, file("bom.tra")).ok);
+    EXPECT_EQ(b.Intestazione, "Trave \u00E0");
 }
 
 TEST_F(ProjectFileTest, FailedSaveKeepsTheOldFileAndTheProjectState) {
@@ -461,6 +506,72 @@ TEST_F(ProjectFileTest, FailedSaveKeepsTheOldFileAndTheProjectState) {
     p.Mi = std::numeric_limits<double>::quiet_NaN();
     EXPECT_FALSE(SalvaFile(p, file("nan.tra")).ok);
     EXPECT_FALSE(fs::exists(file("nan.tra")));
+}
+
+TEST_F(ProjectFileTest, SaveRefusesWhatTheLoaderWouldRefuseAndKeepsTheOldFile) {
+    ProgettoAvviato p;
+    ProgettoCompleto(p);
+    const std::string vecchio = salvato(p, "trave.tra");
+    p.DatiSalvati = false;
+    const std::string intro = "Il file \"" + file("trave.tra") + "\" non è stato salvato:\r";
+    const std::string fine = ".\rCorreggere il dato e salvare di nuovo; il file precedente non è stato modificato.";
+    const std::string grandezza = " non è ammesso: valore fuori dai limiti di grandezza ammessi";
+    struct Caso {
+        const char* nome;
+        void (*guasta)(Progetto&);
+        std::string testo;
+    };
+    const Caso casi[] = {
+        {"Kcr 2e10", [](Progetto& q) { q.Materiali().Kcr = 2e10; },
+         intro + "il dato Kcr = 20000000000 (dati dei materiali)" + grandezza + fine},
+        {"sezione alta 1,5e12 cm", [](Progetto& q) { q.Sezione().setTr(1, 3, 1.5e10); },
+         intro + "il dato Tr(1,3) = 15000000000 (dati della sezione)" + grandezza + fine},
+        {"ancoraggio 99999999999 mm", [](Progetto& q) { q.Sezione().LaInf = 99999999999; },
+         intro + "il dato LaInf = 99999999999 (dati della sezione)" + grandezza + fine},
+        // A product the archive no longer holds, strips wider than their face, a shear set
+        // without legs: what the loader refuses, the save refuses too.
+        {"prodotto 9", [](Progetto& q) { q.Sezione().setKRinf(0, 9); },
+         intro + "il dato KRinf(0) = 9 (dati della sezione) non è ammesso: il prodotto n. 9 non è nell'archivio "
+                 "prodotti" + fine},
+        {"quattro nastri da 10 cm su 30 cm", [](Progetto& q) { q.Sezione().setNstrisce(0, 4); },
+         intro + "il dato Nstrisce(0) = 4 (dati della sezione) non è ammesso: " + kTestoLarghezzaRinforzo + fine},
+        {"staffe senza bracci", [](Progetto& q) { q.VerTaglio().setSt(1, 3, 0); },
+         intro + "il dato St(1,3) = 0 (dati del taglio) non è ammesso: la staffatura 1 ha diametro e passo ma "
+                 "nessun braccio" + fine},
+        {"carattere fuori codifica", [](Progetto& q) { q.Intestazione = "Trave \u2192 A"; },
+         intro + "il carattere \"\u2192\" dell'intestazione non può essere scritto nel file."},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        ProgettoAvviato q;
+        ProgettoCompleto(q);
+        q.NomeFile = file("trave.tra");
+        q.Caption = "didascalia";
+        c.guasta(q);
+        const auto e = SalvaFile(q, file("trave.tra"));
+        EXPECT_FALSE(e.ok);
+        EXPECT_EQ(e.messaggio.titolo, "Impossibile salvare il file!");
+        EXPECT_EQ(e.messaggio.testo, c.testo);
+        EXPECT_EQ(e.messaggio.icona, MsgIcon::Critical);
+        EXPECT_EQ(LeggiFile(file("trave.tra")), vecchio);  // byte for byte
+        EXPECT_FALSE(q.DatiSalvati);
+        EXPECT_EQ(q.Caption, "didascalia");
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+    }
+}
+
+TEST_F(ProjectFileTest, SavingThroughALinkUpdatesTheProjectItPointsTo) {
+    ProgettoAvviato p;
+    ProgettoCompleto(p);
+    salvato(p, "vero.tra");
+    fs::create_symlink("vero.tra", dir / "link.tra");
+    p.Mi = 13.5;
+    ASSERT_TRUE(SalvaFile(p, file("link.tra")).ok);
+    EXPECT_TRUE(fs::is_symlink(dir / "link.tra"));
+    EXPECT_EQ(p.NomeFile, file("link.tra"));
+    ProgettoAvviato b;
+    ASSERT_TRUE(CaricaFile(b, file("vero.tra")).ok);
+    EXPECT_EQ(b.Mi, 13.5);
 }
 
 TEST_F(ProjectFileTest, LoadWarnsAboutWhatTheFileCannotCarry) {
@@ -538,43 +649,67 @@ TEST_F(ProjectFileTest, UnsavedDataAskBeforeGoingOn) {
 }
 
 TEST_F(ProjectFileTest, ProductArchiveFile) {
-    // Windows-1252 file: "®" is byte 0xAE. Product 2 has an empty width line.
+    // Windows-1252 file: "®" is byte 0xAE; numbers in any form of the file.
     scrivi(file(kNomeArchivio),
-           "2\r\nMIRADUX\xAE - A\r\n.0000315\r\n0.07\r\n4.5E-04\r\nSecondo\r\n0.000045\r\n\r\n0.00045\r\n");
+           "2\r\nMIRADUX\xAE - A\r\n.0000315\r\n0.07\r\n4.5E-04\r\nSecondo\r\n0.000045\r\n0.1\r\n0.00045\r\n");
     ProgettoAvviato p;
-    p.Archivio.NProd = 8;
-    EXPECT_TRUE(CaricaArchivio(p, dir));
+    EXPECT_TRUE(CaricaArchivio(p, dir).ok);
     EXPECT_EQ(p.Archivio.NProd, 2);
     EXPECT_EQ(p.Archivio.Testo(1, 1, p.Separatore), "MIRADUX\u00AE - A");
     EXPECT_DOUBLE_EQ(p.Archivio.Numero(1, 2), 0.0000315);
     EXPECT_DOUBLE_EQ(p.Archivio.Numero(1, 4), 0.00045);
-    EXPECT_TRUE(std::holds_alternative<std::monostate>(p.Archivio(2, 3)));
-    EXPECT_DOUBLE_EQ(p.Archivio.Numero(2, 4), 0.00045);
+    EXPECT_DOUBLE_EQ(p.Archivio.Numero(2, 3), 0.1);
     EXPECT_TRUE(p.Archivio.RigaVuota(3));
-
-    // More than 100 products are read as 100.
-    std::string lungo = "150\r\n";
-    for (int i = 1; i <= 150; ++i) lungo += "P" + std::to_string(i) + "\r\n1\r\n2\r\n3\r\n";
-    scrivi(file(kNomeArchivio), lungo);
-    EXPECT_TRUE(CaricaArchivio(p, dir));
-    EXPECT_EQ(p.Archivio.NProd, 100);
-    EXPECT_EQ(p.Archivio.Testo(100, 1, p.Separatore), "P100");
-
-    // The count of the file, but no more products than the file holds whole: ten
-    // announced and two written; three announced and the third cut after its area.
-    const std::string due = "P1\r\n1\r\n2\r\n3\r\nP2\r\n4\r\n5\r\n6\r\n";
-    const std::pair<std::string, int> conteggi[] = {
-        {"10\r\n" + due, 2}, {"3\r\n" + due + "P3\r\n7\r\n", 2}, {"2\r\n" + due, 2}, {"1\r\n" + due, 1},
-        {"-4\r\n" + due, 0}, {"x\r\n" + due, 0}};
-    for (const auto& [testo, prodotti] : conteggi) {
-        scrivi(file(kNomeArchivio), testo);
-        EXPECT_TRUE(CaricaArchivio(p, dir));
-        EXPECT_EQ(p.Archivio.NProd, prodotti) << testo;
-        EXPECT_TRUE(p.Archivio.RigaVuota(3)) << testo;
-    }
-
-    // No file: an empty table.
-    EXPECT_FALSE(CaricaArchivio(p, dir / "manca"));
+    // A count of 0 is an archive emptied by its editor.
+    scrivi(file(kNomeArchivio), "0\r\n");
+    EXPECT_TRUE(CaricaArchivio(p, dir).ok);
     EXPECT_EQ(p.Archivio.NProd, 0);
-    EXPECT_TRUE(p.Archivio.RigaVuota(1));
+}
+
+TEST_F(ProjectFileTest, DamagedArchiveIsReportedWithItsPathAndProduct) {
+    // Products 1 and 2 whole: lines 2-5 and 6-9 of the file.
+    const std::string p1 = "P1\r\n0.0000315\r\n0.07\r\n0.00045\r\n";
+    const std::string p2 = "P2\r\n0.000045\r\n0.1\r\n0.00045\r\n";
+    const std::string percorso = file(kNomeArchivio);
+    const std::string illeggibile = std::string(kTestoArchivioIlleggibile) + ":\r" + percorso + "\r";
+    struct Caso {
+        const char* nome;
+        std::optional<std::string> contenuto;  // none: no file
+        std::string atteso;
+    };
+    const Caso casi[] = {
+        {"mancante", std::nullopt, std::string(kTestoArchivioMancante) + ":\r" + percorso},
+        {"vuoto", "", illeggibile + "il file è vuoto"},
+        // Product 1 short of its width: its thickness line is read as the width, then the
+        // name of product 2 where the thickness should be.
+        {"manca una riga", "2\r\nP1\r\n0.0000315\r\n0.00045\r\n" + p2,
+         illeggibile + "prodotto n. 1, riga 5, spessore = P2: valore non leggibile"},
+        // The last product cut after its width.
+        {"tronco", "2\r\n" + p1 + "P2\r\n0.000045\r\n0.1\r\n",
+         illeggibile + "prodotto n. 2, riga 9, spessore: il file finisce prima del dato"},
+        // One line too many in product 1: product 2 begins on it.
+        {"riga in piu", "2\r\nP1\r\n0.0000315\r\n0.07\r\n0.00045\r\n0.00045\r\n" + p2,
+         illeggibile + "prodotto n. 2, riga 7, area = P2: valore non leggibile"},
+        {"larghezza negativa", "1\r\nP1\r\n0.0000315\r\n-0.07\r\n0.00045\r\n",
+         illeggibile + "prodotto n. 1, riga 4, larghezza = -0.07: valore nullo o negativo"},
+        {"spessore nullo", "1\r\nP1\r\n0.0000315\r\n0.07\r\n0\r\n",
+         illeggibile + "prodotto n. 1, riga 5, spessore = 0: valore nullo o negativo"},
+        {"larghezza enorme", "1\r\nP1\r\n0.0000315\r\n2E10\r\n0.00045\r\n",
+         illeggibile + "prodotto n. 1, riga 4, larghezza = 2E10: valore fuori dai limiti di grandezza ammessi"},
+        {"oltre 100", "150\r\n" + p1, illeggibile + "archivio prodotti, riga 1, numero dei prodotti = 150: valore fuori dai limiti 0 - 100"},
+        {"dati in piu", "1\r\n" + p1 + p2, illeggibile + "riga 6 = P2: dati oltre l'ultimo prodotto"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        fs::remove(percorso);
+        if (c.contenuto) scrivi(percorso, *c.contenuto);
+        ProgettoAvviato p;  // eight built-in products, which the failed read empties
+        const EsitoFile e = CaricaArchivio(p, dir);
+        EXPECT_FALSE(e.ok);
+        EXPECT_EQ(e.messaggio.titolo, kTitoloArchivioKO);
+        EXPECT_EQ(e.messaggio.testo, c.atteso);
+        EXPECT_EQ(e.messaggio.icona, MsgIcon::Warning);
+        EXPECT_EQ(p.Archivio.NProd, 0);
+        EXPECT_TRUE(p.Archivio.RigaVuota(1));
+    }
 }

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QFontMetricsF>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPrinter>
@@ -12,6 +13,7 @@
 #include <QTest>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <vector>
 
 #include "RelazioneDiProva.h"
 #include "report/CapitoliRelazione.h"
@@ -81,6 +83,37 @@ TEST_F(Finestre, HeadingWindowEnterNeitherPrintsNorCloses) {
     EXPECT_EQ(box->text(), "Trave 2 - campata");  // one line, no break
     EXPECT_EQ(P.Intestazione, "Trave 2 - campata");
     EXPECT_EQ(P.DatiSalvati, salvati);  // the heading does not count as a change
+}
+
+// The heading is saved in the Windows-1252 project file: a character it cannot hold is
+// refused as it is typed, with a message, and the text stays as it was; "à", "€" and "®"
+// are the code page's own.
+TEST_F(Finestre, HeadingRefusesACharacterTheProjectFileCannotHold) {
+    P.Intestazione = "Trave";
+    PrintFrm_D w(P, S, st, sink);
+    w.show();
+    QApplication::setActiveWindow(&w);
+    auto* box = w.findChild<QLineEdit*>("TitEnter");
+    box->setFocus();
+    box->end(false);
+    // Keys carrying characters beyond ASCII, as a keyboard or an input method types them.
+    const auto batti = [box](const QString& testo) {
+        for (const QChar ch : testo) {
+            QKeyEvent tasto(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+            QApplication::sendEvent(box, &tasto);
+        }
+    };
+    batti(" \u00E0 \u20AC\u00AE");
+    EXPECT_TRUE(sink.messaggi.empty());
+    batti("\u2192");
+    EXPECT_EQ(box->text(), "Trave \u00E0 \u20AC\u00AE");
+    EXPECT_EQ(sink.messaggi, (std::vector<Messaggio>{{"Impossibile accettare il dato!",
+                                                      "Il carattere \"\u2192\" non può essere salvato nel file del "
+                                                      "progetto.",
+                                                      MsgIcon::Critical}}));
+    QTest::keyClicks(box, "1");  // typing goes on where it was
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(P.Intestazione, "Trave \u00E0 \u20AC\u00AE1");
 }
 
 TEST_F(Finestre, DirectPrintingGivesEveryChapterItsSheets) {

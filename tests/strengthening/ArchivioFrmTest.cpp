@@ -11,10 +11,13 @@
 #include <gtest/gtest.h>
 #include <iterator>
 #include <memory>
+#include <vector>
 
 #include "app/FormMain.h"
 #include "app/Tasti.h"
+#include "model/SezCAP.h"
 #include "model/TraFile.h"
+#include "project/ProjectFile.h"
 #include "strengthening/ArchivioFile.h"
 #include "strengthening/Rinforzo.h"
 
@@ -53,6 +56,8 @@ struct Editore {
     CasellaNumerica* campo(int i) { return d->findChild<CasellaNumerica*>(QString("Livello(%1)").arg(i)); }
     QListWidget* lista() { return d->findChild<QListWidget*>("ListLiv"); }
     QPushButton* pulsante(const char* nome) { return d->findChild<QPushButton*>(nome); }
+    // A click of the user on the button, which leaves the field being edited.
+    void premi(const char* nome) { QTest::mouseClick(pulsante(nome), Qt::LeftButton); }
     void clicca(int voce) {
         QListWidgetItem* it = lista()->item(voce);
         lista()->scrollToItem(it);
@@ -109,8 +114,8 @@ TEST(ArchivioFrm, RowsAreEditedInsertedAndDeletedAndAnnullaGoesBack) {
     EXPECT_EQ(e.d->rigaCorrente(), 10);
 
     // Past the last product nothing is inserted or deleted.
-    e.pulsante("Command2(1)")->click();
-    e.pulsante("Command2(0)")->click();
+    e.premi("Command2(1)");
+    e.premi("Command2(0)");
     EXPECT_EQ(e.P.Archivio.NProd, 9);
 
     // Up in the name of row 1 stays there.
@@ -119,16 +124,33 @@ TEST(ArchivioFrm, RowsAreEditedInsertedAndDeletedAndAnnullaGoesBack) {
     EXPECT_EQ(e.campoAttivo(), "Livello(1)");
     EXPECT_EQ(e.d->rigaCorrente(), 1);
     // Inserting at row 1: an empty product "0" there, the others one row down.
-    e.pulsante("Command2(1)")->click();
+    e.premi("Command2(1)");
     EXPECT_EQ(e.P.Archivio.NProd, 10);
     EXPECT_EQ(e.lista()->item(0)->text(), "0");
     EXPECT_EQ(e.campo(1)->text(), "0");
     EXPECT_EQ(e.P.Archivio.Testo(2, 1, e.P.Separatore), "MIRADUX® - VXR 800/7");
     EXPECT_EQ(e.P.Archivio.Testo(10, 1, e.P.Separatore), "Tessuto 2 / 300");
-    // Deleting it brings them back.
-    e.pulsante("Command2(0)")->click();
+    // Deleting it asks first, since the products after it take the numbers that projects
+    // store: No keeps it, Yes brings the others back.
+    EXPECT_TRUE(e.sink.domande.empty());
+    e.premi("Command2(0)");
+    ASSERT_EQ(e.sink.domande.size(), 1u);
+    EXPECT_EQ(e.sink.domande[0].titolo, "Attenzione");
+    EXPECT_EQ(e.sink.domande[0].testo,
+              "Eliminare il prodotto n. 1 \"0\"?\rI prodotti successivi prendono il numero precedente: i progetti "
+              "che usano i prodotti successivi ne useranno un altro.");
+    EXPECT_EQ(e.P.Archivio.NProd, 10);
+    e.sink.risposta = true;
+    e.premi("Command2(0)");
+    e.sink.risposta = false;
     EXPECT_EQ(e.P.Archivio.NProd, 9);
     EXPECT_EQ(e.P.Archivio.Testo(1, 1, e.P.Separatore), "MIRADUX® - VXR 800/7");
+    // The last product has no product after it: the question says no more.
+    e.clicca(8);
+    e.premi("Command2(0)");
+    EXPECT_EQ(e.sink.domande.back().testo, "Eliminare il prodotto n. 9 \"Tessuto 2 / 300\"?");
+    EXPECT_EQ(e.P.Archivio.NProd, 9);
+    e.sink.domande.clear();
 
     // "Annulla", answered No, leaves the dialog open; Yes restores the table it opened with.
     e.pulsante("CancelButton")->click();
@@ -188,7 +210,7 @@ TEST(ArchivioFile, AFileIsIncompleteWhenReplacingItWouldLoseProducts) {
         bool incompleto;
     } casi[] = {
         {"intero", quattroProdotti("0.00009"), false},
-        {"cella mai riempita", quattroProdotti(""), false},
+        {"cella mai riempita", quattroProdotti(""), true},  // a product without its area
         {"vuoto", "0\r\n", false},
         {"riga non numerica", quattroProdotti("abc"), true},
         {"troncato", quattroProdotti("0.00009").substr(0, 40), true},
@@ -275,4 +297,68 @@ TEST_F(ArchivioC, AFileReadInPartIsReplacedOnlyIfTheUserSaysSo) {
     d.show();
     d.findChild<QPushButton*>("Ok")->click();
     EXPECT_EQ(sink.domande.size(), 2u);
+}
+
+// At start-up the archive is read as carefully as a project: a missing or refused file is
+// said at once with its path, and a project naming a product the archive lacks says which.
+TEST_F(ArchivioC, StartUpSaysWhyTheArchiveIsMissingOrRefused) {
+    const std::string percorso = FileArchivio(cartella).string();
+    {
+        auto w = finestra();
+        EXPECT_EQ(sink.messaggi, (std::vector<Messaggio>{
+                                     {"Attenzione!", "Archivio prodotti non trovato:\r" + percorso, MsgIcon::Warning}}));
+    }
+    sink.messaggi.clear();
+    scriviFile(FileArchivio(cartella), "1\r\nP1\r\n0.0000315\r\n-0.07\r\n0.00045\r\n");
+    {
+        auto w = finestra();
+        EXPECT_EQ(w->progetto().Archivio.NProd, 0);
+        EXPECT_EQ(sink.messaggi,
+                  (std::vector<Messaggio>{{"Attenzione!",
+                                           "Archivio prodotti non leggibile:\r" + percorso +
+                                               "\rprodotto n. 1, riga 4, larghezza = -0.07: valore nullo o negativo",
+                                           MsgIcon::Warning}}));
+    }
+    sink.messaggi.clear();
+    scriviFile(FileArchivio(cartella), quattroProdotti("0.00009"));
+    auto w = finestra();
+    EXPECT_TRUE(sink.messaggi.empty());
+    ASSERT_EQ(w->progetto().Archivio.NProd, 4);
+
+    // A project of the built-in table with its bottom strips of product 6.
+    Progetto d;
+    RecordingSink altro;
+    prova::nuovoProgetto(d, "D", altro);
+    d.Sezione().setKRinf(SezCAP::RinfInf, 6);
+    const fs::path progetto = cartella / "sei.tra";
+    ASSERT_TRUE(SalvaFile(d, progetto.string()).ok);
+    EXPECT_FALSE(w->ApriPercorso(QString::fromStdString(progetto.string())));
+    ASSERT_EQ(sink.messaggi.size(), 1u);
+    EXPECT_EQ(sink.messaggi[0].testo, "File non compatibile\rdati della sezione, riga 11, KRinf(0) = 6: il prodotto "
+                                      "n. 6 non è nell'archivio prodotti");
+}
+
+// "&Esci" writes only what the archive's reader takes back: a product without its area,
+// width or thickness keeps the editor open on it, and the file as it was.
+TEST(ArchivioFrm, EsciRefusesAProductTheFileWouldRefuse) {
+    QTemporaryDir dir;
+    Editore e(dir.path().toStdString());
+    e.clicca(2);
+    e.pulsante("Command2(1)")->click();  // an empty product "0" at row 3
+    ASSERT_EQ(e.P.Archivio.NProd, 9);
+    e.clicca(0);
+    e.pulsante("Ok")->click();
+    EXPECT_EQ(e.sink.messaggi, (std::vector<Messaggio>{{"Impossibile accettare il dato!",
+                                                        "prodotto n. 3, area = 0: valore nullo o negativo\r"
+                                                        "Correggere il prodotto o eliminarlo.",
+                                                        MsgIcon::Critical}}));
+    EXPECT_TRUE(e.d->isVisible());
+    EXPECT_EQ(e.d->rigaCorrente(), 3);
+    EXPECT_FALSE(fs::exists(FileArchivio(dir.path().toStdString())));
+    // Deleted, the table is whole again and "&Esci" writes it.
+    e.sink.risposta = true;
+    e.premi("Command2(0)");
+    e.pulsante("Ok")->click();
+    EXPECT_FALSE(e.d->isVisible());
+    EXPECT_TRUE(fs::exists(FileArchivio(dir.path().toStdString())));
 }

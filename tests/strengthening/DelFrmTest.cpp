@@ -3,8 +3,11 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "app/CasellaNumerica.h"
 #include "checks/RinforzoDiProva.h"
@@ -12,6 +15,8 @@
 #include "materials/MATERIALI.h"
 #include "materials/SezCAPRelazione.h"
 #include "materials/ui/ClsStd.h"
+#include "model/TraFile.h"
+#include "project/ProjectFile.h"
 #include "strengthening/Rinforzo.h"
 
 using namespace miradux;
@@ -93,6 +98,16 @@ TEST(DelFrm, AnEndSectionStartsFromTheOptimalLength) {
     w.d->findChild<QPushButton*>("Esci")->click();
     EXPECT_NEAR(w.P.Materiali().FfdInf, 0.75 * Ffdd, 0.01);
     EXPECT_EQ(w.d->result(), QDialog::Accepted);
+
+    // Opened again, the dialog shows the lengths the project holds and writes none, a
+    // length not given yet included (strips added after the choice of the end section).
+    w.P.Sezione().LaInf = 0;
+    DelFrm di(w.P);
+    di.show();
+    QApplication::setActiveWindow(&di);
+    EXPECT_TRUE(di.findChild<QRadioButton*>("Option1(1)")->isChecked());
+    EXPECT_EQ(w.P.Sezione().LaInf, 0);
+    EXPECT_EQ(di.findChild<CasellaNumerica*>("La(0)")->text().toStdString(), Formatta("2.2", 0, w.P.Separatore));
 }
 
 TEST(DelFrm, TheCoverConcreteFollowsTheBeamUntilTheUserGivesIt) {
@@ -145,4 +160,28 @@ TEST(DelFrm, TheCoverConcreteFollowsTheBeamUntilTheUserGivesIt) {
     EXPECT_TRUE(relazione("20.00"));
     // fctm = 0.27 · 20^(2/3) = 1.98938 N/mm², le = √(157950 / 3.97875) = 199.24 mm.
     EXPECT_NEAR(P.Sezione().LeInf, 199.244, 0.01);
+}
+
+// A number the project file would refuse is refused by the box as it is typed; one the box
+// takes but that its unit makes too large (Rck in N/mm², stored in kN/m²) is refused by the
+// save, which names it and leaves the project file as it was.
+TEST(DelFrm, ValuesTheProjectFileRefusesAreNeverSaved) {
+    QTemporaryDir dir;
+    Finestra w;
+    const std::string file = dir.filePath("trave.tra").toStdString();
+    ASSERT_TRUE(SalvaFile(w.P, file).ok);
+    const std::optional<std::string> prima = LeggiFile(file);
+
+    prova::scrivi(w.casella("Kcr"), "20000000000", w.casella("RckText"));  // 2e10
+    EXPECT_EQ(w.P.Materiali().Kcr, 3.0);
+    EXPECT_EQ(w.casella("Kcr")->text(), " 3.00");  // the stored value, as an entry shows it
+
+    prova::scrivi(w.casella("RckText"), "20000000", w.casella("Kcr"));  // 2e7 N/mm² = 2e10 kN/m²
+    EXPECT_EQ(w.P.Materiali().RckS, 2e10);
+    const EsitoFile e = SalvaFile(w.P, file);
+    EXPECT_FALSE(e.ok);
+    EXPECT_NE(e.messaggio.testo.find("il dato RckS = 20000000000 (dati dei materiali) non è ammesso"),
+              std::string::npos)
+        << e.messaggio.testo;
+    EXPECT_EQ(LeggiFile(file), prima);
 }

@@ -17,6 +17,7 @@
 #include "app/CasellaNumerica.h"
 #include "app/GrigliaRisultati.h"
 #include "checks/TAGLIO.h"
+#include "input/Conferme.h"
 #include "materials/MATERIALI.h"
 #include "strengthening/Rinforzo.h"
 #include "strengthening/TipoRinfTaglio.h"
@@ -196,7 +197,7 @@ TEST(InpAllArm, SidePairsCountBothStripsOfEveryPair) {
     EXPECT_TRUE(w.sink.messaggi.empty());  // no width check on the sides
 }
 
-TEST(InpAllArm, PairHeightsAreStoredByEnterOrDownOnly) {
+TEST(InpAllArm, PairHeightsAreStoredByEnterOrDownAndOnLeaving) {
     Finestra w("D", [](Progetto& P) {
         SezCAP& S = P.Sezione();
         S.setKRinf(2, 5);
@@ -227,10 +228,19 @@ TEST(InpAllArm, PairHeightsAreStoredByEnterOrDownOnly) {
     QTest::keyClick(quota, Qt::Key_Down);
     EXPECT_NEAR(w.S().PosStrati(1), 0.40, 1e-12);
     EXPECT_EQ(w.d->NastroCor(), 2);
-    // Typed and left by the mouse or Tab: not stored.
-    QTest::keyClicks(quota, "77");
+    // Typed and left by the mouse or Tab: stored for the current pair, which stays current.
+    QTest::keyClicks(quota, "7,5");
     altra->setFocus();
-    EXPECT_NEAR(w.S().PosStrati(2), 0.20, 1e-12);
+    EXPECT_NEAR(w.S().PosStrati(2), 0.075, 1e-12);
+    EXPECT_EQ(griglia->testo(2, 1), "7.5");
+    EXPECT_EQ(w.d->NastroCor(), 2);
+    // Not one number: the stored height comes back and the pair stays current.
+    quota->setFocus();
+    QTest::keyClicks(quota, "7,5,1");
+    QTest::keyClick(quota, Qt::Key_Return);
+    EXPECT_NEAR(w.S().PosStrati(2), 0.075, 1e-12);
+    EXPECT_EQ(quota->text(), "7.5");
+    EXPECT_EQ(w.d->NastroCor(), 2);
 
     // From 3 pairs to 2: the third height stays, the grid shows two pairs, pair 1 current.
     prova::scegli(w.f<QComboBox>("NStrisceComb", 2), 1);
@@ -259,10 +269,10 @@ TEST(InpAllArm, PairBoxAndGridAddressNoPairThatIsNotThere) {
         for (int i = 1; i <= SezCAP::MaxStrisceLaterali; ++i) EXPECT_EQ(w.S().PosStrati(i), 0);
         EXPECT_EQ(w.d->NastroCor(), 1);
     }
-    {   // A flat beam loses its side strips on opening; the grid keeps no pair row.
+    {   // A beam made flat by the outline's confirmation loses its side strips; the
+        // strengthening dialog then shows the side position out of reach, no pair row.
         Finestra w("D", [](Progetto& P) {
             SezCAP& S = P.Sezione();
-            S.TraveSpessore = true;
             S.setKRinf(2, 5);
             S.setNStrati(2, 2);
             S.setNstrisce(2, 3);
@@ -271,7 +281,9 @@ TEST(InpAllArm, PairBoxAndGridAddressNoPairThatIsNotThere) {
             S.setspRinf(2, 2 * T5);
             S.setPosStrati(2, 0.2);
             P.VerTaglio().pasBR = 0.25;
+            ConfermaGeometria(P, true, MessaggiDi(P));
         });
+        EXPECT_TRUE(w.S().TraveSpessore);
         EXPECT_EQ(w.S().Arinf(2), 0);
         EXPECT_EQ(w.S().BfRinf(2), 0);
         EXPECT_EQ(w.S().Nstrisce(2), 0);

@@ -26,12 +26,12 @@ TEST(TipoRinfTaglio, TheChoiceSetsLayoutAndAngle) {
     RecordingSink sink;
     prova::nuovoProgetto(P, "D", sink);
     TAGLIO& T = P.VerTaglio();
-    T.beta = 30 * Grado;  // typed in the strengthening dialog: opening puts the layout's angle back
+    T.beta = 30 * Grado;  // typed in the strengthening dialog: opening keeps it
     TipoRinfTaglio d(P);
     d.show();
     ASSERT_FALSE(d.findChild<QLabel*>("Image1")->pixmap().isNull());
     EXPECT_TRUE(opzione(d, 1)->isChecked());
-    EXPECT_NEAR(T.beta, 45 * Grado, 1e-12);
+    EXPECT_NEAR(T.beta, 30 * Grado, 1e-12);
     for (int i = 1; i <= 6; ++i) {
         EXPECT_EQ(opzione(d, i)->text(), i == 1 ? "OK" : "scegli") << i;
         EXPECT_EQ(colore(opzione(d, i)), basico(i == 1 ? 4 : 0)) << i;

@@ -1,6 +1,7 @@
 // relazione FILE.tra: loads the project as "Apri" does, runs "Calcolo" and prints on
 // standard output every message of the run, then the available report chapters in the
-// order of "Stampa". A refused file: "File non compatibile" on standard error, exit 2.
+// order of "Stampa". A refused file: "File non compatibile" and the record, line and value
+// that refused it on standard error, exit 2.
 
 #include <iostream>
 #include <string>

@@ -102,12 +102,12 @@ void Carbonio1::costruisci() {
     vf->addLayout(hf);
     auto* gf = new QGridLayout;
     gf->addWidget(simbolo("E<sub>f</sub>", fibra), 0, 0);
-    ErText_ = new CasellaNumerica(0, P_.Separatore, fibra);
+    ErText_ = new CasellaNumerica(0, fibra);
     ErText_->setObjectName("ErText");
     gf->addWidget(ErText_, 0, 1);
     gf->addWidget(Etichetta(Unita, fibra), 0, 2);
     gf->addWidget(simbolo("ε<sub>fk</sub>", fibra), 1, 0);
-    eruText_ = new CasellaNumerica(0, P_.Separatore, fibra);
+    eruText_ = new CasellaNumerica(0, fibra);
     eruText_->setObjectName("eruText");
     gf->addWidget(eruText_, 1, 1);
     eruUnita_ = Etichetta("", fibra, "eruUnita");
@@ -209,12 +209,8 @@ void Carbonio1::costruisci() {
     connect(alfaText_, &CasellaNumerica::lasciata, this, &Carbonio1::dopoalfa);
     connect(naText_, &CasellaNumerica::lasciata, this, &Carbonio1::dopona);
     CasellaNumerica::Concatena({alfaText_, GaText_, naText_, nlText_, mrText_}, true);
-    connect(Option1_, &QButtonGroup::idToggled, this, [this](int i, bool on) {
-        if (on) Option1_Click(i);
-    });
-    connect(HROpt_, &QButtonGroup::idToggled, this, [this](int i, bool on) {
-        if (on) HROpt_Click(i);
-    });
+    connect(Option1_, &QButtonGroup::idClicked, this, &Carbonio1::Option1_Click);
+    connect(HROpt_, &QButtonGroup::idClicked, this, &Carbonio1::HROpt_Click);
 }
 
 void Carbonio1::Form_Load() {
@@ -232,12 +228,20 @@ void Carbonio1::Form_Load() {
     HresCaricato_ = m.Hres;
 }
 
-// Each activation: the first applies the stored system type and fibre kind (their
-// values replace the stored ones); later ones find both chosen and change nothing.
+// Each activation (the opening, and the return from a reference window) shows the stored
+// system type, fibre kind and factors, choosing the options without running their
+// handlers: opening the dialog changes nothing, the typed nf included.
 void Carbonio1::Form_Activate() {
     alfaText_->setFocus();
+    const MATERIALI& m = M();
     Option1_->button(P_.TipoSistema == "A" ? 0 : 1)->setChecked(true);
-    HROpt_->button(M().Hmod ? 0 : 1)->setChecked(true);
+    HROpt_->button(m.Hmod ? 0 : 1)->setChecked(true);
+    mostraFattori();
+}
+
+void Carbonio1::mostraFattori() {
+    const MATERIALI& m = M();
+    for (int f = 0; f < 5; ++f) GamRView_[f]->setText(Fmt("2.2", m.*Fattori[f], P_.Separatore));
 }
 
 void Carbonio1::Option1_Click(int i) {
@@ -246,9 +250,10 @@ void Carbonio1::Option1_Click(int i) {
     for (int f = 0; f < 5; ++f) m.*Fattori[f] = s.fattori[f];
     P_.TipoSistema = s.lettera;
     m.eruF = m.eruL * m.na / m.Yr;
-    for (int f = 0; f < 5; ++f) GamRView_[f]->setText(Fmt("2.2", m.*Fattori[f], P_.Separatore));
+    mostraFattori();
 }
 
+// The user's choice of a fibre kind brings its modulus, strain and coefficient nf.
 void Carbonio1::HROpt_Click(int i) {
     MATERIALI& m = M();
     const TipoFibra& t = Fibre[i];

@@ -1,9 +1,10 @@
 #pragma once
 // "Caratteristiche del rinforzo": fibre kind, system type, reduction and conversion
-// factors, homogenisation coefficient and adhesive modulus of the fibre system. Choices
-// and accepted entries go straight into the materials; OK derives the fibre design values,
-// clears the bottom, top and side strips when the fibre kind changed under them, and
-// discards the results. "Cemento armato" confirms and asks for the concrete dialog.
+// factors, homogenisation coefficient and adhesive modulus of the fibre system. The dialog
+// shows what the materials hold; the user's choices and accepted entries go straight into
+// them; OK derives the fibre design values, clears the bottom, top and side strips when the
+// fibre kind changed under them, and discards the results. "Cemento armato" confirms and
+// asks for the concrete dialog.
 
 #include "materials/ui/DialogoMateriali.h"
 
@@ -27,6 +28,7 @@ private:
     void Form_Activate() override;
     void Option1_Click(int i);
     void HROpt_Click(int i);
+    void mostraFattori();
     void Command1_Click();
     void Command2_Click();
     void Command3_Click();

@@ -9,7 +9,7 @@ namespace miradux {
 
 CasellaNumerica* CasellaMateriale(const DefCasella& d, std::function<MATERIALI&()> M, bool entrata,
                                   char sep, QWidget* parent) {
-    auto* c = new CasellaNumerica(0, sep, parent);
+    auto* c = new CasellaNumerica(0, parent);
     c->setObjectName(d.nome);
     c->setAlignment(Qt::AlignRight);
     c->setMaximumWidth(110);

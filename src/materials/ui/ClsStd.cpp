@@ -10,7 +10,6 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
-#include <iterator>
 
 #include "app/CasellaNumerica.h"
 #include "app/FormGeometry.h"
@@ -30,7 +29,6 @@ namespace {
 
 const char* const Classi[] = {"C 12 / 15", "C 16 / 20", "C 20 / 25", "C 25 / 30", "C 28 / 35", "C 32 / 40",
                               "C 35 / 45", "C 40 / 50", "C 45 / 55", "C 50 / 60", "altro"};
-constexpr int NClassi = static_cast<int>(std::size(Classi));
 constexpr int ClasseAltro = 10;
 // Rck of each class, kN/m².
 constexpr double RckClasse[ClasseAltro] = {15000, 20000, 25000, 30000, 35000,
@@ -44,7 +42,6 @@ struct TipoAcciaio {
 const TipoAcciaio Tipi[] = {{"B 450 C", 450000, "C"}, {"B 450 A", 450000, "A"}, {"FeB 22k", 215000, nullptr},
                             {"FeB 32k", 315000, nullptr}, {"FeB 38k", 375000, nullptr},
                             {"FeB 44k", 430000, nullptr}, {"altro", 0, ""}};
-constexpr int NTipi = static_cast<int>(std::size(Tipi));
 constexpr int TipoAltro = 6;
 
 const char* const Livelli[] = {"LC1", "LC2", "LC3"};
@@ -197,7 +194,7 @@ QWidget* ClsStd::paginaCalcestruzzo() {
     } deformazioni[] = {{"εck", "epckText", &epckText_, &epckUnita_}, {"εcu", "epcuText", &epcuText_, &epcuUnita_}};
     for (const auto& d : deformazioni) {
         g->addWidget(Etichetta(d.etichetta, pag), r, 0);
-        *d.casella = new CasellaNumerica(0, P_.Separatore, pag);
+        *d.casella = new CasellaNumerica(0, pag);
         (*d.casella)->setObjectName(d.nome);
         (*d.casella)->setAlignment(Qt::AlignRight);
         (*d.casella)->setMaximumWidth(110);
@@ -214,8 +211,8 @@ QWidget* ClsStd::paginaCalcestruzzo() {
     PictClsSez_ = new Diagramma("PictClsSez", DrawCls, pag);
     h->addWidget(conTitolo(PictClsSez_, pag), 1);
 
-    connect(Combo_classe_, &QComboBox::currentIndexChanged, this, &ClsStd::Combo_classe_Click);
-    connect(LCCombo_, &QComboBox::currentIndexChanged, this, &ClsStd::LCCombo_Click);
+    connect(Combo_classe_, &QComboBox::activated, this, &ClsStd::Combo_classe_Click);
+    connect(LCCombo_, &QComboBox::activated, this, &ClsStd::LCCombo_Click);
     sceltaOpzione(Option3_, &ClsStd::Option3_Click);
     return pag;
 }
@@ -294,9 +291,9 @@ QWidget* ClsStd::paginaAcciaio() {
     PictLento_ = new Diagramma("PictLento", DrawAor, pag);
     h->addWidget(conTitolo(PictLento_, pag), 1);
 
-    connect(Combo_Acciaio_, &QComboBox::currentIndexChanged, this, &ClsStd::Combo_Acciaio_Click);
-    connect(LsCombo_, &QComboBox::currentIndexChanged, this, &ClsStd::LsCombo_Click);
-    connect(Check1_, &QCheckBox::toggled, this, &ClsStd::Check1_Click);
+    connect(Combo_Acciaio_, &QComboBox::activated, this, &ClsStd::Combo_Acciaio_Click);
+    connect(LsCombo_, &QComboBox::activated, this, &ClsStd::LsCombo_Click);
+    connect(Check1_, &QCheckBox::clicked, this, &ClsStd::Check1_Click);
     sceltaOpzione(Option1_, &ClsStd::Option1_Click);
     sceltaOpzione(option4_, &ClsStd::option4_Click);
     return pag;
@@ -371,9 +368,6 @@ void ClsStd::concatena() {
 void ClsStd::Form_Load() {
     MATERIALI& m = M();
     m.FillMatCls();
-    RckText_->setText(Fmt("2.2", m.Rck / 1000, P_.Separatore));
-    fckView_->setText(Fmt("2.2", m.fck / 1000, P_.Separatore));
-    fcdView_->setText(Fmt("2.2", m.fcd() / 1000, P_.Separatore));
     GamcpText_->setText(Fmt("1.2", m.Gamcp, P_.Separatore));
     disegnaCalcestruzzo();
     epckUnita_->setText("‰");
@@ -382,73 +376,40 @@ void ClsStd::Form_Load() {
     epcuText_->setText(Fmt("2.2", m.epcu * 1000, P_.Separatore));
 
     EsText_->setText(Fmt("6.0", m.Es / 1000, P_.Separatore));
-    fykText_->setText(Fmt("3.2", m.fyk / 1000, P_.Separatore));
     GamsText_->setText(Fmt("1.2", m.Gams, P_.Separatore));
-    esuText_->setText(Fmt("1.2", m.epsu * 100, P_.Separatore));
-    fydView_->setText(Fmt("3.2", m.fyd() / 1000, P_.Separatore));
-    mostraDeformazioneSnervamento("1.2");
     disegnaAcciaio();
-    const bool bilineare = m.TipoLegAcciaio == 1;
-    esuText_->setEnabled(bilineare);
-    esuText_->setText(bilineare ? Fmt("1.2", m.epsu * 100, P_.Separatore) : QString());
 
     m.FillMatApr();
     disegnaPrecompressione();
-    const bool bilineareP = m.TipoLegAcciaioP == 1;
-    esuPText_->setEnabled(bilineareP);
-    esuPText_->setText(bilineareP ? Fmt("1.2", m.epsuP * 100, P_.Separatore) : QString());
     EpText_->setText(Fmt("6.0", m.Ep / 1000, P_.Separatore));
-    fpkText_->setText(Fmt("3.2", m.fpk / 1000, P_.Separatore));
     fp1kText_->setText(Fmt("3.2", m.fp1k / 1000, P_.Separatore));
     GampText_->setText(Fmt("1.2", m.GamP, P_.Separatore));
 }
 
-// Every activation: the first one sets each choice from the model (running its handler);
-// later ones (after a window opened from here closes) find the choices already made and
-// repeat only the focus, button and view steps.
+// Every activation (the opening, and the return from a window opened from here) shows what
+// the materials hold: the list rows and options that match the stored values, chosen
+// without running their handlers, so that opening the dialog changes nothing.
 void ClsStd::Form_Activate() {
-    MATERIALI& m = M();
-    seleziona(Combo_Acciaio_, m.classeA, NTipi);
-    if (m.classeA == TipoAltro) {
-        fykText_->setEnabled(true);
-        fykText_->setFocus();
-    } else {
-        Combo_Acciaio_->setFocus();
-    }
-    seleziona(Combo_classe_, m.classeC, NClassi);
-    if (m.classeC == ClasseAltro) {
-        RckText_->setEnabled(true);
-        RckText_->setFocus();
-    } else {
-        Combo_classe_->setFocus();
-    }
+    const MATERIALI& m = M();
+    mostraCalcestruzzo();
+    mostraAcciaio("1.2");
+    mostraLegge();
+    mostraLeggeP();
     abilitaOpzioni();
-    scegli(Option1_, m.TipoLegAcciaio);
-    scegli(Option2_, m.TipoLegAcciaioP);
-    fpdView_->setText(Fmt("4.2", m.fpd() / 1000, P_.Separatore));
-    fpd1View_->setText(Fmt("4.2", m.fp1d() / 1000, P_.Separatore));
-    // The options window may have changed which values fcd and fyd stand for.
-    fcdView_->setText(Fmt("2.2", m.fcd() / 1000, P_.Separatore));
-    fydView_->setText(Fmt("3.2", m.fyd() / 1000, P_.Separatore));
-    if (m.TipoLegAcciaio == 1 && m.ValoriNorma) Check1_->setChecked(true);
-    seleziona(LCCombo_, voce(m.LCc - 1, 3), 3);
-    seleziona(LsCombo_, voce(m.LCs - 1, 3), 3);
-    scegli(option4_, m.ValoriMediAs ? 1 : 0);
-    scegli(Option3_, m.ValoriMediCls ? 1 : 0);
+    (m.classeA == TipoAltro ? static_cast<QWidget*>(fykText_) : Combo_Acciaio_)->setFocus();
+    if (RckText_->isEnabled())
+        RckText_->setFocus();
+    else
+        Combo_classe_->setFocus();
 }
 
 void ClsStd::sceltaOpzione(QButtonGroup* g, void (ClsStd::*scelta)(int)) {
-    connect(g, &QButtonGroup::idToggled, this, [this, scelta](int i, bool on) {
-        if (on) (this->*scelta)(i);
-    });
+    connect(g, &QButtonGroup::idClicked, this, scelta);
 }
 
-void ClsStd::seleziona(QComboBox* c, int i, int n) {
-    // A stored row outside the list (possible from a file) selects nothing.
-    if (i >= 0 && i < n) c->setCurrentIndex(i);
-}
+void ClsStd::mostraRiga(QComboBox* c, int i) { c->setCurrentIndex(i >= 0 && i < c->count() ? i : -1); }
 
-void ClsStd::scegli(QButtonGroup* g, int i) {
+void ClsStd::mostraOpzione(QButtonGroup* g, int i) {
     if (QAbstractButton* b = g->button(i)) b->setChecked(true);
 }
 
@@ -457,25 +418,51 @@ void ClsStd::abilitaOpzioni() {
     Opzi_->setEnabled(m.ValoriMediCls || m.ValoriMediAs || m.ValoriMediAp);
 }
 
-void ClsStd::SSTab1_Click(int tab) {
+// The choices are shown as the user left them; a new tab only refreshes the options button.
+void ClsStd::SSTab1_Click(int) { abilitaOpzioni(); }
+
+// The value source: with mean values the strength is typed as a mean, the knowledge level is
+// chosen and the class or type list stays on "altro", disabled.
+void ClsStd::mostraFonte(const Fonte& f, int riga) {
     const MATERIALI& m = M();
-    switch (tab) {
-    case 0: scegli(Option3_, m.ValoriMediCls ? 1 : 0); break;
-    case 1:
-        scegli(Option1_, m.TipoLegAcciaio);
-        scegli(option4_, m.ValoriMediAs ? 1 : 0);
-        break;
-    case 2: scegli(Option2_, m.TipoLegAcciaioP); break;
-    default: break;
-    }
-    abilitaOpzioni();
+    const bool medi = m.*f.medi;
+    for (const Fonte::Etichetta& e : f.etichette) e.etichetta->setText(medi ? e.medio : e.caratteristico);
+    mostraOpzione(f.opzioni, medi ? 1 : 0);
+    mostraRiga(f.lista, riga);
+    f.lista->setEnabled(!medi);
+    f.casella->setEnabled(medi || riga == f.altro);
+    f.livelli->setEnabled(medi);
+    const int livello = voce(m.*f.livello - 1, 3);
+    mostraRiga(f.livelli, livello);
+    f.fattore->setText(livello >= 0 ? Num(f.confidenza(m.*f.livello), P_.Separatore) : QString());
+}
+
+ClsStd::Fonte ClsStd::fonteCalcestruzzo() const {
+    return {{{RckLabel_, "Rck", "Rcm"}, {fckLabel_, "fck", "fcm"}},
+            Option3_, Combo_classe_, ClasseAltro, RckText_, &MATERIALI::ValoriMediCls,
+            LCCombo_, &MATERIALI::LCc, FCView_, &MATERIALI::FCc};
+}
+
+ClsStd::Fonte ClsStd::fonteAcciaio() const {
+    return {{{fykLabel_, "fyk", "fym"}}, option4_, Combo_Acciaio_, TipoAltro, fykText_, &MATERIALI::ValoriMediAs,
+            LsCombo_, &MATERIALI::LCs, FcsView_, &MATERIALI::FCs};
 }
 
 void ClsStd::mostraCalcestruzzo() {
     const MATERIALI& m = M();
+    mostraFonte(fonteCalcestruzzo(), m.classeC);
     RckText_->setText(Fmt("2.2", m.Rck / 1000, P_.Separatore));
     fckView_->setText(Fmt("2.2", m.fck / 1000, P_.Separatore));
     fcdView_->setText(Fmt("2.2", m.fcd() / 1000, P_.Separatore));
+}
+
+void ClsStd::mostraAcciaio(const char* formatoEsd) {
+    const MATERIALI& m = M();
+    mostraFonte(fonteAcciaio(), m.classeA);
+    fykText_->setText(Fmt("3.2", m.fyk / 1000, P_.Separatore));
+    fydView_->setText(Fmt("3.2", m.fyd() / 1000, P_.Separatore));
+    mostraDeformazioneSnervamento(formatoEsd);
+    fudView_->setText(Fmt("3.2", m.fud() / 1000, P_.Separatore));
 }
 
 void ClsStd::mostraDeformazioneSnervamento(const char* formato) {
@@ -484,19 +471,46 @@ void ClsStd::mostraDeformazioneSnervamento(const char* formato) {
     esdView_->setText(m.Es != 0 ? Fmt(formato, m.fyd() / m.Es * 100, P_.Separatore) : QString());
 }
 
+// The steel law: with the bilinear law the code-values box is open, and k and εud are typed
+// unless the code values give them.
+void ClsStd::mostraLegge() {
+    const MATERIALI& m = M();
+    mostraOpzione(Option1_, m.TipoLegAcciaio);
+    const bool bilineare = m.TipoLegAcciaio == 1;
+    for (QLabel* l : esuEtichette_) l->setEnabled(bilineare);
+    Check1_->setEnabled(bilineare);
+    Check1_->setChecked(bilineare && m.ValoriNorma);
+    ktext_->setEnabled(bilineare && !m.ValoriNorma);
+    esuText_->setEnabled(bilineare && !m.ValoriNorma);
+    ktext_->setText(Fmt("1.2", m.k, P_.Separatore));
+    esuText_->setText(bilineare ? Fmt("1.2", m.epsu * 100, P_.Separatore) : QString());
+    fudView_->setText(Fmt("3.2", m.fud() / 1000, P_.Separatore));
+}
+
+void ClsStd::mostraLeggeP() {
+    const MATERIALI& m = M();
+    mostraOpzione(Option2_, m.TipoLegAcciaioP);
+    const bool bilineare = m.TipoLegAcciaioP == 1;
+    for (QLabel* l : esuPEtichette_) l->setEnabled(bilineare);
+    for (QLabel* l : fpkEtichette_) l->setEnabled(bilineare);
+    fpkText_->setEnabled(bilineare);
+    esuPText_->setEnabled(bilineare);
+    fpkText_->setText(bilineare ? Fmt("3.2", m.fpk / 1000, P_.Separatore) : QString());
+    esuPText_->setText(bilineare ? Fmt("1.2", m.epsuP * 100, P_.Separatore) : QString());
+    fpdView_->setText(Fmt("4.2", m.fpd() / 1000, P_.Separatore));
+    fpd1View_->setText(Fmt("4.2", m.fp1d() / 1000, P_.Separatore));
+}
+
+// ---- the user's choices: each writes into the materials, then the dialog shows them -------
+
 void ClsStd::Combo_classe_Click(int i) {
     if (i < 0) return;
     MATERIALI& m = M();
-    RckText_->setEnabled(false);
-    if (i < ClasseAltro) {
-        m.Rck = RckClasse[i];
-    } else {
-        RckText_->setEnabled(true);
-        RckText_->setFocus();
-    }
+    if (i < ClasseAltro) m.Rck = RckClasse[i];
     m.classeC = i;
     m.fck = 0.83 * m.Rck;
     mostraCalcestruzzo();
+    if (i == ClasseAltro) RckText_->setFocus();
 }
 
 void ClsStd::valoriNorma() {
@@ -509,12 +523,9 @@ void ClsStd::valoriNorma() {
 void ClsStd::Combo_Acciaio_Click(int i) {
     if (i < 0) return;
     MATERIALI& m = M();
-    fykText_->setEnabled(false);
     const TipoAcciaio& t = Tipi[i];
     if (i == TipoAltro) {
         m.TipoAcciaio = t.classe;
-        fykText_->setEnabled(true);
-        fykText_->setFocus();
     } else {
         m.fyk = t.fyk;
         if (t.classe) {
@@ -523,138 +534,89 @@ void ClsStd::Combo_Acciaio_Click(int i) {
         }
     }
     m.classeA = i;
-    if (m.TipoLegAcciaio != 0) {
-        esuText_->setText(Fmt("1.2", m.epsu * 100, P_.Separatore));
-    } else {
-        esuText_->setText(QString());
+    if (m.TipoLegAcciaio == 0) {
         m.k = 1;
         m.epsu = kIllimitata;
     }
-    ktext_->setText(Fmt("1.2", m.k, P_.Separatore));
-    fykText_->setText(Fmt("3.2", m.fyk / 1000, P_.Separatore));
-    fydView_->setText(Fmt("3.2", m.fyd() / 1000, P_.Separatore));
-    mostraDeformazioneSnervamento("1.3");
-    fudView_->setText(Fmt("3.2", m.fud() / 1000, P_.Separatore));
     m.epsuR = m.epsu;
+    mostraAcciaio("1.3");
+    mostraLegge();
+    if (i == TipoAltro) fykText_->setFocus();
 }
 
 void ClsStd::Check1_Click(bool spuntato) {
     MATERIALI& m = M();
     m.ValoriNorma = spuntato;
-    ktext_->setEnabled(!spuntato);
-    esuText_->setEnabled(!spuntato);
-    if (spuntato) {
-        valoriNorma();
-        esuText_->setText(Fmt("1.2", m.epsu * 100, P_.Separatore));
-        ktext_->setText(Fmt("1.2", m.k, P_.Separatore));
-    }
+    if (spuntato) valoriNorma();
     m.epsuR = m.epsu;
+    mostraLegge();
 }
 
 void ClsStd::Option1_Click(int i) {
     MATERIALI& m = M();
     if (i == 1) {
-        for (QLabel* l : esuEtichette_) l->setEnabled(true);
-        ktext_->setEnabled(true);
-        esuText_->setEnabled(true);
-        Check1_->setEnabled(true);
-        if (m.ValoriNorma) {
-            Check1_->setChecked(true);
-            valoriNorma();
-            ktext_->setEnabled(false);
-            esuText_->setEnabled(false);
-            esuText_->setText(Fmt("1.2", m.epsu * 100, P_.Separatore));
-        } else {
-            Check1_->setChecked(false);
-        }
+        if (m.ValoriNorma) valoriNorma();
     } else {
         m.epsu = kIllimitata;
-        esuText_->setText(QString());
-        esuText_->setEnabled(false);
-        for (QLabel* l : esuEtichette_) l->setEnabled(false);
-        ktext_->setEnabled(false);
-        Check1_->setEnabled(false);
         m.k = 1;
     }
-    ktext_->setText(Fmt("1.2", m.k, P_.Separatore));
-    fudView_->setText(Fmt("3.2", m.fud() / 1000, P_.Separatore));
     m.epsuR = m.epsu;
     m.TipoLegAcciaio = i;
+    mostraLegge();
     disegnaAcciaio();
 }
 
 void ClsStd::Option2_Click(int i) {
     MATERIALI& m = M();
-    const bool bilineare = i == 1;
-    if (bilineare) {
-        fpkText_->setText(Fmt("3.2", m.fpk / 1000, P_.Separatore));
+    if (i == 1) {
         m.epsuP = kStrandBilineare;
-        esuPText_->setText(Fmt("1.2", m.epsuP * 100, P_.Separatore));
     } else {
         m.epsuP = kIllimitata;
-        esuPText_->setText(QString());
-        fpkText_->setText(QString());
         // With this law the tensile strength is the 1 % proof stress.
         m.fpk = m.fp1k;
     }
-    for (QLabel* l : esuPEtichette_) l->setEnabled(bilineare);
-    for (QLabel* l : fpkEtichette_) l->setEnabled(bilineare);
-    fpkText_->setEnabled(bilineare);
-    esuPText_->setEnabled(bilineare);
     m.TipoLegAcciaioP = i;
+    mostraLeggeP();
     disegnaPrecompressione();
 }
 
-// The value source of the concrete or of the ordinary steel: with mean values the strength
-// is typed as a mean, the knowledge level chosen and the class or type list set to "altro".
-void ClsStd::fonteValori(const Fonte& f, int i) {
+// The value source of the concrete or of the ordinary steel: mean values set the class or
+// type list to "altro" (as choosing it does); characteristic values bring back level LC3.
+void ClsStd::fonteValori(const Fonte& f, int i, void (ClsStd::*altro)(int)) {
     MATERIALI& m = M();
     const bool medi = i == 1;
-    for (const Fonte::Etichetta& e : f.etichette) e.etichetta->setText(medi ? e.medio : e.caratteristico);
+    m.*f.medi = medi;
     if (medi) {
-        f.lista->setEnabled(false);
-        f.casella->setEnabled(true);
-        f.casella->setFocus();
-        m.*f.medi = true;
-        f.livelli->setEnabled(true);
-        seleziona(f.lista, f.altro, f.altro + 1);
+        if (f.lista->currentIndex() != f.altro) (this->*altro)(f.altro);
     } else {
         m.*f.livello = 3;
-        seleziona(f.livelli, 2, 3);
-        f.lista->setEnabled(true);
-        f.casella->setEnabled(f.lista->currentIndex() == f.altro);
-        m.*f.medi = false;
-        f.livelli->setEnabled(false);
     }
-    abilitaOpzioni();
 }
 
 void ClsStd::Option3_Click(int i) {
-    fonteValori({{{RckLabel_, "Rck", "Rcm"}, {fckLabel_, "fck", "fcm"}},
-                 Combo_classe_, ClasseAltro, RckText_, &MATERIALI::ValoriMediCls, LCCombo_, &MATERIALI::LCc},
-                i);
+    fonteValori(fonteCalcestruzzo(), i, &ClsStd::Combo_classe_Click);
+    mostraCalcestruzzo();
+    abilitaOpzioni();
+    if (i == 1) RckText_->setFocus();
 }
 
 void ClsStd::option4_Click(int i) {
-    fonteValori({{{fykLabel_, "fyk", "fym"}}, Combo_Acciaio_, TipoAltro, fykText_, &MATERIALI::ValoriMediAs, LsCombo_,
-                 &MATERIALI::LCs},
-                i);
+    fonteValori(fonteAcciaio(), i, &ClsStd::Combo_Acciaio_Click);
+    mostraAcciaio("1.2");
+    abilitaOpzioni();
+    if (i == 1) fykText_->setFocus();
 }
 
 void ClsStd::LCCombo_Click(int i) {
     if (i < 0) return;
-    MATERIALI& m = M();
-    m.LCc = i + 1;
-    FCView_->setText(Num(MATERIALI::FCc(m.LCc), P_.Separatore));
-    fcdView_->setText(Fmt("2.2", m.fcd() / 1000, P_.Separatore));
+    M().LCc = i + 1;
+    mostraCalcestruzzo();
 }
 
 void ClsStd::LsCombo_Click(int i) {
     if (i < 0) return;
-    MATERIALI& m = M();
-    m.LCs = i + 1;
-    FcsView_->setText(Num(MATERIALI::FCs(m.LCs), P_.Separatore));
-    fydView_->setText(Fmt("2.2", m.fyd() / 1000, P_.Separatore));
+    M().LCs = i + 1;
+    mostraAcciaio("1.2");
 }
 
 void ClsStd::dopoRck() {

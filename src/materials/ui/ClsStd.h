@@ -1,8 +1,9 @@
 #pragma once
 // "Caratteristiche del cemento armato": concrete class, ordinary steel type and law,
-// prestressing steel, value sources and knowledge levels. Every choice and accepted entry
-// goes straight into the project's materials; OK rebuilds the law tables and the service
-// limits and discards the results. "Rinforzo" confirms and asks for the fibre dialog.
+// prestressing steel, value sources and knowledge levels. The dialog shows what the
+// materials hold; every choice of the user and every accepted entry goes straight into
+// them; OK rebuilds the law tables and the service limits and discards the results.
+// "Rinforzo" confirms and asks for the fibre dialog.
 
 #include <vector>
 
@@ -35,13 +36,18 @@ private:
             const char* medio;
         };
         std::vector<Etichetta> etichette;
+        QButtonGroup* opzioni;  // characteristic or mean values
         QComboBox* lista;  // class or type list, whose last entry is "altro"
         int altro;
         CasellaNumerica* casella;  // the strength typed with "altro" or mean values
         bool MATERIALI::*medi;
         QComboBox* livelli;
         double MATERIALI::*livello;
+        QLabel* fattore;                 // the confidence factor of the level
+        double (*confidenza)(double LC);
     };
+    Fonte fonteCalcestruzzo() const;
+    Fonte fonteAcciaio() const;
 
     void costruisci();
     QWidget* paginaCalcestruzzo();
@@ -60,7 +66,7 @@ private:
     void Option2_Click(int i);
     void Option3_Click(int i);
     void option4_Click(int i);
-    void fonteValori(const Fonte& f, int i);
+    void fonteValori(const Fonte& f, int i, void (ClsStd::*altro)(int));
     void LCCombo_Click(int i);
     void LsCombo_Click(int i);
     void Ok_Click();
@@ -81,8 +87,12 @@ private:
     void dopofp1k();
     void dopoGamp();
 
-    void mostraCalcestruzzo();  // Rck box, fck and fcd views
-    void mostraTensioneCalcestruzzo();
+    // What the materials hold, shown without writing: rows, options, enabled states, texts.
+    void mostraFonte(const Fonte& f, int riga);
+    void mostraCalcestruzzo();
+    void mostraAcciaio(const char* formatoEsd);
+    void mostraLegge();
+    void mostraLeggeP();
     void mostraDeformazioneSnervamento(const char* formato);
     void abilitaOpzioni();
     void valoriNorma();
@@ -90,11 +100,11 @@ private:
     void disegnaAcciaio();
     void disegnaPrecompressione();
 
-    // The option of g chosen (by the user or from code) runs `scelta` with its index.
+    // The option of g clicked by the user runs `scelta` with its index.
     void sceltaOpzione(QButtonGroup* g, void (ClsStd::*scelta)(int));
-    // Selection from code: the control's handler runs only when the selection changes.
-    static void seleziona(QComboBox* c, int i, int n);
-    static void scegli(QButtonGroup* g, int i);
+    // Shows row i (none when the list has no such row) or option i, running no handler.
+    static void mostraRiga(QComboBox* c, int i);
+    static void mostraOpzione(QButtonGroup* g, int i);
 
     QTabWidget* SSTab1_ = nullptr;
     QComboBox* Combo_classe_ = nullptr;

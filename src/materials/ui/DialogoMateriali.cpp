@@ -27,7 +27,7 @@ void DialogoMateriali::showEvent(QShowEvent* e) {
 }
 
 void DialogoMateriali::reject() {
-    // Opening the dialog already stores values: only a real change counts.
+    // Only a change made in the dialog (or a window opened from it) counts.
     if (copia_.diversa(P_)) passiOk();
     QDialog::reject();
 }

@@ -1,8 +1,8 @@
 #pragma once
-// What the two materials dialogs share: they edit the project's materials in place, set
-// their choices from the model at their first activation, apply their OK steps when
-// confirmed, and on the close box (or Escape) apply them only when something changed
-// since they opened. A button that confirms may ask the main window for another dialog.
+// What the two materials dialogs share: they edit the project's materials in place, show
+// what the model holds at each activation, apply their OK steps when confirmed, and on the
+// close box (or Escape) apply them only when something changed since they opened. A button
+// that confirms may ask the main window for another dialog.
 
 #include <QDialog>
 
@@ -24,7 +24,7 @@ protected:
     DialogoMateriali(Progetto& P, QWidget* parent);
     MATERIALI& M();
 
-    // Sets the choices from the model (first time) and the focus, buttons and views.
+    // Shows the stored choices and values, writing nothing, and sets the focus.
     virtual void Form_Activate() = 0;
     virtual void passiOk() = 0;
     // The OK steps, then the dialog closes asking for `poi`.

@@ -40,12 +40,9 @@ OptionFrm::OptionFrm(MATERIALI& M, QWidget* parent) : QDialog(parent), M_(M) {
                         "i valori medi divisi per FC e per i coeff. parziali"});
     PulsanteChiusura("OK", this, tutto);
 
-    connect(OpFlex_, &QButtonGroup::idToggled, this, [this](int i, bool on) {
-        if (on) M_.MediFlex = i;
-    });
-    connect(OpTaglio_, &QButtonGroup::idToggled, this, [this](int i, bool on) {
-        if (on) M_.MediTag = i;
-    });
+    // Only the user's choice writes; the activation shows the stored one.
+    connect(OpFlex_, &QButtonGroup::idClicked, this, [this](int i) { M_.MediFlex = i; });
+    connect(OpTaglio_, &QButtonGroup::idClicked, this, [this](int i) { M_.MediTag = i; });
     AdattaAlloSchermo(this, sizeHint().expandedTo(QSize(420, 0)));
 }
 

@@ -32,25 +32,42 @@ struct Banco : BancoDialogo<Carbonio1> {
 
 }  // namespace
 
-TEST(Carbonio1, OpeningAppliesTheStoredKindAndSystemType) {
+TEST(Carbonio1, OpeningShowsTheStoredKindTypeAndValuesAndChangesNothing) {
     Banco d;
-    d.M().mr = 18;  // a new project holds 18; the high-modulus kind brings 25
     d.apri();
+    // A new project: high modulus, type A, the coefficient nf 18 it holds.
     EXPECT_TRUE(Figlio<QRadioButton>(*d.dlg, "HROpt_0")->isChecked());
     EXPECT_TRUE(Figlio<QRadioButton>(*d.dlg, "Option1_0")->isChecked());
     EXPECT_EQ(d.casella("ErText"), "390000");
-    EXPECT_EQ(d.casella("eruText"), "8");
+    EXPECT_EQ(d.casella("eruText"), "8,00");
     const char* fattori[5] = {"1,10", "1,20", "1,00", "1,20", "1,10"};
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(d.testo(QString("GamRView_%1").arg(i).toLatin1().constData()), fattori[i]) << i;
-    EXPECT_DOUBLE_EQ(d.M().mr, 25);
-    EXPECT_EQ(d.casella("mrText"), "25,00");
+    EXPECT_DOUBLE_EQ(d.M().mr, 18);
+    EXPECT_EQ(d.casella("mrText"), "18,00");
     EXPECT_EQ(d.testo("alfaEView"), "351000");  // 0.9 × 390000
     EXPECT_EQ(d.testo("eruUnita"), "‰");
     EXPECT_FALSE(Figlio<QWidget>(*d.dlg, "ErText")->isEnabled());
     EXPECT_FALSE(Figlio<QWidget>(*d.dlg, "eruText")->isEnabled());
     EXPECT_EQ(QApplication::focusWidget(), Figlio<QWidget>(*d.dlg, "alfaText"));
     Fotografa(*d.dlg);
+
+    // High strength, type B and a typed nf 20 stay through the next openings.
+    d.clic("HROpt_1");
+    d.clic("Option1_1");
+    Scrivi(*d.dlg, "mrText", "20");
+    d.clic("Ok");
+    const MATERIALI confermati = d.M();
+    for (int volta = 0; volta < 2; ++volta) {
+        d.apri();
+        EXPECT_TRUE(Figlio<QRadioButton>(*d.dlg, "HROpt_1")->isChecked());
+        EXPECT_TRUE(Figlio<QRadioButton>(*d.dlg, "Option1_1")->isChecked());
+        EXPECT_EQ(d.testo("GamRView_0"), "1,25");
+        EXPECT_EQ(d.casella("mrText"), "20,00");
+        d.dlg->close();
+        EXPECT_TRUE(d.M() == confermati);
+        EXPECT_EQ(d.P.TipoSistema, "B");
+    }
 }
 
 TEST(Carbonio1, HighStrengthKindAndTypeA) {
@@ -123,8 +140,8 @@ TEST(Carbonio1, AValueOutOfRangeBringsBackTheStoredOne) {
         {"GaText", "0", &MATERIALI::Ga, 1730000, "1730,0"},
         {"GaText", "", &MATERIALI::Ga, 1730000, "1730,0"},
         {"GaText", "1500", &MATERIALI::Ga, 1500000, "1500,0"},
-        {"mrText", "0", &MATERIALI::mr, 25, "25,00"},
-        {"mrText", "", &MATERIALI::mr, 25, "25,00"},
+        {"mrText", "0", &MATERIALI::mr, 18, "18,00"},
+        {"mrText", "", &MATERIALI::mr, 18, "18,00"},
         {"mrText", "20", &MATERIALI::mr, 20, "20,00"},
     };
     for (const Caso& c : casi) {
@@ -223,10 +240,6 @@ TEST(Carbonio1, SwitchingTheKindBackBeforeOkClearsNothing) {
 
 TEST(Carbonio1, TheCloseBoxConfirmsOnlyAChange) {
     Banco d;
-    {   // the first opening brings the kind's coefficient 25: confirmed, the state is steady
-        d.apri();
-        d.clic("Ok");
-    }
     const MATERIALI prima = d.M();
     d.risultati();
     d.apri();

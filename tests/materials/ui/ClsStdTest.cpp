@@ -22,29 +22,27 @@ using namespace miradux::prova;
 namespace {
 
 struct Banco : BancoDialogo<ClsStd> {
-    void scegli(const char* lista, int voce) { Figlio<QComboBox>(*dlg, lista)->setCurrentIndex(voce); }
+    // The user picks entry `voce` of the list.
+    void scegli(const char* lista, int voce) {
+        auto* c = Figlio<QComboBox>(*dlg, lista);
+        c->setCurrentIndex(voce);
+        emit c->activated(voce);
+    }
     int voce(const char* lista) { return Figlio<QComboBox>(*dlg, lista)->currentIndex(); }
     void scheda(int i) { Figlio<QTabWidget>(*dlg, "SSTab1")->setCurrentIndex(i); }
 };
 
 }  // namespace
 
-TEST(ClsStd, OpeningANewProjectAppliesTheStoredChoices) {
+TEST(ClsStd, OpeningANewProjectShowsWhatItHoldsAndChangesNothing) {
     Banco d;
+    const MATERIALI prima = d.M();
     d.apri();
     const MATERIALI& m = d.M();
-    // Steel entry 0 "B 450 C" with the elastic-perfectly plastic law: fyk 450, k 1,
-    // unlimited strain; the plastic strand law makes fptk the proof stress 1670.
-    EXPECT_EQ(d.voce("Combo_Acciaio"), 0);
+    // The rows that match the stored values: "FeB 32k" for fyk 315, "C 20 / 25" for Rck 25.
+    EXPECT_TRUE(m == prima);
+    EXPECT_EQ(d.voce("Combo_Acciaio"), 3);
     EXPECT_EQ(d.voce("Combo_classe"), 2);
-    EXPECT_DOUBLE_EQ(m.fyk, 450000);
-    EXPECT_EQ(m.TipoAcciaio, "C");
-    EXPECT_DOUBLE_EQ(m.k, 1);
-    EXPECT_DOUBLE_EQ(m.epsu, 500);
-    EXPECT_DOUBLE_EQ(m.epsuR, 500);
-    EXPECT_DOUBLE_EQ(m.fpk, 1670000);
-    EXPECT_DOUBLE_EQ(m.epsuP, 500);
-    EXPECT_DOUBLE_EQ(m.Rck, 25000);
     EXPECT_TRUE(Figlio<QRadioButton>(*d.dlg, "Option1_0")->isChecked());
     EXPECT_TRUE(Figlio<QRadioButton>(*d.dlg, "Option2_0")->isChecked());
     EXPECT_TRUE(Figlio<QRadioButton>(*d.dlg, "Option3_0")->isChecked());
@@ -58,9 +56,12 @@ TEST(ClsStd, OpeningANewProjectAppliesTheStoredChoices) {
     EXPECT_EQ(d.casella("epckText"), "2,00");
     EXPECT_EQ(d.casella("epcuText"), "3,50");
     EXPECT_EQ(d.testo("FCView"), "1");
-    EXPECT_EQ(d.testo("fydView"), "391,30");  // 450000 / 1.15 = 391304.35
-    EXPECT_EQ(d.testo("fpdView"), "1452,17");  // 1670000 / 1.15
-    EXPECT_EQ(d.testo("fpd1View"), "1452,17");
+    EXPECT_EQ(d.casella("fykText"), "315,00");
+    EXPECT_EQ(d.testo("fydView"), "273,91");   // 315000 / 1.15 = 273913.04
+    EXPECT_EQ(d.testo("fudView"), "273,91");   // k 1: the plastic law's plateau
+    EXPECT_EQ(d.casella("ktext"), "1,00");
+    EXPECT_EQ(d.testo("fpdView"), "1617,39");  // 1860000 / 1.15
+    EXPECT_EQ(d.testo("fpd1View"), "1452,17");  // 1670000 / 1.15
     EXPECT_EQ(d.casella("esuText"), "");
     EXPECT_EQ(d.casella("fpkText"), "");
     EXPECT_EQ(d.casella("esuPText"), "");
@@ -72,10 +73,8 @@ TEST(ClsStd, OpeningANewProjectAppliesTheStoredChoices) {
                              "esuPText", "Check1", "LCCombo", "LsCombo", "Opzi"})
         EXPECT_FALSE(d.abilitato(nome)) << nome;
 
-    // The values the opening applied stay when the window is closed by its frame.
     d.dlg->close();
-    EXPECT_DOUBLE_EQ(m.fyk, 450000);
-    EXPECT_DOUBLE_EQ(m.fpk, 1670000);
+    EXPECT_TRUE(m == prima);
 }
 
 TEST(ClsStd, AConcreteClassSetsTheCubeAndCylinderStrengths) {
@@ -150,20 +149,38 @@ TEST(ClsStd, SteelTypesWithCodeValuesAndTheirLaws) {
 
 TEST(ClsStd, PrestressingLawSetsTheStrengthAndTheStrainLimit) {
     Banco d;
-    d.M().fpk = 1860000;
     d.apri();
-    // The opening chose the plastic law: fptk is the proof stress, the strain unlimited.
-    EXPECT_DOUBLE_EQ(d.M().fpk, 1670000);
+    // Opening shows the plastic law and keeps what the project holds.
+    EXPECT_DOUBLE_EQ(d.M().fpk, 1860000);
     EXPECT_DOUBLE_EQ(d.M().epsuP, 500);
-    d.M().epsuP = 0.05;
-    d.clic("Option2_1");
+    d.scheda(2);
+    d.clic("Option2_1");  // the user's choice of the bilinear law brings 3.15 %
     EXPECT_DOUBLE_EQ(d.M().epsuP, 0.0315);
     EXPECT_EQ(d.casella("esuPText"), "3,15");
-    EXPECT_EQ(d.casella("fpkText"), "1670,00");
+    EXPECT_EQ(d.casella("fpkText"), "1860,00");
     EXPECT_TRUE(d.abilitato("fpkText"));
     EXPECT_TRUE(d.abilitato("esuPText"));
     EXPECT_EQ(d.M().TipoLegAcciaioP, 1);
     EXPECT_DOUBLE_EQ(Figlio<Diagramma>(*d.dlg, "PictPrec")->valori().epsuP, 0.0315);
+
+    // A typed 5 % stays through the next openings, by OK or by the close box.
+    EXPECT_EQ(Scrivi(*d.dlg, "esuPText", "5").trimmed(), "5,00");
+    d.clic("Ok");
+    for (int volta = 0; volta < 2; ++volta) {
+        d.apri();
+        EXPECT_TRUE(Figlio<QRadioButton>(*d.dlg, "Option2_1")->isChecked());
+        EXPECT_EQ(d.casella("esuPText"), "5,00");
+        d.dlg->close();
+        EXPECT_DOUBLE_EQ(d.M().epsuP, 0.05);
+    }
+
+    // The plastic law chosen: fptk becomes the proof stress, the strain unlimited.
+    d.apri();
+    d.clic("Option2_0");
+    EXPECT_DOUBLE_EQ(d.M().fpk, 1670000);
+    EXPECT_DOUBLE_EQ(d.M().epsuP, 500);
+    EXPECT_EQ(d.casella("fpkText"), "");
+    EXPECT_EQ(d.testo("fpdView"), "1452,17");  // 1670000 / 1.15
 }
 
 TEST(ClsStd, MeanValuesAndKnowledgeLevels) {
@@ -232,7 +249,7 @@ TEST(ClsStd, RckTypedThenOkRebuildsTablesAndLimitsAndDiscardsResults) {
     EXPECT_NEAR(m.SigLimC(1), 12138.75, 1e-6);   // 0.45 × 26975
     EXPECT_NEAR(m.SigLimC(2), 16185, 1e-6);      // 0.6 × 26975
     EXPECT_NEAR(m.fctm, 2749.70, 0.01);          // 0.27 × 32.5^(2/3) × 1000
-    EXPECT_NEAR(m.SigLimS, -360000, 1e-6);       // −0.8 × 450000
+    EXPECT_NEAR(m.SigLimS, -252000, 1e-6);       // −0.8 × 315000
     EXPECT_NEAR(m.LegClsD(32, 1), 0.0035, 1e-12);
     EXPECT_NEAR(m.LegClsD(32, 2), 26975, 1e-6);
     EXPECT_NEAR(m.LegClsD(32, 3), 15285.83, 0.01);
@@ -273,20 +290,20 @@ TEST(ClsStd, AValueOutOfRangeBringsBackTheStoredOne) {
         {1, "ktext", "0.99", &MATERIALI::k, 1.15, "1,15"},
         {1, "ktext", "1.349", &MATERIALI::k, 1.349, "1,35"},
         {1, "ktext", "1", &MATERIALI::k, 1, "1,00"},
-        // Yield strain 450000 / 2.1e8 = 0.002143: 0.21 % is below it.
-        {1, "esuText", "0.21", &MATERIALI::epsu, 0.0675, "6,75"},
-        {1, "esuText", "0.22", &MATERIALI::epsu, 0.0022, "0,22"},
+        // Yield strain 315000 / 2.1e8 = 0.0015: 0.14 % is below it.
+        {1, "esuText", "0.14", &MATERIALI::epsu, 0.0675, "6,75"},
+        {1, "esuText", "0.16", &MATERIALI::epsu, 0.0016, "0,16"},
         {1, "esuText", "6.75", &MATERIALI::epsu, 0.0675, "6,75"},
         {1, "EsText", "0", &MATERIALI::Es, 2.1e8, "210000"},
-        {1, "fykText", "0", &MATERIALI::fyk, 450000, "450,00"},
+        {1, "fykText", "0", &MATERIALI::fyk, 315000, "315,00"},
         // Design yield strain 1670000 / 1.15 / 2e8 = 0.00726: 0.72 % is below it.
         {2, "esuPText", "0.72", &MATERIALI::epsuP, 0.0315, "3,15"},
         {2, "esuPText", "0.73", &MATERIALI::epsuP, 0.0073, "0,73"},
         {2, "EpText", "", &MATERIALI::Ep, 2e8, "200000,00"},
         {2, "EpText", "0", &MATERIALI::Ep, 2e8, "200000,00"},
         {2, "EpText", "195000", &MATERIALI::Ep, 1.95e8, "195000,00"},
-        {2, "fpkText", "999.99", &MATERIALI::fpk, 1670000, "1670,00"},
-        {2, "fpkText", "10000.5", &MATERIALI::fpk, 1670000, "1670,00"},
+        {2, "fpkText", "999.99", &MATERIALI::fpk, 1860000, "1860,00"},
+        {2, "fpkText", "10000.5", &MATERIALI::fpk, 1860000, "1860,00"},
         {2, "fpkText", "10000", &MATERIALI::fpk, 1e7, "10000,00"},
         {2, "fpkText", "1000", &MATERIALI::fpk, 1e6, "1000,00"},
         {2, "fp1kText", "999.99", &MATERIALI::fp1k, 1670000, "1670,00"},
@@ -317,7 +334,7 @@ TEST(ClsStd, ABoxLeftUnchangedStoresNothing) {
     Figlio<QWidget>(*d.dlg, "Ok")->setFocus();
     EXPECT_DOUBLE_EQ(d.M().GamP, 1.125);
     EXPECT_EQ(d.casella("GampText"), "1,125");  // its leaving steps still ran
-    EXPECT_EQ(d.testo("fpdView"), "1484,44");   // 1670000 / 1.125 = 1484444
+    EXPECT_EQ(d.testo("fpdView"), "1653,33");   // 1860000 / 1.125 = 1653333
 }
 
 TEST(ClsStd, APasteWithARefusedCharacterIsRefusedWhole) {
@@ -420,10 +437,6 @@ TEST(ClsStd, StoredChoicesOutsideTheirListsSelectNothing) {
 TEST(ClsStd, TheCloseBoxConfirmsOnlyAChange) {
     Banco d;
     d.strato();
-    {   // A first opening stores the steel type's values: confirmed, the state is steady.
-        d.apri();
-        d.clic("Ok");
-    }
     const MATERIALI prima = d.M();
     d.risultati();
     d.apri();

@@ -252,12 +252,13 @@ void FormMain::EsciProgramma() {
 }
 
 void FormMain::impostaStampante() {
-    const QString fileDiPrima = printer_.outputFileName();
-    const QPrinter::OutputFormat formatoDiPrima = printer_.outputFormat();
+    QPrinter& pr = stampante();
+    const QString fileDiPrima = pr.outputFileName();
+    const QPrinter::OutputFormat formatoDiPrima = pr.outputFormat();
     // Without any printer installed the only choice is a PDF file: propose one.
     if (QPrinterInfo::availablePrinterNames().isEmpty() && fileDiPrima.isEmpty())
-        printer_.setOutputFileName(QDir(cartellaProgetti()).filePath("Relazione.pdf"));
-    QPrintDialog dlg(&printer_, this);
+        pr.setOutputFileName(QDir(cartellaProgetti()).filePath("Relazione.pdf"));
+    QPrintDialog dlg(&pr, this);
     dlg.setObjectName("ImpostaStampante");
     dlg.setWindowTitle("Imposta stampante");
     // A set-up chooses printer, paper, orientation and copies, not what to print.
@@ -268,8 +269,8 @@ void FormMain::impostaStampante() {
         if (QPushButton* ok = pulsanti->button(QDialogButtonBox::Ok)) ok->setText("OK");
     // The printer keeps what OK chose; Cancel changes nothing.
     if (dlg.exec() != QDialog::Accepted) {
-        printer_.setOutputFileName(fileDiPrima);
-        printer_.setOutputFormat(formatoDiPrima);
+        pr.setOutputFileName(fileDiPrima);
+        pr.setOutputFormat(formatoDiPrima);
     }
 }
 

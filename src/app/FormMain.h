@@ -8,13 +8,13 @@
 #include "report/Stampe.h"
 
 #include <QMainWindow>
-#include <QPrinter>
 #include <functional>
 #include <map>
 
 class QAction;
 class QLabel;
 class QMenu;
+class QPrinter;
 
 namespace miradux {
 
@@ -26,7 +26,9 @@ public:
                       QWidget* parent = nullptr);
 
     Progetto& progetto() { return prog_; }
-    QPrinter& stampante() { return printer_; }
+    // The printer of "Imposta stampante", "Stampa" and "Intestazione stampe", built on
+    // first use.
+    QPrinter& stampante() { return stampe_.stampante().printer(); }
     MessageSink& messaggi() { return sink_; }
     Stampe& stampe() { return stampe_; }
 
@@ -86,8 +88,7 @@ private:
     Progetto prog_;
     QtMessageSink qtSink_;
     MessageSink& sink_;
-    QPrinter printer_;
-    Stampe stampe_{prog_, printer_, sink_, this};  // report, preview and direct printing
+    Stampe stampe_{prog_, sink_, this};  // report, preview and direct printing
     QLabel* nomeLbl_ = nullptr;
     QLabel* image2_ = nullptr;
     QLabel* image1_ = nullptr;

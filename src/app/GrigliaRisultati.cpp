@@ -1,5 +1,6 @@
 #include "app/GrigliaRisultati.h"
 
+#include <QEvent>
 #include <QHeaderView>
 
 #include <algorithm>
@@ -70,7 +71,11 @@ QTableWidgetItem* GrigliaRisultati::cella(int r, int c) {
 void GrigliaRisultati::setTesto(int r, int c, const QString& testo) {
     QString t = testo;
     t.replace('\r', '\n');
-    cella(r, c)->setText(t);
+    QTableWidgetItem* it = cella(r, c);
+    if (it->text() != t) {
+        it->setText(t);
+        dimenticaMisura(r, c);
+    }
     adattaCella(r, c);
 }
 
@@ -85,8 +90,11 @@ void GrigliaRisultati::setSfondo(int r, int c, int b) { cella(r, c)->setBackgrou
 void GrigliaRisultati::setGrassetto(int r, int c, bool on) {
     QTableWidgetItem* it = cella(r, c);
     QFont f = it->font();
-    f.setBold(on);
-    it->setFont(f);
+    if (f.bold() != on) {
+        f.setBold(on);
+        it->setFont(f);
+        dimenticaMisura(r, c);
+    }
     adattaCella(r, c);
 }
 
@@ -101,6 +109,7 @@ void GrigliaRisultati::setRighe(int righe) {
     const int prima = rowCount();
     setRowCount(righe);
     altezze_.resize(righe);
+    if (!misure_.isEmpty()) misure_.resize(qsizetype(righe) * columnCount());
     for (int r = prima; r < righe; ++r)
         for (int c = 0; c < columnCount(); ++c) cella(r, c);
 }
@@ -120,20 +129,34 @@ void GrigliaRisultati::setLarghezzaColonna(int c, double frazione) {
 // What a cell's text needs; an empty cell needs nothing, so a separator row stays thin.
 int GrigliaRisultati::larghezzaTesto(int r, int c) const {
     if (testo(r, c).isEmpty()) return 0;
-    QStyleOptionViewItem opt;
-    initViewItemOption(&opt);
-    // No rectangle: the text's own width, broken only where it has line breaks.
     const int griglia = showGrid() ? 1 : 0;
-    return itemDelegate()->sizeHint(opt, model()->index(r, c)).width() + griglia;
+    return misura(r, c).width() + griglia;
 }
 
 int GrigliaRisultati::altezzaTesto(int r, int c) const {
     if (testo(r, c).isEmpty()) return 0;
-    QStyleOptionViewItem opt;
-    initViewItemOption(&opt);
-    opt.rect = QRect(0, 0, columnWidth(c), rowHeight(r));
     const int griglia = showGrid() ? 1 : 0;
-    return itemDelegate()->sizeHint(opt, model()->index(r, c)).height() + griglia;
+    return misura(r, c).height() + griglia;
+}
+
+// No rectangle: the text's own width, broken only where it has line breaks, and the height
+// of those lines. A column is never narrower than its texts, so no text wraps further in
+// its cell and the height holds at any width the column takes.
+QSize GrigliaRisultati::misura(int r, int c) const {
+    const qsizetype celle = qsizetype(rowCount()) * columnCount();
+    if (misure_.size() != celle) misure_.fill(QSize(), celle);
+    QSize& m = misure_[qsizetype(r) * columnCount() + c];
+    if (!m.isValid()) {
+        QStyleOptionViewItem opt;
+        initViewItemOption(&opt);
+        m = itemDelegate()->sizeHint(opt, model()->index(r, c));
+    }
+    return m;
+}
+
+void GrigliaRisultati::dimenticaMisura(int r, int c) {
+    const qsizetype i = qsizetype(r) * columnCount() + c;
+    if (i < misure_.size()) misure_[i] = QSize();
 }
 
 void GrigliaRisultati::adattaCella(int r, int c) {
@@ -146,7 +169,10 @@ void GrigliaRisultati::adattaCella(int r, int c) {
 
 void GrigliaRisultati::svuota(int r0, int r1, int c0, int c1) {
     for (int r = qMax(r0, 0); r <= r1 && r < rowCount(); ++r)
-        for (int c = qMax(c0, 0); c <= c1 && c < columnCount(); ++c) cella(r, c)->setText(QString());
+        for (int c = qMax(c0, 0); c <= c1 && c < columnCount(); ++c) {
+            cella(r, c)->setText(QString());
+            dimenticaMisura(r, c);
+        }
 }
 
 void GrigliaRisultati::applica(Qt::Orientation verso) {
@@ -179,6 +205,12 @@ void GrigliaRisultati::applicaMisure() {
 void GrigliaRisultati::resizeEvent(QResizeEvent* e) {
     QTableWidget::resizeEvent(e);
     applicaMisure();
+}
+
+void GrigliaRisultati::changeEvent(QEvent* e) {
+    // Another font or style measures every text anew.
+    if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange) misure_.clear();
+    QTableWidget::changeEvent(e);
 }
 
 }  // namespace miradux

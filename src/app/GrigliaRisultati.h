@@ -38,6 +38,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
 private:
     QTableWidgetItem* cella(int r, int c);
@@ -48,9 +49,14 @@ private:
     void adattaCella(int r, int c);
     int larghezzaTesto(int r, int c) const;
     int altezzaTesto(int r, int c) const;
+    // What the text of a cell needs, measured through the delegate once per text and font.
+    QSize misura(int r, int c) const;
+    void dimenticaMisura(int r, int c);
 
     QVector<double> altezze_;
     QVector<double> larghezze_;
+    // The measures of the cells row by row; an invalid size is still to be measured.
+    mutable QVector<QSize> misure_;
 };
 
 }  // namespace miradux

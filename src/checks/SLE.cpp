@@ -1,5 +1,6 @@
 #include "checks/SLE.h"
 
+#include <array>
 #include <cmath>
 
 #include "materials/DatiProgetto.h"
@@ -188,7 +189,29 @@ std::string SLE::MotivoPrecompressione(const SezCAP& S, const MATERIALI& Mat, do
            " N/mm\u00B2\rRivedere i dati!";
 }
 
-SLE::Rigidezza SLE::Matrice(const SezCAP& S, const MATERIALI& Mat, double epo, double Cur,
+std::vector<SLE::StrisciaCls> SLE::Strisce(const SezCAP& S) {
+    // The widths at the strip edges, from the bottom edge up: edge k is height H·(1 − k/N).
+    const double H = S.Htot();
+    std::array<double, StrisceCls + 1> quote{}, b{};
+    for (int k = 0; k <= StrisceCls; ++k)
+        quote[StrisceCls - k] = H * (1.0 - double(k) / StrisceCls);
+    S.Bsez(quote, b);
+    auto larghezza = [&](int k) { return b[StrisceCls - k]; };
+
+    std::vector<StrisciaCls> strisce;
+    strisce.reserve(StrisceCls);
+    const double t = H / StrisceCls;
+    for (int i = 1; i <= StrisceCls; ++i) {
+        const double hSup = quote[StrisceCls - (i - 1)];
+        const double b1 = larghezza(i - 1), b2 = larghezza(i);
+        if (b1 + b2 == 0) continue;
+        strisce.push_back({(b1 + b2) * t / 2, hSup - (2 * b2 + b1) * t / (3 * (b1 + b2))});
+    }
+    return strisce;
+}
+
+SLE::Rigidezza SLE::Matrice(const SezCAP& S, const MATERIALI& Mat,
+                            const std::vector<StrisciaCls>& cls, double epo, double Cur,
                             bool rinfcode, double epsP) const {
     Rigidezza R;
     const double H = S.Htot();
@@ -204,16 +227,9 @@ SLE::Rigidezza SLE::Matrice(const SezCAP& S, const MATERIALI& Mat, double epo, d
     };
     auto incremento = [&](double h) { return epo + Cur * (h - yG); };
 
-    const double t = H / StrisceCls;
-    for (int i = 1; i <= StrisceCls; ++i) {
-        const double hSup = H * (1.0 - double(i - 1) / StrisceCls);
-        const double hInf = H * (1.0 - double(i) / StrisceCls);
-        const double b1 = S.Bsez(hSup), b2 = S.Bsez(hInf);
-        if (b1 + b2 == 0) continue;
-        const double A = (b1 + b2) * t / 2;
-        const double h = hSup - (2 * b2 + b1) * t / (3 * (b1 + b2));
-        const double e0 = bloccata(h);
-        aggiungi(A, h, e0, Mat.EsecCls(incremento(h) + e0));
+    for (const StrisciaCls& c : cls) {
+        const double e0 = bloccata(c.h);
+        aggiungi(c.A, c.h, e0, Mat.EsecCls(incremento(c.h) + e0));
     }
     for (int i = 1; i <= S.Nl; ++i) {
         const double h = S.Af(i, 4);
@@ -250,9 +266,10 @@ SLE::Esito SLE::PressFlessNonLin(const SezCAP& S, const MATERIALI& Mat, double n
     // Only whether there is a reason matters here, not how its numbers read.
     if (!MotivoPrecompressione(S, Mat, Pfin, '.').empty()) return Esito::Precompressione;
     const double epsP = Preallungamento(S, Mat, Pfin);
+    const std::vector<StrisciaCls> cls = Strisce(S);
     double epo = 0, Cur = 0, x = 0, y = 0;
     for (int passo = 1; passo <= MaxPassi; ++passo) {
-        const Rigidezza R = Matrice(S, Mat, epo, Cur, rinfcode, epsP);
+        const Rigidezza R = Matrice(S, Mat, cls, epo, Cur, rinfcode, epsP);
         if (!Sistema(R, n, M, x, y)) return Esito::Singolare;
         if (!std::isfinite(x) || !std::isfinite(y)) return Esito::NonConvergente;
         if (!TestNL(x, y, epo, Cur)) continue;

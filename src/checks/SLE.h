@@ -11,6 +11,7 @@
 // compression positive.
 
 #include <string>
+#include <vector>
 
 namespace miradux {
 
@@ -116,10 +117,19 @@ public:
         double R11 = 0, R12 = 0, R22 = 0;
         double Nstar = 0, Mstar = 0;
     };
-    // epsP is the prestrain of the strands. rinfcode true: strengthened section with the
-    // phase-1 strains (esup1, einf1) locked in.
-    Rigidezza Matrice(const SezCAP& S, const MATERIALI& Mat, double epo, double Cur,
-                      bool rinfcode, double epsP) const;
+    // One of the concrete strips over the height: area (m²) and height of its centroid
+    // above the bottom edge (m).
+    struct StrisciaCls {
+        double A = 0, h = 0;
+    };
+    // The strips of the section that have width. They depend on the outline alone: a
+    // solution takes them once for all its steps.
+    static std::vector<StrisciaCls> Strisce(const SezCAP& S);
+
+    // cls: the strips of S. epsP is the prestrain of the strands. rinfcode true:
+    // strengthened section with the phase-1 strains (esup1, einf1) locked in.
+    Rigidezza Matrice(const SezCAP& S, const MATERIALI& Mat, const std::vector<StrisciaCls>& cls,
+                      double epo, double Cur, bool rinfcode, double epsP) const;
 
     // Where a converged diagram leaves a law's range: a concrete edge beyond epcu, a bar
     // or strand level beyond its end strain (when limited), and in phase 2 a fibre strain

@@ -712,22 +712,43 @@ EsitoVerifiche SLUF::EseguiVerifiche(MATERIALI& Mat, SezCAP& S, SLE& Sl, bool Se
     CalcDelam(S, Mat, SezInterm);
     Sl.CalcoloNL(S, Mat, Mi, Pfin, avvisi);
     CopiaFase1(S, Mat, Sl, Pfin);
+    // Both columns stand on phase 1, also under Mi = 0 with prestress.
+    if (!Sl.OkcalcoloI) return Esiti_[col() - 1] = EsitoVerifiche{};
+    const Resistenza pos = Resistente(true, S, Mat, avvisi.sink);
+    const Resistenza neg = Resistente(false, S, Mat, avvisi.sink);
+    return ScriviVerifiche(S, Mat, pos, neg);
+}
 
+Resistenza SLUF::Resistente(bool positivo, const SezCAP& S, const MATERIALI& Mat,
+                            MessageSink* sink) {
+    Resistenza r;
+    r.esito = Cerca(positivo ? 'P' : 'N', 0, S, Mat, r.mr, r.xn, sink);
+    r.orientato = orientato_;
+    return r;
+}
+
+EsitoVerifiche SLUF::ScriviVerifiche(const SezCAP& S, const MATERIALI& Mat, const Resistenza& pos,
+                                     const Resistenza& neg) {
     const int k = col();
     EsitoVerifiche& esito = Esiti_[k - 1];
     esito = EsitoVerifiche{};
-    // Both columns stand on phase 1, also under Mi = 0 with prestress.
-    if (!Sl.OkcalcoloI) return esito;
     esito.eseguita = true;
-    // A search that wrote nothing leaves its column as it was: no strains, no factor.
-    esito.positivo = Cerca('P', 0, S, Mat, Mrd_[k - 1], Xs_[k - 1], avvisi.sink);
-    if (esito.positivo == EsitoRicerca::Convergente) {
-        DeformXnP(S, Mat);
+    esito.positivo = pos.esito;
+    esito.negativo = neg.esito;
+    Misura(S);
+    // Each sign's strains at failure on the profiles its own search stood on.
+    orientato_ = pos.orientato;
+    if (pos.esito == EsitoRicerca::Convergente) {
+        Mrd_[k - 1] = pos.mr;
+        Xs_[k - 1] = pos.xn;
+        DeformXn('P', Mat);
         if (Mat.YrdF != 0) Mrd_[k - 1] /= Mat.YrdF;
     }
-    esito.negativo = Cerca('N', 0, S, Mat, MrdN_[k - 1], XsN_[k - 1], avvisi.sink);
-    if (esito.negativo == EsitoRicerca::Convergente) {
-        DeformXnN(S, Mat, Sl);
+    orientato_ = neg.orientato;
+    if (neg.esito == EsitoRicerca::Convergente) {
+        MrdN_[k - 1] = neg.mr;
+        XsN_[k - 1] = neg.xn;
+        DeformXn('N', Mat);
         if (Mat.YrdF != 0) MrdN_[k - 1] /= Mat.YrdF;
     }
     return esito;

@@ -41,6 +41,18 @@ struct EsitoVerifiche {
     EsitoRicerca negativo = EsitoRicerca::NonConvergente;
 };
 
+// One search at zero axial force, as the run hands it on to the limits of the service
+// moments and to the column of the check.
+struct Resistenza {
+    EsitoRicerca esito = EsitoRicerca::NonConvergente;
+    // On Convergente: the moment (kNm, not divided by the model factor) and the
+    // neutral-axis depth (m below the top edge).
+    double mr = 0, xn = 0;
+    // The search found its depth on profiles turned the way the moment bends the
+    // section: the strains at failure are read on the same profiles.
+    bool orientato = false;
+};
+
 class SLUF {
 public:
     // Declared members that nothing in the program reads.
@@ -81,6 +93,21 @@ public:
     // messages go to avvisi.
     EsitoVerifiche EseguiVerifiche(MATERIALI& Mat, SezCAP& S, SLE& Sl, bool SezInterm, double Mi,
                                    double Pfin, const Avvisi& avvisi);
+
+    // The same in steps, for a run that hands each result on instead of computing it
+    // again. CopiaFase1 takes the limits and the phase 1 of Sl (solved) that the searches
+    // of the column selected by okRinforzo stand on: the strengthened section's refined
+    // to exact equilibrium under the moment Sl solved it for.
+    void CopiaFase1(const SezCAP& S, const MATERIALI& Mat, const SLE& Sl, double Pfin);
+    // The search of one sign at zero axial force on the phase 1 copied last; a fibre
+    // beyond its limit tells sink so.
+    Resistenza Resistente(bool positivo, const SezCAP& S, const MATERIALI& Mat,
+                          MessageSink* sink);
+    // Writes the column selected by okRinforzo from its two searches, run on the phase 1
+    // copied last: moments, depths, strains at failure, model factor. A search that did
+    // not converge leaves its part of the column as it was.
+    EsitoVerifiche ScriviVerifiche(const SezCAP& S, const MATERIALI& Mat, const Resistenza& pos,
+                                   const Resistenza& neg);
 
     // Phase-1 concrete strains that the last search locked in (for the failure diagrams).
     double esup1() const { return esup1_; }
@@ -139,9 +166,6 @@ private:
     // fcd.
     void Calcestruzzo(double eTop, double eBot, double fcd, double ec2, double yG,
                       const SezCAP& S, double& N, double& M) const;
-    // Takes the limits and the phase-1 diagram that every search of this check stands on;
-    // the strengthened section's locked-in diagram at the precision of its own integrals.
-    void CopiaFase1(const SezCAP& S, const MATERIALI& Mat, const SLE& Sl, double Pfin);
     // Brings the copied phase-1 diagram to exact equilibrium under Mi.
     void AffinaFase1(const SezCAP& S, const MATERIALI& Mat, double Mi, double Pfin);
     // The search of one sign from its start depth, on the phase 1 already copied.

@@ -6,6 +6,7 @@
 #include <climits>
 #include <functional>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -133,26 +134,62 @@ void SezCAP::MatDim(int maxNt, int maxNg, int maxNl, int maxNp) {
 
 // ---- geometry queries -----------------------------------------------------------------
 
-// Width of a layer stack (n layers, height H, layer 1 on top) at height dinf above its base.
-double SezCAP::larghezza(const Tabella& t, int n, double H, double dinf) {
-    if (n <= 0 || !MinUg(dinf, H) || !MagUg(dinf, 0)) return 0;
-    if (dinf == 0) return t.at(n, 2, "Tr");
-    if (dinf == H) return t.at(1, 1, "Tr");
-    double a = 0;
-    for (int i = n; i >= 1; --i) {
-        const double h = t.at(i, 3, "Tr");
-        a += h;
-        if (dinf <= a) {
-            const double bs = t.at(i, 1, "Tr");
-            if (h == 0) return bs;
-            return bs + (t.at(i, 2, "Tr") - bs) * (a - dinf) / h;
+// Widths of a layer stack (n layers, height H, layer 1 on top) at the heights dinf above
+// its base: the first layer from the bottom whose top is at or above the height. A layer
+// passed over for one height lies below any higher one too, so heights given in
+// increasing order walk the layers once; a lower height starts again from the base.
+void SezCAP::larghezze(const Tabella& t, int n, double H, std::span<const double> dinf,
+                       std::span<double> b) {
+    int prossimo = n;    // next layer up to add to a
+    int trovato = 0;     // layer whose top a is; 0 while none
+    double a = 0;        // height of the top of the layers added
+    double precedente = -std::numeric_limits<double>::infinity();
+    for (size_t k = 0; k < std::min(dinf.size(), b.size()); ++k) {
+        const double d = dinf[k];
+        b[k] = 0;
+        if (n <= 0 || !MinUg(d, H) || !MagUg(d, 0)) continue;
+        if (d == 0) {
+            b[k] = t.at(n, 2, "Tr");
+            continue;
         }
+        if (d == H) {
+            b[k] = t.at(1, 1, "Tr");
+            continue;
+        }
+        if (d < precedente) {
+            prossimo = n;
+            trovato = 0;
+            a = 0;
+        }
+        precedente = d;
+        if (trovato == 0 || d > a) {
+            trovato = 0;
+            for (; prossimo >= 1 && trovato == 0; --prossimo) {
+                a += t.at(prossimo, 3, "Tr");
+                if (d <= a) trovato = prossimo;
+            }
+        }
+        if (trovato == 0) continue;
+        const double h = t.at(trovato, 3, "Tr"), bs = t.at(trovato, 1, "Tr");
+        b[k] = h == 0 ? bs : bs + (t.at(trovato, 2, "Tr") - bs) * (a - d) / h;
     }
-    return 0;
 }
 
-double SezCAP::Bsez(double dinf) const { return larghezza(Tr_, Nt, HS(), dinf); }
-double SezCAP::BGet(double dinf) const { return larghezza(Tg_, Ng, Hg(), dinf); }
+double SezCAP::Bsez(double dinf) const {
+    double b = 0;
+    larghezze(Tr_, Nt, HS(), {&dinf, 1}, {&b, 1});
+    return b;
+}
+
+void SezCAP::Bsez(std::span<const double> dinf, std::span<double> b) const {
+    larghezze(Tr_, Nt, HS(), dinf, b);
+}
+
+double SezCAP::BGet(double dinf) const {
+    double b = 0;
+    larghezze(Tg_, Ng, Hg(), {&dinf, 1}, {&b, 1});
+    return b;
+}
 
 double SezCAP::HS() const {
     double h = 0;

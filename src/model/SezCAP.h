@@ -5,6 +5,7 @@
 // top edge; lengths in m, areas in m², second moments in m⁴.
 
 #include <array>
+#include <span>
 #include <vector>
 
 #include "model/MessageSink.h"
@@ -86,6 +87,9 @@ public:
     bool Controllo_Interferro(int nf, double fi, double di, double S, MessageSink& sink, char sep) const;
 
     double Bsez(double dinf) const;  // width at height dinf (m)
+    // b[k] = Bsez(dinf[k]) for every k of both; heights given from the bottom up share one
+    // walk up the layers.
+    void Bsez(std::span<const double> dinf, std::span<double> b) const;
     double BGet(double dinf) const;  // width of the second stack at dinf above its base
     double HS() const;               // height of the layer stack
     double Hg() const;               // height of the second stack (always 0)
@@ -170,7 +174,8 @@ private:
     std::array<double, MaxLivelli * 2> Diam_{};
 
     double& cg(int R, int c);
-    static double larghezza(const Tabella& t, int n, double h, double dinf);
+    static void larghezze(const Tabella& t, int n, double H, std::span<const double> dinf,
+                          std::span<double> b);
 };
 
 }  // namespace miradux

@@ -1,5 +1,7 @@
 #include "project/Calcolo.h"
 
+#include <array>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -97,49 +99,68 @@ void SegnalaNonConvergenti(Progetto& P, const EsitoCalcolo& e) {
     }
 }
 
+// A search that found its equilibrium sets the limit; any other leaves it as it was.
+void Limite(const Resistenza& r, double& limite) {
+    if (r.esito == EsitoRicerca::Convergente) limite = r.mr;
+}
+
 void FlessioneETensioni(Progetto& P, EsitoCalcolo& e) {
     SezCAP& S = P.Sezione();
     MATERIALI& Mat = P.Materiali();
     SLE& sle = P.VerSLE();
     SLUF& slu = P.VerSLU();
     const Avvisi avvisi = P.Avvisi();
-    double x = 0;
 
+    // Each search runs once in the run: its result sets the limits of the service moments
+    // and then fills its column of the bending check. [0] positive, [1] negative.
     slu.okRinforzo = false;
-    slu.MuMax(0, S, Mat, sle, P.Pfin, e.Mrpos, x, avvisi);
-    slu.MuMin(0, S, Mat, sle, P.Pfin, e.Mrneg, x, avvisi);
+    slu.CopiaFase1(S, Mat, sle, P.Pfin);
+    std::array<Resistenza, 2> nonRinforzata;
+    for (int i = 0; i < 2; ++i)
+        nonRinforzata[i] = slu.Resistente(i == 0, S, Mat, avvisi.sink);
+    Limite(nonRinforzata[0], e.Mrpos);
+    Limite(nonRinforzata[1], e.Mrneg);
 
     sle.okMi = sle.okMfre = sle.okMra = sle.okMqp = true;
     if (!ProvaPassata(P, Prova(MomentoFuori::Mi), e)) return;
 
-    // Every later step stands on phase 1: the strengthened limits, both columns of the
-    // bending check and the service combinations. Unsolved (it has said why), it ends
-    // the bending and stress part, also under Mi = 0 with prestress, and no combination
-    // counts as computed.
+    // Every later step stands on phase 1, solved once here: the strengthened limits, both
+    // columns of the bending check and the service combinations. Unsolved (it has said
+    // why), it ends the bending and stress part, also under Mi = 0 with prestress, and no
+    // combination counts as computed.
     if (!sle.CalcoloNL(S, Mat, P.Mi, P.Pfin, avvisi)) {
         sle.okMqp = sle.okMfre = sle.okMra = false;
         return;
     }
 
-    // The strengthened limits need the debonding strain limits of the current data (a
-    // project just loaded has none yet); the bending check recomputes them alike.
+    // The strengthened searches need the debonding strain limits of the current data (a
+    // project just loaded has none yet).
     CalcDelam(S, Mat, P.SezInterm);
-    // A side without fibre, or a search that wrote nothing, keeps the unstrengthened limit.
     slu.okRinforzo = true;
-    if (S.Arinf(0) > 0 || S.Arinf(2) > 0) slu.MuMax(0, S, Mat, sle, P.Pfin, e.Mrpos, x, avvisi);
-    if (S.Arinf(1) > 0 || S.Arinf(2) > 0) slu.MuMin(0, S, Mat, sle, P.Pfin, e.Mrneg, x, avvisi);
+    slu.CopiaFase1(S, Mat, sle, P.Pfin);
+    // A strengthened search runs when first needed, so that its messages come where the
+    // run first meets it; the copied phase 1 stays until the run ends.
+    std::array<std::optional<Resistenza>, 2> rinforzata;
+    auto Rinforzata = [&](int i) -> const Resistenza& {
+        if (!rinforzata[i]) rinforzata[i] = slu.Resistente(i == 0, S, Mat, avvisi.sink);
+        return *rinforzata[i];
+    };
+    // A side without fibre, or a search that wrote nothing, keeps the unstrengthened limit.
+    if (S.Arinf(0) > 0 || S.Arinf(2) > 0) Limite(Rinforzata(0), e.Mrpos);
+    if (S.Arinf(1) > 0 || S.Arinf(2) > 0) Limite(Rinforzata(1), e.Mrneg);
 
     for (MomentoFuori m : {MomentoFuori::Mqp, MomentoFuori::Mfre, MomentoFuori::Mra})
         if (!ProvaPassata(P, Prova(m), e)) return;
 
-    for (int c = 1; c <= 2; ++c) {
-        slu.okRinforzo = c == 2;
-        e.colonna[c - 1] = slu.EseguiVerifiche(Mat, S, sle, P.SezInterm, P.Mi, P.Pfin, avvisi);
-    }
+    slu.okRinforzo = false;
+    e.colonna[0] = slu.ScriviVerifiche(S, Mat, nonRinforzata[0], nonRinforzata[1]);
+    slu.okRinforzo = true;
+    const Resistenza& positivo = Rinforzata(0);
+    const Resistenza& negativo = Rinforzata(1);
+    e.colonna[1] = slu.ScriviVerifiche(S, Mat, positivo, negativo);
     e.verifiche = true;
     SegnalaNonConvergenti(P, e);
 
-    if (!sle.CalcoloNL(S, Mat, P.Mi, P.Pfin, avvisi)) return;
     sle.CalcoloNLfin(S, Mat, P.Mqp, P.Pfin, avvisi);
     sle.CalcoloNLRa(S, Mat, P.Mra, P.Pfin, avvisi);
     sle.CalcoloNLFre(S, Mat, P.Mfre, P.Pfin, avvisi);

@@ -5,7 +5,9 @@
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPageSize>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QStandardPaths>
 #include <limits>
 
@@ -29,8 +31,27 @@ QString sceltaFilePdf(Stampante& s) {
 
 }  // namespace
 
+Stampante::Stampante(QWidget* f) : finestra(f) {}
+
+Stampante::Stampante(QPrinter& printer, QWidget* f, std::function<QString()> scelta)
+    : finestra(f), sceltaPdf(std::move(scelta)), printer_(&printer) {}
+
+Stampante::~Stampante() = default;
+
+QPrinter& Stampante::printer() {
+    if (!printer_) {
+        propria_ = std::make_unique<QPrinter>();
+        printer_ = propria_.get();
+        if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+            printer_->setOutputFormat(QPrinter::PdfFormat);
+            printer_->setPageSize(QPageSize(QPageSize::A4));
+        }
+    }
+    return *printer_;
+}
+
 bool EseguiStampa(Stampante& s, MessageSink& sink, const std::function<void(QPrinter&, QPainter&)>& lavoro) {
-    QPrinter& pr = s.printer;
+    QPrinter& pr = s.printer();
     // A file asked for this job only: the next job asks again rather than overwrite it.
     const bool chiediFile = pr.outputFormat() == QPrinter::PdfFormat && pr.outputFileName().isEmpty();
     if (chiediFile) {

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,11 +18,30 @@ namespace miradux {
 
 class MessageSink;
 
-struct Stampante {
-    QPrinter& printer;
+// The printer that the set-up, the report and direct printing share.
+class Stampante {
+public:
+    // The program's own printer, built when first asked for: the print plug-in and the
+    // search for printers cost more than the rest of the start-up, and nothing prints
+    // before "Stampa". With no printer installed it starts on A4 sheets and writes PDF.
+    explicit Stampante(QWidget* finestra = nullptr);
+    // A printer of the caller's (tests), as it is.
+    Stampante(QPrinter& printer, QWidget* finestra, std::function<QString()> sceltaPdf = {});
+    ~Stampante();
+    Stampante(const Stampante&) = delete;
+    Stampante& operator=(const Stampante&) = delete;
+
+    QPrinter& printer();
+    // False while nothing has asked for the program's own printer.
+    bool costruita() const { return printer_ != nullptr; }
+
     QWidget* finestra = nullptr;  // parent of the file dialog
     // Replaces the PDF file dialog (tests): the chosen path, or "" for Cancel.
     std::function<QString()> sceltaPdf;
+
+private:
+    std::unique_ptr<QPrinter> propria_;
+    QPrinter* printer_ = nullptr;
 };
 
 // Runs `lavoro` on a job opened on the printer, then ends the job. Returns false, after a

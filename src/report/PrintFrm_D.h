@@ -15,7 +15,7 @@ namespace miradux {
 
 class MessageSink;
 struct Progetto;
-struct Stampante;
+class Stampante;
 struct StatoStampe;
 
 // A print window: the heading box TitEnter, which shows Intestazione, selects its text

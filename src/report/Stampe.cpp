@@ -1,7 +1,6 @@
 #include "report/Stampe.h"
 
 #include <QPrinter>
-#include <QPrinterInfo>
 
 #include "project/Progetto.h"
 #include "report/NuoveStampe.h"
@@ -9,13 +8,8 @@
 
 namespace miradux {
 
-Stampe::Stampe(Progetto& P, QPrinter& stampante, MessageSink& sink, QWidget* finestra)
-    : P_(P), sink_(sink), finestra_(finestra), stampante_{stampante, finestra, {}} {
-    if (QPrinterInfo::availablePrinterNames().isEmpty()) {
-        stampante.setOutputFormat(QPrinter::PdfFormat);
-        stampante.setPageSize(QPageSize(QPageSize::A4));
-    }
-}
+Stampe::Stampe(Progetto& P, MessageSink& sink, QWidget* finestra)
+    : P_(P), sink_(sink), finestra_(finestra), stampante_(finestra) {}
 
 Stampe::~Stampe() { delete anteprima_.data(); }
 
@@ -30,7 +24,7 @@ void Stampe::Stampa() {
         return;
     }
     ChiudiAnteprima();  // one closed but not yet gone
-    std::unique_ptr<cPrinterPreview> e = NuoveStampe(P_, stato_, stampante_.printer.pageLayout(), sink_, finestra_);
+    std::unique_ptr<cPrinterPreview> e = NuoveStampe(P_, stato_, stampante_.printer().pageLayout(), sink_, finestra_);
     if (!e) return;
     anteprima_ = new frm_PrinterPreview(std::move(e), stampante_, sink_, P_.Separatore, finestra_);
     anteprima_->ShowReport();

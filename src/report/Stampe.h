@@ -9,7 +9,6 @@
 #include "report/LavoroStampa.h"
 #include "report/frm_PrinterPreview.h"
 
-class QPrinter;
 class QWidget;
 
 namespace miradux {
@@ -19,9 +18,9 @@ struct Progetto;
 
 class Stampe {
 public:
-    // finestra: the main window, parent of the report windows. With no printer installed
-    // the printer starts on A4 sheets and writes PDF files.
-    Stampe(Progetto& P, QPrinter& stampante, MessageSink& sink, QWidget* finestra);
+    // finestra: the main window, parent of the report windows. The printer is built when
+    // first needed.
+    Stampe(Progetto& P, MessageSink& sink, QWidget* finestra);
     ~Stampe();
     Stampe(const Stampe&) = delete;
     Stampe& operator=(const Stampe&) = delete;

@@ -278,7 +278,7 @@ void frm_PrinterPreview::copiaNegliAppunti() {
 
 void frm_PrinterPreview::stampa(bool tutto) {
     const InPrimoPiano davanti(*this, sink_);
-    Stampante qui{stampante_.printer, this, stampante_.sceltaPdf};
+    Stampante qui{stampante_.printer(), this, stampante_.sceltaPdf};
     EseguiStampa(qui, sink_, [this, tutto](QPrinter& pr, QPainter& p) {
         if (tutto)
             Preview_->PrintReport(pr, p);

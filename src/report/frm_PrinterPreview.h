@@ -19,7 +19,7 @@ class QScrollBar;
 namespace miradux {
 
 class MessageSink;
-struct Stampante;
+class Stampante;
 
 // The page picture PCT: the sheet of paper in white with the page drawn over its
 // printable area.

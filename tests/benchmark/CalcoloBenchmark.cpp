@@ -1,6 +1,8 @@
-// Times of the engine on two sample projects, a strengthened prestressed rectangle and a
-// T section with bottom and side strips: loading the project file, one whole "Calcolo"
-// and the texts of every report chapter.
+// Times of the engine on sample projects: loading the project file, one whole "Calcolo"
+// and the texts of every report chapter of a strengthened prestressed rectangle and of a
+// T section with bottom and side strips; "Calcolo" alone of the rectangle with hardening
+// bars and strands, and of the prestressed rectangle entered as 50 layers (its one-layer
+// counterpart is the first sample).
 
 #include <benchmark/benchmark.h>
 
@@ -70,6 +72,8 @@ BENCHMARK_CAPTURE(Caricamento, precompressa, "precompressa.tra");
 BENCHMARK_CAPTURE(Caricamento, sezione_T_laterale, "sezione_T_laterale.tra");
 BENCHMARK_CAPTURE(CalcoloIntero, precompressa, "precompressa.tra")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(CalcoloIntero, sezione_T_laterale, "sezione_T_laterale.tra")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CalcoloIntero, trefoli_incrudenti, "trefoli_incrudenti.tra")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CalcoloIntero, precompressa_50_strati, "precompressa_50_strati.tra")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Capitoli, precompressa, "precompressa.tra");
 BENCHMARK_CAPTURE(Capitoli, sezione_T_laterale, "sezione_T_laterale.tra");
 

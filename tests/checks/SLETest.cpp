@@ -335,13 +335,13 @@ TEST_F(SLEFase1, StiffnessOfATSectionTakesTheStripEdgeWidths) {
     S.Cageo(15, 15, 0.8, 15);
     ASSERT_NEAR(S.Cg(3, 1), 0.283333, 1e-6);
 
-    const SLE::Rigidezza f1 = sle.Matrice(S, Mat, 0, 0, false, 0);
+    const SLE::Rigidezza f1 = sle.Matrice(S, Mat, SLE::Strisce(S), 0, 0, false, 0);
     EXPECT_NEAR(f1.R11, 3974250, 0.01);
     EXPECT_NEAR(f1.R12, -50863.75, 0.01);
     EXPECT_EQ(f1.Nstar, 0);
     EXPECT_EQ(f1.Mstar, 0);
 
-    const SLE::Rigidezza f2 = sle.Matrice(S, Mat, 0, 0, true, 0);
+    const SLE::Rigidezza f2 = sle.Matrice(S, Mat, SLE::Strisce(S), 0, 0, true, 0);
     EXPECT_NEAR(f2.R11 - f1.R11, 37800, 1e-6);
     EXPECT_NEAR(f2.R12 - f1.R12, -10710, 1e-6);
     EXPECT_NEAR(f2.R22 - f1.R22, 3034.5, 1e-6);

@@ -143,6 +143,36 @@ TEST(SezCAPGeometria, WidthsOfTrapezoidalLayersInterpolate) {
     EXPECT_NEAR(gen.Bsmn(), 0.30, Tol);
 }
 
+// Many heights at once walk the layers once when they rise; in any order each width is
+// the one Bsez gives alone, to the last bit, so that results do not depend on how they
+// were asked for.
+TEST(SezCAPGeometria, WidthsAtManyHeightsInAnyOrder) {
+    // Slab 0.80 x 0.10, haunch 0.80 -> 0.30 over 0.10, web 0.30 x 0.40 (HS = 0.60).
+    const SezCAP gen = sezione({{0.80, 0.80, 0.10}, {0.80, 0.30, 0.10}, {0.30, 0.30, 0.40}});
+    const CasoLarghezza casi[] = {
+        {"below the section", -0.01, 0.0},
+        {"bottom", 0.0, 0.30},
+        {"web", 0.10, 0.30},
+        {"web's top", 0.40, 0.30},
+        {"haunch: 0.80 - 0.50*0.05/0.10", 0.45, 0.55},
+        {"slab", 0.55, 0.80},
+        {"top", 0.60, 0.80},
+        {"above the section", 0.70, 0.0},
+    };
+    const std::vector<std::vector<int>> ordini = {
+        {0, 1, 2, 3, 4, 5, 6, 7}, {7, 6, 5, 4, 3, 2, 1, 0}, {4, 2, 5, 1, 7, 3, 0, 6}};
+    for (const auto& ordine : ordini) {
+        std::vector<double> quote, b(ordine.size());
+        for (int k : ordine) quote.push_back(casi[k].quota);
+        gen.Bsez(quote, b);
+        for (size_t k = 0; k < ordine.size(); ++k) {
+            const CasoLarghezza& c = casi[ordine[k]];
+            EXPECT_NEAR(b[k], c.larghezza, Tol) << c.nome;
+            EXPECT_EQ(b[k], gen.Bsez(c.quota)) << c.nome;
+        }
+    }
+}
+
 TEST(SezCAPGeometria, ZeroWidthLayerAndEmptySecondStack) {
     SezCAP s = sezione({{0.60, 0.0, 0.10}, {0.30, 0.30, 0.40}});
     EXPECT_EQ(s.Bsmn(), 0);

@@ -480,6 +480,93 @@ TEST(EsitoCalcoloRighe, OnlyASearchThatFoundItsEquilibriumHasARow) {
 
 }  // namespace
 
+namespace {
+
+// A sample project as "Apri" leaves it.
+void Carica(Progetto& P, RecordingSink& sink, const char* nome) {
+    P.Separatore = '.';
+    P.Messaggi = &sink;
+    InizArchivio(P.Archivio);
+    ASSERT_TRUE(CaricaFile(P, std::filesystem::path(MIRADUX_FIXTURES) / nome).ok) << nome;
+}
+
+// The values of one column of the bending check.
+std::vector<double> Colonna(const SLUF& V, int k) {
+    std::vector<double> v = {V.Mrd(k), V.MrdN(k), V.Xs(k), V.XsN(k)};
+    for (int R = 1; R <= 10; ++R) {
+        v.push_back(V.Def(R, k));
+        v.push_back(V.Defn(R, k));
+    }
+    return v;
+}
+
+std::vector<double> Stati(const SLE& sle) {
+    std::vector<double> v;
+    for (int c = 1; c <= 4; ++c) {
+        const StatoSLE s = sle.Stato(c);
+        for (double x : {s.esup, s.einf, s.efS, s.efI, s.ePfS, s.ePfI, s.sigsup, s.siginf, s.Xn,
+                         s.epRinf, s.epRsup, s.sigRinf, s.sigRsup})
+            v.push_back(x);
+    }
+    return v;
+}
+
+}  // namespace
+
+// The run solves phase 1 once and each search once, and hands their results on: every
+// value of the bending check and of the service states is, to the last bit, what each
+// column computed on its own from the same project gives.
+TEST(CalcoloUnaVolta, EachColumnIsWhatItsOwnComputationGives) {
+    for (const char* nome : {"precompressa.tra", "sezione_T_laterale.tra", "armata_superiore.tra",
+                             "sezione_T_estremita.tra", "trefoli_incrudenti.tra"}) {
+        Progetto P, Q;
+        RecordingSink sinkP, sinkQ;
+        Carica(P, sinkP, nome);
+        Carica(Q, sinkQ, nome);
+        const EsitoCalcolo e = Calcolo(P);
+        ASSERT_TRUE(e.verifiche && e.tensioni) << nome;
+
+        SLUF& V = Q.VerSLU();
+        SLE& sle = Q.VerSLE();
+        for (int c = 1; c <= 2; ++c) {
+            V.okRinforzo = c == 2;
+            const EsitoVerifiche esito = V.EseguiVerifiche(Q.Materiali(), Q.Sezione(), sle,
+                                                           Q.SezInterm, Q.Mi, Q.Pfin, Q.Avvisi());
+            EXPECT_EQ(esito.positivo, e.colonna[c - 1].positivo) << nome << " " << c;
+            EXPECT_EQ(esito.negativo, e.colonna[c - 1].negativo) << nome << " " << c;
+            EXPECT_EQ(Colonna(V, c), Colonna(P.VerSLU(), c)) << nome << " " << c;
+        }
+        EXPECT_EQ(V.esup1(), P.VerSLU().esup1()) << nome;
+        EXPECT_EQ(V.einf1(), P.VerSLU().einf1()) << nome;
+        sle.CalcoloNLfin(Q.Sezione(), Q.Materiali(), Q.Mqp, Q.Pfin, Q.Avvisi());
+        sle.CalcoloNLFre(Q.Sezione(), Q.Materiali(), Q.Mfre, Q.Pfin, Q.Avvisi());
+        sle.CalcoloNLRa(Q.Sezione(), Q.Materiali(), Q.Mra, Q.Pfin, Q.Avvisi());
+        EXPECT_EQ(Stati(sle), Stati(P.VerSLE())) << nome;
+    }
+}
+
+// The same beam as one layer 0.50 m high and as 50 layers of 0.01 m: the outline is the
+// same, so are the moments, depths, strains and stresses (to the round-off of adding the
+// layer heights).
+TEST(CalcoloUnaVolta, FiftyLayersGiveWhatOneLayerGives) {
+    Progetto P, Q;
+    RecordingSink sinkP, sinkQ;
+    Carica(P, sinkP, "precompressa.tra");
+    Carica(Q, sinkQ, "precompressa_50_strati.tra");
+    ASSERT_EQ(Q.Sezione().Nt, 50);
+    ASSERT_TRUE(Calcolo(P).verifiche);
+    ASSERT_TRUE(Calcolo(Q).verifiche);
+    auto confronta = [](const std::vector<double>& a, const std::vector<double>& b,
+                        const char* cosa) {
+        ASSERT_EQ(a.size(), b.size());
+        for (size_t i = 0; i < a.size(); ++i)
+            EXPECT_NEAR(a[i], b[i], 1e-9 * std::fmax(1, std::fabs(a[i]))) << cosa << " " << i;
+    };
+    for (int c = 1; c <= 2; ++c)
+        confronta(Colonna(P.VerSLU(), c), Colonna(Q.VerSLU(), c), "colonna");
+    confronta(Stati(P.VerSLE()), Stati(Q.VerSLE()), "stati");
+}
+
 TEST(CalcoloFase1, TheRunsStrengthenedLimitIsTheBendingChecksMoment) {
     // A T section whose phase 1 (Mi = -1.8 kNm) compresses only 3.9 cm at the bottom: the
     // strengthened limit that the run compares the service moments with stands on the same

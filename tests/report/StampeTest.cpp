@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -79,6 +80,27 @@ TEST(Stampe, ReportOpensItsPreviewOnceAndClosesWithTheResults) {
         voce(f.w, comando)->trigger();
         EXPECT_FALSE(f.w.stampe().anteprima()) << comando;
     }
+}
+
+// Start-up, "Apri" and "Calcolo" build no printer: the first report does, and it is the
+// printer that "Imposta stampante" set up.
+TEST(Stampe, ThePrinterIsBuiltOnFirstUseAndShared) {
+    Finestra f;
+    ASSERT_NO_FATAL_FAILURE(f.ApriECalcola());
+    EXPECT_FALSE(f.w.stampe().stampante().costruita());
+
+    voce(f.w, "MStampa")->trigger();
+    ASSERT_TRUE(f.w.stampe().anteprima());
+    EXPECT_TRUE(f.w.stampe().stampante().costruita());
+    const cPrinterPreview& diritto = f.w.stampe().anteprima()->Preview();
+    EXPECT_LT(diritto.ScaleWidth(), diritto.ScaleHeight());
+    f.w.stampe().ChiudiAnteprima();
+
+    f.w.stampante().setPageOrientation(QPageLayout::Landscape);
+    voce(f.w, "MStampa")->trigger();
+    ASSERT_TRUE(f.w.stampe().anteprima());
+    const cPrinterPreview& traverso = f.w.stampe().anteprima()->Preview();
+    EXPECT_GT(traverso.ScaleWidth(), traverso.ScaleHeight());
 }
 
 TEST(Stampe, ClosedPreviewLeavesNoFileAndAllowsANewReport) {

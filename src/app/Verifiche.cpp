@@ -23,6 +23,7 @@
 #include "checks/TAGLIO.h"
 #include "materials/MATERIALI.h"
 #include "model/MessageSink.h"
+#include "model/PiGreco.h"
 #include "model/SezCAP.h"
 #include "model/Tools.h"
 #include "project/Progetto.h"
@@ -39,8 +40,6 @@ QLabel* etichetta(const QString& testo, QWidget* parent, const QString& nome = {
     if (!nome.isEmpty()) l->setObjectName(nome);
     return l;
 }
-
-double gradi(double rad) { return rad * 180 / Verifiche::PiGreco; }
 
 // Rows 1 and 2 (positive moment) or 4 and 5 (negative) of the bending grid.
 int rigaFlessione(bool positivo, int c) { return (positivo ? 1 : 4) + c - 1; }
@@ -134,10 +133,10 @@ QWidget* Verifiche::paginaSLU() {
     connect(Command2_, &QPushButton::clicked, this, &Verifiche::Command2_Click);
     // The angle in degrees; Enter takes the focus to "Calcola", and every edit makes the
     // shear results stale.
-    auto angolo = [this] { return Fmt("2.2", gradi(P_.VerTaglio().teta), P_.Separatore); };
+    auto angolo = [this] { return Fmt("2.2", Gradi(P_.VerTaglio().teta), P_.Separatore); };
     TetaText_->testoEntrata = angolo;
     TetaText_->testoUscita = angolo;
-    TetaText_->memorizza = [this](double g) { P_.VerTaglio().teta = g * PiGreco / 180; };
+    TetaText_->memorizza = [this](double g) { P_.VerTaglio().teta = Radianti(g); };
     TetaText_->setVicini(nullptr, Command2_);
     connect(TetaText_, &QLineEdit::textEdited, this, [this] { AngoloCambiato(); });
     connect(TetaText_, &CasellaNumerica::lasciata, this, [this] {
@@ -552,7 +551,7 @@ void Verifiche::FillTabSLUT() {
 }
 
 void Verifiche::mostraTeta() {
-    TetaText_->setText(Fmt("2.2", gradi(P_.VerTaglio().teta), P_.Separatore));
+    TetaText_->setText(Fmt("2.2", Gradi(P_.VerTaglio().teta), P_.Separatore));
     mostraCotTeta();
 }
 
@@ -580,7 +579,7 @@ void Verifiche::TetaCheck_Click() {
     TAGLIO& T = P_.VerTaglio();
     if (TetaCheck_->isChecked()) {
         T.teta = T.TetaEc2(P_.Sezione(), P_.Materiali(), P_.Msd, P_.Pfin);
-        TetaText_->setText(Fmt("2.2", gradi(T.teta), P_.Separatore));
+        TetaText_->setText(Fmt("2.2", Gradi(T.teta), P_.Separatore));
         TetaText_->setEnabled(false);
         Command2_->setFocus();
     } else {

@@ -8,7 +8,7 @@
 #include "app/CasellaNumerica.h"
 #include "app/FormGeometry.h"
 #include "input/ArmaturaTaglio.h"
-#include "input/Conferme.h"
+#include "project/Conferme.h"
 #include "input/Controlli.h"
 #include "input/LivelliArmatura.h"
 #include "input/Precompressione.h"

@@ -10,7 +10,7 @@
 #include "app/CasellaNumerica.h"
 #include "app/FormGeometry.h"
 #include "app/Numeri.h"
-#include "input/Conferme.h"
+#include "project/Conferme.h"
 #include "input/Controlli.h"
 #include "materials/MATERIALI.h"
 #include "model/SezCAP.h"

@@ -178,4 +178,7 @@ private:
                           std::span<double> b);
 };
 
+// Area of a bar level from its count and diameter (m²), with the program's π of 12 figures.
+double AreaLivello(double barre, double diametro);
+
 }  // namespace miradux

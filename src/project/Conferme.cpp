@@ -1,10 +1,10 @@
-#include "input/Conferme.h"
+#include "project/Conferme.h"
 
 #include <cctype>
 
 #include "checks/Delaminazione.h"
 #include "checks/TAGLIO.h"
-#include "input/Livelli.h"
+#include "checks/Livelli.h"
 #include "materials/MATERIALI.h"
 #include "model/MessageSink.h"
 #include "model/Regole.h"

@@ -2,7 +2,6 @@
 
 #include <optional>
 #include <string_view>
-#include <system_error>
 #include <utility>
 
 #include "checks/Delaminazione.h"
@@ -11,6 +10,7 @@
 #include "materials/MATERIALI.h"
 #include "materials/MATERIALIRecord.h"
 #include "model/Archivio.h"
+#include "model/PiGreco.h"
 #include "model/SezCAP.h"
 #include "model/SezCAPRecord.h"
 #include "model/TraFile.h"
@@ -20,8 +20,6 @@ namespace miradux {
 
 namespace {
 
-// 45° as the program has always written it: 45 times its pi, 3.14159265359, over 180.
-constexpr double kAngolo45 = 141.37166941155 / 180;
 constexpr int kFlagConservati = 20;
 constexpr int kCaratteriEstensione = 4;  // ".tra"
 // Homogenisation coefficients of bars and strands, stages 1 to 3.
@@ -109,8 +107,8 @@ namespace {
 void ValoriNuovoProgetto(TAGLIO& t) {
     t.OkSol = false;
     t.Hsol = 0;
-    t.teta = kAngolo45;
-    t.beta = kAngolo45;
+    t.teta = Angolo45;
+    t.beta = Angolo45;
     t.TipoConf = 1;
     t.FogliContinui = false;
     t.NoStaffe = true;
@@ -362,19 +360,12 @@ EsitoFile SalvaFile(Progetto& p, const std::string& percorso) {
 }
 
 EsitoFile CaricaArchivio(Progetto& p, const std::filesystem::path& cartella) {
-    const std::filesystem::path file = cartella / kNomeArchivio;
-    const auto avviso = [&file](const char* testo, const std::string& perche) {
-        const std::string t = testo + std::string(":\r") + file.string() + (perche.empty() ? "" : "\r" + perche);
-        return EsitoFile{false, Messaggio{kTitoloArchivioKO, t, MsgIcon::Warning}};
-    };
-    p.Archivio.Svuota();
-    std::error_code ec;
-    if (!std::filesystem::exists(file, ec)) return avviso(kTestoArchivioMancante, {});
-    auto contenuto = LeggiFile(file);
-    if (!contenuto) return avviso(kTestoArchivioIlleggibile, "impossibile leggere il file");
-    if (const std::string errore = LeggiArchivio(std::move(*contenuto), p.Archivio); !errore.empty())
-        return avviso(kTestoArchivioIlleggibile, errore);
-    return EsitoFile{true, {}};
+    const EsitoArchivio e = CaricaFileArchivio(cartella, p.Archivio);
+    if (e.stato == StatoArchivio::Letto) return EsitoFile{true, {}};
+    const char* testo = e.stato == StatoArchivio::Mancante ? kTestoArchivioMancante : kTestoArchivioIlleggibile;
+    const std::string t =
+        testo + std::string(":\r") + FileArchivio(cartella).string() + (e.perche.empty() ? "" : "\r" + e.perche);
+    return EsitoFile{false, Messaggio{kTitoloArchivioKO, t, MsgIcon::Warning}};
 }
 
 }  // namespace miradux

@@ -20,7 +20,7 @@
 #include "model/MessageSink.h"
 #include "model/Tools.h"
 #include "project/Progetto.h"
-#include "strengthening/ArchivioFile.h"
+#include "model/ArchivioFile.h"
 
 namespace miradux {
 

@@ -21,21 +21,21 @@
 #include "checks/TAGLIO.h"
 #include "materials/MATERIALI.h"
 #include "model/MessageSink.h"
+#include "model/PiGreco.h"
 #include "model/Regole.h"
 #include "model/SezCAP.h"
 #include "model/SezCAPDraw.h"
 #include "model/Tools.h"
+#include "project/ControlloTaglio.h"
+#include "project/Prodotti.h"
 #include "project/Progetto.h"
-#include "strengthening/ControlloTaglio.h"
 #include "strengthening/DelFrm.h"
-#include "strengthening/Prodotti.h"
 #include "strengthening/TipoRinfTaglio.h"
 
 namespace miradux {
 
 namespace {
 
-constexpr double PiGreco = 3.14159265359;  // the program's own π for degrees
 constexpr double MgCageo = 0.8;            // third ratio of the property computation, unused by it
 constexpr int MaxStratiFaccia = 8;         // plies offered at the bottom and top
 constexpr int MaxStratiLaterali = 2;       // plies offered on the sides
@@ -357,9 +357,9 @@ void InpAllArm::collegaCaselle() {
     paText_->testoUscita = paText_->testoEntrata;
     paText_->memorizza = [=](double v) { T().PasRinf = v / 100; };
     paText_->setVicini(nullptr, nullptr);
-    BText_->testoEntrata = [=] { return Num(T().beta * 180 / PiGreco, sep); };
-    BText_->testoUscita = [=] { return Fmt("2.1", T().beta * 180 / PiGreco, sep); };
-    BText_->memorizza = [=](double v) { T().beta = v * PiGreco / 180; };
+    BText_->testoEntrata = [=] { return Num(Gradi(T().beta), sep); };
+    BText_->testoUscita = [=] { return Fmt("2.1", Gradi(T().beta), sep); };
+    BText_->memorizza = [=](double v) { T().beta = Radianti(v); };
     BText_->setVicini(paText_, paText_);
     SolText_->testoEntrata = [=] { return Num(T().Hsol * 100, sep); };
     SolText_->testoUscita = [=] { return Fmt("2.1", T().Hsol * 100, sep); };
@@ -474,7 +474,7 @@ void InpAllArm::attivaTaglio() {
     const TAGLIO& T = P_.VerTaglio();
     const bool C = edizioneC();
     InputCheckT_->setVisible(C);
-    BText_->setText(Fmt("2.1", T.beta * 180 / PiGreco, P_.Separatore));
+    BText_->setText(Fmt("2.1", Gradi(T.beta), P_.Separatore));
     SpText_->setText(Fmt("2.3", T.spRinf * 1000, P_.Separatore));
     LText_->setText(Fmt("2.2", T.BfRinf * 100, P_.Separatore));
     paText_->setText(Fmt("2.2", T.PasRinf * 100, P_.Separatore));

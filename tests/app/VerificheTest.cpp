@@ -29,6 +29,7 @@
 #include "checks/SLUF.h"
 #include "model/Archivio.h"
 #include "model/Canvas.h"
+#include "model/PiGreco.h"
 #include "model/Tools.h"
 #include "project/Calcolo.h"
 #include "project/ProgettoDiProva.h"
@@ -478,7 +479,7 @@ TEST(Verifiche, EnterInTheAngleBoxGoesToCalcolaAndASecondEnterRunsIt) {
     ASSERT_EQ(QApplication::focusWidget(), teta);
     ASSERT_TRUE(f.testo("TGrid", 1, 8).isEmpty());
     auto invio = [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); };
-    auto gradi = [&] { return T.teta * 180 / Verifiche::PiGreco; };
+    auto gradi = [&] { return T.teta * 180 / PiGreco12; };
 
     QTest::keyClicks(teta, "30");
     invio();

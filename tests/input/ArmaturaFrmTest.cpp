@@ -8,9 +8,9 @@
 
 #include "checks/TAGLIO.h"
 #include "input/ArmaturaTaglio.h"
-#include "input/Conferme.h"
+#include "project/Conferme.h"
 #include "input/InpGeom.h"
-#include "input/Livelli.h"
+#include "checks/Livelli.h"
 #include "input/LivelliArmatura.h"
 #include "input/Precompressione.h"
 #include "input/ProvaInput.h"

@@ -7,7 +7,7 @@
 
 #include "canvas/PictureBox.h"
 #include "checks/TAGLIO.h"
-#include "input/Conferme.h"
+#include "project/Conferme.h"
 #include "input/ProvaInput.h"
 #include "model/SezCAP.h"
 

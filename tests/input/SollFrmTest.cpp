@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "checks/TAGLIO.h"
-#include "input/Conferme.h"
+#include "project/Conferme.h"
 #include "input/ProvaInput.h"
 #include "materials/MATERIALI.h"
 #include "model/SezCAP.h"

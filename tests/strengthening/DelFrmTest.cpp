@@ -11,7 +11,7 @@
 
 #include "app/CasellaNumerica.h"
 #include "checks/RinforzoDiProva.h"
-#include "input/Conferme.h"
+#include "project/Conferme.h"
 #include "materials/MATERIALI.h"
 #include "materials/SezCAPRelazione.h"
 #include "materials/ui/ClsStd.h"

@@ -17,7 +17,7 @@
 #include "app/CasellaNumerica.h"
 #include "app/GrigliaRisultati.h"
 #include "checks/TAGLIO.h"
-#include "input/Conferme.h"
+#include "project/Conferme.h"
 #include "materials/MATERIALI.h"
 #include "strengthening/Rinforzo.h"
 #include "strengthening/TipoRinfTaglio.h"

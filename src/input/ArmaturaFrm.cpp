@@ -8,10 +8,10 @@
 #include "app/CasellaNumerica.h"
 #include "app/FormGeometry.h"
 #include "input/ArmaturaTaglio.h"
-#include "project/Conferme.h"
 #include "input/Controlli.h"
 #include "input/LivelliArmatura.h"
 #include "input/Precompressione.h"
+#include "project/Conferme.h"
 #include "project/Progetto.h"
 
 namespace miradux {

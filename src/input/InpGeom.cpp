@@ -17,10 +17,10 @@
 #include "app/FormGeometry.h"
 #include "app/Numeri.h"
 #include "canvas/PictureBox.h"
-#include "project/Conferme.h"
-#include "input/Controlli.h"
 #include "checks/Livelli.h"
+#include "input/Controlli.h"
 #include "model/SezCAP.h"
+#include "project/Conferme.h"
 #include "project/Progetto.h"
 
 namespace miradux {

@@ -16,8 +16,8 @@
 #include "app/CasellaNumerica.h"
 #include "app/Numeri.h"
 #include "canvas/PictureBox.h"
-#include "input/Controlli.h"
 #include "checks/Livelli.h"
+#include "input/Controlli.h"
 #include "model/SezCAP.h"
 #include "project/Progetto.h"
 

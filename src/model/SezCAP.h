@@ -37,8 +37,6 @@ public:
     double Yi = 0;           // m, height of the prestressing resultant (force mode)
     double Sr = 0;           // carried by the project file only
     double Rc = 0;           // m, corner radius for shear wrapping
-    double LeInf = 0;        // mm, optimal bond length of the bottom fibre
-    double LeSup = 0;        // mm, optimal bond length of the top fibre
     double LaInf = 0;        // mm, available anchorage length of the bottom fibre
     double LaSup = 0;        // mm, available anchorage length of the top fibre
     double ta = 0;           // m, adhesive thickness

@@ -7,8 +7,8 @@
 #include "model/MessageSink.h"
 #include "model/SezCAP.h"
 #include "model/Tools.h"
-#include "project/Progetto.h"
 #include "project/Prodotti.h"
+#include "project/Progetto.h"
 
 namespace miradux {
 

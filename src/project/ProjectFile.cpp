@@ -4,7 +4,6 @@
 #include <string_view>
 #include <utility>
 
-#include "checks/Delaminazione.h"
 #include "checks/TAGLIO.h"
 #include "checks/TAGLIORecord.h"
 #include "materials/MATERIALI.h"
@@ -14,6 +13,7 @@
 #include "model/SezCAP.h"
 #include "model/SezCAPRecord.h"
 #include "model/TraFile.h"
+#include "project/Conferme.h"
 #include "project/Progetto.h"
 
 namespace miradux {
@@ -24,8 +24,6 @@ constexpr int kFlagConservati = 20;
 constexpr int kCaratteriEstensione = 4;  // ".tra"
 // Homogenisation coefficients of bars and strands, stages 1 to 3.
 constexpr double kCoeffOmog[] = {7, 15, 6};
-// Third argument of the property computation, which it does not read.
-constexpr double kMgCageo = 0.8;
 // Nominal fibre modulus of the shear strengthening, kN/m²: not in the file.
 constexpr double kErrM = 390000000;
 
@@ -33,7 +31,6 @@ constexpr double kErrM = 390000000;
 
 void ValoriNuovoProgetto(MATERIALI& m) {
     m.Rck = 25000;
-    m.fck = 0.83 * m.Rck;
     m.Gamcp = 1.5;
     m.alfa = 0.85;
     m.mg = 0.8;
@@ -45,8 +42,6 @@ void ValoriNuovoProgetto(MATERIALI& m) {
     m.LCs = 3;
     m.epcy = 0.002;
     m.epcu = 0.0035;
-    m.FillMatCls();
-    m.FillMatAor();
 
     m.Err = 390000000;
     m.ErrM = m.Err;
@@ -54,8 +49,6 @@ void ValoriNuovoProgetto(MATERIALI& m) {
     m.Hres = false;
     m.mr = 18;
     m.alfaFe = 0.9;
-    m.Er = m.alfaFe * m.Err;
-    m.ErM = m.Er;
     m.eruL = 0.8 / 100;
     m.eruLM = 0.8 / 100;
     m.Ga = 1730000;
@@ -79,8 +72,6 @@ void ValoriNuovoProgetto(MATERIALI& m) {
     m.k = 1;
     m.Kcr = 3.0;
     m.Kc = 1.0;
-    m.eruF = m.eruL * m.na / m.Yr;
-    m.eruFl = m.eruF / 1.5;
 
     m.ValoriNorma = true;
     m.Ep = 200000000;
@@ -98,8 +89,7 @@ void ValoriNuovoProgetto(MATERIALI& m) {
     m.LCs = 3;
     m.MediFlex = 1;
     m.MediTag = 2;
-    m.TensLimiti();
-    m.FillMatApr();
+    m.Deriva();
 }
 
 namespace {
@@ -113,15 +103,6 @@ void ValoriNuovoProgetto(TAGLIO& t) {
     t.FogliContinui = false;
     t.NoStaffe = true;
     t.NoFerriP = true;
-}
-
-// The law tables and limits that the file does not carry, rebuilt after a load.
-void RicalcolaMateriali(MATERIALI& m) {
-    m.TensLimiti();
-    m.FillMatCls();
-    m.FillMatAor();
-    m.FillMatApr();
-    m.eruFl = m.eruF / 1.5;
 }
 
 // First character of a UTF-8 text, a blank for an empty one.
@@ -187,7 +168,7 @@ std::optional<Rifiuto> LeggiProgetto(Progetto& p, std::string contenuto, int NPr
     Rifiuto perche;
     TraCampi c(r, kRecordDatiGen);
     const bool sano = ReadSez(p.Sezione(), r, p.VersioneFile, NProd, &perche) &&
-                      ReadMat(p.Materiali(), r, p.VersioneFile, &perche) &&
+                      ReadMat(p.Materiali(), p.Delam, r, p.VersioneFile, &perche) &&
                       ReadTagl(p.VerTaglio(), r, p.VersioneFile, p.VecchiaRelease, NProd, &perche) &&
                       RecordDatiGen(p, c);
     if (!sano) return c.rifiuto() ? *c.rifiuto() : perche;
@@ -207,14 +188,13 @@ void DopoCaricamento(Progetto& p) {
     MATERIALI& m = p.Materiali();
     if (s.Tr(1, 1) * s.Tr(1, 3) > 0) {
         p.setCalcEseguito(1, true);
-        s.Cageo(m.Mf(2), m.mp(2), kMgCageo, m.mr);
+        CalcolaProprieta(p);
         p.Pfin = p.SigTrf * s.ApTot();
         p.Mprec = p.Pfin * (s.di(p.PrecTrefoli) - s.Cg(3, 1));
     }
-    RicalcolaMateriali(m);
     m.ErrM = kErrM;
-    m.ErM = m.alfaFe * m.ErrM;
-    CalcDelam(s, m, p.SezInterm);
+    m.DerivaLimiti();
+    p.Deriva();
 }
 
 // What the file could not carry and the user has to look at again.
@@ -331,7 +311,7 @@ EsitoFile SalvaFile(Progetto& p, const std::string& percorso) {
     w.Riga(p.Intestazione);
     w.Riga(kVersioneFile);
     SalvaSez(p.Sezione(), w);
-    SalvaMat(p.Materiali(), w);
+    SalvaMat(p.Materiali(), p.Delam, w);
     SalvaTagl(p.VerTaglio(), w);
     TraCampi c(w);
     RecordDatiGen(p, c);

@@ -17,10 +17,10 @@
 #include "app/FormMain.h"
 #include "app/Numeri.h"
 #include "app/QtMessageSink.h"
+#include "model/ArchivioFile.h"
 #include "model/MessageSink.h"
 #include "model/Tools.h"
 #include "project/Progetto.h"
-#include "model/ArchivioFile.h"
 
 namespace miradux {
 

@@ -17,15 +17,14 @@
 #include "app/GrigliaRisultati.h"
 #include "app/Numeri.h"
 #include "canvas/PictureBox.h"
-#include "checks/Delaminazione.h"
 #include "checks/TAGLIO.h"
-#include "materials/MATERIALI.h"
 #include "model/MessageSink.h"
 #include "model/PiGreco.h"
 #include "model/Regole.h"
 #include "model/SezCAP.h"
 #include "model/SezCAPDraw.h"
 #include "model/Tools.h"
+#include "project/Conferme.h"
 #include "project/ControlloTaglio.h"
 #include "project/Prodotti.h"
 #include "project/Progetto.h"
@@ -36,7 +35,6 @@ namespace miradux {
 
 namespace {
 
-constexpr double MgCageo = 0.8;            // third ratio of the property computation, unused by it
 constexpr int MaxStratiFaccia = 8;         // plies offered at the bottom and top
 constexpr int MaxStratiLaterali = 2;       // plies offered on the sides
 constexpr int MaxStratiTaglio = 2;         // plies offered for the shear wraps
@@ -873,27 +871,8 @@ void InpAllArm::reject() { Ok_Click(); }
 void InpAllArm::Ok_Click() {
     if (confermato_) return;
     confermato_ = true;
-    SezCAP& S = P_.Sezione();
-    MATERIALI& M = P_.Materiali();
-    const bool strato = S.Nt >= 1 && S.Tr(1, 1) * S.Tr(1, 3) > 0;
-    if (strato) {
-        // A bottom or top position with neither product nor own geometry holds no strip,
-        // and the properties are computed without it.
-        for (int k : {SezCAP::RinfInf, SezCAP::RinfSup}) {
-            if (S.KRinf(k) != 0 || pos_[k].InputCheck->isChecked()) continue;
-            S.setArinf(k, 0);
-            S.setBfRinf(k, 0);
-            S.setspRinf(k, 0);
-        }
-        S.Cageo(M.Mf(2), M.mp(2), MgCageo, M.mr);
-        P_.ControllaDati();
-        CalcDelam(S, M, P_.SezInterm);
-    }
-    const bool propria = InputCheckT_->isChecked();
-    ControllaTaglio(P_, propria);
-    // After the checks, so that the area follows the spacing they may have corrected.
-    if (strato || propria) AreaRinforzoTaglio(P_, propria);
-    P_.AzzeraCalcolo();
+    ConfermaRinforzo(P_, {pos_[SezCAP::RinfInf].InputCheck->isChecked(), pos_[SezCAP::RinfSup].InputCheck->isChecked()},
+                     InputCheckT_->isChecked());
     accept();
 }
 

@@ -154,6 +154,24 @@ TEST(Verifiche, BendingGridShowsTheRunsResultsWithTheirFormats) {
     EXPECT_TRUE(f.sink.messaggi.empty());
 }
 
+// The strengthened row says what failed in the words of the report chapter: the strip of the
+// test beam, an intermediate section, stops at its debonding strain kcr·ffdd/Er = 3.56‰,
+// below εfd = 6.9‰; with εfd lowered to 3‰ it breaks by rupture first, and the row no longer
+// speaks of debonding. Either way its strain is marked.
+TEST(Verifiche, TheStrengthenedRowNamesTheFibreFailureAsTheReportDoes) {
+    struct Caso {
+        double eruF;
+        const char* testo;
+    } casi[] = {{0.0069, "rinforzo inf.\nper delaminazione\nsez.intermedia"}, {0.003, "rinforzo inf.\nper flessione"}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.eruF);
+        Finestra f([&](Progetto& P) { P.Materiali().eruF = c.eruF; });
+        EXPECT_EQ(f.testo("GridSluF", 2, 10), c.testo);
+        EXPECT_NEAR(f.testo("GridSluF", 2, 8).toDouble(), -100 * std::min(c.eruF, 0.00355656), 1e-3);
+        EXPECT_TRUE(f.g("GridSluF").item(2, 8)->font().bold());
+    }
+}
+
 TEST(Verifiche, GridRowsShareTheRoomOfTheGrid) {
     // Each row takes its fraction of the room inside the grid's frame, more when its texts
     // need it, taken from rows with room to spare: the rows never need a scroll bar, the
@@ -277,7 +295,7 @@ TEST(Verifiche, InterfaceGridRowsFollowTheShear) {
         if (c.riga) {
             EXPECT_EQ(f.testo("TauGrid", 1, 1), F("3.2", c.Vfre));
             EXPECT_EQ(f.testo("TauGrid", 1, 2), F("3.3", f.P.VerSLE().TaubFre / 1000));
-            EXPECT_EQ(f.testo("TauGrid", 1, 3), F("3.3", f.P.Materiali().fbdFre / 1000));
+            EXPECT_EQ(f.testo("TauGrid", 1, 3), F("3.3", f.P.VerSLE().fbdFre / 1000));
             EXPECT_EQ(f.rossoGrassetto("TauGrid", 1, 2), c.rosso);
         }
         EXPECT_EQ(f.testo("TauGrid", 2, 1), "  60.00");  // the rare row is unaffected

@@ -17,8 +17,8 @@
 #include "app/CasellaNumerica.h"
 #include "app/GrigliaRisultati.h"
 #include "checks/TAGLIO.h"
-#include "project/Conferme.h"
 #include "materials/MATERIALI.h"
+#include "project/Conferme.h"
 #include "strengthening/Rinforzo.h"
 #include "strengthening/TipoRinfTaglio.h"
 

@@ -122,6 +122,13 @@ private:
     struct Livello {
         double y, A;
     };
+    // A stretch of the outline where the width varies linearly: one layer, or consecutive
+    // layers that lie on one straight outline. Depths below the top of the layer stack (m).
+    struct Tratto {
+        double t, fondo;  // depth of the top and of the bottom
+        double h;         // height: the sum of the layers' own heights
+        double b1, b2;    // width at the top and at the bottom
+    };
     // What the failure profile and the equilibrium read of the section at every trial
     // depth, taken once per search: heights, levels and their depths, fibre present.
     struct Geometria {
@@ -135,7 +142,7 @@ private:
         std::vector<Livello> livBarre, livTrefoli;
         std::vector<double> strisce;   // mid-height depths of the lateral strips
         double areaStriscia = 0;       // one lateral strip on each side face (m²)
-        std::vector<std::array<double, 3>> strati;  // top width, bottom width, height
+        std::vector<Tratto> tratti;    // the outline of the layer stack, from the top
     };
     // The failure diagram at a trial depth X: the strains of the two edges of the first
     // candidate that passes the test (both 0 when none does) and the slot it pivots on.
@@ -163,9 +170,9 @@ private:
     double Fase1Lineare(double y, double HS) const;
     // Adds to N (kN) and M (kNm, about yG) the concrete under the straight diagram from
     // eTop at the top edge to eBot at the bottom edge, parabola-rectangle law of strength
-    // fcd.
-    void Calcestruzzo(double eTop, double eBot, double fcd, double ec2, double yG,
-                      const SezCAP& S, double& N, double& M) const;
+    // fcd: the compressed stretches of the outline only.
+    void Calcestruzzo(double eTop, double eBot, double fcd, double ec2, double yG, double& N,
+                      double& M) const;
     // Brings the copied phase-1 diagram to exact equilibrium under Mi.
     void AffinaFase1(const SezCAP& S, const MATERIALI& Mat, double Mi, double Pfin);
     // The search of one sign from its start depth, on the phase 1 already copied.

@@ -687,6 +687,25 @@ TEST(SLUFCurvatura, SearchAgreesWithTheCurvatureCalculation) {
           {{2, 0.10, 0.00045, 2, 1, 8, {0.05, 0.045}}},
           false, 0, 0},
          {{nan, nan}, {nan, nan}}},
+        // A tapered beam entered as four layers on one straight outline, strips on both
+        // faces: the layers make one stretch, cut by the axis where it is narrower or wider.
+        {{"trapezio in quattro strati",
+          {{0.20, 0.25, 0.15}, {0.25, 0.30, 0.15}, {0.30, 0.35, 0.15}, {0.35, 0.40, 0.15}},
+          {{0.04, barre(3, 0.016)}, {0.56, barre(2, 0.016)}},
+          {},
+          0, 30000, 450000, false, false,
+          {{0, 0.15, 0.000225, 1, 1, 6}, {1, 0.15, 0.000225, 1, 1, 6}},
+          true, 300, 15},
+         {{nan, nan}, {nan, nan}}},
+        // A hexagon in three layers of three slopes, whose axis lies in the sloped ones.
+        {{"esagono in tre strati",
+          {{0.16, 0.40, 0.12}, {0.40, 0.40, 0.36}, {0.40, 0.16, 0.12}},
+          {{0.04, barre(3, 0.016)}, {0.56, barre(3, 0.016)}},
+          {},
+          0, 30000, 450000, false, false,
+          {{0, 0.15, 0.000225, 1, 1, 6}, {1, 0.15, 0.000225, 1, 1, 6}},
+          true, 300, -10},
+         {{nan, nan}, {nan, nan}}},
         // A rectangle with a bottom strip whose searches converge by their steps.
         {{"rettangolo rinforzato all'intradosso",
           {{0.30, 0.30, 0.50}},

@@ -278,7 +278,10 @@ SLUF::Profilo SLUF::ProfiloLimite(char sign, double X, const MATERIALI& Mat) con
             {BarraN, L.dNl, -su, false, L.barre},
             {TrefoloN, L.dpNp, -sp, false, L.trefoli},
         };
-        if (prova(pos ? nonRinfP : nonRinfN, 5, false)) return r;
+        // The section without fibre has no locked-in state and no fibre limits to be judged
+        // on: where none of its own diagrams passes there is no diagram (all strains 0).
+        prova(pos ? nonRinfP : nonRinfN, 5, false);
+        return r;
     }
     const double sR = Mat.epsuR, sp = Mat.epsuP;
     const Candidato rinfP[] = {
@@ -454,12 +457,15 @@ void SLUF::CopiaFase1(const SezCAP& S, const MATERIALI& Mat, const SLE& Sl, doub
     epcu_ = Mat.epcu;
     epcy_ = Mat.epcy;
     epsu_ = -Mat.epsu;
-    esup1_ = Sl.esup1;
-    einf1_ = Sl.einf1;
-    ef1S_ = Sl.ef1S;
-    ef1I_ = Sl.ef1I;
-    Xni_ = Sl.Xni;
-    if (okRinforzo && Sl.OkcalcoloI) AffinaFase1(S, Mat, Sl.Mi1, Pfin);
+    // Only the strengthened section stands on phase 1: the unstrengthened one takes nothing
+    // from the service object, which may still hold an earlier run's state.
+    const bool fase1 = okRinforzo;
+    esup1_ = fase1 ? Sl.esup1 : 0;
+    einf1_ = fase1 ? Sl.einf1 : 0;
+    ef1S_ = fase1 ? Sl.ef1S : 0;
+    ef1I_ = fase1 ? Sl.ef1I : 0;
+    Xni_ = fase1 ? Sl.Xni : 0;
+    if (fase1 && Sl.OkcalcoloI) AffinaFase1(S, Mat, Sl.Mi1, Pfin);
 }
 
 // The service solver takes the concrete in strips at the strain of their centroid. When

@@ -97,7 +97,8 @@ public:
     // The same in steps, for a run that hands each result on instead of computing it
     // again. CopiaFase1 takes the limits and the phase 1 of Sl (solved) that the searches
     // of the column selected by okRinforzo stand on: the strengthened section's refined
-    // to exact equilibrium under the moment Sl solved it for.
+    // to exact equilibrium under the moment Sl solved it for; the unstrengthened section
+    // stands on none and reads nothing of Sl.
     void CopiaFase1(const SezCAP& S, const MATERIALI& Mat, const SLE& Sl, double Pfin);
     // The search of one sign at zero axial force on the phase 1 copied last; a fibre
     // beyond its limit tells sink so.
@@ -109,7 +110,8 @@ public:
     EsitoVerifiche ScriviVerifiche(const SezCAP& S, const MATERIALI& Mat, const Resistenza& pos,
                                    const Resistenza& neg);
 
-    // Phase-1 concrete strains that the last search locked in (for the failure diagrams).
+    // Phase-1 concrete strains that the last search locked in (for the failure diagrams);
+    // 0 after an unstrengthened one.
     double esup1() const { return esup1_; }
     double einf1() const { return einf1_; }
     // 1 when the last equilibrium computation met a fibre beyond its limit.

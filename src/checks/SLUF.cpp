@@ -358,8 +358,8 @@ void SLUF::Calcestruzzo(double eTop, double eBot, double fcd, double ec2, double
     const double xn = HS * eTop / (eTop - eBot);
     // Strains at a depth of the stack; they fall with the depth where k > 0.
     auto e = [&](double y) { return k * (xn - y); };
-    // Width of a stretch at a height hc below its top.
-    auto larghezza = [](const Tratto& r, double hc) { return r.b1 + (r.b2 - r.b1) * hc / r.h; };
+    // Width of a stretch at the depth y below its own top.
+    auto larghezza = [](const Tratto& r, double y) { return r.b1 + (r.b2 - r.b1) * y / r.h; };
     double F = 0, Mo = 0;
     if (k > 0) {
         // Compressed from the top down to the axis: the stretches above it.

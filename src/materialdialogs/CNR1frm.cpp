@@ -1,4 +1,4 @@
-#include "materials/ui/CNR1frm.h"
+#include "materialdialogs/CNR1frm.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -6,9 +6,9 @@
 #include <QMouseEvent>
 #include <QVBoxLayout>
 
-#include "app/FormGeometry.h"
-#include "materials/ui/TabellaRiferimento.h"
-#include "materials/ui/Viste.h"
+#include "widgets/FormGeometry.h"
+#include "materialdialogs/TabellaRiferimento.h"
+#include "widgets/Controlli.h"
 
 namespace miradux {
 

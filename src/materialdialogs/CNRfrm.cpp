@@ -1,12 +1,12 @@
-#include "materials/ui/CNRfrm.h"
+#include "materialdialogs/CNRfrm.h"
 
 #include <QGridLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "app/FormGeometry.h"
-#include "materials/ui/TabellaRiferimento.h"
-#include "materials/ui/Viste.h"
+#include "widgets/FormGeometry.h"
+#include "materialdialogs/TabellaRiferimento.h"
+#include "widgets/Controlli.h"
 
 namespace miradux {
 

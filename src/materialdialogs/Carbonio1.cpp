@@ -1,4 +1,4 @@
-#include "materials/ui/Carbonio1.h"
+#include "materialdialogs/Carbonio1.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -8,17 +8,17 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/CasellaNumerica.h"
-#include "app/FormGeometry.h"
-#include "app/Numeri.h"
+#include "widgets/CasellaNumerica.h"
+#include "widgets/FormGeometry.h"
+#include "widgets/Numeri.h"
 #include "checks/TAGLIO.h"
 #include "materials/MATERIALI.h"
 #include "materials/MaterialiDraw.h"
-#include "materials/ui/CNR1frm.h"
-#include "materials/ui/CNRfrm.h"
-#include "materials/ui/CasellaMateriale.h"
-#include "materials/ui/Diagramma.h"
-#include "materials/ui/Viste.h"
+#include "materialdialogs/CNR1frm.h"
+#include "materialdialogs/CNRfrm.h"
+#include "materialdialogs/CasellaMateriale.h"
+#include "materialdialogs/Diagramma.h"
+#include "widgets/Controlli.h"
 #include "model/MessageSink.h"
 #include "model/SezCAP.h"
 #include "project/Progetto.h"
@@ -91,14 +91,14 @@ void Carbonio1::costruisci() {
     auto* sistema = new QGroupBox(this);
     sistema->setObjectName("FrameSistema");
     auto* vs = new QVBoxLayout(sistema);
-    Option1_ = Opzioni("Option1", {Sistemi[0].testo, Sistemi[1].testo}, sistema, vs);
+    Option1_ = Opzioni({Sistemi[0].testo, Sistemi[1].testo}, sistema, "Option1", vs);
     sinistra->addWidget(sistema);
 
     auto* fibra = new QGroupBox(this);
     fibra->setObjectName("FrameFibra");
     auto* vf = new QVBoxLayout(fibra);
     auto* hf = new QHBoxLayout;
-    HROpt_ = Opzioni("HROpt", {Fibre[0].testo, Fibre[1].testo}, fibra, hf);
+    HROpt_ = Opzioni({Fibre[0].testo, Fibre[1].testo}, fibra, "HROpt", hf);
     vf->addLayout(hf);
     auto* gf = new QGridLayout;
     gf->addWidget(simbolo("E<sub>f</sub>", fibra), 0, 0);

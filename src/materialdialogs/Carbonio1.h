@@ -6,7 +6,7 @@
 // fibre kind changed under them, and discards the results. "Cemento armato" confirms and
 // asks for the concrete dialog.
 
-#include "materials/ui/DialogoMateriali.h"
+#include "materialdialogs/DialogoMateriali.h"
 
 class QButtonGroup;
 class QLabel;

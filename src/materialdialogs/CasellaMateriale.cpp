@@ -1,9 +1,9 @@
-#include "materials/ui/CasellaMateriale.h"
+#include "materialdialogs/CasellaMateriale.h"
 
-#include "app/CasellaNumerica.h"
-#include "app/Numeri.h"
+#include "widgets/CasellaNumerica.h"
+#include "widgets/Numeri.h"
 #include "materials/MATERIALI.h"
-#include "materials/ui/Viste.h"
+#include "widgets/Controlli.h"
 
 namespace miradux {
 

@@ -1,4 +1,4 @@
-#include "materials/ui/ClsStd.h"
+#include "materialdialogs/ClsStd.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -11,16 +11,16 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "app/CasellaNumerica.h"
-#include "app/FormGeometry.h"
-#include "app/Numeri.h"
+#include "widgets/CasellaNumerica.h"
+#include "widgets/FormGeometry.h"
+#include "widgets/Numeri.h"
 #include "materials/MATERIALI.h"
 #include "materials/MaterialiDraw.h"
-#include "materials/ui/CasellaMateriale.h"
-#include "materials/ui/Diagramma.h"
-#include "materials/ui/OptionFrm.h"
-#include "materials/ui/Viste.h"
-#include "materials/ui/tipologie.h"
+#include "materialdialogs/CasellaMateriale.h"
+#include "materialdialogs/Diagramma.h"
+#include "materialdialogs/OptionFrm.h"
+#include "widgets/Controlli.h"
+#include "materialdialogs/tipologie.h"
 #include "project/Progetto.h"
 
 namespace miradux {
@@ -164,7 +164,7 @@ QWidget* ClsStd::paginaCalcestruzzo() {
     g->addWidget(Combo_classe_, r++, 1, 1, 2);
 
     auto* fonte = new QHBoxLayout;
-    Option3_ = Opzioni("Option3", {Fonti[0], Fonti[1]}, pag, fonte);
+    Option3_ = Opzioni({Fonti[0], Fonti[1]}, pag, "Option3", fonte);
     g->addLayout(fonte, r++, 0, 1, 3);
 
     RckLabel_ = Etichetta("Rck", pag, "RckLabel");
@@ -223,7 +223,7 @@ QWidget* ClsStd::paginaAcciaio() {
     auto* v = new QVBoxLayout;
 
     auto* fonte = new QHBoxLayout;
-    option4_ = Opzioni("option4", {Fonti[0], Fonti[1]}, pag, fonte);
+    option4_ = Opzioni({Fonti[0], Fonti[1]}, pag, "option4", fonte);
     v->addLayout(fonte);
 
     auto* g = new QGridLayout;
@@ -264,7 +264,7 @@ QWidget* ClsStd::paginaAcciaio() {
     auto* Legame = new QGroupBox("Legame costitutivo", pag);
     Legame->setObjectName("FrameLegame");
     auto* l = new QVBoxLayout(Legame);
-    Option1_ = Opzioni("Option1", {Leggi[0], Leggi[1]}, Legame, l);
+    Option1_ = Opzioni({Leggi[0], Leggi[1]}, Legame, "Option1", l);
     Check1_ = new QCheckBox("valori da normativa", Legame);
     Check1_->setObjectName("Check1");
     l->addWidget(Check1_);
@@ -304,7 +304,7 @@ QWidget* ClsStd::paginaPrecompressione() {
     auto* h = new QHBoxLayout(pag);
     auto* v = new QVBoxLayout;
     auto* legge = new QVBoxLayout;
-    Option2_ = Opzioni("Option2", {Leggi[0], Leggi[1]}, pag, legge);
+    Option2_ = Opzioni({Leggi[0], Leggi[1]}, pag, "Option2", legge);
     v->addLayout(legge);
 
     auto* g = new QGridLayout;

@@ -7,8 +7,8 @@
 
 #include <vector>
 
-#include "materials/ui/CasellaMateriale.h"
-#include "materials/ui/DialogoMateriali.h"
+#include "materialdialogs/CasellaMateriale.h"
+#include "materialdialogs/DialogoMateriali.h"
 
 class QButtonGroup;
 class QCheckBox;

@@ -1,4 +1,4 @@
-#include "materials/ui/CopiaMateriali.h"
+#include "materialdialogs/CopiaMateriali.h"
 
 #include "model/SezCAP.h"
 #include "project/Progetto.h"

@@ -1,4 +1,4 @@
-#include "materials/ui/Diagramma.h"
+#include "materialdialogs/Diagramma.h"
 
 #include <utility>
 

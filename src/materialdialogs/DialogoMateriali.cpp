@@ -1,4 +1,4 @@
-#include "materials/ui/DialogoMateriali.h"
+#include "materialdialogs/DialogoMateriali.h"
 
 #include "project/Progetto.h"
 

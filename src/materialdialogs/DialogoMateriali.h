@@ -6,8 +6,8 @@
 
 #include <QDialog>
 
-#include "app/Dialoghi.h"
-#include "materials/ui/CopiaMateriali.h"
+#include "widgets/Dialoghi.h"
+#include "materialdialogs/CopiaMateriali.h"
 
 namespace miradux {
 

@@ -1,4 +1,4 @@
-#include "materials/ui/OptionFrm.h"
+#include "materialdialogs/OptionFrm.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -6,9 +6,9 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "app/FormGeometry.h"
+#include "widgets/FormGeometry.h"
 #include "materials/MATERIALI.h"
-#include "materials/ui/Viste.h"
+#include "widgets/Controlli.h"
 
 namespace miradux {
 
@@ -22,7 +22,7 @@ QButtonGroup* gruppo(QWidget* parent, QVBoxLayout* tutto, const char* nomeGruppo
     auto* per = Etichetta("per le proprietà dei materiali usare:", box);
     per->setStyleSheet("color: blue;");
     v->addWidget(per);
-    QButtonGroup* g = Opzioni(nomeGruppo, opzioni, box, v);
+    QButtonGroup* g = Opzioni(opzioni, box, nomeGruppo, v);
     tutto->addWidget(box);
     return g;
 }

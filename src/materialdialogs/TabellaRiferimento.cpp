@@ -1,4 +1,4 @@
-#include "materials/ui/TabellaRiferimento.h"
+#include "materialdialogs/TabellaRiferimento.h"
 
 #include <QBoxLayout>
 #include <QFrame>

@@ -1,11 +1,11 @@
-#include "materials/ui/tipologie.h"
+#include "materialdialogs/tipologie.h"
 
 #include <QLabel>
 #include <QPixmap>
 #include <QVBoxLayout>
 
-#include "app/FormGeometry.h"
-#include "materials/ui/Viste.h"
+#include "widgets/FormGeometry.h"
+#include "widgets/Controlli.h"
 
 namespace miradux {
 

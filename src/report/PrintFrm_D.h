@@ -6,7 +6,7 @@
 #include <QDialog>
 #include <QVector>
 
-#include "app/FormGeometry.h"
+#include "widgets/FormGeometry.h"
 
 class QLineEdit;
 class QPushButton;

@@ -16,8 +16,8 @@
 #include <cmath>
 #include <optional>
 
-#include "app/FormGeometry.h"
-#include "app/QtMessageSink.h"
+#include "widgets/FormGeometry.h"
+#include "widgets/QtMessageSink.h"
 #include "model/Canvas.h"
 #include "model/MessageSink.h"
 #include "model/Tools.h"

@@ -11,12 +11,11 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "app/CasellaNumerica.h"
-#include "app/CursoreAttesa.h"
-#include "app/FormGeometry.h"
-#include "app/FormMain.h"
-#include "app/Numeri.h"
-#include "app/QtMessageSink.h"
+#include "widgets/CasellaNumerica.h"
+#include "widgets/CursoreAttesa.h"
+#include "widgets/FormGeometry.h"
+#include "widgets/Numeri.h"
+#include "widgets/QtMessageSink.h"
 #include "model/MessageSink.h"
 #include "model/Tools.h"
 #include "project/Progetto.h"
@@ -42,9 +41,6 @@ constexpr Campo Campi[5] = {{}, {"nome", "", 1}, {"area", "cm ²", 10000}, {"lar
 bool avanti(int tasto) { return tasto == Qt::Key_Down || tasto == Qt::Key_Return || tasto == Qt::Key_Enter; }
 
 }  // namespace
-
-ArchivioFrm::ArchivioFrm(Progetto& P, QWidget* parent)
-    : ArchivioFrm(P, parent, FormMain::cartellaArchivio().toStdString()) {}
 
 ArchivioFrm::ArchivioFrm(Progetto& P, QWidget* parent, const std::filesystem::path& cartella)
     : QDialog(parent), P_(P), cartella_(cartella), fileIncompleto_(ArchivioIncompleto(cartella)) {

@@ -5,7 +5,7 @@
 #include <QRadioButton>
 #include <string>
 
-#include "app/FormGeometry.h"
+#include "widgets/FormGeometry.h"
 #include "checks/TAGLIO.h"
 #include "model/Canvas.h"
 #include "model/MessageSink.h"

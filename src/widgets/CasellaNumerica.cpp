@@ -1,4 +1,4 @@
-#include "app/CasellaNumerica.h"
+#include "widgets/CasellaNumerica.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>

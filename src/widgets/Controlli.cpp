@@ -1,23 +1,29 @@
-#include "input/Controlli.h"
+#include "widgets/Controlli.h"
 
+#include <QBoxLayout>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QDialog>
 #include <QEvent>
 #include <QFontDatabase>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "app/CasellaNumerica.h"
 #include "canvas/PictureBox.h"
 #include "checks/TAGLIO.h"
 #include "model/SezCAPDraw.h"
-#include "model/Tools.h"
 #include "project/Progetto.h"
+#include "widgets/CasellaNumerica.h"
 
 namespace miradux {
 
 namespace {
+
+const char* const StileVista = "background-color: rgb(128, 128, 128); color: white;";
 
 class Clic : public QObject {
 public:
@@ -39,28 +45,62 @@ private:
 
 }  // namespace
 
-CasellaNumerica* NuovaCasella(QWidget* parent, const QString& nome, int modo) {
+QLabel* Etichetta(const QString& testo, QWidget* parent, const QString& nome) {
+    auto* l = new QLabel(testo, parent);
+    if (!nome.isEmpty()) l->setObjectName(nome);
+    return l;
+}
+
+QLabel* Valore(QWidget* parent, const QString& nome, int larghezza, Qt::Alignment allineamento) {
+    QLabel* l = Etichetta("", parent, nome);
+    l->setFrameShape(QFrame::Panel);
+    l->setFrameShadow(QFrame::Sunken);
+    if (larghezza > 0) l->setMinimumWidth(larghezza);
+    if (allineamento) l->setAlignment(allineamento);
+    return l;
+}
+
+QLabel* Vista(QWidget* parent, const QString& nome) {
+    QLabel* l = Etichetta("", parent, nome);
+    l->setFrameShape(QFrame::Box);
+    l->setStyleSheet(StileVista);
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    l->setMinimumWidth(80);
+    return l;
+}
+
+void SoloVisione(QLineEdit* casella) {
+    casella->setEnabled(false);
+    casella->setStyleSheet(QString("QLineEdit { %1 }").arg(StileVista));
+}
+
+CasellaNumerica* Casella(QWidget* parent, const QString& nome, int modo) {
     auto* c = new CasellaNumerica(modo, parent);
     c->setObjectName(nome);
     c->setMaximumWidth(90);
     return c;
 }
 
-QLabel* NuovaEtichetta(QWidget* parent, const QString& testo, const QString& nome) {
-    auto* l = new QLabel(testo, parent);
-    if (!nome.isEmpty()) l->setObjectName(nome);
-    return l;
+QPushButton* Pulsante(const QString& testo, QWidget* parent, const QString& nome) {
+    auto* b = new QPushButton(testo, parent);
+    b->setObjectName(nome);
+    b->setAutoDefault(false);
+    b->setDefault(false);
+    return b;
 }
 
-QLabel* NuovoValore(QWidget* parent, const QString& nome, int larghezza) {
-    QLabel* l = NuovaEtichetta(parent, "", nome);
-    l->setFrameShape(QFrame::Panel);
-    l->setFrameShadow(QFrame::Sunken);
-    if (larghezza > 0) l->setMinimumWidth(larghezza);
-    return l;
+QPushButton* PulsanteChiusura(const QString& testo, QDialog* finestra, QBoxLayout* lay) {
+    auto* riga = new QHBoxLayout;
+    riga->addStretch(1);
+    auto* b = Pulsante(testo, finestra, "Command1");
+    QObject::connect(b, &QPushButton::clicked, finestra, &QDialog::accept);
+    riga->addWidget(b);
+    riga->addStretch(1);
+    lay->addLayout(riga);
+    return b;
 }
 
-QRadioButton* NuovaOpzione(QWidget* parent, const QString& testo, const QString& nome, std::function<void()> scelta) {
+QRadioButton* Opzione(const QString& testo, QWidget* parent, const QString& nome, std::function<void()> scelta) {
     auto* o = new QRadioButton(testo, parent);
     o->setObjectName(nome);
     QObject::connect(o, &QRadioButton::toggled, o, [scelta = std::move(scelta)](bool scelto) {
@@ -69,22 +109,34 @@ QRadioButton* NuovaOpzione(QWidget* parent, const QString& testo, const QString&
     return o;
 }
 
-QPushButton* NuovoPulsante(QWidget* parent, const QString& testo, const QString& nome) {
-    auto* b = new QPushButton(testo, parent);
-    b->setObjectName(nome);
-    b->setAutoDefault(false);
-    b->setDefault(false);
-    return b;
+QButtonGroup* Opzioni(std::initializer_list<const char*> testi, QWidget* parent, const QString& nome, QBoxLayout* lay) {
+    auto* g = new QButtonGroup(parent);
+    g->setObjectName(nome);
+    int i = 0;
+    for (const char* t : testi) {
+        auto* r = new QRadioButton(t, parent);
+        r->setObjectName(QString("%1_%2").arg(nome).arg(i));
+        g->addButton(r, i++);
+        lay->addWidget(r);
+    }
+    return g;
 }
 
-QListWidget* NuovaLista(QWidget* parent, const QString& nome) {
+QComboBox* Elenco(QWidget* parent, const QString& nome, const QString& segnaposto) {
+    auto* c = new QComboBox(parent);
+    c->setObjectName(nome);
+    c->setPlaceholderText(segnaposto);
+    return c;
+}
+
+QListWidget* Lista(QWidget* parent, const QString& nome) {
     auto* l = new QListWidget(parent);
     l->setObjectName(nome);
     l->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     return l;
 }
 
-PictureBox* NuovaFigura(QWidget* parent, const QString& nome, const QSize& misura) {
+PictureBox* Figura(QWidget* parent, const QString& nome, const QSize& misura) {
     auto* f = new PictureBox(parent);
     f->setObjectName(nome);
     // Mid grey: the white outline, the red bars and the yellow strips all stand out on it.
@@ -128,9 +180,9 @@ void TastiRighe(CasellaNumerica* primo, CasellaNumerica* ultimo, const int& cur,
     };
 }
 
-void Disegna(Progetto& P, PictureBox* figura) {
+void Disegna(Progetto& P, PictureBox* figura, bool rinforzo) {
     const TAGLIO& T = P.VerTaglio();
-    Draw(P.Sezione(), figura->canvas(), true, P.Archivio, T.OkSol, T.Hsol);
+    Draw(P.Sezione(), figura->canvas(), rinforzo, P.Archivio, T.OkSol, T.Hsol);
 }
 
 }  // namespace miradux

@@ -1,4 +1,4 @@
-#include "app/FormGeometry.h"
+#include "widgets/FormGeometry.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,4 +1,4 @@
-#include "app/GrigliaRisultati.h"
+#include "widgets/GrigliaRisultati.h"
 
 #include <QEvent>
 #include <QHeaderView>

@@ -1,4 +1,4 @@
-#include "app/Numeri.h"
+#include "widgets/Numeri.h"
 
 #include "model/Tools.h"
 

@@ -5,9 +5,9 @@
 #include <QAbstractButton>
 
 #include "app/FormMain.h"
-#include "materials/ui/Carbonio1.h"
-#include "materials/ui/ClsStd.h"
-#include "ProvaMateriali.h"
+#include "materialdialogs/Carbonio1.h"
+#include "materialdialogs/ClsStd.h"
+#include "materialdialogs/ProvaMateriali.h"
 
 using namespace miradux;
 using namespace miradux::prova;

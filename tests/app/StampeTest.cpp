@@ -11,7 +11,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include "RelazioneDiProva.h"
+#include "report/RelazioneDiProva.h"
 #include "app/FormMain.h"
 #include "report/PrintFrm_D.h"
 

@@ -1,6 +1,6 @@
 // The fibre dialog driven through its own widgets, on a new project with the Italian
 // decimal comma. Moduli in kN/m² in the model, N/mm² on screen.
-#include "materials/ui/Carbonio1.h"
+#include "materialdialogs/Carbonio1.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -8,7 +8,7 @@
 
 #include "checks/TAGLIO.h"
 #include "materials/MATERIALI.h"
-#include "materials/ui/Diagramma.h"
+#include "materialdialogs/Diagramma.h"
 #include "model/SezCAP.h"
 #include "ProvaMateriali.h"
 

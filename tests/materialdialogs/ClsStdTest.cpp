@@ -1,6 +1,6 @@
 // The concrete and steel dialog driven through its own widgets, on a new project with the
 // Italian decimal comma. Values in kN/m² in the model, N/mm² on screen.
-#include "materials/ui/ClsStd.h"
+#include "materialdialogs/ClsStd.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -11,9 +11,9 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
-#include "app/Tasti.h"
+#include "widgets/Tasti.h"
 #include "materials/MATERIALI.h"
-#include "materials/ui/Diagramma.h"
+#include "materialdialogs/Diagramma.h"
 #include "ProvaMateriali.h"
 
 using namespace miradux;

@@ -7,10 +7,10 @@
 #include <QRadioButton>
 
 #include "materials/MATERIALI.h"
-#include "materials/ui/CNR1frm.h"
-#include "materials/ui/CNRfrm.h"
-#include "materials/ui/OptionFrm.h"
-#include "materials/ui/tipologie.h"
+#include "materialdialogs/CNR1frm.h"
+#include "materialdialogs/CNRfrm.h"
+#include "materialdialogs/OptionFrm.h"
+#include "materialdialogs/tipologie.h"
 #include "ProvaMateriali.h"
 
 using namespace miradux;

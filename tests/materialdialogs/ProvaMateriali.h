@@ -16,7 +16,7 @@
 #include <memory>
 #include <gtest/gtest.h>
 
-#include "app/CasellaNumerica.h"
+#include "widgets/CasellaNumerica.h"
 #include "materials/MATERIALI.h"
 #include "model/MessageSink.h"
 #include "model/Tools.h"

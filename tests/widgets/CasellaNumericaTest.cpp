@@ -1,4 +1,4 @@
-#include "app/CasellaNumerica.h"
+#include "widgets/CasellaNumerica.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
-#include "app/Tasti.h"
+#include "widgets/Tasti.h"
 #include "model/Tools.h"
 
 using namespace miradux;

@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "widgets/CasellaNumerica.h"
+#include "widgets/Controlli.h"
 #include "widgets/CursoreAttesa.h"
 #include "widgets/FormGeometry.h"
 #include "widgets/Numeri.h"
@@ -85,24 +86,17 @@ void ArchivioFrm::PosizionaControlli() {
     elenco->addWidget(ListLiv_, 0, 0, 1, 2);
     const char* comandi[2] = {"Elimina prodotto ", "Inserisci prodotto "};
     for (int i = 0; i < 2; ++i) {
-        Command2_[i] = new QPushButton(comandi[i], Frame1);
-        Command2_[i]->setObjectName(QString("Command2(%1)").arg(i));
-        Command2_[i]->setAutoDefault(false);
+        Command2_[i] = Pulsante(comandi[i], Frame1, QString("Command2(%1)").arg(i));
         elenco->addWidget(Command2_[i], 1, i);
     }
     f->addLayout(elenco, 1);
     tutto->addWidget(Frame1, 1);
 
-    CancelButton_ = new QPushButton("Annulla", this);
-    CancelButton_->setObjectName("CancelButton");
-    Ok_ = new QPushButton("&Esci", this);
-    Ok_->setObjectName("Ok");
+    CancelButton_ = Pulsante("Annulla", this, "CancelButton");
+    Ok_ = Pulsante("&Esci", this, "Ok");
     auto* sotto = new QHBoxLayout;
     sotto->addStretch(1);
-    for (QPushButton* b : {CancelButton_, Ok_}) {
-        b->setAutoDefault(false);
-        sotto->addWidget(b);
-    }
+    for (QPushButton* b : {CancelButton_, Ok_}) sotto->addWidget(b);
     tutto->addLayout(sotto);
 
     CasellaNumerica::Concatena({Livello_[0], Livello_[1], Livello_[2], Livello_[3]}, true);

@@ -72,9 +72,7 @@ DelFrm::DelFrm(Progetto& P, QWidget* parent) : QDialog(parent), P_(P) {
     }
     tutto->addLayout(tab);
 
-    auto* esci = new QPushButton("Esci", this);
-    esci->setObjectName("Esci");
-    esci->setAutoDefault(false);
+    auto* esci = Pulsante("Esci", this, "Esci");
     connect(esci, &QPushButton::clicked, this, &DelFrm::Esci_Click);
     auto* sotto = new QHBoxLayout;
     sotto->addStretch(1);

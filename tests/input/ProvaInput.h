@@ -15,7 +15,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-#include "app/CasellaNumerica.h"
+#include "widgets/CasellaNumerica.h"
 #include "input/Livelli.h"
 #include "model/Archivio.h"
 #include "model/MessageSink.h"

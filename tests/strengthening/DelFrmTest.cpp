@@ -9,12 +9,12 @@
 #include <optional>
 #include <string>
 
-#include "app/CasellaNumerica.h"
+#include "widgets/CasellaNumerica.h"
 #include "checks/RinforzoDiProva.h"
 #include "input/Conferme.h"
 #include "materials/MATERIALI.h"
 #include "materials/SezCAPRelazione.h"
-#include "materials/ui/ClsStd.h"
+#include "materialdialogs/ClsStd.h"
 #include "model/TraFile.h"
 #include "project/ProjectFile.h"
 #include "strengthening/Rinforzo.h"

@@ -4,7 +4,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "app/Avvio.h"
+#include "widgets/RegoleFinestre.h"
 
 int main(int argc, char** argv) {
     QTemporaryDir cartella;

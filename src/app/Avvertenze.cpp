@@ -1,6 +1,6 @@
 #include "app/Avvertenze.h"
 
-#include "app/FormGeometry.h"
+#include "widgets/FormGeometry.h"
 
 #include <QFile>
 #include <QLabel>

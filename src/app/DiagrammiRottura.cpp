@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "app/FormGeometry.h"
+#include "widgets/FormGeometry.h"
 #include "canvas/PictureBox.h"
 #include "checks/SLE.h"
 #include "checks/SLUF.h"

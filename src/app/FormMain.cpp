@@ -1,14 +1,14 @@
 #include "app/FormMain.h"
 
 #include "app/Avvertenze.h"
-#include "app/FormGeometry.h"
+#include "widgets/FormGeometry.h"
 #include "app/Informazioni.h"
 #include "app/Verifiche.h"
 #include "input/ArmaturaFrm.h"
 #include "input/InpGeom.h"
 #include "input/SollFrm.h"
-#include "materials/ui/Carbonio1.h"
-#include "materials/ui/ClsStd.h"
+#include "materialdialogs/Carbonio1.h"
+#include "materialdialogs/ClsStd.h"
 #include "model/Archivio.h"
 #include "project/ProjectFile.h"
 #include "strengthening/ArchivioFrm.h"
@@ -98,7 +98,7 @@ void FormMain::registraDialoghi() {
     aperture_[Dialogo::CementoArmato] = [](FormMain& f) { ClsStd d(f.progetto(), &f); d.exec(); return d.successivo(); };
     aperture_[Dialogo::Fibra] = [](FormMain& f) { Carbonio1 d(f.progetto(), &f); d.exec(); return d.successivo(); };
     aperture_[Dialogo::Rinforzo] = [](FormMain& f) { InpAllArm d(f.progetto(), &f, f.haDialogo(Dialogo::Geometria)); d.exec(); return d.successivo(); };
-    aperture_[Dialogo::Archivio] = [](FormMain& f) { ArchivioFrm d(f.progetto(), &f); d.exec(); return Dialogo::Nessuno; };
+    aperture_[Dialogo::Archivio] = [](FormMain& f) { ArchivioFrm d(f.progetto(), &f, cartellaArchivio().toStdString()); d.exec(); return Dialogo::Nessuno; };
     aperture_[Dialogo::Geometria] = [](FormMain& f) {
         InpGeom d(f.progetto(), &f, f.haDialogo(Dialogo::Rinforzo));
         d.exec();

@@ -2,8 +2,8 @@
 // The main window: menus, new/open/save of projects, printer set-up, help, about,
 // and the usage warnings. It owns the project state and hands it to the dialogs.
 
-#include "app/Dialoghi.h"
-#include "app/QtMessageSink.h"
+#include "widgets/Dialoghi.h"
+#include "widgets/QtMessageSink.h"
 #include "project/Progetto.h"
 #include "report/Stampe.h"
 

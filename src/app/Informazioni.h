@@ -1,7 +1,7 @@
 #pragma once
 // The about box: program title and version, notices, a picture.
 
-#include "app/FormGeometry.h"
+#include "widgets/FormGeometry.h"
 
 #include <QDialog>
 

@@ -6,16 +6,15 @@
 #include <algorithm>
 
 #include "app/DiagrammiRottura.h"
-#include "app/GrigliaRisultati.h"
+#include "widgets/Controlli.h"
+#include "widgets/GrigliaRisultati.h"
 #include "canvas/PictureBox.h"
 #include "checks/Deformata.h"
 #include "checks/SLE.h"
 #include "checks/SLEDraw.h"
-#include "checks/TAGLIO.h"
 #include "materials/MATERIALI.h"
 #include "model/MessageSink.h"
 #include "model/SezCAP.h"
-#include "model/SezCAPDraw.h"
 #include "model/Tools.h"
 #include "project/Progetto.h"
 
@@ -52,11 +51,10 @@ bool disegnabile(Progetto& P, int Cond) {
     return calcolato(P.VerSLE(), Cond) && carico;
 }
 
-QLabel* etichetta(QWidget* parent, const QString& testo, int x, int y, int w) {
-    auto* l = new QLabel(testo, parent);
+// Centres the caption over the band from x to x + w, at height y.
+void colloca(QLabel* l, int x, int y, int w) {
     l->setGeometry(x, y, w, 18);
     l->setAlignment(Qt::AlignCenter);
-    return l;
 }
 
 }  // namespace
@@ -76,8 +74,8 @@ InizFrm::InizFrm(Progetto& P, QWidget* parent) : QDialog(parent), P_(P), Cond_(P
         p->setGeometry(passo + i * (LatoFigura + passo), TopFigure, LatoFigura, AltezzaFigura);
         *figure[i] = p;
     }
-    etichetta(this, "retta di deformazione", DefPict_->x(), TopFigure - 20, LatoFigura);
-    etichetta(this, "tensioni", TensPict_->x(), TopFigure - 20, LatoFigura);
+    colloca(Etichetta("retta di deformazione", this), DefPict_->x(), TopFigure - 20, LatoFigura);
+    colloca(Etichetta("tensioni", this), TensPict_->x(), TopFigure - 20, LatoFigura);
     ScaleCheck_ = new QCheckBox("solo tensioni calcestruzzo", this);
     ScaleCheck_->setObjectName("ScaleCheck");
     ScaleCheck_->setGeometry(TensPict_->x(), TopFigure + AltezzaFigura + 6, LatoFigura, 22);
@@ -88,10 +86,10 @@ InizFrm::InizFrm(Progetto& P, QWidget* parent) : QDialog(parent), P_(P), Cond_(P
     TensTab_->setGeometry(passoG, TopGriglie, LarghezzaGriglia, AltezzaGriglia);
     RinfLTab_ = new GrigliaRisultati("RinfLTab", 3, 3, this);
     RinfLTab_->setGeometry(2 * passoG + LarghezzaGriglia, TopGriglie, LarghezzaGriglia, AltezzaGriglia);
-    etichetta(this, "deformazioni e tensioni massime", TensTab_->x(), TopGriglie - 40, LarghezzaGriglia);
-    etichetta(this, "nei materiali", TensTab_->x(), TopGriglie - 22, LarghezzaGriglia);
-    etichetta(this, "deformazioni e tensioni", RinfLTab_->x(), TopGriglie - 40, LarghezzaGriglia);
-    etichetta(this, "nel rinforzo", RinfLTab_->x(), TopGriglie - 22, LarghezzaGriglia);
+    colloca(Etichetta("deformazioni e tensioni massime", this), TensTab_->x(), TopGriglie - 40, LarghezzaGriglia);
+    colloca(Etichetta("nei materiali", this), TensTab_->x(), TopGriglie - 22, LarghezzaGriglia);
+    colloca(Etichetta("deformazioni e tensioni", this), RinfLTab_->x(), TopGriglie - 40, LarghezzaGriglia);
+    colloca(Etichetta("nel rinforzo", this), RinfLTab_->x(), TopGriglie - 22, LarghezzaGriglia);
 
     auto* esci = new QPushButton("Chiudi", this);
     esci->setObjectName("ExitButton");
@@ -108,8 +106,7 @@ InizFrm::InizFrm(Progetto& P, QWidget* parent) : QDialog(parent), P_(P), Cond_(P
     MessageOnce letture(P_.Messaggi);
     const double M = momento(P_, Cond_);
     if (disegnabile(P_, Cond_)) {
-        const TAGLIO& T = P_.VerTaglio();
-        Draw(P_.Sezione(), SezPict_->canvas(), Cond_ > 1, P_.Archivio, T.OkSol, T.Hsol);
+        Disegna(P_, SezPict_, Cond_ > 1);
         DrawXn(V, SezPict_->canvas(), V.Stato(Cond_).Xn, P_.Sezione(), M > 0 ? 2 : 1);
         disegnaDiagrammi(0);
         disegnato_ = true;

@@ -11,14 +11,15 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "app/CasellaNumerica.h"
-#include "app/CursoreAttesa.h"
+#include "widgets/CasellaNumerica.h"
+#include "widgets/Controlli.h"
+#include "widgets/CursoreAttesa.h"
 #include "app/DiagrammiRottura.h"
-#include "app/FormGeometry.h"
-#include "app/GrigliaRisultati.h"
+#include "widgets/FormGeometry.h"
+#include "widgets/GrigliaRisultati.h"
 #include "app/InizFrm.h"
-#include "app/Numeri.h"
 #include "checks/RotturaFlessione.h"
+#include "widgets/Numeri.h"
 #include "checks/SLE.h"
 #include "checks/SLUF.h"
 #include "checks/TAGLIO.h"
@@ -35,12 +36,6 @@ namespace {
 
 constexpr int Nero = 0, Rosso = 4, GrigioChiaro = 7, AzzurroChiaro = 11, Giallo = 14;
 const char* const Clicca = "clicca per visualizzare";
-
-QLabel* etichetta(const QString& testo, QWidget* parent, const QString& nome = {}) {
-    auto* l = new QLabel(testo, parent);
-    if (!nome.isEmpty()) l->setObjectName(nome);
-    return l;
-}
 
 // Rows 1 and 2 (positive moment) or 4 and 5 (negative) of the bending grid.
 int rigaFlessione(bool positivo, int c) { return (positivo ? 1 : 4) + c - 1; }
@@ -69,27 +64,22 @@ void Verifiche::costruisci() {
     auto* Frame5 = new QGroupBox("Precompressione", this);
     Frame5->setObjectName("Frame5");
     auto* fp = new QHBoxLayout(Frame5);
-    fp->addWidget(etichetta("P", Frame5));
-    NPview_ = etichetta("", Frame5, "NPview");
+    fp->addWidget(Etichetta("P", Frame5));
+    NPview_ = Etichetta("", Frame5, "NPview");
     NPview_->setMinimumWidth(80);
     fp->addWidget(NPview_);
-    fp->addWidget(etichetta("kN", Frame5));
+    fp->addWidget(Etichetta("kN", Frame5));
     sotto->addWidget(Frame5);
     sotto->addStretch(1);
-    Command1_ = new QPushButton("Rinforzo", this);
-    Command1_->setObjectName("Command1");
+    Command1_ = Pulsante("Rinforzo", this, "Command1");
     Command1_->setEnabled(false);
-    // Enter presses the focused button only, never one the dialog picked as default.
-    Command1_->setAutoDefault(false);
     connect(Command1_, &QPushButton::clicked, this, [this] {
         if (!apriRinforzo_) return;
         apriRinforzo_();
         eseguiVerifiche();
     });
     sotto->addWidget(Command1_);
-    Ok_ = new QPushButton("&Esci", this);
-    Ok_->setObjectName("Ok");
-    Ok_->setAutoDefault(false);
+    Ok_ = Pulsante("&Esci", this, "Ok");
     connect(Ok_, &QPushButton::clicked, this, &Verifiche::accept);
     sotto->addWidget(Ok_);
     tutto->addLayout(sotto);
@@ -98,7 +88,7 @@ void Verifiche::costruisci() {
 QWidget* Verifiche::paginaSLU() {
     auto* pag = new QWidget;
     auto* v = new QVBoxLayout(pag);
-    v->addWidget(etichetta("VERIFICA A FLESSIONE", pag, "Label1"));
+    v->addWidget(Etichetta("VERIFICA A FLESSIONE", pag, "Label1"));
     auto* Frame4 = new QGroupBox(" S.L.U.", pag);
     Frame4->setObjectName("Frame4");
     auto* f4 = new QVBoxLayout(Frame4);
@@ -108,7 +98,7 @@ QWidget* Verifiche::paginaSLU() {
     f4->addWidget(GridSluF_);
     v->addWidget(Frame4, 3);
 
-    v->addWidget(etichetta("VERIFICA A TAGLIO", pag, "Label1"));
+    v->addWidget(Etichetta("VERIFICA A TAGLIO", pag, "Label1"));
     Frame1_ = new QGroupBox(pag);
     Frame1_->setObjectName("Frame1");
     auto* f1 = new QHBoxLayout(Frame1_);
@@ -116,21 +106,19 @@ QWidget* Verifiche::paginaSLU() {
     TGrid_->setMinimumHeight(110);
     f1->addWidget(TGrid_, 3);
     auto* teta = new QGridLayout;
-    teta->addWidget(etichetta("inclinazione delle  bielle compresse", Frame1_), 0, 0, 1, 2);
-    teta->addWidget(etichetta("θ", Frame1_), 1, 0);
+    teta->addWidget(Etichetta("inclinazione delle  bielle compresse", Frame1_), 0, 0, 1, 2);
+    teta->addWidget(Etichetta("θ", Frame1_), 1, 0);
     TetaText_ = new CasellaNumerica(0, Frame1_);
     TetaText_->setObjectName("TetaText");
     teta->addWidget(TetaText_, 1, 1);
-    teta->addWidget(etichetta("cot θ", Frame1_), 2, 0);
-    cotTetaView_ = etichetta("", Frame1_, "cotTetaView");
+    teta->addWidget(Etichetta("cot θ", Frame1_), 2, 0);
+    cotTetaView_ = Etichetta("", Frame1_, "cotTetaView");
     teta->addWidget(cotTetaView_, 2, 1);
     TetaCheck_ = new QCheckBox("inclinazione per VRcd = VRsd", Frame1_);
     TetaCheck_->setObjectName("TetaCheck");
     connect(TetaCheck_, &QCheckBox::clicked, this, &Verifiche::TetaCheck_Click);
     teta->addWidget(TetaCheck_, 3, 0, 1, 2);
-    Command2_ = new QPushButton("Calcola", Frame1_);
-    Command2_->setObjectName("Command2");
-    Command2_->setAutoDefault(false);
+    Command2_ = Pulsante("Calcola", Frame1_, "Command2");
     connect(Command2_, &QPushButton::clicked, this, &Verifiche::Command2_Click);
     // The angle in degrees; Enter takes the focus to "Calcola", and every edit makes the
     // shear results stale.
@@ -145,7 +133,7 @@ QWidget* Verifiche::paginaSLU() {
         mostraCotTeta();
     });
     teta->addWidget(Command2_, 4, 0, 1, 2);
-    Label2_ = etichetta("staffe non presenti o non efficaci", Frame1_, "Label2");
+    Label2_ = Etichetta("staffe non presenti o non efficaci", Frame1_, "Label2");
     Label2_->setVisible(false);
     teta->addWidget(Label2_, 5, 0, 1, 2);
     f1->addLayout(teta, 1);
@@ -163,18 +151,18 @@ QWidget* Verifiche::paginaSLE() {
     TensGrid_->setMinimumHeight(150);
     connect(TensGrid_, &QTableWidget::cellClicked, this, &Verifiche::TensGrid_Click);
     f2->addWidget(TensGrid_);
-    f2->addWidget(etichetta("tensioni normali positive se di compressione", Frame2, "Label6"));
-    f2->addWidget(etichetta("deformazioni positive se producono accorciamento della fibra", Frame2, "Label7"));
+    f2->addWidget(Etichetta("tensioni normali positive se di compressione", Frame2, "Label6"));
+    f2->addWidget(Etichetta("deformazioni positive se producono accorciamento della fibra", Frame2, "Label7"));
     auto* limiti = new QGridLayout;
     const char* didascalie[3] = {"tensione limite nel cls per combinazione quasi permanente",
                                  "tensione limite nel cls per combinazione rara",
                                  "tensione limite nell'acciaio per combinazione rara"};
     for (int i = 0; i < 3; ++i) {
-        limiti->addWidget(etichetta(didascalie[i], Frame2, QString("Label8_%1").arg(i)), i, 0);
-        SigView_[i] = etichetta("", Frame2, QString("SigView%1").arg(i));
+        limiti->addWidget(Etichetta(didascalie[i], Frame2, QString("Label8_%1").arg(i)), i, 0);
+        SigView_[i] = Etichetta("", Frame2, QString("SigView%1").arg(i));
         SigView_[i]->setMinimumWidth(80);
         limiti->addWidget(SigView_[i], i, 1);
-        limiti->addWidget(etichetta("N/mm ²", Frame2, QString("UM%1").arg(i)), i, 2);
+        limiti->addWidget(Etichetta("N/mm ²", Frame2, QString("UM%1").arg(i)), i, 2);
     }
     limiti->setColumnStretch(3, 1);
     f2->addLayout(limiti);

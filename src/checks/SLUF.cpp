@@ -1,5 +1,6 @@
 #include "checks/SLUF.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -73,6 +74,17 @@ void integraStriscia(const double s[3], double B1, double pend, double d, double
     };
     F += integrale(g, 4);
     Mo += integrale(gm, 5);
+}
+
+// Widths that differ by less than this (m) are one: far below any drawn or built size.
+constexpr double kTolLarghezza = 1e-12;
+
+// Whether a layer (widths c1, c2, height hc) continues the stretch above it (widths b1, b2,
+// height h) on one straight outline: it starts where the stretch ends, and the line from
+// the stretch's top to the layer's bottom passes through the joint.
+bool SuUnaRetta(double b1, double b2, double h, double c1, double c2, double hc) {
+    const double giunto = b1 + (c2 - b1) * h / (h + hc);
+    return std::fabs(c1 - b2) <= kTolLarghezza && std::fabs(giunto - b2) <= kTolLarghezza;
 }
 
 // Parabola-rectangle stress at a uniform strain e.
@@ -158,8 +170,24 @@ void SLUF::Misura(const SezCAP& S) {
     for (int j = 1; j <= S.Nl; ++j) g.livBarre.push_back({g.Htot - S.Af(j, 4), S.Af(j, 5)});
     g.livTrefoli.clear();
     for (int p = 1; p <= S.Np; ++p) g.livTrefoli.push_back({g.HS - S.Ap(p, 2), S.Ap(p, 5)});
-    g.strati.clear();
-    for (int i = 1; i <= S.Nt; ++i) g.strati.push_back({S.Tr(i, 1), S.Tr(i, 2), S.Tr(i, 3)});
+    g.tratti.clear();
+    double t = 0;
+    for (int i = 1; i <= S.Nt; ++i) {
+        const double b1 = S.Tr(i, 1), b2 = S.Tr(i, 2), h = S.Tr(i, 3);
+        const double fondo = t + h;
+        // A layer without height holds no concrete and does not break the outline.
+        if (h > 0) {
+            Tratto* u = g.tratti.empty() ? nullptr : &g.tratti.back();
+            if (u && SuUnaRetta(u->b1, u->b2, u->h, b1, b2, h)) {
+                u->fondo = fondo;
+                u->h += h;
+                u->b2 = b2;
+            } else {
+                g.tratti.push_back({t, fondo, h, b1, b2});
+            }
+        }
+        t = fondo;
+    }
 }
 
 double SLUF::Profilo::at(double Y, double H) const {
@@ -249,7 +277,10 @@ SLUF::Profilo SLUF::ProfiloLimite(char sign, double X, const MATERIALI& Mat) con
             {BarraN, L.dNl, -su, false, L.barre},
             {TrefoloN, L.dpNp, -sp, false, L.trefoli},
         };
-        if (prova(pos ? nonRinfP : nonRinfN, 5, false)) return r;
+        // The section without fibre has no locked-in state and no fibre limits to be judged
+        // on: where none of its own diagrams passes there is no diagram (all strains 0).
+        prova(pos ? nonRinfP : nonRinfN, 5, false);
+        return r;
     }
     const double sR = Mat.epsuR, sp = Mat.epsuP;
     const Candidato rinfP[] = {
@@ -303,35 +334,62 @@ double SLUF::Fase1Lineare(double y, double HS) const {
     return esup1_ + (einf1_ - esup1_) * y / HS;
 }
 
-void SLUF::Calcestruzzo(double eTop, double eBot, double fcd, double ec2, double yG,
-                        const SezCAP& S, double& N, double& M) const {
+void SLUF::Calcestruzzo(double eTop, double eBot, double fcd, double ec2, double yG, double& N,
+                        double& M) const {
+    const std::vector<Tratto>& tratti = G_.tratti;
     const double Hg = G_.Hg, HS = G_.HS;
-    // Layer by layer from the top.
-    double ti = 0;
-    for (const auto& [b1, b2, h] : G_.strati) {
-        const double bi = ti + h;
-        double F = 0, Mo = 0;
-        if (eTop == eBot) {
-            // Uniform strain: no neutral axis, the whole layer at one stress.
-            const double sig[3] = {sigmaCls(eTop, ec2, fcd), 0, 0};
-            if (h > 0) integraStriscia(sig, b1, (b2 - b1) / h, yG - Hg - ti, 0, h, F, Mo);
-        } else {
-            const double k = (eTop - eBot) / HS;
-            const double xn = HS * eTop / (eTop - eBot);
-            const double et = k * (xn - ti), eb = k * (xn - bi);
-            if (et > 0 && eb > 0) {
-                IntCls(ec2, et, eb, b1, b2, yG - Hg - ti, h, xn - ti, k, F, Mo, fcd);
-            } else if (et > 0) {
-                const double hc = et / k;
-                IntCls(ec2, et, 0, b1, S.Bsez(HS - ti - hc), yG - Hg - ti, hc, hc, k, F, Mo, fcd);
-            } else if (eb > 0) {
-                const double hc = -eb / k;
-                IntCls(ec2, 0, eb, S.Bsez(HS - bi + hc), b2, yG - Hg - xn, hc, 0, k, F, Mo, fcd);
-            }
-        }
+    auto aggiungi = [&](double F, double Mo) {
         N += F;
         M += Mo;
-        ti = bi;
+    };
+    if (eTop == eBot) {
+        // Uniform strain: no neutral axis, the whole outline at one stress.
+        const double sig[3] = {sigmaCls(eTop, ec2, fcd), 0, 0};
+        if (sig[0] == 0) return;
+        for (const Tratto& r : tratti) {
+            double F = 0, Mo = 0;
+            integraStriscia(sig, r.b1, (r.b2 - r.b1) / r.h, yG - Hg - r.t, 0, r.h, F, Mo);
+            aggiungi(F, Mo);
+        }
+        return;
+    }
+    const double k = (eTop - eBot) / HS;
+    const double xn = HS * eTop / (eTop - eBot);
+    // Strains at a depth of the stack; they fall with the depth where k > 0.
+    auto e = [&](double y) { return k * (xn - y); };
+    // Width of a stretch at the depth y below its own top.
+    auto larghezza = [](const Tratto& r, double y) { return r.b1 + (r.b2 - r.b1) * y / r.h; };
+    double F = 0, Mo = 0;
+    if (k > 0) {
+        // Compressed from the top down to the axis: the stretches above it.
+        for (const Tratto& r : tratti) {
+            const double et = e(r.t), eb = e(r.fondo);
+            if (et <= 0) break;
+            if (eb > 0) {
+                IntCls(ec2, et, eb, r.b1, r.b2, yG - Hg - r.t, r.h, xn - r.t, k, F, Mo, fcd);
+            } else {
+                const double hc = et / k;
+                IntCls(ec2, et, 0, r.b1, larghezza(r, hc), yG - Hg - r.t, hc, hc, k, F, Mo, fcd);
+            }
+            aggiungi(F, Mo);
+            if (eb <= 0) break;
+        }
+    } else if (k < 0) {
+        // Compressed from the axis down to the bottom: the stretches below it, the first
+        // of them found by halving, the strain growing with the depth.
+        const auto primo = std::partition_point(tratti.begin(), tratti.end(),
+                                                [&](const Tratto& r) { return !(e(r.fondo) > 0); });
+        for (auto it = primo; it != tratti.end(); ++it) {
+            const Tratto& r = *it;
+            const double et = e(r.t), eb = e(r.fondo);
+            if (et > 0) {
+                IntCls(ec2, et, eb, r.b1, r.b2, yG - Hg - r.t, r.h, xn - r.t, k, F, Mo, fcd);
+            } else {
+                const double hc = -eb / k;
+                IntCls(ec2, 0, eb, larghezza(r, r.h - hc), r.b2, yG - Hg - xn, hc, 0, k, F, Mo, fcd);
+            }
+            aggiungi(F, Mo);
+        }
     }
 }
 
@@ -351,7 +409,7 @@ void SLUF::EquilSez(double X, double& N, double& M, char sign, const SezCAP& S,
         eTop += esup1_;
         eBot += einf1_;
     }
-    Calcestruzzo(eTop, eBot, Mat.fcd(), Mat.epcy, yG, S, N, M);
+    Calcestruzzo(eTop, eBot, Mat.fcd(), Mat.epcy, yG, N, M);
 
     for (const Livello& b : g.livBarre) {
         double e = lim(b.y);
@@ -400,12 +458,15 @@ void SLUF::CopiaFase1(const SezCAP& S, const MATERIALI& Mat, const ValoriDelamin
     epcu_ = Mat.epcu;
     epcy_ = Mat.epcy;
     epsu_ = -Mat.epsu;
-    esup1_ = Sl.esup1;
-    einf1_ = Sl.einf1;
-    ef1S_ = Sl.ef1S;
-    ef1I_ = Sl.ef1I;
-    Xni_ = Sl.Xni;
-    if (okRinforzo && Sl.OkcalcoloI) AffinaFase1(S, Mat, Sl.Mi1, Pfin);
+    // Only the strengthened section stands on phase 1: the unstrengthened one takes nothing
+    // from the service object, which may still hold an earlier run's state.
+    const bool fase1 = okRinforzo;
+    esup1_ = fase1 ? Sl.esup1 : 0;
+    einf1_ = fase1 ? Sl.einf1 : 0;
+    ef1S_ = fase1 ? Sl.ef1S : 0;
+    ef1I_ = fase1 ? Sl.ef1I : 0;
+    Xni_ = fase1 ? Sl.Xni : 0;
+    if (fase1 && Sl.OkcalcoloI) AffinaFase1(S, Mat, Sl.Mi1, Pfin);
 }
 
 // The service solver takes the concrete in strips at the strain of their centroid. When
@@ -438,7 +499,7 @@ void SLUF::AffinaFase1(const SezCAP& S, const MATERIALI& Mat, double Mi, double 
     auto squilibrio = [&](double et, double eb, double& rN, double& rM) {
         rN = 0;
         rM = 0;
-        Calcestruzzo(et, eb, fcdEsercizio, Mat.epcy, yG, S, rN, rM);
+        Calcestruzzo(et, eb, fcdEsercizio, Mat.epcy, yG, rN, rM);
         acciai(et, eb, rN, rM);
         rM -= Mi;
         return std::isfinite(rN) && std::isfinite(rM);

@@ -99,7 +99,8 @@ public:
     // The same in steps, for a run that hands each result on instead of computing it
     // again. CopiaFase1 takes the limits, the debonding values D and the phase 1 of Sl
     // (solved) that the searches of the column selected by okRinforzo stand on: the
-    // strengthened section's refined to exact equilibrium under the moment Sl solved it for.
+    // strengthened section's refined to exact equilibrium under the moment Sl solved it for;
+    // the unstrengthened section stands on none and reads nothing of Sl.
     void CopiaFase1(const SezCAP& S, const MATERIALI& Mat, const ValoriDelaminazione& D, const SLE& Sl,
                     double Pfin);
     // The search of one sign at zero axial force on the phase 1 copied last; a fibre
@@ -112,7 +113,8 @@ public:
     EsitoVerifiche ScriviVerifiche(const SezCAP& S, const MATERIALI& Mat, const Resistenza& pos,
                                    const Resistenza& neg);
 
-    // Phase-1 concrete strains that the last search locked in (for the failure diagrams).
+    // Phase-1 concrete strains that the last search locked in (for the failure diagrams);
+    // 0 after an unstrengthened one.
     double esup1() const { return esup1_; }
     double einf1() const { return einf1_; }
     // The debonding values the last searches stood on.
@@ -127,6 +129,13 @@ private:
     struct Livello {
         double y, A;
     };
+    // A stretch of the outline where the width varies linearly: one layer, or consecutive
+    // layers that lie on one straight outline. Depths below the top of the layer stack (m).
+    struct Tratto {
+        double t, fondo;  // depth of the top and of the bottom
+        double h;         // height: the sum of the layers' own heights
+        double b1, b2;    // width at the top and at the bottom
+    };
     // What the failure profile and the equilibrium read of the section at every trial
     // depth, taken once per search: heights, levels and their depths, fibre present.
     struct Geometria {
@@ -140,7 +149,7 @@ private:
         std::vector<Livello> livBarre, livTrefoli;
         std::vector<double> strisce;   // mid-height depths of the lateral strips
         double areaStriscia = 0;       // one lateral strip on each side face (m²)
-        std::vector<std::array<double, 3>> strati;  // top width, bottom width, height
+        std::vector<Tratto> tratti;    // the outline of the layer stack, from the top
     };
     // The failure diagram at a trial depth X: the strains of the two edges of the first
     // candidate that passes the test (both 0 when none does) and the slot it pivots on.
@@ -168,9 +177,9 @@ private:
     double Fase1Lineare(double y, double HS) const;
     // Adds to N (kN) and M (kNm, about yG) the concrete under the straight diagram from
     // eTop at the top edge to eBot at the bottom edge, parabola-rectangle law of strength
-    // fcd.
-    void Calcestruzzo(double eTop, double eBot, double fcd, double ec2, double yG,
-                      const SezCAP& S, double& N, double& M) const;
+    // fcd: the compressed stretches of the outline only.
+    void Calcestruzzo(double eTop, double eBot, double fcd, double ec2, double yG, double& N,
+                      double& M) const;
     // Brings the copied phase-1 diagram to exact equilibrium under Mi.
     void AffinaFase1(const SezCAP& S, const MATERIALI& Mat, double Mi, double Pfin);
     // The search of one sign from its start depth, on the phase 1 already copied.

@@ -5,13 +5,13 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "app/CasellaNumerica.h"
-#include "app/FormGeometry.h"
+#include "widgets/CasellaNumerica.h"
+#include "widgets/FormGeometry.h"
 #include "input/ArmaturaTaglio.h"
-#include "input/Controlli.h"
+#include "project/Conferme.h"
+#include "widgets/Controlli.h"
 #include "input/LivelliArmatura.h"
 #include "input/Precompressione.h"
-#include "project/Conferme.h"
 #include "project/Progetto.h"
 
 namespace miradux {
@@ -35,7 +35,7 @@ ArmaturaFrm::ArmaturaFrm(Progetto& P, QWidget* parent) : QDialog(parent), P_(P) 
     tutto->addWidget(SSTab1_);
     auto* piede = new QHBoxLayout;
     piede->addStretch(1);
-    QPushButton* ok = NuovoPulsante(this, "&OK", "Ok");
+    QPushButton* ok = Pulsante("&OK", this, "Ok");
     connect(ok, &QPushButton::clicked, this, &ArmaturaFrm::Ok_Click);
     piede->addWidget(ok);
     tutto->addLayout(piede);

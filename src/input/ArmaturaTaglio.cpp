@@ -11,13 +11,13 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "app/CasellaNumerica.h"
-#include "app/Numeri.h"
 #include "checks/Livelli.h"
 #include "checks/TAGLIO.h"
-#include "input/Controlli.h"
 #include "model/PiGreco.h"
 #include "project/Progetto.h"
+#include "widgets/CasellaNumerica.h"
+#include "widgets/Controlli.h"
+#include "widgets/Numeri.h"
 
 namespace miradux {
 
@@ -41,46 +41,46 @@ ArmaturaTaglio::ArmaturaTaglio(Progetto& P, QWidget* parent) : QWidget(parent), 
     auto* opzioni = new QHBoxLayout;
     const char* testi[2] = {"definisci staffe", "definisci ferri piegati"};
     for (int k : {Staffe, Ferri}) {
-        Option1_[k] = NuovaOpzione(this, testi[k], QString("Option1(%1)").arg(k), [this, k] { Option1_Click(k); });
+        Option1_[k] = Opzione(testi[k], this, QString("Option1(%1)").arg(k), [this, k] { Option1_Click(k); });
         opzioni->addWidget(Option1_[k]);
     }
     opzioni->addStretch(1);
     tutto->addLayout(opzioni);
 
     auto* campi = new QGridLayout;
-    campi->addWidget(NuovaEtichetta(this, "n."), 0, 0);
+    campi->addWidget(Etichetta("n.", this), 0, 0);
     const char* intestazioni[4] = {"", "ø (mm)", "passo (cm)", "n° bracci"};
     const char* nomiIntestazioni[4] = {"", "Label3(1)", "Label29(2)", "Label29(0)"};
     for (int c = 1; c <= 3; ++c) {
-        titoli_[c] = NuovaEtichetta(this, intestazioni[c], nomiIntestazioni[c]);
+        titoli_[c] = Etichetta(intestazioni[c], this, nomiIntestazioni[c]);
         campi->addWidget(titoli_[c], 0, c);
-        Staffa_[c] = NuovaCasella(this, QString("Staffa(%1)").arg(c), 0);
+        Staffa_[c] = Casella(this, QString("Staffa(%1)").arg(c), 0);
         campi->addWidget(Staffa_[c], 1, c);
     }
-    Label2_ = NuovoValore(this, "Label2");
+    Label2_ = Valore(this, "Label2");
     campi->addWidget(Label2_, 1, 0);
     campi->setColumnStretch(4, 1);
     tutto->addLayout(campi);
 
     auto* liste = new QGridLayout;
-    liste->addWidget(NuovaEtichetta(this, "staffatura", "Label7(0)"), 0, 0);
-    liste->addWidget(NuovaEtichetta(this, "ferri piegati", "Label7(1)"), 0, 1);
-    StaffList_ = NuovaLista(this, "StaffList");
-    List1_ = NuovaLista(this, "List1");
+    liste->addWidget(Etichetta("staffatura", this, "Label7(0)"), 0, 0);
+    liste->addWidget(Etichetta("ferri piegati", this, "Label7(1)"), 0, 1);
+    StaffList_ = Lista(this, "StaffList");
+    List1_ = Lista(this, "List1");
     liste->addWidget(StaffList_, 1, 0);
     liste->addWidget(List1_, 1, 1);
     tutto->addLayout(liste);
 
     auto* sotto = new QHBoxLayout;
-    QPushButton* Command1 = NuovoPulsante(this, "Elimina armatura selezionata", "Command1");
+    QPushButton* Command1 = Pulsante("Elimina armatura selezionata", this, "Command1");
     connect(Command1, &QPushButton::clicked, this, &ArmaturaTaglio::Command1_Click);
     sotto->addWidget(Command1);
     sotto->addStretch(1);
-    Label10_[0] = NuovaEtichetta(this, "inclinazione ferri piegati", "Label10(0)");
+    Label10_[0] = Etichetta("inclinazione ferri piegati", this, "Label10(0)");
     sotto->addWidget(Label10_[0]);
-    alfapText_ = NuovaCasella(this, "alfapText", 1);
+    alfapText_ = Casella(this, "alfapText", 1);
     sotto->addWidget(alfapText_);
-    Label10_[1] = NuovaEtichetta(this, "°", "Label10(1)");
+    Label10_[1] = Etichetta("°", this, "Label10(1)");
     sotto->addWidget(Label10_[1]);
     tutto->addLayout(sotto);
     NoStaffeCheck_ = new QCheckBox("armatura non definibile o non efficace", this);

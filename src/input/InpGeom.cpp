@@ -13,14 +13,14 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "app/CasellaNumerica.h"
-#include "app/FormGeometry.h"
-#include "app/Numeri.h"
+#include "widgets/CasellaNumerica.h"
+#include "widgets/FormGeometry.h"
+#include "widgets/Numeri.h"
 #include "canvas/PictureBox.h"
-#include "checks/Livelli.h"
-#include "input/Controlli.h"
-#include "model/SezCAP.h"
 #include "project/Conferme.h"
+#include "widgets/Controlli.h"
+#include "checks/Livelli.h"
+#include "model/SezCAP.h"
 #include "project/Progetto.h"
 
 namespace miradux {
@@ -109,14 +109,14 @@ void InpGeom::costruisci(bool rinforzo) {
     const char* opzioni[3] = {"Sezione rettangolare", "Sezione a T o T rovescia",
                               "Sezione generica con asse di simmetria verticale"};
     for (int k = 0; k < 3; ++k)
-        FormaOpt_[k] = NuovaOpzione(Frame1, opzioni[k], nome("FormaOpt", k), [this, k] { FormaOpt_Click(k); });
+        FormaOpt_[k] = Opzione(opzioni[k], Frame1, nome("FormaOpt", k), [this, k] { FormaOpt_Click(k); });
     const char* larghezze[3] = {"b1 (cm)", "b1 (cm)", "b2 (cm)"};
     const char* altezze[3] = {"h1 (cm)", "h1 (cm)", "h2 (cm)"};
     for (int i = 0; i < 3; ++i) {
-        Label2_[i] = NuovaEtichetta(Frame1, larghezze[i], nome("Label2", i));
-        BText_[i] = NuovaCasella(Frame1, nome("BText", i), 0);
-        hLbl_[i] = NuovaEtichetta(Frame1, altezze[i], nome("hLbl", i));
-        hText_[i] = NuovaCasella(Frame1, nome("hText", i), 0);
+        Label2_[i] = Etichetta(larghezze[i], Frame1, nome("Label2", i));
+        BText_[i] = Casella(Frame1, nome("BText", i), 0);
+        hLbl_[i] = Etichetta(altezze[i], Frame1, nome("hLbl", i));
+        hText_[i] = Casella(Frame1, nome("hText", i), 0);
     }
     // One row of boxes of the rectangle or of the T: width, then height.
     auto riga = [&](QGridLayout* g, int r, int i) {
@@ -143,16 +143,16 @@ void InpGeom::costruisci(bool rinforzo) {
     auto* gen = new QGridLayout;
     const char* titoli[4] = {"num.", "bs (cm)", "bi (cm)", "h (cm)"};
     for (int k = 0; k < 4; ++k) {
-        Label3_[k] = NuovaEtichetta(Frame1, titoli[k], nome("Label3", k));
+        Label3_[k] = Etichetta(titoli[k], Frame1, nome("Label3", k));
         gen->addWidget(Label3_[k], 0, k);
     }
-    LivCor_ = NuovoValore(Frame1, "LivCor");
+    LivCor_ = Valore(Frame1, "LivCor");
     gen->addWidget(LivCor_, 1, 0);
     for (int k = 1; k <= 3; ++k) {
-        Geo_[k] = NuovaCasella(Frame1, nome("Geo", k), 0);
+        Geo_[k] = Casella(Frame1, nome("Geo", k), 0);
         gen->addWidget(Geo_[k], 1, k);
     }
-    List1_ = NuovaLista(Frame1, "List1");
+    List1_ = Lista(Frame1, "List1");
     List1_->setMinimumHeight(110);
     gen->addWidget(List1_, 2, 0, 1, 4);
     sinistra->addLayout(gen);
@@ -162,26 +162,26 @@ void InpGeom::costruisci(bool rinforzo) {
     corpo->addWidget(Frame1);
 
     auto* destra = new QVBoxLayout;
-    SezGraph_ = NuovaFigura(this, "SezGraph", QSize(300, 300));
+    SezGraph_ = Figura(this, "SezGraph", QSize(300, 300));
     destra->addWidget(SezGraph_);
     auto* altezza = new QHBoxLayout;
-    altezza->addWidget(NuovaEtichetta(this, "H tot"));
-    HView_ = NuovoValore(this, "HView", 80);
+    altezza->addWidget(Etichetta("H tot", this));
+    HView_ = Valore(this, "HView", 80);
     altezza->addWidget(HView_);
-    altezza->addWidget(NuovaEtichetta(this, "cm "));
+    altezza->addWidget(Etichetta("cm ", this));
     altezza->addStretch(1);
     destra->addLayout(altezza);
-    destra->addWidget(NuovaEtichetta(this, "caratteristiche geometriche"));
+    destra->addWidget(Etichetta("caratteristiche geometriche", this));
     auto* CargeoFrame = new QGroupBox(this);
     CargeoFrame->setObjectName("CargeoFrame");
     auto* cg = new QGridLayout(CargeoFrame);
     const char* voci[5] = {"", "A", "Ygs", "Ygi", "J"};
     const char* unita[5] = {"", "cm ²", "cm ", "cm ", "cm <sup>4</sup>"};
     for (int i = 1; i <= 4; ++i) {
-        cg->addWidget(NuovaEtichetta(CargeoFrame, voci[i]), i, 0);
-        geoView_[i] = NuovoValore(CargeoFrame, nome("geoView", i), 110);
+        cg->addWidget(Etichetta(voci[i], CargeoFrame), i, 0);
+        geoView_[i] = Valore(CargeoFrame, nome("geoView", i), 110);
         cg->addWidget(geoView_[i], i, 1);
-        cg->addWidget(NuovaEtichetta(CargeoFrame, unita[i]), i, 2);
+        cg->addWidget(Etichetta(unita[i], CargeoFrame), i, 2);
     }
     destra->addWidget(CargeoFrame);
     destra->addStretch(1);
@@ -189,13 +189,13 @@ void InpGeom::costruisci(bool rinforzo) {
 
     auto* piede = new QHBoxLayout;
     piede->addStretch(1);
-    QPushButton* Command1 = NuovoPulsante(this, "Rinforzo", "Command1");
+    QPushButton* Command1 = Pulsante("Rinforzo", this, "Command1");
     // The strengthening dialog is asked for only where it exists.
     Command1->setEnabled(rinforzo);
     connect(Command1, &QPushButton::clicked, this, [this] { conferma(Dialogo::Rinforzo); });
-    QPushButton* Command2 = NuovoPulsante(this, "Armatura ", "Command2");
+    QPushButton* Command2 = Pulsante("Armatura ", this, "Command2");
     connect(Command2, &QPushButton::clicked, this, [this] { conferma(Dialogo::Armatura); });
-    QPushButton* Ok = NuovoPulsante(this, "&OK", "Ok");
+    QPushButton* Ok = Pulsante("&OK", this, "Ok");
     connect(Ok, &QPushButton::clicked, this, [this] { conferma(Dialogo::Nessuno); });
     for (QPushButton* b : {Command1, Command2, Ok}) piede->addWidget(b);
     tutto->addLayout(piede);

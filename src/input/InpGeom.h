@@ -8,7 +8,7 @@
 
 #include <QDialog>
 
-#include "app/Dialoghi.h"
+#include "widgets/Dialoghi.h"
 
 class QCheckBox;
 class QLabel;

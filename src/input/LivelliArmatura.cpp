@@ -9,11 +9,11 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "app/CasellaNumerica.h"
-#include "app/Numeri.h"
+#include "widgets/CasellaNumerica.h"
+#include "widgets/Numeri.h"
 #include "canvas/PictureBox.h"
+#include "widgets/Controlli.h"
 #include "checks/Livelli.h"
-#include "input/Controlli.h"
 #include "model/SezCAP.h"
 #include "project/Progetto.h"
 
@@ -38,8 +38,8 @@ LivelliArmatura::LivelliArmatura(Progetto& P, QWidget* parent) : QWidget(parent)
     setObjectName("SchedaLivelli");
     auto* tutto = new QHBoxLayout(this);
     auto* sinistra = new QGridLayout;
-    sinistra->addWidget(NuovaEtichetta(this, "Livello ", "Label8(0)"), 0, 0);
-    LivCor_ = NuovoValore(this, "LivCor");
+    sinistra->addWidget(Etichetta("Livello ", this, "Label8(0)"), 0, 0);
+    LivCor_ = Valore(this, "LivCor");
     sinistra->addWidget(LivCor_, 0, 1);
     struct Campo {
         int k;
@@ -50,28 +50,28 @@ LivelliArmatura::LivelliArmatura(Progetto& P, QWidget* parent) : QWidget(parent)
         {Barre, "n. Barre", "Label3(0)"}, {Diametro, "ø (mm)", "Label3(2)"}, {Quota, "d  ", "Label3(3)"}};
     int riga = 1;
     for (const Campo& c : campi) {
-        sinistra->addWidget(NuovaEtichetta(this, c.etichetta, c.nomeEtichetta), riga, 0);
-        Livello_[c.k] = NuovaCasella(this, QString("Livello(%1)").arg(c.k), 0);
+        sinistra->addWidget(Etichetta(c.etichetta, this, c.nomeEtichetta), riga, 0);
+        Livello_[c.k] = Casella(this, QString("Livello(%1)").arg(c.k), 0);
         sinistra->addWidget(Livello_[c.k], riga, 1);
         ++riga;
     }
-    sinistra->addWidget(NuovaEtichetta(this, "cm", "Label1(6)"), 3, 2);
-    ListLiv_ = NuovaLista(this, "ListLiv");
+    sinistra->addWidget(Etichetta("cm", this, "Label1(6)"), 3, 2);
+    ListLiv_ = Lista(this, "ListLiv");
     ListLiv_->setMinimumWidth(300);
     sinistra->addWidget(ListLiv_, 4, 0, 1, 3);
-    QPushButton* Command2 = NuovoPulsante(this, "Elimina livello selezionato", "Command2");
+    QPushButton* Command2 = Pulsante("Elimina livello selezionato", this, "Command2");
     connect(Command2, &QPushButton::clicked, this, &LivelliArmatura::Command2_Click);
     sinistra->addWidget(Command2, 5, 0, 1, 3);
     tutto->addLayout(sinistra);
 
     auto* destra = new QVBoxLayout;
-    SezGraph_ = NuovaFigura(this, "SezGraph", QSize(260, 260));
+    SezGraph_ = Figura(this, "SezGraph", QSize(260, 260));
     destra->addWidget(SezGraph_);
     auto* altezza = new QHBoxLayout;
-    altezza->addWidget(NuovaEtichetta(this, "H sezione  ", "Labe25"));
-    HView_ = NuovoValore(this, "HView", 80);
+    altezza->addWidget(Etichetta("H sezione  ", this, "Labe25"));
+    HView_ = Valore(this, "HView", 80);
     altezza->addWidget(HView_);
-    altezza->addWidget(NuovaEtichetta(this, "cm", "Label1(5)"));
+    altezza->addWidget(Etichetta("cm", this, "Label1(5)"));
     altezza->addStretch(1);
     destra->addLayout(altezza);
     destra->addStretch(1);

@@ -13,11 +13,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/CasellaNumerica.h"
-#include "app/Numeri.h"
+#include "widgets/CasellaNumerica.h"
+#include "widgets/Numeri.h"
 #include "canvas/PictureBox.h"
+#include "widgets/Controlli.h"
 #include "checks/Livelli.h"
-#include "input/Controlli.h"
 #include "model/SezCAP.h"
 #include "project/Progetto.h"
 
@@ -60,21 +60,21 @@ Precompressione::Precompressione(Progetto& P, QWidget* parent) : QWidget(parent)
     const char* modi[2] = {"Definisci P finale ed Yi", "Definisci trefoli e tensione finale"};
     for (int k : {Forza, Trefoli}) {
         PrecOption_[k] =
-            NuovaOpzione(this, modi[k], QString("PrecOption(%1)").arg(k), [this, k] { PrecOption_Click(k); });
+            Opzione(modi[k], this, QString("PrecOption(%1)").arg(k), [this, k] { PrecOption_Click(k); });
         sinistra->addWidget(PrecOption_[k]);
     }
 
     auto* forza = new QGroupBox(this);
     forza->setObjectName("Frame1");
     auto* gf = new QGridLayout(forza);
-    gf->addWidget(NuovaEtichetta(forza, "P", "Label1(0)"), 0, 0);
-    PText_ = NuovaCasella(forza, "PText", 0);
+    gf->addWidget(Etichetta("P", forza, "Label1(0)"), 0, 0);
+    PText_ = Casella(forza, "PText", 0);
     gf->addWidget(PText_, 0, 1);
-    gf->addWidget(NuovaEtichetta(forza, "kN", "Label1(1)"), 0, 2);
-    gf->addWidget(NuovaEtichetta(forza, "Yi", "Label1(3)"), 1, 0);
-    YiText_ = NuovaCasella(forza, "YiText", 0);
+    gf->addWidget(Etichetta("kN", forza, "Label1(1)"), 0, 2);
+    gf->addWidget(Etichetta("Yi", forza, "Label1(3)"), 1, 0);
+    YiText_ = Casella(forza, "YiText", 0);
     gf->addWidget(YiText_, 1, 1);
-    gf->addWidget(NuovaEtichetta(forza, "cm", "Label1(2)"), 1, 2);
+    gf->addWidget(Etichetta("cm", forza, "Label1(2)"), 1, 2);
     gf->setColumnStretch(3, 1);
     sinistra->addWidget(forza);
 
@@ -82,53 +82,53 @@ Precompressione::Precompressione(Progetto& P, QWidget* parent) : QWidget(parent)
     tipologia->setObjectName("Frame2");
     auto* gt = new QGridLayout(tipologia);
     auto etichetta = [&](QWidget* f, int i, const char* testo) {
-        Label3_[i] = NuovaEtichetta(f, testo, QString("Label3(%1)").arg(i));
+        Label3_[i] = Etichetta(testo, f, QString("Label3(%1)").arg(i));
         return Label3_[i];
     };
     gt->addWidget(etichetta(tipologia, 8, "Scelta trefoli"), 0, 0);
-    ListTrf_ = NuovaLista(tipologia, "ListTrf");
+    ListTrf_ = Lista(tipologia, "ListTrf");
     for (const Tipo& t : Tipi) ListTrf_->addItem(t.riga);
     // All six types in sight.
     ListTrf_->setFixedHeight(ListTrf_->sizeHintForRow(0) * Altro + 2 * ListTrf_->frameWidth() + 2);
     gt->addWidget(ListTrf_, 1, 0, 3, 1);
     gt->addWidget(etichetta(tipologia, 10, "diametro"), 1, 1);
-    DTrfText_ = NuovaCasella(tipologia, "DTrfText", 0);
+    DTrfText_ = Casella(tipologia, "DTrfText", 0);
     gt->addWidget(DTrfText_, 1, 2);
     gt->addWidget(etichetta(tipologia, 12, "mm"), 1, 3);
     gt->addWidget(etichetta(tipologia, 9, "area"), 2, 1);
-    TAtrfText_ = NuovaCasella(tipologia, "TAtrfText", 0);
+    TAtrfText_ = Casella(tipologia, "TAtrfText", 0);
     gt->addWidget(TAtrfText_, 2, 2);
     gt->addWidget(etichetta(tipologia, 11, "cm2"), 2, 3);
     gt->addWidget(etichetta(tipologia, 6, "tensione "), 3, 1);
-    SigText_ = NuovaCasella(tipologia, "SigText", 0);
+    SigText_ = Casella(tipologia, "SigText", 0);
     gt->addWidget(SigText_, 3, 2);
-    gt->addWidget(NuovaEtichetta(tipologia, "N/mm ²", "UM(2)"), 3, 3);
+    gt->addWidget(Etichetta("N/mm ²", tipologia, "UM(2)"), 3, 3);
     sinistra->addWidget(tipologia);
 
     auto* disposizione = new QGroupBox("disposizione trefoli", this);
     disposizione->setObjectName("Frame3");
     auto* gd = new QGridLayout(disposizione);
-    gd->addWidget(NuovaEtichetta(disposizione, "Livello ", "Label8(1)"), 0, 0);
-    LivCor1_ = NuovoValore(disposizione, "LivCor1");
+    gd->addWidget(Etichetta("Livello ", disposizione, "Label8(1)"), 0, 0);
+    LivCor1_ = Valore(disposizione, "LivCor1");
     gd->addWidget(LivCor1_, 0, 1);
     gd->addWidget(etichetta(disposizione, 5, "n. trefoli"), 1, 0);
-    Trefolo_[1] = NuovaCasella(disposizione, "Trefolo(1)", 0);
+    Trefolo_[1] = Casella(disposizione, "Trefolo(1)", 0);
     gd->addWidget(Trefolo_[1], 1, 1);
     gd->addWidget(etichetta(disposizione, 4, "d"), 2, 0);
-    Trefolo_[2] = NuovaCasella(disposizione, "Trefolo(2)", 0);
+    Trefolo_[2] = Casella(disposizione, "Trefolo(2)", 0);
     gd->addWidget(Trefolo_[2], 2, 1);
     gd->addWidget(etichetta(disposizione, 7, "cm"), 2, 2);
-    LisLivTrf_ = NuovaLista(disposizione, "LisLivTrf");
+    LisLivTrf_ = Lista(disposizione, "LisLivTrf");
     LisLivTrf_->setMaximumHeight(90);
     gd->addWidget(LisLivTrf_, 0, 3, 3, 1);
-    QPushButton* Command3 = NuovoPulsante(disposizione, "Elimina livello selezionato", "Command3");
+    QPushButton* Command3 = Pulsante("Elimina livello selezionato", disposizione, "Command3");
     connect(Command3, &QPushButton::clicked, this, &Precompressione::Command3_Click);
     gd->addWidget(Command3, 3, 3);
     gd->setColumnStretch(3, 1);
     sinistra->addWidget(disposizione);
 
     auto* destra = new QVBoxLayout;
-    Picture1_ = NuovaFigura(this, "Picture1", QSize(260, 260));
+    Picture1_ = Figura(this, "Picture1", QSize(260, 260));
     destra->addWidget(Picture1_);
     destra->addStretch(1);
     tutto->addLayout(destra);

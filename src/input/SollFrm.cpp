@@ -7,15 +7,15 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/CasellaNumerica.h"
-#include "app/FormGeometry.h"
-#include "app/Numeri.h"
 #include "checks/Fessurazione.h"
-#include "input/Controlli.h"
 #include "materials/MATERIALI.h"
 #include "model/SezCAP.h"
 #include "project/Conferme.h"
 #include "project/Progetto.h"
+#include "widgets/CasellaNumerica.h"
+#include "widgets/Controlli.h"
+#include "widgets/FormGeometry.h"
+#include "widgets/Numeri.h"
 
 namespace miradux {
 
@@ -40,7 +40,7 @@ SollFrm::SollFrm(Progetto& P, QWidget* parent) : QDialog(parent), P_(P) {
     };
     enum { Mu, Vu, Mi, Mf, MFre, Vf, Mra, Vra };
     for (Voce& v : voci) {
-        v.box = NuovaCasella(this, v.nome, 1);
+        v.box = Casella(this, v.nome, 1);
         double* valore = v.valore;
         v.box->setText(Fmt("2.2", *valore, P_.Separatore));
         v.box->testoEntrata = [this, valore] { return Num(*valore, P_.Separatore); };
@@ -56,10 +56,10 @@ SollFrm::SollFrm(Progetto& P, QWidget* parent) : QDialog(parent), P_(P) {
     // Places box k at (riga, colonna) of the grid: name label, box, unit label.
     auto metti = [&](QGridLayout* g, int riga, int colonna, int k) {
         QWidget* f = g->parentWidget();
-        g->addWidget(NuovaEtichetta(f, voci[k].etichetta), riga, colonna);
+        g->addWidget(Etichetta(voci[k].etichetta, f), riga, colonna);
         voci[k].box->setParent(f);
         g->addWidget(voci[k].box, riga, colonna + 1);
-        g->addWidget(NuovaEtichetta(f, voci[k].unita), riga, colonna + 2);
+        g->addWidget(Etichetta(voci[k].unita, f), riga, colonna + 2);
     };
 
     auto* tutto = new QVBoxLayout(this);
@@ -74,7 +74,7 @@ SollFrm::SollFrm(Progetto& P, QWidget* parent) : QDialog(parent), P_(P) {
     auto* gf = new QHBoxLayout(fess);
     QLabel* MpfView[2];
     for (int i = 0; i < 2; ++i) {
-        MpfView[i] = NuovoValore(fess, QString("MpfView(%1)").arg(i), 80);
+        MpfView[i] = Valore(fess, QString("MpfView(%1)").arg(i), 80);
         gf->addWidget(MpfView[i]);
     }
     sopra->addWidget(fess);
@@ -91,7 +91,7 @@ SollFrm::SollFrm(Progetto& P, QWidget* parent) : QDialog(parent), P_(P) {
     sle->setObjectName("Frame3");
     auto* ge = new QGridLayout(sle);
     const char* combinazioni[] = {"combinazione quasi permanente", "combinazione frequente", "combinazione rara"};
-    for (int r = 0; r < 3; ++r) ge->addWidget(NuovaEtichetta(sle, combinazioni[r]), r, 0);
+    for (int r = 0; r < 3; ++r) ge->addWidget(Etichetta(combinazioni[r], sle), r, 0);
     metti(ge, 0, 1, Mf);
     metti(ge, 1, 1, MFre);
     metti(ge, 1, 4, Vf);
@@ -101,7 +101,7 @@ SollFrm::SollFrm(Progetto& P, QWidget* parent) : QDialog(parent), P_(P) {
 
     auto* piede = new QHBoxLayout;
     piede->addStretch(1);
-    QPushButton* ok = NuovoPulsante(this, "&OK", "Ok");
+    QPushButton* ok = Pulsante("&OK", this, "Ok");
     connect(ok, &QPushButton::clicked, this, &SollFrm::Ok_Click);
     piede->addWidget(ok);
     tutto->addLayout(piede);

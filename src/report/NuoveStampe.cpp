@@ -6,8 +6,8 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "app/CursoreAttesa.h"
-#include "app/FormGeometry.h"
+#include "widgets/CursoreAttesa.h"
+#include "widgets/FormGeometry.h"
 #include "model/MessageSink.h"
 #include "project/Progetto.h"
 #include "report/CapitoliRelazione.h"

@@ -16,6 +16,7 @@
 #include "project/Progetto.h"
 #include "report/CapitoliRelazione.h"
 #include "report/PrintFrm_D.h"
+#include "widgets/Controlli.h"
 
 namespace miradux {
 
@@ -99,12 +100,12 @@ PrintFrm::PrintFrm(Progetto& P, StatoStampe& S, Stampante& st, MessageSink& sink
     colloca(Frame1, this, 0.52, 0.40, 0.45, 0.27);
     creaIntestazione(Frame1);
 
-    auto* PrnButton = bottone("PrnButton", "Stampa");
+    auto* PrnButton = Pulsante("Stampa", this, "PrnButton");
     colloca(PrnButton, this, 0.08, 0.76, 0.22, 0.12);
-    auto* FormatButton = bottone("FormatButton", "&Esporta relazione");
+    auto* FormatButton = Pulsante("&Esporta relazione", this, "FormatButton");
     colloca(FormatButton, this, 0.39, 0.76, 0.22, 0.12);
     FormatButton->setVisible(P_.Edizione == "C");
-    auto* ExitButton = bottone("ExitButton", "Esci");
+    auto* ExitButton = Pulsante("Esci", this, "ExitButton");
     colloca(ExitButton, this, 0.70, 0.76, 0.22, 0.12);
     connect(PrnButton, &QPushButton::clicked, this, [this] { stampa(PuntiStampa); });
     connect(FormatButton, &QPushButton::clicked, this, &PrintFrm::FormatButton_Click);

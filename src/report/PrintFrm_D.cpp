@@ -14,6 +14,7 @@
 #include "report/CapitoliRelazione.h"
 #include "report/LavoroStampa.h"
 #include "report/SelezioneTesto.h"
+#include "widgets/Controlli.h"
 
 namespace miradux {
 
@@ -62,14 +63,6 @@ QLineEdit* FinestraStampa::creaIntestazione(QWidget* riquadro) {
     return TitEnter_;
 }
 
-QPushButton* FinestraStampa::bottone(const char* nome, const QString& testo) {
-    auto* b = new QPushButton(testo, this);
-    b->setObjectName(nome);
-    b->setAutoDefault(false);
-    b->setDefault(false);
-    return b;
-}
-
 void FinestraStampa::stampa(int punti) {
     P_.Intestazione = TitEnter_->text().toStdString();
     ComponiComPg(S_, P_);
@@ -88,9 +81,9 @@ PrintFrm_D::PrintFrm_D(Progetto& P, StatoStampe& S, Stampante& st, MessageSink& 
     Frame1->setGeometry(12, 8, 456, 68);
     creaIntestazione(Frame1);
 
-    auto* PrnButton = bottone("PrnButton", "Stampa");
+    auto* PrnButton = Pulsante("Stampa", this, "PrnButton");
     PrnButton->setGeometry(100, 90, 110, 30);
-    auto* ExitButton = bottone("ExitButton", "Esci");
+    auto* ExitButton = Pulsante("Esci", this, "ExitButton");
     ExitButton->setGeometry(270, 90, 110, 30);
     connect(PrnButton, &QPushButton::clicked, this, [this] { stampa(PuntiStampaDiretta); });
     connect(ExitButton, &QPushButton::clicked, this, &QDialog::accept);

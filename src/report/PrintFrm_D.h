@@ -6,7 +6,7 @@
 #include <QDialog>
 #include <QVector>
 
-#include "app/FormGeometry.h"
+#include "widgets/FormGeometry.h"
 
 class QLineEdit;
 class QPushButton;
@@ -30,8 +30,6 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
     QLineEdit* creaIntestazione(QWidget* riquadro);
-    // A button that is never the default one.
-    QPushButton* bottone(const char* nome, const QString& testo);
     // The chosen chapters straight to the printer in `punti` points, under the heading
     // as typed: the footer text is composed first, every chapter (and the negative-moment
     // text) begins a new sheet. Nothing is printed when no chapter is chosen.

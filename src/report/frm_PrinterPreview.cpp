@@ -16,8 +16,9 @@
 #include <cmath>
 #include <optional>
 
-#include "app/FormGeometry.h"
-#include "app/QtMessageSink.h"
+#include "widgets/Controlli.h"
+#include "widgets/FormGeometry.h"
+#include "widgets/QtMessageSink.h"
 #include "model/Canvas.h"
 #include "model/MessageSink.h"
 #include "model/Tools.h"
@@ -124,16 +125,16 @@ frm_PrinterPreview::frm_PrinterPreview(std::unique_ptr<cPrinterPreview> engine, 
     auto* riga = new QHBoxLayout(frame_bottoni_);
     riga->setContentsMargins(4, 2, 4, 2);
 
-    auto* btn_Begin = bottone("btn_Begin", "<<");
-    auto* btn_Prec = bottone("btn_Prec", "<");
+    auto* btn_Begin = Pulsante("<<", frame_bottoni_, "btn_Begin");
+    auto* btn_Prec = Pulsante("<", frame_bottoni_, "btn_Prec");
     txt_Pagina_ = new QLineEdit("1/1", frame_bottoni_);
     txt_Pagina_->setObjectName("txt_Pagina");
     txt_Pagina_->setReadOnly(true);
     txt_Pagina_->setFocusPolicy(Qt::NoFocus);
     txt_Pagina_->setAlignment(Qt::AlignCenter);
     txt_Pagina_->setMaximumWidth(70);
-    auto* btn_Succ = bottone("btn_Succ", ">");
-    auto* btn_End = bottone("btn_End", ">>");
+    auto* btn_Succ = Pulsante(">", frame_bottoni_, "btn_Succ");
+    auto* btn_End = Pulsante(">>", frame_bottoni_, "btn_End");
     auto* Label1 = new QLabel("Zoom", frame_bottoni_);
     Label1->setObjectName("Label1");
     cmb_Zoom_ = new QComboBox(frame_bottoni_);
@@ -145,10 +146,10 @@ frm_PrinterPreview::frm_PrinterPreview(std::unique_ptr<cPrinterPreview> engine, 
     txt_VaiA_->setObjectName("txt_VaiA");
     txt_VaiA_->setMaximumWidth(60);
     SelezionaEntrando(txt_VaiA_, CaratteriVaiA);
-    auto* btn_stampaPagina = bottone("btn_stampaPagina", "Stampa Pagina");
-    auto* btn_stampa = bottone("btn_stampa", "Stampa Tutto");
-    auto* btn_Copia = bottone("btn_CopiaInClipBoard", "&Copia negli appunti");
-    auto* btn_esci = bottone("btn_esci", "Esci");
+    auto* btn_stampaPagina = Pulsante("Stampa Pagina", frame_bottoni_, "btn_stampaPagina");
+    auto* btn_stampa = Pulsante("Stampa Tutto", frame_bottoni_, "btn_stampa");
+    auto* btn_Copia = Pulsante("&Copia negli appunti", frame_bottoni_, "btn_CopiaInClipBoard");
+    auto* btn_esci = Pulsante("Esci", frame_bottoni_, "btn_esci");
     for (QWidget* w : std::initializer_list<QWidget*>{btn_Begin, btn_Prec, txt_Pagina_, btn_Succ, btn_End, Label1,
                                                       cmb_Zoom_, Label2, txt_VaiA_, btn_stampaPagina, btn_stampa,
                                                       btn_Copia, btn_esci})
@@ -192,13 +193,6 @@ frm_PrinterPreview::frm_PrinterPreview(std::unique_ptr<cPrinterPreview> engine, 
 }
 
 frm_PrinterPreview::~frm_PrinterPreview() { PCT_->mostra(nullptr, 0); }
-
-QPushButton* frm_PrinterPreview::bottone(const char* nome, const QString& testo) {
-    auto* b = new QPushButton(testo, frame_bottoni_);
-    b->setObjectName(nome);
-    b->setAutoDefault(false);
-    return b;
-}
 
 void frm_PrinterPreview::aggiornaIndicatore() {
     txt_Pagina_->setText(QString("%1/%2").arg(Preview_->Page()).arg(Preview_->Pages()));

@@ -64,7 +64,6 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
-    QPushButton* bottone(const char* nome, const QString& testo);
     void aggiornaIndicatore();
     void mostraPagina(int p);
     void cmb_Zoom_Click();

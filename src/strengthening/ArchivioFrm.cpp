@@ -11,16 +11,16 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "app/CasellaNumerica.h"
-#include "app/CursoreAttesa.h"
-#include "app/FormGeometry.h"
-#include "app/FormMain.h"
-#include "app/Numeri.h"
-#include "app/QtMessageSink.h"
 #include "model/ArchivioFile.h"
 #include "model/MessageSink.h"
 #include "model/Tools.h"
 #include "project/Progetto.h"
+#include "widgets/CasellaNumerica.h"
+#include "widgets/Controlli.h"
+#include "widgets/CursoreAttesa.h"
+#include "widgets/FormGeometry.h"
+#include "widgets/Numeri.h"
+#include "widgets/QtMessageSink.h"
 
 namespace miradux {
 
@@ -42,9 +42,6 @@ constexpr Campo Campi[5] = {{}, {"nome", "", 1}, {"area", "cm ²", 10000}, {"lar
 bool avanti(int tasto) { return tasto == Qt::Key_Down || tasto == Qt::Key_Return || tasto == Qt::Key_Enter; }
 
 }  // namespace
-
-ArchivioFrm::ArchivioFrm(Progetto& P, QWidget* parent)
-    : ArchivioFrm(P, parent, FormMain::cartellaArchivio().toStdString()) {}
 
 ArchivioFrm::ArchivioFrm(Progetto& P, QWidget* parent, const std::filesystem::path& cartella)
     : QDialog(parent), P_(P), cartella_(cartella), fileIncompleto_(ArchivioIncompleto(cartella)) {
@@ -89,24 +86,17 @@ void ArchivioFrm::PosizionaControlli() {
     elenco->addWidget(ListLiv_, 0, 0, 1, 2);
     const char* comandi[2] = {"Elimina prodotto ", "Inserisci prodotto "};
     for (int i = 0; i < 2; ++i) {
-        Command2_[i] = new QPushButton(comandi[i], Frame1);
-        Command2_[i]->setObjectName(QString("Command2(%1)").arg(i));
-        Command2_[i]->setAutoDefault(false);
+        Command2_[i] = Pulsante(comandi[i], Frame1, QString("Command2(%1)").arg(i));
         elenco->addWidget(Command2_[i], 1, i);
     }
     f->addLayout(elenco, 1);
     tutto->addWidget(Frame1, 1);
 
-    CancelButton_ = new QPushButton("Annulla", this);
-    CancelButton_->setObjectName("CancelButton");
-    Ok_ = new QPushButton("&Esci", this);
-    Ok_->setObjectName("Ok");
+    CancelButton_ = Pulsante("Annulla", this, "CancelButton");
+    Ok_ = Pulsante("&Esci", this, "Ok");
     auto* sotto = new QHBoxLayout;
     sotto->addStretch(1);
-    for (QPushButton* b : {CancelButton_, Ok_}) {
-        b->setAutoDefault(false);
-        sotto->addWidget(b);
-    }
+    for (QPushButton* b : {CancelButton_, Ok_}) sotto->addWidget(b);
     tutto->addLayout(sotto);
 
     CasellaNumerica::Concatena({Livello_[0], Livello_[1], Livello_[2], Livello_[3]}, true);

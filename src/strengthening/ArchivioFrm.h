@@ -22,10 +22,9 @@ class CasellaNumerica;
 class ArchivioFrm : public QDialog {
     Q_OBJECT
 public:
-    // cartella: the application-data folder that holds the archive file.
+    // cartella: the folder that holds the archive file, handed down by whoever opens the
+    // editor (the main window gives its application-data folder).
     ArchivioFrm(Progetto& P, QWidget* parent, const std::filesystem::path& cartella);
-    // The archive in the main window's application-data folder.
-    explicit ArchivioFrm(Progetto& P, QWidget* parent = nullptr);
 
     // Recounts the products in use: the last row whose area, width and thickness are all > 0.
     void CalcNl();

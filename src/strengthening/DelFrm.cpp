@@ -7,9 +7,10 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "app/CasellaNumerica.h"
-#include "app/FormGeometry.h"
-#include "app/Numeri.h"
+#include "widgets/CasellaNumerica.h"
+#include "widgets/Controlli.h"
+#include "widgets/FormGeometry.h"
+#include "widgets/Numeri.h"
 #include "checks/Delaminazione.h"
 #include "materials/MATERIALI.h"
 #include "model/SezCAP.h"
@@ -17,20 +18,6 @@
 #include "project/Progetto.h"
 
 namespace miradux {
-
-namespace {
-
-QLabel* valore(const QString& nome, QWidget* parent) {
-    auto* l = new QLabel(parent);
-    l->setObjectName(nome);
-    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    l->setFrameShape(QFrame::Panel);
-    l->setFrameShadow(QFrame::Sunken);
-    l->setMinimumWidth(80);
-    return l;
-}
-
-}  // namespace
 
 DelFrm::DelFrm(Progetto& P, QWidget* parent) : QDialog(parent), P_(P) {
     setObjectName("DelFrm");
@@ -72,11 +59,11 @@ DelFrm::DelFrm(Progetto& P, QWidget* parent) : QDialog(parent), P_(P) {
     for (int i = 0; i < 2; ++i) {
         const QString n = QString("(%1)").arg(i);
         Option1_[i]->setObjectName("Option1" + n);
-        LeView_[i] = valore("LeView" + n, this);
+        LeView_[i] = Valore(this, "LeView" + n, 80, Qt::AlignRight | Qt::AlignVCenter);
         La_[i] = new CasellaNumerica(0, this);
         La_[i]->setObjectName("La" + n);
-        FdView_[i] = valore("FdView" + n, this);
-        EdView_[i] = valore("EdView" + n, this);
+        FdView_[i] = Valore(this, "FdView" + n, 80, Qt::AlignRight | Qt::AlignVCenter);
+        EdView_[i] = Valore(this, "EdView" + n, 80, Qt::AlignRight | Qt::AlignVCenter);
         tab->addWidget(LeView_[i], 1, 2 + i);
         tab->addWidget(La_[i], 2, 2 + i);
         tab->addWidget(FdView_[i], 3, 2 + i);
@@ -84,9 +71,7 @@ DelFrm::DelFrm(Progetto& P, QWidget* parent) : QDialog(parent), P_(P) {
     }
     tutto->addLayout(tab);
 
-    auto* esci = new QPushButton("Esci", this);
-    esci->setObjectName("Esci");
-    esci->setAutoDefault(false);
+    auto* esci = Pulsante("Esci", this, "Esci");
     connect(esci, &QPushButton::clicked, this, &DelFrm::Esci_Click);
     auto* sotto = new QHBoxLayout;
     sotto->addStretch(1);

@@ -12,17 +12,17 @@
 #include <algorithm>
 #include <optional>
 
-#include "app/CasellaNumerica.h"
-#include "app/FormGeometry.h"
-#include "app/GrigliaRisultati.h"
-#include "app/Numeri.h"
+#include "widgets/CasellaNumerica.h"
+#include "widgets/Controlli.h"
+#include "widgets/FormGeometry.h"
+#include "widgets/GrigliaRisultati.h"
+#include "widgets/Numeri.h"
 #include "canvas/PictureBox.h"
 #include "checks/TAGLIO.h"
 #include "model/MessageSink.h"
 #include "model/PiGreco.h"
 #include "model/Regole.h"
 #include "model/SezCAP.h"
-#include "model/SezCAPDraw.h"
 #include "model/Tools.h"
 #include "project/Conferme.h"
 #include "project/ControlloTaglio.h"
@@ -45,34 +45,6 @@ const char* const TitoliPosizione[3] = {" rinforzo MIRADUX® inferiore ", "rinfo
 const char* const SegnaProdotti = "Archivio prodotti";
 const char* const SegnaStrati = "N. strati";
 const char* const SegnaNastri = "N. nastri";
-
-QLabel* etichetta(const QString& testo, QWidget* parent, const QString& nome = {}) {
-    auto* l = new QLabel(testo, parent);
-    if (!nome.isEmpty()) l->setObjectName(nome);
-    return l;
-}
-
-QPushButton* pulsante(const QString& testo, const QString& nome, QWidget* parent) {
-    auto* b = new QPushButton(testo, parent);
-    b->setObjectName(nome);
-    // Enter in a box never presses a button the dialog picked as default.
-    b->setAutoDefault(false);
-    return b;
-}
-
-QComboBox* elenco(const QString& nome, const char* segnaposto, QWidget* parent) {
-    auto* c = new QComboBox(parent);
-    c->setObjectName(nome);
-    c->setPlaceholderText(segnaposto);
-    return c;
-}
-
-CasellaNumerica* casella(const QString& nome, QWidget* parent) {
-    auto* c = new CasellaNumerica(0, parent);
-    c->setObjectName(nome);
-    c->setMaximumWidth(90);
-    return c;
-}
 
 // Grey (128, 128, 128) or black text for a caption that stays enabled.
 void colora(QWidget* w, bool grigio) {
@@ -118,12 +90,12 @@ void InpAllArm::costruisci(bool geometria) {
     SezGraph_->setMinimumSize(260, 240);
     destra->addWidget(SezGraph_, 1);
     destra->addWidget(gruppoBarre());
-    Command3_ = pulsante("Dati per la delaminazione", "Command3", this);
+    Command3_ = Pulsante("Dati per la delaminazione", this, "Command3");
     connect(Command3_, &QPushButton::clicked, this, &InpAllArm::Command3_Click);
-    Command4_ = pulsante("Geometria", "Command4", this);
+    Command4_ = Pulsante("Geometria", this, "Command4");
     Command4_->setEnabled(geometria);
     connect(Command4_, &QPushButton::clicked, this, &InpAllArm::Command4_Click);
-    Ok_ = pulsante("&OK", "Ok", this);
+    Ok_ = Pulsante("&OK", this, "Ok");
     connect(Ok_, &QPushButton::clicked, this, &InpAllArm::Ok_Click);
     for (QPushButton* b : {Command3_, Command4_, Ok_}) destra->addWidget(b);
     tutto->addLayout(destra, 3);
@@ -136,14 +108,14 @@ QGroupBox* InpAllArm::gruppoFlessione() {
     for (int k = 0; k < 3; ++k) v->addWidget(posizioneFlessione(k));
 
     auto* spessori = new QGridLayout;
-    taText_ = casella("taText", Frame3);
-    tcText_ = casella("tcText", Frame3);
-    spessori->addWidget(etichetta("spessore  adesivo", Frame3), 0, 0);
+    taText_ = Casella(Frame3, "taText");
+    tcText_ = Casella(Frame3, "tcText");
+    spessori->addWidget(Etichetta("spessore  adesivo", Frame3), 0, 0);
     spessori->addWidget(taText_, 0, 1);
-    spessori->addWidget(etichetta("mm", Frame3), 0, 2);
-    spessori->addWidget(etichetta("spessore efficace del calcestruzzo ", Frame3), 1, 0);
+    spessori->addWidget(Etichetta("mm", Frame3), 0, 2);
+    spessori->addWidget(Etichetta("spessore efficace del calcestruzzo ", Frame3), 1, 0);
     spessori->addWidget(tcText_, 1, 1);
-    spessori->addWidget(etichetta("mm", Frame3), 1, 2);
+    spessori->addWidget(Etichetta("mm", Frame3), 1, 2);
     spessori->setColumnStretch(3, 1);
     v->addLayout(spessori);
     return Frame3;
@@ -155,22 +127,22 @@ QGroupBox* InpAllArm::posizioneFlessione(int k) {
     p.frame = new QGroupBox(TitoliPosizione[k], this);
     p.frame->setObjectName("FrameRinf" + i);
     auto* g = new QGridLayout(p.frame);
-    p.RinfComb = elenco("RinfComb" + i, SegnaProdotti, p.frame);
+    p.RinfComb = Elenco(p.frame, "RinfComb" + i, SegnaProdotti);
     p.RinfComb->setMinimumWidth(190);
-    p.NumStrCombo = elenco("NumStrCombo" + i, SegnaStrati, p.frame);
-    p.NStrisceComb = elenco("NStrisceComb" + i, SegnaNastri, p.frame);
+    p.NumStrCombo = Elenco(p.frame, "NumStrCombo" + i, SegnaStrati);
+    p.NStrisceComb = Elenco(p.frame, "NStrisceComb" + i, SegnaNastri);
     g->addWidget(p.RinfComb, 0, 0, 1, 2);
     g->addWidget(p.NumStrCombo, 0, 2);
     g->addWidget(p.NStrisceComb, 0, 3);
-    p.Text3 = casella("Text3" + i, p.frame);
-    p.SpesText = casella("SpesText" + i, p.frame);
-    g->addWidget(etichetta(k == 0 ? " Larghezza (cm)" : "Larghezza (cm)", p.frame), 1, 0);
+    p.Text3 = Casella(p.frame, "Text3" + i);
+    p.SpesText = Casella(p.frame, "SpesText" + i);
+    g->addWidget(Etichetta(k == 0 ? " Larghezza (cm)" : "Larghezza (cm)", p.frame), 1, 0);
     g->addWidget(p.Text3, 1, 1);
-    g->addWidget(etichetta("Spessore (mm) ", p.frame), 1, 2);
+    g->addWidget(Etichetta("Spessore (mm) ", p.frame), 1, 2);
     g->addWidget(p.SpesText, 1, 3);
     p.InputCheck = new QCheckBox("definisci larghezza e spessore", p.frame);
     p.InputCheck->setObjectName("InputCheck" + i);
-    p.eliminaRinf = pulsante("elimina", "eliminaRinf" + i, p.frame);
+    p.eliminaRinf = Pulsante("elimina", p.frame, "eliminaRinf" + i);
     g->addWidget(p.InputCheck, 2, 0, 1, 3);
     g->addWidget(p.eliminaRinf, 2, 3);
 
@@ -185,10 +157,10 @@ QGroupBox* InpAllArm::posizioneFlessione(int k) {
         TabPos_->setMinimumHeight(90);
         connect(TabPos_, &QTableWidget::cellClicked, this, [this](int r, int) { TabPos_Click(r); });
         g->addWidget(TabPos_, 3, 0, 2, 2);
-        didascalieLaterali_ = {etichetta("nastro", p.frame), etichetta("posizione Yi", p.frame),
-                               etichetta("cm", p.frame)};
-        nastroView_ = etichetta("", p.frame, "nastroView");
-        posText_ = casella("posText", p.frame);
+        didascalieLaterali_ = {Etichetta("nastro", p.frame), Etichetta("posizione Yi", p.frame),
+                               Etichetta("cm", p.frame)};
+        nastroView_ = Etichetta("", p.frame, "nastroView");
+        posText_ = Casella(p.frame, "posText");
         posText_->installEventFilter(this);
         auto* riga = new QHBoxLayout;
         riga->addWidget(didascalieLaterali_[0]);
@@ -208,18 +180,18 @@ QGroupBox* InpAllArm::gruppoTaglio() {
     Frame1_ = new QGroupBox("Rinforzo a taglio con MIRADUX®", this);
     Frame1_->setObjectName("Frame1");
     auto* g = new QGridLayout(Frame1_);
-    Label6_ = etichetta("", Frame1_, "Label6(2)");
-    Command5_ = pulsante("configurazione", "Command5", Frame1_);
+    Label6_ = Etichetta("", Frame1_, "Label6(2)");
+    Command5_ = Pulsante("configurazione", Frame1_, "Command5");
     connect(Command5_, &QPushButton::clicked, this, &InpAllArm::Command5_Click);
     g->addWidget(Label6_, 0, 0, 1, 2);
     g->addWidget(Command5_, 0, 2);
-    RinfCombT_ = elenco("RinfCombT(0)", SegnaProdotti, Frame1_);
-    NumStrComboT_ = elenco("NumStrComboT(0)", SegnaStrati, Frame1_);
+    RinfCombT_ = Elenco(Frame1_, "RinfCombT(0)", SegnaProdotti);
+    NumStrComboT_ = Elenco(Frame1_, "NumStrComboT(0)", SegnaStrati);
     g->addWidget(RinfCombT_, 1, 0, 1, 2);
     g->addWidget(NumStrComboT_, 1, 2);
     InputCheckT_ = new QCheckBox("definisci geometria", Frame1_);
     InputCheckT_->setObjectName("InputCheckT(0)");
-    eliminaTRinf_ = pulsante("elimina", "eliminaTRinf", Frame1_);
+    eliminaTRinf_ = Pulsante("elimina", Frame1_, "eliminaTRinf");
     g->addWidget(InputCheckT_, 2, 0, 1, 2);
     g->addWidget(eliminaTRinf_, 2, 2);
     connect(RinfCombT_, &QComboBox::activated, this, &InpAllArm::RinfCombT_Click);
@@ -230,16 +202,16 @@ QGroupBox* InpAllArm::gruppoTaglio() {
     Frame4_ = new QGroupBox("tailoring fasciature CFRP", Frame1_);
     Frame4_->setObjectName("Frame4");
     auto* g4 = new QGridLayout(Frame4_);
-    LText_ = casella("LText", Frame4_);
-    SpText_ = casella("SpText", Frame4_);
-    paText_ = casella("paText", Frame4_);
-    BText_ = casella("BText", Frame4_);
+    LText_ = Casella(Frame4_, "LText");
+    SpText_ = Casella(Frame4_, "SpText");
+    paText_ = Casella(Frame4_, "paText");
+    BText_ = Casella(Frame4_, "BText");
     const char* didascalie[4][2] = {
         {"larghezza ", "cm"}, {"spessore ", "mm"}, {"passo lungo asse trave", "cm"}, {"inclinazione β", "°"}};
     CasellaNumerica* caselle[4] = {LText_, SpText_, paText_, BText_};
     for (int r = 0; r < 4; ++r) {
-        didascalieGeometria_[2 * r] = etichetta(didascalie[r][0], Frame4_);
-        didascalieGeometria_[2 * r + 1] = etichetta(didascalie[r][1], Frame4_);
+        didascalieGeometria_[2 * r] = Etichetta(didascalie[r][0], Frame4_);
+        didascalieGeometria_[2 * r + 1] = Etichetta(didascalie[r][1], Frame4_);
         g4->addWidget(didascalieGeometria_[2 * r], r, 0);
         g4->addWidget(caselle[r], r, 1);
         g4->addWidget(didascalieGeometria_[2 * r + 1], r, 2);
@@ -252,19 +224,19 @@ QGroupBox* InpAllArm::gruppoTaglio() {
     for (CasellaNumerica* c : {LText_, SpText_, BText_}) c->setEnabled(false);
     g->addWidget(Frame4_, 3, 0, 1, 3);
 
-    rcText_ = casella("rcText", Frame1_);
+    rcText_ = Casella(Frame1_, "rcText");
     rcText_->setEnabled(false);
-    g->addWidget(etichetta("raggio di curvatura degli spigoli (mm)", Frame1_), 4, 0, 1, 2);
+    g->addWidget(Etichetta("raggio di curvatura degli spigoli (mm)", Frame1_), 4, 0, 1, 2);
     g->addWidget(rcText_, 4, 2);
 
     SolCheck_ = new QCheckBox("Solaio in adiacenza", Frame1_);
     SolCheck_->setObjectName("SolCheck");
     connect(SolCheck_, &QCheckBox::clicked, this, &InpAllArm::SolCheck_Click);
     g->addWidget(SolCheck_, 5, 0, 1, 3);
-    SolText_ = casella("SolText", Frame1_);
-    hwView_ = etichetta("", Frame1_, "hwView");
-    didascalieSolaio_ = {etichetta("H solaio  (cm) ", Frame1_), etichetta("hw  ", Frame1_),
-                         etichetta("cm", Frame1_)};
+    SolText_ = Casella(Frame1_, "SolText");
+    hwView_ = Etichetta("", Frame1_, "hwView");
+    didascalieSolaio_ = {Etichetta("H solaio  (cm) ", Frame1_), Etichetta("hw  ", Frame1_),
+                         Etichetta("cm", Frame1_)};
     g->addWidget(didascalieSolaio_[0], 6, 0, 1, 2);
     g->addWidget(SolText_, 6, 2);
     auto* hw = new QHBoxLayout;
@@ -281,17 +253,17 @@ QGroupBox* InpAllArm::gruppoBarre() {
     Frame2_ = new QGroupBox("Rinforzo a taglio trave a spessore", this);
     Frame2_->setObjectName("Frame2");
     auto* g = new QGridLayout(Frame2_);
-    g->addWidget(etichetta("acciaio ASTM A193/B7", Frame2_), 0, 0, 1, 3);
+    g->addWidget(Etichetta("acciaio ASTM A193/B7", Frame2_), 0, 0, 1, 3);
     // The bars and strength that the shear check computes with, as the report states them.
     const double fyd = TAGLIO::fykBarraInghisata / TAGLIO::GammaBarraInghisata / 1000;
-    g->addWidget(etichetta("fyd= " + Num(fyd, P_.Separatore), Frame2_), 1, 0);
-    g->addWidget(etichetta("N/mm ²", Frame2_), 1, 1);
-    g->addWidget(etichetta("barre ø" + Num(TAGLIO::DiamBarraInghisata * 1000, P_.Separatore) + " a " +
+    g->addWidget(Etichetta("fyd= " + Num(fyd, P_.Separatore), Frame2_), 1, 0);
+    g->addWidget(Etichetta("N/mm ²", Frame2_), 1, 1);
+    g->addWidget(Etichetta("barre ø" + Num(TAGLIO::DiamBarraInghisata * 1000, P_.Separatore) + " a " +
                                Num(TAGLIO::BracciBarraInghisata, P_.Separatore) + " braccia",
                            Frame2_),
                  2, 0, 1, 3);
-    PassoBR_ = casella("PassoBR", Frame2_);
-    didascaliePasso_ = {etichetta("passo delle barre", Frame2_), etichetta("cm", Frame2_)};
+    PassoBR_ = Casella(Frame2_, "PassoBR");
+    didascaliePasso_ = {Etichetta("passo delle barre", Frame2_), Etichetta("cm", Frame2_)};
     g->addWidget(didascaliePasso_[0], 3, 0);
     g->addWidget(PassoBR_, 3, 1);
     g->addWidget(didascaliePasso_[1], 3, 2);
@@ -399,10 +371,7 @@ void InpAllArm::CaricaComboT() {
         NumStrComboT_->addItem(Fmt("1.0", n, P_.Separatore) + (n == 1 ? " strato" : " strati"));
 }
 
-void InpAllArm::ridisegna() {
-    const TAGLIO& T = P_.VerTaglio();
-    Draw(P_.Sezione(), SezGraph_->canvas(), true, P_.Archivio, T.OkSol, T.Hsol);
-}
+void InpAllArm::ridisegna() { Disegna(P_, SezGraph_); }
 
 // ---- activation -----------------------------------------------------------------------
 

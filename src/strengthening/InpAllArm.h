@@ -10,7 +10,7 @@
 #include <set>
 #include <string>
 
-#include "app/Dialoghi.h"
+#include "widgets/Dialoghi.h"
 
 class QCheckBox;
 class QComboBox;

@@ -5,7 +5,8 @@
 #include <QRadioButton>
 #include <string>
 
-#include "app/FormGeometry.h"
+#include "widgets/Controlli.h"
+#include "widgets/FormGeometry.h"
 #include "checks/TAGLIO.h"
 #include "model/Canvas.h"
 #include "model/MessageSink.h"
@@ -45,9 +46,7 @@ TipoRinfTaglio::TipoRinfTaglio(Progetto& P, QWidget* parent) : QDialog(parent), 
         connect(o, &QRadioButton::clicked, this, [this, i] { scegli(i); });
         RinfOpt_[i] = o;
     }
-    auto* chiudi = new QPushButton("Chiudi", this);
-    chiudi->setObjectName("Command1");
-    chiudi->setAutoDefault(false);
+    auto* chiudi = Pulsante("Chiudi", this, "Command1");
     chiudi->adjustSize();
     const int larghezza = figura.width() + 2 * Margine;
     const int altezza = figura.height() + Margine + AltezzaPulsanti;

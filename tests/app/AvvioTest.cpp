@@ -2,12 +2,10 @@
 
 #include <QApplication>
 #include <QDataStream>
-#include <QDialog>
 #include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QTest>
 #include <QTranslator>
 #include <gtest/gtest.h>
 
@@ -46,34 +44,6 @@ QByteArray fileTraduzione(const QByteArray& sorgente, const QString& traduzione)
 }
 
 }  // namespace
-
-TEST(Avvio, EnterOnAFocusedButtonClicksIt) {
-    // A button that is no dialog's default, in a plain window and in a dialog.
-    QWidget finestra;
-    auto* calcola = new QPushButton("Calcola", &finestra);
-    QDialog dialogo;
-    auto* primo = new QPushButton("Rinforzo", &dialogo);
-    auto* secondo = new QPushButton("Calcola", &dialogo);
-    int clic[3] = {};
-    int i = 0;
-    for (QPushButton* b : {calcola, primo, secondo}) {
-        b->setAutoDefault(false);
-        QObject::connect(b, &QPushButton::clicked, [&clic, i] { ++clic[i]; });
-        ++i;
-    }
-    QTest::keyClick(calcola, Qt::Key_Return);
-    QTest::keyClick(calcola, Qt::Key_Enter, Qt::KeypadModifier);
-    QTest::keyClick(secondo, Qt::Key_Return);
-    EXPECT_EQ(clic[0], 2);
-    EXPECT_EQ(clic[1], 0);  // only the button that has the key
-    EXPECT_EQ(clic[2], 1);
-
-    calcola->setEnabled(false);
-    QTest::keyClick(calcola, Qt::Key_Return);
-    QTest::keyClick(secondo, Qt::Key_Return, Qt::ControlModifier);  // not a plain Enter
-    EXPECT_EQ(clic[0], 2);
-    EXPECT_EQ(clic[2], 1);
-}
 
 TEST(Avvio, QtTextsInItalianWhenTheTranslationFileExists) {
     QTemporaryDir vuota;

@@ -3,7 +3,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-#include "app/GrigliaRisultati.h"
+#include "widgets/GrigliaRisultati.h"
 #include "checks/SLE.h"
 #include "model/Tools.h"
 #include "project/Calcolo.h"

@@ -21,16 +21,16 @@
 #include <string>
 #include <vector>
 
-#include "app/CasellaNumerica.h"
+#include "widgets/CasellaNumerica.h"
 #include "app/Verifiche.h"
 #include "checks/TAGLIO.h"
 #include "input/ArmaturaFrm.h"
 #include "input/InpGeom.h"
 #include "input/SollFrm.h"
 #include "materials/MATERIALI.h"
-#include "materials/ui/Carbonio1.h"
-#include "materials/ui/ClsStd.h"
-#include "materials/ui/OptionFrm.h"
+#include "materialdialogs/Carbonio1.h"
+#include "materialdialogs/ClsStd.h"
+#include "materialdialogs/OptionFrm.h"
 #include "model/Archivio.h"
 #include "model/MessageSink.h"
 #include "model/SezCAP.h"

@@ -19,12 +19,12 @@
 #include <memory>
 #include <vector>
 
-#include "app/CasellaNumerica.h"
+#include "widgets/CasellaNumerica.h"
 #include "app/DiagrammiRottura.h"
 #include "app/FormMain.h"
-#include "app/GrigliaRisultati.h"
+#include "widgets/GrigliaRisultati.h"
 #include "app/InizFrm.h"
-#include "app/Tasti.h"
+#include "widgets/Tasti.h"
 #include "checks/SLE.h"
 #include "checks/SLUF.h"
 #include "model/Archivio.h"

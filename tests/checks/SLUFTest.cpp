@@ -478,6 +478,46 @@ TEST_F(SLUFTest, NoEquilibriumForAReasonTheDataShow) {
               "lembo teso senza armature n\u00E9 rinforzi");
 }
 
+TEST_F(SLUFTest, UnstrengthenedSearchReadsNothingAStrengthenedOneLeaves) {
+    // Bars on the bottom edge only, a strip on the top face. Under a negative moment the
+    // unstrengthened section has nothing to take tension, and at the bottom edge's depth
+    // none of its diagrams turns: no equilibrium, whatever debonding limits it is handed and
+    // whatever phase 1 a strengthened computation has left in the service object.
+    // Positive moment, bars yielding at d = 0.50: 2752.381·x = 0.0009·391304.35 = 352.174 kN
+    // → x = 0.127952 m, M = 352.174·(0.50 − 0.415966·0.127952) = 157.343 kNm.
+    SezCAP s = prova::rettangolo();
+    prova::aggiungiLivello(s, 0.0009, 0);
+    prova::strisciaProdotto(s, 1);
+    s.Cageo(15, 15, 0, 18);
+    const struct {
+        const char* nome;
+        double eru, e1;  // fibre limits; phase 1: e1 at the top, −e1 at the bottom
+    } stati[] = {
+        {"nulla lasciato", 0, 0},
+        {"limiti di delaminazione", 0.005, 0},
+        {"limiti e prima fase", 0.005, 0.0008},
+    };
+    for (const auto& st : stati) {
+        SCOPED_TRACE(st.nome);
+        ValoriDelaminazione D;
+        D.inf.eru = D.sup.eru = Mat.eruFl = st.eru;
+        SLE sl;
+        sl.Xni = 0.25;
+        sl.esup1 = st.e1;
+        sl.einf1 = -st.e1;
+        SLUF v;
+        double mr = 7, xn = 8;
+        EXPECT_EQ(v.MuMin(0, s, Mat, D, sl, 0, mr, xn, avvisi), EsitoRicerca::TesoSenzaArmatura);
+        EXPECT_EQ(mr, 7);
+        EXPECT_EQ(xn, 8);
+        ASSERT_EQ(v.MuMax(0, s, Mat, D, sl, 0, mr, xn, avvisi), EsitoRicerca::Convergente);
+        EXPECT_NEAR(mr, 157.343, 0.01);
+        EXPECT_NEAR(xn, 0.127952, 1e-5);
+        EXPECT_EQ(v.esup1(), 0);
+        EXPECT_EQ(v.einf1(), 0);
+    }
+}
+
 TEST_F(SLUFTest, AxialForceOutOfReachReportsNonConvergence) {
     // The bars can take at most 0.0009 · 391304 = 352 kN of tension and the concrete a
     // few thousand kN of compression: ±1e6 kN is never balanced, the depth walks off.
@@ -687,6 +727,25 @@ TEST(SLUFCurvatura, SearchAgreesWithTheCurvatureCalculation) {
           0, 55000, 450000, false, false,
           {{2, 0.10, 0.00045, 2, 1, 8, {0.05, 0.045}}},
           false, 0, 0},
+         {{nan, nan}, {nan, nan}}},
+        // A tapered beam entered as four layers on one straight outline, strips on both
+        // faces: the layers make one stretch, cut by the axis where it is narrower or wider.
+        {{"trapezio in quattro strati",
+          {{0.20, 0.25, 0.15}, {0.25, 0.30, 0.15}, {0.30, 0.35, 0.15}, {0.35, 0.40, 0.15}},
+          {{0.04, barre(3, 0.016)}, {0.56, barre(2, 0.016)}},
+          {},
+          0, 30000, 450000, false, false,
+          {{0, 0.15, 0.000225, 1, 1, 6}, {1, 0.15, 0.000225, 1, 1, 6}},
+          true, 300, 15},
+         {{nan, nan}, {nan, nan}}},
+        // A hexagon in three layers of three slopes, whose axis lies in the sloped ones.
+        {{"esagono in tre strati",
+          {{0.16, 0.40, 0.12}, {0.40, 0.40, 0.36}, {0.40, 0.16, 0.12}},
+          {{0.04, barre(3, 0.016)}, {0.56, barre(3, 0.016)}},
+          {},
+          0, 30000, 450000, false, false,
+          {{0, 0.15, 0.000225, 1, 1, 6}, {1, 0.15, 0.000225, 1, 1, 6}},
+          true, 300, -10},
          {{nan, nan}, {nan, nan}}},
         // A rectangle with a bottom strip whose searches converge by their steps.
         {{"rettangolo rinforzato all'intradosso",

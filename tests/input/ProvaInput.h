@@ -15,7 +15,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-#include "app/CasellaNumerica.h"
+#include "widgets/CasellaNumerica.h"
 #include "model/LivelliDiProva.h"
 #include "model/Tools.h"
 #include "project/NuovoProgetto.h"

@@ -322,6 +322,33 @@ TEST_F(CalcoloTest, SearchWithoutEquilibriumShowsAnEmptyRowAndAMessage) {
               "ancoraggio del rinforzo teso\r- momento positivo, sezione rinforzata");
 }
 
+TEST_F(CalcoloTest, UnstrengthenedColumnReadsNothingAnEarlierRunLeft) {
+    // Bars on the bottom edge only, strips on both faces: under a negative moment the
+    // unstrengthened section has nothing to take tension. Each run leaves debonding limits
+    // in the materials and phase 1 in the service object before the next one's
+    // unstrengthened searches: they read neither, and every run says the same.
+    // Positive moment, bars yielding at d = 0.50 (fixture's constants): 2752.381·x = 352.174
+    // → x = 0.127952 m, M = 352.174·(0.50 − 0.415966·0.127952) = 157.343 kNm, /γRd 1.2.
+    SezCAP& S = P.Sezione();
+    S.Nl = 1;
+    S.setAf(1, 4, 0);
+    prova::strisciaProdotto(S, 1);
+    S.Cageo(15, 15, 0, 18);
+    const std::string motivo = "Momento resistente non calcolato: lembo teso senza armature n\u00E9 "
+                               "rinforzi\r- momento negativo, sezione non rinforzata";
+    for (int volta = 1; volta <= 2; ++volta) {
+        SCOPED_TRACE(volta);
+        sink.messaggi.clear();
+        const EsitoCalcolo e = Calcolo(P);
+        ASSERT_TRUE(e.verifiche);
+        EXPECT_EQ(e.colonna[0].negativo, EsitoRicerca::TesoSenzaArmatura);
+        EXPECT_FALSE(e.rigaFlessione(1, false));
+        EXPECT_NEAR(P.VerSLU().Mrd(1), 157.343 / 1.2, 0.01);
+        ASSERT_EQ(sink.messaggi.size(), 1u);
+        EXPECT_EQ(sink.messaggi.front().testo, motivo);
+    }
+}
+
 // The fixture with 40 cm² of bars at the bottom: near its resisting moment the concrete
 // governs, and the service laws, which take α once more in the concrete's secant modulus,
 // strain it beyond εcu = 0.0035 before the bending check does: under 400 kNm the service

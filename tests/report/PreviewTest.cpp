@@ -16,7 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "RelazioneDiProva.h"
-#include "app/QtMessageSink.h"
+#include "widgets/QtMessageSink.h"
 #include "model/Tools.h"
 #include "report/CapitoliRelazione.h"
 #include "report/LavoroStampa.h"

@@ -7,42 +7,24 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <iterator>
 #include <memory>
 #include <vector>
 
-#include "app/FormMain.h"
-#include "app/Tasti.h"
 #include "model/ArchivioFile.h"
 #include "model/SezCAP.h"
 #include "model/TraFile.h"
 #include "project/ProjectFile.h"
 #include "strengthening/Rinforzo.h"
+#include "widgets/Tasti.h"
 
 using namespace miradux;
 namespace fs = std::filesystem;
+using prova::leggi;
+using prova::quattroProdotti;
+using prova::scriviFile;
 
 namespace {
-
-std::string leggi(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), {}};
-}
-
-void scriviFile(const fs::path& p, const std::string& testo) {
-    fs::create_directories(p.parent_path());
-    std::ofstream(p, std::ios::binary) << testo;
-}
-
-// Four products, one line per value, CR LF; `area3` is the area line of product 3.
-std::string quattroProdotti(const std::string& area3) {
-    std::string t = "4\r\n";
-    const std::string aree[4] = {"0.000045", "0.00009", area3, "0.000135"};
-    for (int i = 0; i < 4; ++i) t += "Prodotto " + std::to_string(i + 1) + "\r\n" + aree[i] + "\r\n0.1\r\n0.00045\r\n";
-    return t;
-}
 
 // The editor on a project of edition "C" whose archive lives in a folder of its own.
 struct Editore {
@@ -196,117 +178,6 @@ TEST(ArchivioFrm, AWriteThatFailsIsSaidAndKeepsTheTable) {
     EXPECT_EQ(e.sink.messaggi[0].icona, MsgIcon::Critical);
     EXPECT_EQ(e.P.Archivio.NProd, 8);
     EXPECT_EQ(leggi(occupato), "x");
-}
-
-// Edition "C" keeps its archive in the application-data folder, through the main window.
-class ArchivioC : public ::testing::Test {
-protected:
-    std::unique_ptr<FormMain> finestra() {
-        auto w = std::make_unique<FormMain>("C", &sink);
-        w->progetto().AvvertenzeViste = true;
-        return w;
-    }
-    prova::CartellaArchivio dati;
-    const fs::path cartella = dati.percorso();
-    RecordingSink sink;
-};
-
-TEST_F(ArchivioC, TheArchiveRoundTripsThroughItsFile) {
-    Archivio atteso;
-    {
-        auto w = finestra();
-        EXPECT_EQ(w->progetto().Archivio.NProd, 0);
-        ArchivioFrm d(w->progetto(), w.get());
-        d.show();
-        QApplication::setActiveWindow(&d);
-        auto* lista = d.findChild<QListWidget*>("ListLiv");
-        lista->scrollToItem(lista->item(1));
-        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(lista->item(1)).center());
-        auto* nome = d.findChild<CasellaNumerica*>("Livello(1)");
-        ASSERT_TRUE(nome->hasFocus());
-        QTest::keyClicks(nome, "Tessuto 2 / 300");
-        QTest::keyClick(nome, Qt::Key_Down);
-        QTest::keyClicks(QApplication::focusWidget(), "0.5");
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-        d.findChild<QPushButton*>("Ok")->click();
-        EXPECT_TRUE(sink.domande.empty());
-        atteso = w->progetto().Archivio;
-    }
-    ASSERT_TRUE(fs::exists(FileArchivio(cartella)));
-    EXPECT_EQ(leggi(FileArchivio(cartella)).substr(0, 3), "8\r\n");
-    auto w = finestra();
-    const Archivio& letto = w->progetto().Archivio;
-    ASSERT_EQ(letto.NProd, 8);
-    EXPECT_EQ(letto.Testo(2, 1, w->progetto().Separatore), "Tessuto 2 / 300");
-    EXPECT_NEAR(letto.Numero(2, 2), 0.00005, 1e-15);
-    for (int R = 1; R <= 8; ++R) {
-        EXPECT_EQ(letto.Testo(R, 1, w->progetto().Separatore), atteso.Testo(R, 1, w->progetto().Separatore)) << R;
-        for (int c = 2; c <= 4; ++c) EXPECT_EQ(letto.Numero(R, c), atteso.Numero(R, c)) << R << " " << c;
-    }
-}
-
-TEST_F(ArchivioC, AFileReadInPartIsReplacedOnlyIfTheUserSaysSo) {
-    const std::string danneggiato = quattroProdotti("abc");
-    scriviFile(FileArchivio(cartella), danneggiato);
-    auto w = finestra();
-    for (bool si : {false, true}) {
-        sink.risposta = si;
-        ArchivioFrm d(w->progetto(), w.get());
-        d.show();
-        d.findChild<QPushButton*>("Ok")->click();
-        ASSERT_EQ(sink.domande.size(), si ? 2u : 1u);
-        EXPECT_EQ(sink.domande.back().titolo, "Attenzione");
-        EXPECT_FALSE(d.isVisible());
-        const std::string ora = leggi(FileArchivio(cartella));
-        if (si)
-            EXPECT_EQ(ora, TestoArchivio(w->progetto().Archivio));
-        else
-            EXPECT_EQ(ora, danneggiato);  // byte for byte
-    }
-    // Now whole again: "&Esci" writes without asking.
-    ArchivioFrm d(w->progetto(), w.get());
-    d.show();
-    d.findChild<QPushButton*>("Ok")->click();
-    EXPECT_EQ(sink.domande.size(), 2u);
-}
-
-// At start-up the archive is read as carefully as a project: a missing or refused file is
-// said at once with its path, and a project naming a product the archive lacks says which.
-TEST_F(ArchivioC, StartUpSaysWhyTheArchiveIsMissingOrRefused) {
-    const std::string percorso = FileArchivio(cartella).string();
-    {
-        auto w = finestra();
-        EXPECT_EQ(sink.messaggi, (std::vector<Messaggio>{
-                                     {"Attenzione!", "Archivio prodotti non trovato:\r" + percorso, MsgIcon::Warning}}));
-    }
-    sink.messaggi.clear();
-    scriviFile(FileArchivio(cartella), "1\r\nP1\r\n0.0000315\r\n-0.07\r\n0.00045\r\n");
-    {
-        auto w = finestra();
-        EXPECT_EQ(w->progetto().Archivio.NProd, 0);
-        EXPECT_EQ(sink.messaggi,
-                  (std::vector<Messaggio>{{"Attenzione!",
-                                           "Archivio prodotti non leggibile:\r" + percorso +
-                                               "\rprodotto n. 1, riga 4, larghezza = -0.07: valore nullo o negativo",
-                                           MsgIcon::Warning}}));
-    }
-    sink.messaggi.clear();
-    scriviFile(FileArchivio(cartella), quattroProdotti("0.00009"));
-    auto w = finestra();
-    EXPECT_TRUE(sink.messaggi.empty());
-    ASSERT_EQ(w->progetto().Archivio.NProd, 4);
-
-    // A project of the built-in table with its bottom strips of product 6.
-    Progetto d;
-    RecordingSink altro;
-    prova::nuovoProgetto(d, "D", altro);
-    d.Sezione().setKRinf(SezCAP::RinfInf, 6);
-    const fs::path progetto = cartella / "sei.tra";
-    ASSERT_TRUE(SalvaFile(d, progetto.string()).ok);
-    EXPECT_FALSE(w->ApriPercorso(QString::fromStdString(progetto.string())));
-    ASSERT_EQ(sink.messaggi.size(), 1u);
-    EXPECT_EQ(sink.messaggi[0].testo, "File non compatibile\rdati della sezione, riga 11, KRinf(0) = 6: il prodotto "
-                                      "n. 6 non è nell'archivio prodotti");
 }
 
 // "&Esci" writes only what the archive's reader takes back: a product without its area,

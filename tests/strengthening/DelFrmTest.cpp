@@ -9,11 +9,11 @@
 #include <optional>
 #include <string>
 
-#include "app/CasellaNumerica.h"
+#include "widgets/CasellaNumerica.h"
 #include "checks/RinforzoDiProva.h"
 #include "materials/MATERIALI.h"
 #include "materials/SezCAPRelazione.h"
-#include "materials/ui/ClsStd.h"
+#include "materialdialogs/ClsStd.h"
 #include "model/TraFile.h"
 #include "project/Conferme.h"
 #include "project/ProjectFile.h"

@@ -14,8 +14,8 @@
 #include <memory>
 #include <vector>
 
-#include "app/CasellaNumerica.h"
-#include "app/GrigliaRisultati.h"
+#include "widgets/CasellaNumerica.h"
+#include "widgets/GrigliaRisultati.h"
 #include "checks/TAGLIO.h"
 #include "materials/MATERIALI.h"
 #include "project/Conferme.h"

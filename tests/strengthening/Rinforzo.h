@@ -2,7 +2,7 @@
 // What the strengthening-dialog tests share: a new project of either edition on a
 // rectangular beam, choices made in the lists as the user makes them, typing into a box and
 // leaving it, waiting for a nested modal dialog, and the picture of a dialog for a person to
-// look at.
+// look at; archive files read and written byte for byte.
 
 #include <QApplication>
 #include <QComboBox>
@@ -14,10 +14,12 @@
 #include <QTimer>
 #include <QWidget>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 
-#include "app/CasellaNumerica.h"
+#include "widgets/CasellaNumerica.h"
 #include "model/Archivio.h"
 #include "model/MessageSink.h"
 #include "model/SezCAP.h"
@@ -119,6 +121,26 @@ private:
     QString nome_;
     std::filesystem::path percorso_;
 };
+
+// The bytes of a file, and a file written with them (its folder made first).
+inline std::string leggi(const std::filesystem::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), {}};
+}
+
+inline void scriviFile(const std::filesystem::path& p, const std::string& testo) {
+    std::filesystem::create_directories(p.parent_path());
+    std::ofstream(p, std::ios::binary) << testo;
+}
+
+// An archive file of four products, one line per value, CR LF; `area3` is the area line of
+// product 3.
+inline std::string quattroProdotti(const std::string& area3) {
+    std::string t = "4\r\n";
+    const std::string aree[4] = {"0.000045", "0.00009", area3, "0.000135"};
+    for (int i = 0; i < 4; ++i) t += "Prodotto " + std::to_string(i + 1) + "\r\n" + aree[i] + "\r\n0.1\r\n0.00045\r\n";
+    return t;
+}
 
 // The number a label or box shows, written with the decimal separator sep.
 inline double numero(const QString& testo, char sep) {

@@ -1,0 +1,130 @@
+// The product archive of edition "C" through the main window: read at start-up from the
+// application-data folder, which the main window hands to the archive editor.
+#include <QListWidget>
+#include <QPushButton>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <memory>
+#include <vector>
+
+#include "app/FormMain.h"
+#include "model/SezCAP.h"
+#include "project/ProjectFile.h"
+#include "model/ArchivioFile.h"
+#include "strengthening/ArchivioFrm.h"
+#include "strengthening/Rinforzo.h"
+
+using namespace miradux;
+using namespace miradux::prova;
+namespace fs = std::filesystem;
+
+// Edition "C" keeps its archive in the application-data folder, through the main window.
+class ArchivioC : public ::testing::Test {
+protected:
+    std::unique_ptr<FormMain> finestra() {
+        auto w = std::make_unique<FormMain>("C", &sink);
+        w->progetto().AvvertenzeViste = true;
+        return w;
+    }
+    prova::CartellaArchivio dati;
+    const fs::path cartella = dati.percorso();
+    RecordingSink sink;
+};
+
+TEST_F(ArchivioC, TheArchiveRoundTripsThroughItsFile) {
+    Archivio atteso;
+    {
+        auto w = finestra();
+        EXPECT_EQ(w->progetto().Archivio.NProd, 0);
+        ArchivioFrm d(w->progetto(), w.get(), FormMain::cartellaArchivio().toStdString());
+        d.show();
+        QApplication::setActiveWindow(&d);
+        auto* lista = d.findChild<QListWidget*>("ListLiv");
+        lista->scrollToItem(lista->item(1));
+        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(lista->item(1)).center());
+        auto* nome = d.findChild<CasellaNumerica*>("Livello(1)");
+        ASSERT_TRUE(nome->hasFocus());
+        QTest::keyClicks(nome, "Tessuto 2 / 300");
+        QTest::keyClick(nome, Qt::Key_Down);
+        QTest::keyClicks(QApplication::focusWidget(), "0.5");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        d.findChild<QPushButton*>("Ok")->click();
+        EXPECT_TRUE(sink.domande.empty());
+        atteso = w->progetto().Archivio;
+    }
+    ASSERT_TRUE(fs::exists(FileArchivio(cartella)));
+    EXPECT_EQ(leggi(FileArchivio(cartella)).substr(0, 3), "8\r\n");
+    auto w = finestra();
+    const Archivio& letto = w->progetto().Archivio;
+    ASSERT_EQ(letto.NProd, 8);
+    EXPECT_EQ(letto.Testo(2, 1, w->progetto().Separatore), "Tessuto 2 / 300");
+    EXPECT_NEAR(letto.Numero(2, 2), 0.00005, 1e-15);
+    for (int R = 1; R <= 8; ++R) {
+        EXPECT_EQ(letto.Testo(R, 1, w->progetto().Separatore), atteso.Testo(R, 1, w->progetto().Separatore)) << R;
+        for (int c = 2; c <= 4; ++c) EXPECT_EQ(letto.Numero(R, c), atteso.Numero(R, c)) << R << " " << c;
+    }
+}
+
+TEST_F(ArchivioC, AFileReadInPartIsReplacedOnlyIfTheUserSaysSo) {
+    const std::string danneggiato = quattroProdotti("abc");
+    scriviFile(FileArchivio(cartella), danneggiato);
+    auto w = finestra();
+    for (bool si : {false, true}) {
+        sink.risposta = si;
+        ArchivioFrm d(w->progetto(), w.get(), FormMain::cartellaArchivio().toStdString());
+        d.show();
+        d.findChild<QPushButton*>("Ok")->click();
+        ASSERT_EQ(sink.domande.size(), si ? 2u : 1u);
+        EXPECT_EQ(sink.domande.back().titolo, "Attenzione");
+        EXPECT_FALSE(d.isVisible());
+        const std::string ora = leggi(FileArchivio(cartella));
+        if (si)
+            EXPECT_EQ(ora, TestoArchivio(w->progetto().Archivio));
+        else
+            EXPECT_EQ(ora, danneggiato);  // byte for byte
+    }
+    // Now whole again: "&Esci" writes without asking.
+    ArchivioFrm d(w->progetto(), w.get(), FormMain::cartellaArchivio().toStdString());
+    d.show();
+    d.findChild<QPushButton*>("Ok")->click();
+    EXPECT_EQ(sink.domande.size(), 2u);
+}
+
+// At start-up the archive is read as carefully as a project: a missing or refused file is
+// said at once with its path, and a project naming a product the archive lacks says which.
+TEST_F(ArchivioC, StartUpSaysWhyTheArchiveIsMissingOrRefused) {
+    const std::string percorso = FileArchivio(cartella).string();
+    {
+        auto w = finestra();
+        EXPECT_EQ(sink.messaggi, (std::vector<Messaggio>{
+                                     {"Attenzione!", "Archivio prodotti non trovato:\r" + percorso, MsgIcon::Warning}}));
+    }
+    sink.messaggi.clear();
+    scriviFile(FileArchivio(cartella), "1\r\nP1\r\n0.0000315\r\n-0.07\r\n0.00045\r\n");
+    {
+        auto w = finestra();
+        EXPECT_EQ(w->progetto().Archivio.NProd, 0);
+        EXPECT_EQ(sink.messaggi,
+                  (std::vector<Messaggio>{{"Attenzione!",
+                                           "Archivio prodotti non leggibile:\r" + percorso +
+                                               "\rprodotto n. 1, riga 4, larghezza = -0.07: valore nullo o negativo",
+                                           MsgIcon::Warning}}));
+    }
+    sink.messaggi.clear();
+    scriviFile(FileArchivio(cartella), quattroProdotti("0.00009"));
+    auto w = finestra();
+    EXPECT_TRUE(sink.messaggi.empty());
+    ASSERT_EQ(w->progetto().Archivio.NProd, 4);
+
+    // A project of the built-in table with its bottom strips of product 6.
+    Progetto d;
+    RecordingSink altro;
+    prova::nuovoProgetto(d, "D", altro);
+    d.Sezione().setKRinf(SezCAP::RinfInf, 6);
+    const fs::path progetto = cartella / "sei.tra";
+    ASSERT_TRUE(SalvaFile(d, progetto.string()).ok);
+    EXPECT_FALSE(w->ApriPercorso(QString::fromStdString(progetto.string())));
+    ASSERT_EQ(sink.messaggi.size(), 1u);
+    EXPECT_EQ(sink.messaggi[0].testo, "File non compatibile\rdati della sezione, riga 11, KRinf(0) = 6: il prodotto "
+                                      "n. 6 non è nell'archivio prodotti");
+}

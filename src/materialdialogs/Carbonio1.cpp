@@ -45,8 +45,6 @@ const TipoSistema Sistemi[2] = {{"Sistemi di tipo A-CNR DT200", "A", {1.1, 1.2, 
 double MATERIALI::*const Fattori[5] = {&MATERIALI::Yr, &MATERIALI::YrdA, &MATERIALI::YrdF, &MATERIALI::YrdT,
                                        &MATERIALI::YrdC};
 
-// The modulus of the shear wraps, whatever the fibre kind, kN/m².
-constexpr double ErrMTaglio = 390000000;
 const char* const Unita = "N/mm ²";
 
 bool fattoreRiduttivo(double v, const MATERIALI&) { return v > 0 && v <= 1; }
@@ -284,7 +282,6 @@ void Carbonio1::dopona() {
 
 void Carbonio1::passiOk() {
     MATERIALI& m = M();
-    m.ErrM = ErrMTaglio;
     m.Deriva();
 
     // A change of fibre kind under strips of the other family: the bending strips of

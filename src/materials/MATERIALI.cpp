@@ -131,6 +131,7 @@ void MATERIALI::Deriva() {
 }
 
 void MATERIALI::DerivaLimiti() {
+    ErrM = ErrMTaglio;
     ErM = alfaFe * ErrM;
     eruFl = eruF / 1.5;
     TensLimiti();

@@ -28,6 +28,8 @@ class MATERIALI {
 public:
     // An end strain of the steel laws that stands for "no limit".
     static constexpr double DeformazioneIllimitata = 500;
+    // The nominal modulus of the shear wraps' fibre whatever the fibre kind, kN/m².
+    static constexpr double ErrMTaglio = 390000000;
 
     // --- Concrete (kN/m² unless stated) ---
     double alfa = 0;     // long-term coefficient of the strength in fcd
@@ -75,7 +77,7 @@ public:
     double Err = 0;      // nominal modulus Ef, kN/m²
     double alfaFe = 0;   // reduction factor on Ef
     double Er = 0;       // design modulus alfaFe * Err, kN/m²
-    double ErrM = 0;     // nominal modulus for the shear strengthening, kN/m²
+    double ErrM = 0;     // nominal modulus for the shear strengthening, ErrMTaglio, kN/m²
     double ErM = 0;      // alfaFe * ErrM, kN/m²
     double eruLM = 0;    // characteristic rupture strain for the shear strengthening
     double Ga = 0;       // shear modulus of the adhesive, kN/m²
@@ -122,7 +124,7 @@ public:
     void Deriva();
     // What follows from the stored values and the project file does not carry, or carries
     // and recomputes on loading: the service limits with fctm and sigRMax, eruFl = eruF / 1.5,
-    // ErM from alfaFe and ErrM, the law tables.
+    // ErrM and ErM = alfaFe · ErrM, the law tables.
     void DerivaLimiti();
 
     // --- Service limits ---

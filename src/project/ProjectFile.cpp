@@ -24,8 +24,6 @@ constexpr int kFlagConservati = 20;
 constexpr int kCaratteriEstensione = 4;  // ".tra"
 // Homogenisation coefficients of bars and strands, stages 1 to 3.
 constexpr double kCoeffOmog[] = {7, 15, 6};
-// Nominal fibre modulus of the shear strengthening, kN/m²: not in the file.
-constexpr double kErrM = 390000000;
 
 }  // namespace
 
@@ -44,7 +42,6 @@ void ValoriNuovoProgetto(MATERIALI& m) {
     m.epcu = 0.0035;
 
     m.Err = 390000000;
-    m.ErrM = m.Err;
     m.Hmod = true;
     m.Hres = false;
     m.mr = 18;
@@ -192,7 +189,6 @@ void DopoCaricamento(Progetto& p) {
         p.Pfin = p.SigTrf * s.ApTot();
         p.Mprec = p.Pfin * (s.di(p.PrecTrefoli) - s.Cg(3, 1));
     }
-    m.ErrM = kErrM;
     m.DerivaLimiti();
     p.Deriva();
 }

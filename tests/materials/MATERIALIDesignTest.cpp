@@ -162,14 +162,13 @@ TEST_F(Materiali, ServiceLimitsOfANewProject) {
 // (the load) only what the file does not carry, keeping fck, Er and eruF as stored.
 // Rck 30: fck = 0.83 · 30000 = 24900, fctm = 270 · 30^(2/3) = 270 · 9.654894 = 2606.82;
 // Err 2.3e8, alfaFe 0.8: Er = 1.84e8; eruL 0.015, na 0.85, Yr 1.25: eruF = 0.015 · 0.85 / 1.25
-// = 0.0102, eruFl = 0.0068; ErrM 3.9e8: ErM = 3.12e8; sigRMax = 0.8 · 0.85 · 1.84e8 · 0.015
+// = 0.0102, eruFl = 0.0068; ErrM, fixed at 3.9e8: ErM = 3.12e8; sigRMax = 0.8 · 0.85 · 1.84e8 · 0.015
 // = 1876800; SigLimC(1) = 0.45 · 24900 = 11205, the table's fck row 24900.
 TEST_F(Materiali, DerivaFollowsTheDataAndDerivaLimitiTheStoredValues) {
     const auto cambia = [](MATERIALI& x) {
         x.Rck = 30000;
         x.Err = 2.3e8;
         x.alfaFe = 0.8;
-        x.ErrM = 3.9e8;
         x.eruL = 0.015;
         x.na = 0.85;
         x.Yr = 1.25;

@@ -321,7 +321,8 @@ void InpGeom::lasciataGenerica(int k) {
 
 void InpGeom::ListaStrati() {
     const SezCAP& S = P_.Sezione();
-    Riempi(List1_, std::min(S.Nt, SezCAP::MaxStrati), [&S, sep = P_.Separatore](int i) { return RigaStrato(S, i, sep); });
+    Riempi(List1_, std::min(S.Nt, SezCAP::MaxStrati),
+           [&S, sep = P_.Separatore](int i) { return RigaStrato(S, i, sep); });
 }
 
 void InpGeom::disegna() { Disegna(P_, SezGraph_); }

@@ -146,7 +146,8 @@ void LivelliArmatura::lasciata(int k) {
 
 void LivelliArmatura::ListaLivelli() {
     const SezCAP& S = P_.Sezione();
-    Riempi(ListLiv_, std::min(S.Nl, SezCAP::MaxLivelli), [&S, sep = P_.Separatore](int i) { return RigaLivello(S, i, sep); });
+    Riempi(ListLiv_, std::min(S.Nl, SezCAP::MaxLivelli),
+           [&S, sep = P_.Separatore](int i) { return RigaLivello(S, i, sep); });
 }
 
 void LivelliArmatura::Command2_Click() {

@@ -342,7 +342,8 @@ void Precompressione::lasciata(int k) {
 
 void Precompressione::ListaLivelli() {
     const SezCAP& S = P_.Sezione();
-    Riempi(LisLivTrf_, std::min(S.Np, SezCAP::MaxLivelli), [&S, sep = P_.Separatore](int i) { return RigaTrefoli(S, i, sep); });
+    Riempi(LisLivTrf_, std::min(S.Np, SezCAP::MaxLivelli),
+           [&S, sep = P_.Separatore](int i) { return RigaTrefoli(S, i, sep); });
 }
 
 void Precompressione::Command3_Click() {

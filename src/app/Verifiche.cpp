@@ -18,12 +18,14 @@
 #include "widgets/FormGeometry.h"
 #include "widgets/GrigliaRisultati.h"
 #include "app/InizFrm.h"
+#include "checks/RotturaFlessione.h"
 #include "widgets/Numeri.h"
 #include "checks/SLE.h"
 #include "checks/SLUF.h"
 #include "checks/TAGLIO.h"
 #include "materials/MATERIALI.h"
 #include "model/MessageSink.h"
+#include "model/PiGreco.h"
 #include "model/SezCAP.h"
 #include "model/Tools.h"
 #include "project/Progetto.h"
@@ -34,8 +36,6 @@ namespace {
 
 constexpr int Nero = 0, Rosso = 4, GrigioChiaro = 7, AzzurroChiaro = 11, Giallo = 14;
 const char* const Clicca = "clicca per visualizzare";
-
-double gradi(double rad) { return rad * 180 / Verifiche::PiGreco; }
 
 // Rows 1 and 2 (positive moment) or 4 and 5 (negative) of the bending grid.
 int rigaFlessione(bool positivo, int c) { return (positivo ? 1 : 4) + c - 1; }
@@ -122,10 +122,10 @@ QWidget* Verifiche::paginaSLU() {
     connect(Command2_, &QPushButton::clicked, this, &Verifiche::Command2_Click);
     // The angle in degrees; Enter takes the focus to "Calcola", and every edit makes the
     // shear results stale.
-    auto angolo = [this] { return Fmt("2.2", gradi(P_.VerTaglio().teta), P_.Separatore); };
+    auto angolo = [this] { return Fmt("2.2", Gradi(P_.VerTaglio().teta), P_.Separatore); };
     TetaText_->testoEntrata = angolo;
     TetaText_->testoUscita = angolo;
-    TetaText_->memorizza = [this](double g) { P_.VerTaglio().teta = g * PiGreco / 180; };
+    TetaText_->memorizza = [this](double g) { P_.VerTaglio().teta = Radianti(g); };
     TetaText_->setVicini(nullptr, Command2_);
     connect(TetaText_, &QLineEdit::textEdited, this, [this] { AngoloCambiato(); });
     connect(TetaText_, &CasellaNumerica::lasciata, this, [this] {
@@ -310,8 +310,10 @@ void Verifiche::FillTabSluF(const EsitoCalcolo& e, bool positivo) {
         g.setTesto(r, 6, Formatta("2.3", 100 * esmin, P_.Separatore));
         g.setTesto(r, 7, Formatta("2.3", 100 * epmin, P_.Separatore));
 
+        // What failed, as the report chapter says it: the fibre first, then the
+        // materials, whose words take the cell over.
+        const RotturaFlessione rotto = Rottura(V, S, Mat, P_.Delam, c, positivo);
         if (c == 2) {
-            const double erlim = positivo ? Mat.eruP : Mat.eruN;
             const bool faccia = S.Arinf(positivo ? 0 : 1) > 0;
             const double erinf = faccia ? Min(D(1), D(6)) : 0;
             const double erlat = S.Arinf(2) != 0 ? Min(D(7), D(8)) : 0;
@@ -322,26 +324,15 @@ void Verifiche::FillTabSluF(const EsitoCalcolo& e, bool positivo) {
                 g.setTesto(r, 8, Formatta("2.3", 100 * erinf, P_.Separatore));
             else if (S.Arinf(2) > 0)
                 g.setTesto(r, 8, Formatta("2.3", 100 * erlat, P_.Separatore));
-            g.setGrassetto(r, 8, false);
-            const bool rottura = Uguale(std::abs(erlat), std::abs(Mat.eruFl)) ||
-                                 Uguale(std::abs(erinf), std::abs(Mat.eruF)) ||
-                                 Uguale(std::abs(erinf), std::abs(erlim));
-            if (rottura && erlim != 0) g.setGrassetto(r, 8, true);
+            g.setGrassetto(r, 8, faccia ? rotto.rotturaFaccia || rotto.delaminazioneFaccia : rotto.rotturaLaterale);
 
             g.setGrassetto(r, 10, false);
-            struct ProvaFibra {
-                bool vale;
-                std::string testo;
-            };
-            const ProvaFibra prove[5] = {
-                {Uguale(std::abs(D(1)), std::abs(Mat.eruF)), "rinforzo sup.\rper flessione"},
-                {Uguale(std::abs(D(6)), std::abs(Mat.eruF)), "rinforzo inf.\rper flessione"},
-                {Uguale(std::abs(D(1)), std::abs(erlim)), "rinforzo sup.\rper delaminazione\r" + S_word},
-                {Uguale(std::abs(D(6)), std::abs(erlim)), "rinforzo inf.\rper delaminazione\r" + S_word},
-                {Uguale(std::abs(erlat), std::abs(Mat.eruFl)), "rinforzo lat.\rper flessione"},
-            };
-            for (const ProvaFibra& p : prove)
-                if (p.vale) g.setTesto(r, 10, p.testo);
+            const std::string lato = rotto.facciaSup ? "rinforzo sup." : "rinforzo inf.";
+            if (rotto.delaminazioneFaccia)
+                g.setTesto(r, 10, lato + "\rper delaminazione\r" + S_word);
+            else if (rotto.rotturaFaccia)
+                g.setTesto(r, 10, lato + "\rper flessione");
+            if (rotto.rotturaLaterale) g.setTesto(r, 10, "rinforzo lat.\rper flessione");
         }
 
         if (P_.Msd != 0) g.marca(r, 3, M / P_.Msd < 1);
@@ -352,9 +343,9 @@ void Verifiche::FillTabSluF(const EsitoCalcolo& e, bool positivo) {
             const char* testo;
         };
         const ProvaMateriale materiali[3] = {
-            {5, Uguale(ecmax, Mat.epcu), "calcestruzzo"},
-            {6, Uguale(std::abs(esmin), std::abs(Mat.epsu)), " acciaio ordin."},
-            {7, Uguale(std::abs(epmin), std::abs(Mat.epsuP)), " acciaio di prec."},
+            {5, rotto.calcestruzzo, "calcestruzzo"},
+            {6, rotto.barre(), " acciaio ordin."},
+            {7, rotto.trefoli(), " acciaio di prec."},
         };
         for (const ProvaMateriale& p : materiali) {
             g.setGrassetto(r, p.colonna, p.vale);
@@ -540,7 +531,7 @@ void Verifiche::FillTabSLUT() {
 }
 
 void Verifiche::mostraTeta() {
-    TetaText_->setText(Fmt("2.2", gradi(P_.VerTaglio().teta), P_.Separatore));
+    TetaText_->setText(Fmt("2.2", Gradi(P_.VerTaglio().teta), P_.Separatore));
     mostraCotTeta();
 }
 
@@ -550,17 +541,14 @@ void Verifiche::mostraCotTeta() {
 }
 
 void Verifiche::Command2_Click() {
-    TAGLIO& T = P_.VerTaglio();
     const std::string limiti = "Il valore dell'angolo non rispetta i limiti prevsiti dalla norma:\r 1<=cot(teta)<=2.5";
     MessageOnce calcola(P_.Messaggi);
     // An angle outside the code's range gives no result: the grid keeps its headings only.
-    if (!TAGLIO::CotTetaNeiLimiti(T.teta)) {
+    if (!CalcolaTaglio(P_)) {
         avvisa(limiti);
         AngoloCambiato();
         return;
     }
-    T.Calcolo(P_.Sezione(), P_.Materiali(), P_.Msd, P_.Pfin);
-    P_.setCalcEseguito(3, true);
     FillTabSLUT();
 }
 
@@ -568,7 +556,7 @@ void Verifiche::TetaCheck_Click() {
     TAGLIO& T = P_.VerTaglio();
     if (TetaCheck_->isChecked()) {
         T.teta = T.TetaEc2(P_.Sezione(), P_.Materiali(), P_.Msd, P_.Pfin);
-        TetaText_->setText(Fmt("2.2", gradi(T.teta), P_.Separatore));
+        TetaText_->setText(Fmt("2.2", Gradi(T.teta), P_.Separatore));
         TetaText_->setEnabled(false);
         Command2_->setFocus();
     } else {

@@ -32,7 +32,6 @@ public:
 
     // The strengthening dialog of "Rinforzo"; the button stays disabled while unset.
     void setApriRinforzo(std::function<void()> f);
-    static constexpr double PiGreco = 3.14159265359;  // the program's own π for degrees
 
     // "&Esci", Esc and the close box alike enable printing and close the window.
     void done(int r) override;

@@ -94,6 +94,8 @@ public:
     // run for the frequent and the rare combination.
     double TaubFre = 0;
     double TaubRa = 0;
+    double fbdFre = 0;  // interface stress limit of the frequent combination, kN/m²
+    double FbdRa = 0;   // interface stress limit of the rare combination, kN/m²
 
     // --- Solver ---
 

@@ -132,10 +132,10 @@ void Interfaccia(TestoRelazione& t, const SLE& V, const MATERIALI& m, const SezC
            " mm");
     t.riga(R9, "modulo di elasticit\u00E0 tangenziale dell'adesivo  Ga = ", Tens(sep, "2.2", m.Ga), Nmm2);
     t.vuota();
-    if (fre) Combinazione(t, "Combinazione frequente", P.Vfre, V.TaubFre, m.fbdFre, sep);
+    if (fre) Combinazione(t, "Combinazione frequente", P.Vfre, V.TaubFre, V.fbdFre, sep);
     if (ra) {
         t.vuota();
-        Combinazione(t, "Combinazione rara", P.Vra, V.TaubRa, m.FbdRa, sep);
+        Combinazione(t, "Combinazione rara", P.Vra, V.TaubRa, V.FbdRa, sep);
     }
 }
 

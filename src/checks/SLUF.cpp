@@ -5,7 +5,6 @@
 #include <optional>
 
 #include "checks/Deformata.h"
-#include "checks/Delaminazione.h"
 #include "checks/SLE.h"
 #include "materials/MATERIALI.h"
 #include "model/MessageSink.h"
@@ -217,7 +216,7 @@ SLUF::Profilo SLUF::ProfiloLimite(char sign, double X, const MATERIALI& Mat) con
     auto prova = [&](const Candidato* cand, int n, bool rinf) {
         auto fase1 = [&](Slot s) -> double { return rinf ? fase1Rinf[s] : 0; };
         const double limS = rinf ? Mat.epsuR : Mat.epsu;
-        const double limF1 = rinf ? (pos ? Mat.eruP : Mat.eruN) : 0;
+        const double limF1 = rinf ? (pos ? delam_.inf.eru : delam_.sup.eru) : 0;
         const double limF2 = rinf ? Mat.eruFl : 0;
         for (int i = 0; i < n; ++i) {
             const Candidato& k = cand[i];
@@ -288,7 +287,7 @@ SLUF::Profilo SLUF::ProfiloLimite(char sign, double X, const MATERIALI& Mat) con
         {Cls, 0, c, true, true},
         {Barra1, L.d1, -sR, false, L.barre},
         {Trefolo1, L.dp1, -sp, false, L.trefoli},
-        {FibraFaccia, H, -Mat.eruP, false, L.fibraInf},
+        {FibraFaccia, H, -delam_.inf.eru, false, L.fibraInf},
         {FibraLat, L.dLP, -Mat.eruFl, false, L.fibraLat},
         {BarraN, L.dNl, sR, false, L.barre},
         {TrefoloN, L.dpNp, sp, false, L.trefoli},
@@ -297,7 +296,7 @@ SLUF::Profilo SLUF::ProfiloLimite(char sign, double X, const MATERIALI& Mat) con
         {Cls, H, c, false, true},
         {BarraN, L.dNl, -sR, false, L.barre},
         {TrefoloN, L.dpNp, -sp, false, L.trefoli},
-        {FibraFaccia, 0, -Mat.eruN, true, L.fibraSup},
+        {FibraFaccia, 0, -delam_.sup.eru, true, L.fibraSup},
         {FibraLat, L.dLN, -Mat.eruFl, false, L.fibraLat},
         {Barra1, L.d1, sR, false, L.barre},
         {Trefolo1, L.dp1, sp, false, L.trefoli},
@@ -440,9 +439,9 @@ void SLUF::EquilSez(double X, double& N, double& M, char sign, const SezCAP& S,
         M += F * (yG - y);
     };
     if (sign == 'P') {
-        if (S.Arinf(0) > 0) fibra(Htot, Mat.eruP, S.Arinf(0));
+        if (S.Arinf(0) > 0) fibra(Htot, delam_.inf.eru, S.Arinf(0));
     } else {
-        if (S.Arinf(1) > 0) fibra(0, Mat.eruN, S.Arinf(1));
+        if (S.Arinf(1) > 0) fibra(0, delam_.sup.eru, S.Arinf(1));
     }
     // One strip on each side face.
     for (double y : g.strisce) fibra(y, Mat.eruFl, g.areaStriscia);
@@ -450,8 +449,10 @@ void SLUF::EquilSez(double X, double& N, double& M, char sign, const SezCAP& S,
 
 // ---------------------------------------------------------------- searches
 
-void SLUF::CopiaFase1(const SezCAP& S, const MATERIALI& Mat, const SLE& Sl, double Pfin) {
+void SLUF::CopiaFase1(const SezCAP& S, const MATERIALI& Mat, const ValoriDelaminazione& D, const SLE& Sl,
+                      double Pfin) {
     Misura(S);
+    delam_ = D;
     const double rigidezza = S.ApTot() * Mat.Ep;
     preDef_ = rigidezza != 0 ? Pfin / rigidezza : 0;
     epcu_ = Mat.epcu;
@@ -543,7 +544,7 @@ EsitoRicerca SLUF::Cerca(char sign, double Nd1, const SezCAP& S, const MATERIALI
         if (!okRinforzo) {
             x0 = c / (c + Mat.epsu) * S.HuI();
         } else {
-            x0 = (c - einf1_) / (Mat.eruP - einf1_ + c) * H;
+            x0 = (c - einf1_) / (delam_.inf.eru - einf1_ + c) * H;
             if (Mat.TipoLegAcciaio == 1) {
                 const double xs = (c - einf1_) / (Mat.epsuR - ef1I_ + c) * S.HuI();
                 if (MagUg(xs, x0)) x0 = xs;
@@ -553,7 +554,7 @@ EsitoRicerca SLUF::Cerca(char sign, double Nd1, const SezCAP& S, const MATERIALI
         if (!okRinforzo) {
             x0 = H - c / (c + Mat.epsu) * S.HuS();
         } else {
-            x0 = H - (c - esup1_) / (Mat.eruN - esup1_ + c) * H;
+            x0 = H - (c - esup1_) / (delam_.sup.eru - esup1_ + c) * H;
             if (Mat.TipoLegAcciaio == 1) {
                 const double xs = H - (c - esup1_) / (Mat.epsuR - ef1S_ + c) * S.HuS();
                 if (MinUg(xs, x0)) x0 = xs;
@@ -672,9 +673,9 @@ std::optional<EsitoRicerca> SLUF::FibraTesaBloccata(char sign, const SezCAP& S,
                                                     const MATERIALI& Mat) const {
     const bool pos = sign == 'P';
     const int faccia = pos ? SezCAP::RinfInf : SezCAP::RinfSup;
-    if (!okRinforzo || S.Arinf(faccia) <= 0 || (pos ? Mat.eruP : Mat.eruN) > 0) return {};
+    if (!okRinforzo || S.Arinf(faccia) <= 0 || (pos ? delam_.inf.eru : delam_.sup.eru) > 0) return {};
     const double La = pos ? S.LaInf : S.LaSup;
-    const double Ffd2 = pos ? Mat.Ffd2Inf : Mat.Ffd2Sup;
+    const double Ffd2 = pos ? delam_.inf.Ffd2 : delam_.sup.Ffd2;
     // The strength of an intermediate section is there: the end section lost it with its
     // anchorage length.
     if (La <= 0 && Ffd2 > 0 && Mat.eruF > 0) return EsitoRicerca::AncoraggioNullo;
@@ -695,15 +696,15 @@ EsitoRicerca SLUF::SenzaEquilibrio(char sign, const SezCAP& S, const MATERIALI& 
     return tirante ? EsitoRicerca::NonConvergente : EsitoRicerca::TesoSenzaArmatura;
 }
 
-EsitoRicerca SLUF::MuMax(double Nd1, const SezCAP& S, const MATERIALI& Mat, const SLE& Sl,
-                         double Pfin, double& mr, double& xn, const Avvisi& avvisi) {
-    CopiaFase1(S, Mat, Sl, Pfin);
+EsitoRicerca SLUF::MuMax(double Nd1, const SezCAP& S, const MATERIALI& Mat, const ValoriDelaminazione& D,
+                         const SLE& Sl, double Pfin, double& mr, double& xn, const Avvisi& avvisi) {
+    CopiaFase1(S, Mat, D, Sl, Pfin);
     return Cerca('P', Nd1, S, Mat, mr, xn, avvisi.sink);
 }
 
-EsitoRicerca SLUF::MuMin(double Nd1, const SezCAP& S, const MATERIALI& Mat, const SLE& Sl,
-                         double Pfin, double& mr, double& xn, const Avvisi& avvisi) {
-    CopiaFase1(S, Mat, Sl, Pfin);
+EsitoRicerca SLUF::MuMin(double Nd1, const SezCAP& S, const MATERIALI& Mat, const ValoriDelaminazione& D,
+                         const SLE& Sl, double Pfin, double& mr, double& xn, const Avvisi& avvisi) {
+    CopiaFase1(S, Mat, D, Sl, Pfin);
     return Cerca('N', Nd1, S, Mat, mr, xn, avvisi.sink);
 }
 
@@ -768,11 +769,10 @@ void SLUF::DeformXn(char sign, const MATERIALI& Mat) {
 
 // ---------------------------------------------------------------- driver
 
-EsitoVerifiche SLUF::EseguiVerifiche(MATERIALI& Mat, SezCAP& S, SLE& Sl, bool SezInterm,
+EsitoVerifiche SLUF::EseguiVerifiche(MATERIALI& Mat, SezCAP& S, SLE& Sl, const ValoriDelaminazione& D,
                                      double Mi, double Pfin, const Avvisi& avvisi) {
-    CalcDelam(S, Mat, SezInterm);
     Sl.CalcoloNL(S, Mat, Mi, Pfin, avvisi);
-    CopiaFase1(S, Mat, Sl, Pfin);
+    CopiaFase1(S, Mat, D, Sl, Pfin);
     // Both columns stand on phase 1, also under Mi = 0 with prestress.
     if (!Sl.OkcalcoloI) return Esiti_[col() - 1] = EsitoVerifiche{};
     const Resistenza pos = Resistente(true, S, Mat, avvisi.sink);

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "materials/ValoriDelaminazione.h"
+
 namespace miradux {
 
 class MessageSink;
@@ -69,13 +71,13 @@ public:
     void DeformXnN(const SezCAP& S, const MATERIALI& Mat, const SLE& Sl);
 
     // Resisting moment (kNm) at the axial force Nd1 (kN) and the neutral-axis depth (m)
-    // below the top edge. Pfin is the final prestressing force (kN). mr and xn are
-    // written only when the result is Convergente. A fibre beyond its limit at the depth
-    // found tells avvisi so.
-    EsitoRicerca MuMax(double Nd1, const SezCAP& S, const MATERIALI& Mat, const SLE& Sl, double Pfin,
-                       double& mr, double& xn, const Avvisi& avvisi);
-    EsitoRicerca MuMin(double Nd1, const SezCAP& S, const MATERIALI& Mat, const SLE& Sl, double Pfin,
-                       double& mr, double& xn, const Avvisi& avvisi);
+    // below the top edge, with the debonding values D. Pfin is the final prestressing force
+    // (kN). mr and xn are written only when the result is Convergente. A fibre beyond its
+    // limit at the depth found tells avvisi so.
+    EsitoRicerca MuMax(double Nd1, const SezCAP& S, const MATERIALI& Mat, const ValoriDelaminazione& D,
+                       const SLE& Sl, double Pfin, double& mr, double& xn, const Avvisi& avvisi);
+    EsitoRicerca MuMin(double Nd1, const SezCAP& S, const MATERIALI& Mat, const ValoriDelaminazione& D,
+                       const SLE& Sl, double Pfin, double& mr, double& xn, const Avvisi& avvisi);
 
     double Mrd(int R) const;   // kNm, R = 1 or 2
     double MrdN(int R) const;  // kNm, negative
@@ -88,18 +90,19 @@ public:
     double Def(int R, int c) const;   // R = 1 to 10, c = 1 or 2
     double Defn(int R, int c) const;  // R = 1 to 10, c = 1 or 2
 
-    // Computes the column selected by okRinforzo: debonding values, phase 1 of Sl (the
-    // project's service object), both searches, strains at failure, model factor; its
+    // Computes the column selected by okRinforzo on the debonding values D: phase 1 of Sl
+    // (the project's service object), both searches, strains at failure, model factor; its
     // messages go to avvisi.
-    EsitoVerifiche EseguiVerifiche(MATERIALI& Mat, SezCAP& S, SLE& Sl, bool SezInterm, double Mi,
+    EsitoVerifiche EseguiVerifiche(MATERIALI& Mat, SezCAP& S, SLE& Sl, const ValoriDelaminazione& D, double Mi,
                                    double Pfin, const Avvisi& avvisi);
 
     // The same in steps, for a run that hands each result on instead of computing it
-    // again. CopiaFase1 takes the limits and the phase 1 of Sl (solved) that the searches
-    // of the column selected by okRinforzo stand on: the strengthened section's refined
-    // to exact equilibrium under the moment Sl solved it for; the unstrengthened section
-    // stands on none and reads nothing of Sl.
-    void CopiaFase1(const SezCAP& S, const MATERIALI& Mat, const SLE& Sl, double Pfin);
+    // again. CopiaFase1 takes the limits, the debonding values D and the phase 1 of Sl
+    // (solved) that the searches of the column selected by okRinforzo stand on: the
+    // strengthened section's refined to exact equilibrium under the moment Sl solved it for;
+    // the unstrengthened section stands on none and reads nothing of Sl.
+    void CopiaFase1(const SezCAP& S, const MATERIALI& Mat, const ValoriDelaminazione& D, const SLE& Sl,
+                    double Pfin);
     // The search of one sign at zero axial force on the phase 1 copied last; a fibre
     // beyond its limit tells sink so.
     Resistenza Resistente(bool positivo, const SezCAP& S, const MATERIALI& Mat,
@@ -114,6 +117,8 @@ public:
     // 0 after an unstrengthened one.
     double esup1() const { return esup1_; }
     double einf1() const { return einf1_; }
+    // The debonding values the last searches stood on.
+    const ValoriDelaminazione& Delaminazione() const { return delam_; }
     // 1 when the last equilibrium computation met a fibre beyond its limit.
     int RotturaFib() const { return RotturaFib_; }
     // How the last EseguiVerifiche of column c (1 or 2) ended; not eseguita before any.
@@ -198,6 +203,7 @@ private:
     double esup1_ = 0, einf1_ = 0, ef1S_ = 0, ef1I_ = 0, Xni_ = 0;
     // Material limits copied at the start of each search; epsu_ is held negative.
     double epcu_ = 0, epcy_ = 0, epsu_ = 0;
+    ValoriDelaminazione delam_;
 
     // The profiles of the last search turn every candidate diagram the way its moment
     // bends the section (set when the bisection found the depth).

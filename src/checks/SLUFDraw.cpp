@@ -30,6 +30,7 @@ DeformataRottura Leggi(const SLUF& V, int k, bool positivo) {
     r.Xn = positivo ? V.Xs(k) : V.XsN(k);
     r.esup1 = V.esup1();
     r.einf1 = V.einf1();
+    r.eruFibra = V.Delaminazione().tesa(positivo).eru;
     return r;
 }
 
@@ -115,7 +116,7 @@ void DrawStrain(const DeformataRottura& R, bool positivo, Canvas& Box, Canvas& B
     const double yF = positivo ? 0 : H;
     PassoDisegno([&] { sC = sigCls(positivo ? D(ClsSup) : D(ClsInf)); });
     PassoDisegno([&] {
-        if (S.Arinf(faccia) > 0) sF = Mat.SigFib(eF, positivo ? Mat.eruP : Mat.eruN, avvisi).sig;
+        if (S.Arinf(faccia) > 0) sF = Mat.SigFib(eF, R.eruFibra, avvisi).sig;
     });
     // The laws are monotonic: the stress of the smaller strain is the smaller one.
     const double smax = std::max({sC, sF, acciai[0].sMax, acciai[1].sMax});

@@ -19,6 +19,7 @@ struct DeformataRottura {
     std::array<double, 11> D{};   // D[R], R = 1 to 10: the rows of Def or Defn
     double Xn = 0;                // neutral-axis depth at failure, m below the top edge
     double esup1 = 0, einf1 = 0;  // phase-1 edge strains
+    double eruFibra = 0;          // strain limit of the face fibre in tension
 };
 
 // Strain diagram in Box, stress diagram in Box1 (drawn into, not cleared): positive

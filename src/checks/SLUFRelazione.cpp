@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "checks/RotturaFlessione.h"
 #include "checks/SLUF.h"
 #include "materials/DatiProgetto.h"
 #include "materials/MATERIALI.h"
@@ -31,7 +32,6 @@ struct Segno {
     double (SLUF::*Mrd)(int) const;
     double (SLUF::*Xs)(int) const;
     double (SLUF::*Def)(int, int) const;
-    double MATERIALI::*eruD;  // debonding strain limit of the fibre in tension
     EsitoRicerca EsitoVerifiche::*esito;
     int spaziXnNonRinforzata;       // blanks before " Xn = " in the unstrengthened block
     int spaziClsNonRinforzata;      // blanks after "calcestruzzo" in the unstrengthened block
@@ -46,7 +46,6 @@ const Segno Positivo{+1,
                      &SLUF::Mrd,
                      &SLUF::Xs,
                      &SLUF::Def,
-                     &MATERIALI::eruDP,
                      &EsitoVerifiche::positivo,
                      3,
                      3,
@@ -60,7 +59,6 @@ const Segno Negativo{-1,
                      &SLUF::MrdN,
                      &SLUF::XsN,
                      &SLUF::Defn,
-                     &MATERIALI::eruDN,
                      &EsitoVerifiche::negativo,
                      4,
                      4,
@@ -84,7 +82,10 @@ struct Capitolo {
     double Mrd(int c) const { return (V.*g.Mrd)(c); }
     double Xs(int c) const { return (V.*g.Xs)(c); }
     double Def(int R, int c) const { return (V.*g.Def)(R, c); }
-    double eruD() const { return m.*g.eruD; }
+    // The debonding strain limit of the fibre in tension.
+    double eruD() const { return P.Delam.tesa(g.verso > 0).eruD; }
+    // What reached its limit in column c.
+    RotturaFlessione rottura(int c) const { return Rottura(V, S, m, P.Delam, c, g.verso > 0); }
     // A number of the chapter, with the project's decimal separator.
     std::string F(std::string_view formato, double v) const { return Formatta(formato, v, P.Separatore); }
 
@@ -108,10 +109,11 @@ struct Capitolo {
     void riga(TestoRelazione& t, std::string_view etichetta, double e, double s,
               std::string_view parola) const;
 
-    // State words of the table rows; c selects the limits of the column.
-    std::string parolaCls(double e) const;
-    std::string parolaBarre(double e, int c) const;
-    std::string parolaTrefoli(double e, int c, bool superiori) const;
+    // State words of the table rows: at its limit, or the branch of the law the strain is
+    // on; c selects the column.
+    std::string parolaCls(double e, bool rotto) const;
+    std::string parolaBarre(double e, int c, bool rotta) const;
+    std::string parolaTrefoli(double e, int c, bool superiori, bool rotti) const;
 };
 
 // |f / E| <= |e|: the strain has passed the end of the elastic branch.
@@ -119,24 +121,21 @@ bool oltreElastico(double f, double E, double e) {
     return E != 0 && std::fabs(f / E) <= std::fabs(e);
 }
 
-bool UgualeAss(double a, double b) { return Uguale(std::fabs(a), std::fabs(b)); }
-
-std::string Capitolo::parolaCls(double e) const {
-    if (Uguale(e, m.epcu)) return " rottura calcestruzzo";
+std::string Capitolo::parolaCls(double e, bool rotto) const {
+    if (rotto) return " rottura calcestruzzo";
     return e >= m.epcy ? " cls in campo plastico" : " cls in campo elastico";
 }
 
-std::string Capitolo::parolaBarre(double e, int c) const {
-    if (c == Rinforzata ? m.TipoLegAcciaio == 1 && UgualeAss(e, m.epsuR) : UgualeAss(e, m.epsu))
-        return c == Rinforzata ? "rottura acciaio " : " rottura acciaio";
+std::string Capitolo::parolaBarre(double e, int c, bool rotta) const {
+    if (rotta) return c == Rinforzata ? "rottura acciaio " : " rottura acciaio";
     return oltreElastico(m.fyd(), m.Es, e) ? " acciaio in campo plastico"
                                           : " acciaio in campo elastico";
 }
 
 // The strands are judged against their own law and limit in both blocks; the elastic
 // branch ends at fpd / Ep in the strengthened block and at fp1d / Ep in the other.
-std::string Capitolo::parolaTrefoli(double e, int c, bool superiori) const {
-    if (m.TipoLegAcciaioP == 1 && UgualeAss(e, m.epsuP)) return "rottura acciaio ";
+std::string Capitolo::parolaTrefoli(double e, int c, bool superiori, bool rotti) const {
+    if (rotti) return "rottura acciaio ";
     const double f = c == Rinforzata ? m.fpd() : m.fp1d();
     return std::string(superiori ? " trefoli" : " acciaio") +
            (oltreElastico(f, m.Ep, e) ? " in campo incrudente" : " in campo elastico");
@@ -154,41 +153,39 @@ void Capitolo::testataTabella(TestoRelazione& t) const {
 }
 
 void Capitolo::righeTabella(TestoRelazione& t, int c, int spaziCls, bool vuoteDopoAs) {
-    const double ec = Max(Def(2, c), Def(5, c));
-    riga(t, "calcestruzzo" + Spazi(spaziCls), ec, m.SigCls(ec, nullptr).sig, parolaCls(ec));
+    const RotturaFlessione r = rottura(c);
+    const double ec = r.eCls;
+    riga(t, "calcestruzzo" + Spazi(spaziCls), ec, m.SigCls(ec, nullptr).sig, parolaCls(ec, r.calcestruzzo));
     if (S.Nl > 0) {
         const double sup = Def(3, c), inf = Def(4, c);
-        riga(t, "As superiore    ", sup, m.SigAor(sup).sig, parolaBarre(sup, c));
-        riga(t, "As inferiore    ", inf, m.SigAor(inf).sig, parolaBarre(inf, c));
+        riga(t, "As superiore    ", sup, m.SigAor(sup).sig, parolaBarre(sup, c, r.barreSup));
+        riga(t, "As inferiore    ", inf, m.SigAor(inf).sig, parolaBarre(inf, c, r.barreInf));
         if (vuoteDopoAs) t.vuota().vuota();
     }
     if (S.Np > 0) {
         const double sup = Def(9, c), inf = Def(10, c);
-        riga(t, "Ap superiore    ", sup, m.SigApr(sup).sig, parolaTrefoli(sup, c, true));
-        riga(t, "Ap inferiore    ", inf, m.SigApr(inf).sig, parolaTrefoli(inf, c, false));
+        riga(t, "Ap superiore    ", sup, m.SigApr(sup).sig, parolaTrefoli(sup, c, true, r.trefoliSup));
+        riga(t, "Ap inferiore    ", inf, m.SigApr(inf).sig, parolaTrefoli(inf, c, false, r.trefoliInf));
     }
 }
 
 // Face fibre and lateral strips of the strengthened section; closes the block.
 void Capitolo::righeFibra(TestoRelazione& t) {
-    const bool inf = S.Arinf(0) > 0, sup = S.Arinf(1) > 0;
-    if (inf || sup) {
-        const double e = inf && sup ? Min(Def(1, Rinforzata), Def(6, Rinforzata))
-                                    : Def(inf ? 6 : 1, Rinforzata);
-        const bool rottura = UgualeAss(e, m.eruF);
-        const bool delaminazione = UgualeAss(e, eruD());
+    const RotturaFlessione r = rottura(Rinforzata);
+    if (r.faccia) {
+        const double e = r.eFaccia;
         riga(t, "rinforzo sup/inf", e, m.SigFib(e, eruD(), nullptr).sig,
-             rottura || delaminazione ? "rottura rinforzo " : "");
+             r.rotturaFaccia || r.delaminazioneFaccia ? "rottura rinforzo " : "");
         const std::string sezione = P.SezInterm ? " intermedia" : " di estremit\u00E0";
-        if (delaminazione)
+        if (r.delaminazioneFaccia)
             t.riga(Spazi(52), "per delaminazione", sezione);
-        else if (rottura)
+        else if (r.rotturaFaccia)
             t.riga(Spazi(52), "per flessione", sezione);
     }
-    if (S.Arinf(2) != 0) {
-        const double e = Min(Def(7, Rinforzata), Def(8, Rinforzata));
+    if (r.laterale) {
+        const double e = r.eLaterale;
         riga(t, "rinforzo later. ", e, m.SigFib(e, m.eruF, nullptr).sig,
-             UgualeAss(e, m.eruF) ? " rottura rinforzo per flessione" : "");
+             r.rotturaLaterale ? " rottura rinforzo per flessione" : "");
         t.vuota();
     } else {
         t.vuota().vuota();

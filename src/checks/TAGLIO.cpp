@@ -8,6 +8,7 @@
 
 #include "materials/MATERIALI.h"
 #include "model/MessageSink.h"
+#include "model/PiGreco.h"
 #include "model/SezCAP.h"
 #include "model/Tools.h"
 
@@ -15,8 +16,6 @@ namespace miradux {
 
 namespace {
 
-constexpr double PiGreco = 3.141592654;            // value of pi of the bar areas
-constexpr double Beta90 = 282.74333886 / 180;       // 90° in rad, for the cot beta test
 constexpr double RolMax = 0.02;
 constexpr double KpMax = 2;
 constexpr double NuMin = 0.5;
@@ -28,7 +27,7 @@ double AreaPerMetro(const Tab& t) {
     double a = 0;
     for (const auto& riga : t) {
         const double D = riga[0], s = riga[1], n = riga[2];
-        if (n > 0 && s > 0) a += PiGreco * D * D / 4 * n / s;
+        if (n > 0 && s > 0) a += PiGreco10 * D * D / 4 * n / s;
     }
     return a;
 }
@@ -75,7 +74,7 @@ void TAGLIO::CalcBw(const SezCAP& S) {
 void TAGLIO::CalcAswt() {
     AswSt = AreaPerMetro(St_);
     AswFp = AreaPerMetro(Fp_);
-    AswBR = pasBR > 0 ? BracciBarraInghisata * PiGreco * DiamBarraInghisata * DiamBarraInghisata / 4 / pasBR
+    AswBR = pasBR > 0 ? BracciBarraInghisata * PiGreco10 * DiamBarraInghisata * DiamBarraInghisata / 4 / pasBR
                       : 0;
 }
 
@@ -228,7 +227,7 @@ void TAGLIO::VerifNormIta(const SezCAP& S, const MATERIALI& Mat, double Pfin) {
         if (AswFp > 0 && std::tan(alfaP) != 0) VRcdFp = puntone(1 / std::tan(alfaP));
         if (piatta) VRcdB = puntone(0);
         if (Arinf > 0 && pasRinf1 > 0) {
-            if (Uguale(beta, Beta90))
+            if (Uguale(beta, Angolo90))
                 VRcdF = puntone(0);
             else if (!AngoloNullo(beta))
                 VRcdF = puntone(1 / std::tan(beta));
@@ -295,7 +294,7 @@ bool TAGLIO::CotTetaNeiLimiti(double teta) {
 }
 
 std::string TAGLIO::MotivoTetaFuoriLimiti(double teta, char sep) {
-    constexpr double GradiPerRadiante = 180 / 3.14159265359;
+    constexpr double GradiPerRadiante = 180 / PiGreco12;
     return "teta = " + TestoNum(std::round(teta * GradiPerRadiante * 100) / 100, sep) +
            "\u00B0 fuori dai limiti " + TestoNum(CotTetaMin, sep) + " <= cot(teta) <= " + TestoNum(CotTetaMax, sep);
 }

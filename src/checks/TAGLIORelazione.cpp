@@ -6,6 +6,7 @@
 #include "checks/TAGLIO.h"
 #include "materials/DatiProgetto.h"
 #include "materials/MATERIALI.h"
+#include "model/PiGreco.h"
 #include "model/Relazione.h"
 #include "model/SezCAP.h"
 #include "model/Tools.h"
@@ -14,7 +15,7 @@ namespace miradux {
 
 namespace {
 
-constexpr double GradiPerRadiante = 180 / 3.141592654;
+constexpr double GradiPerRadiante = 180 / PiGreco10;
 
 const std::string Rientro = Spazi(9);  // left margin of most lines
 

@@ -8,7 +8,7 @@
 #include "widgets/CasellaNumerica.h"
 #include "widgets/FormGeometry.h"
 #include "input/ArmaturaTaglio.h"
-#include "input/Conferme.h"
+#include "project/Conferme.h"
 #include "widgets/Controlli.h"
 #include "input/LivelliArmatura.h"
 #include "input/Precompressione.h"

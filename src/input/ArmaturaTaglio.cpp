@@ -11,21 +11,19 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "widgets/CasellaNumerica.h"
-#include "widgets/Numeri.h"
+#include "checks/Livelli.h"
 #include "checks/TAGLIO.h"
-#include "widgets/Controlli.h"
-#include "input/Livelli.h"
+#include "model/PiGreco.h"
 #include "project/Progetto.h"
+#include "widgets/CasellaNumerica.h"
+#include "widgets/Controlli.h"
+#include "widgets/Numeri.h"
 
 namespace miradux {
 
 namespace {
 
 constexpr int Staffe = 0, Ferri = 1;
-constexpr double PiGreco = 3.14159265359;
-
-double gradi(double rad) { return rad * 180 / PiGreco; }
 
 // Each field: the unit it shows (mm, cm, count) over the model's and its format.
 struct Campo {
@@ -105,9 +103,9 @@ ArmaturaTaglio::ArmaturaTaglio(Progetto& P, QWidget* parent) : QWidget(parent), 
     CasellaNumerica::Concatena({Staffa_[1], Staffa_[2], Staffa_[3]}, true);
     TastiRighe(Staffa_[1], Staffa_[3], cur_, salto_, [this] { return NArmTaglio(); });
 
-    alfapText_->testoEntrata = [this] { return Num(gradi(P_.VerTaglio().alfaP), P_.Separatore); };
-    alfapText_->memorizza = [this](double v) { P_.VerTaglio().alfaP = v * PiGreco / 180; };
-    alfapText_->testoUscita = [this] { return Fmt("2.1", gradi(P_.VerTaglio().alfaP), P_.Separatore); };
+    alfapText_->testoEntrata = [this] { return Num(Gradi(P_.VerTaglio().alfaP), P_.Separatore); };
+    alfapText_->memorizza = [this](double v) { P_.VerTaglio().alfaP = Radianti(v); };
+    alfapText_->testoUscita = [this] { return Fmt("2.1", Gradi(P_.VerTaglio().alfaP), P_.Separatore); };
     // The angle has no arrow-key moves of its own.
     alfapText_->setVicini(nullptr, nullptr);
 
@@ -135,7 +133,7 @@ void ArmaturaTaglio::apri() {
 void ArmaturaTaglio::attiva() {
     const TAGLIO& T = P_.VerTaglio();
     sposta_ = false;
-    alfapText_->setText(Fmt("2.0", gradi(T.alfaP), P_.Separatore));
+    alfapText_->setText(Fmt("2.0", Gradi(T.alfaP), P_.Separatore));
     Label2_->setText(Fmt("2.0", cur_, P_.Separatore));
     if (T.NoStaffe && T.NoFerriP) {
         NoStaffeCheck_->setChecked(true);
@@ -196,7 +194,7 @@ void ArmaturaTaglio::Option1_Click(int k) {
     riempi();
     if (List1_->count() > 0) Evidenzia(List1_, 0);
     Label2_->setText(Fmt("2.0", cur_, P_.Separatore));
-    alfapText_->setText(Num(gradi(P_.VerTaglio().alfaP), P_.Separatore));
+    alfapText_->setText(Num(Gradi(P_.VerTaglio().alfaP), P_.Separatore));
     if (sposta_) alfapText_->setFocus(Qt::OtherFocusReason);
 }
 

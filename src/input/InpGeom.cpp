@@ -17,9 +17,9 @@
 #include "widgets/FormGeometry.h"
 #include "widgets/Numeri.h"
 #include "canvas/PictureBox.h"
-#include "input/Conferme.h"
+#include "project/Conferme.h"
 #include "widgets/Controlli.h"
-#include "input/Livelli.h"
+#include "checks/Livelli.h"
 #include "model/SezCAP.h"
 #include "project/Progetto.h"
 
@@ -230,7 +230,7 @@ void InpGeom::collegaGenerica() {
         connect(Geo_[k], &CasellaNumerica::lasciata, this, [this, k] { lasciataGenerica(k); });
     }
     CasellaNumerica::Concatena({Geo_[1], Geo_[2], Geo_[3]}, true);
-    TastiRighe(Geo_[1], Geo_[3], cur_, passo_, [] { return MaxStrati; });
+    TastiRighe(Geo_[1], Geo_[3], cur_, passo_, [] { return SezCAP::MaxStrati; });
     AlClic(List1_, [this](int riga) {
         cur_ = riga >= 0 ? riga + 1 : 1;
         Geo_[1]->setFocus(Qt::MouseFocusReason);
@@ -311,7 +311,7 @@ void InpGeom::entrataGenerica() {
 void InpGeom::lasciataGenerica(int k) {
     CalcNt(P_.Sezione());
     if (k == 3) ListaStrati();
-    cur_ = std::clamp(cur_ + passo_, 1, MaxStrati);
+    cur_ = std::clamp(cur_ + passo_, 1, SezCAP::MaxStrati);
     passo_ = 0;
     LivCor_->setText(Fmt("2.0", cur_, P_.Separatore));
     disegna();
@@ -321,7 +321,8 @@ void InpGeom::lasciataGenerica(int k) {
 
 void InpGeom::ListaStrati() {
     const SezCAP& S = P_.Sezione();
-    Riempi(List1_, std::min(S.Nt, MaxStrati), [&S, sep = P_.Separatore](int i) { return RigaStrato(S, i, sep); });
+    Riempi(List1_, std::min(S.Nt, SezCAP::MaxStrati),
+           [&S, sep = P_.Separatore](int i) { return RigaStrato(S, i, sep); });
 }
 
 void InpGeom::disegna() { Disegna(P_, SezGraph_); }

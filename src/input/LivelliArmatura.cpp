@@ -13,7 +13,7 @@
 #include "widgets/Numeri.h"
 #include "canvas/PictureBox.h"
 #include "widgets/Controlli.h"
-#include "input/Livelli.h"
+#include "checks/Livelli.h"
 #include "model/SezCAP.h"
 #include "project/Progetto.h"
 
@@ -95,7 +95,7 @@ LivelliArmatura::LivelliArmatura(Progetto& P, QWidget* parent) : QWidget(parent)
     Livello_[Quota]->memorizza = [this](double v) { P_.Sezione().setAf(cur_, 4, v / 100); };
 
     CasellaNumerica::Concatena({Livello_[Barre], Livello_[Diametro], Livello_[Quota]}, true);
-    TastiRighe(Livello_[Barre], Livello_[Quota], cur_, passo_, [] { return MaxLivelli; });
+    TastiRighe(Livello_[Barre], Livello_[Quota], cur_, passo_, [] { return SezCAP::MaxLivelli; });
     AlClic(ListLiv_, [this](int r) {
         cur_ = r >= 0 ? r + 1 : 1;
         Livello_[Barre]->setFocus(Qt::MouseFocusReason);
@@ -138,7 +138,7 @@ void LivelliArmatura::lasciata(int k) {
     S.setAf(cur_, 5, AreaLivello(S.Af(cur_, 1), S.Af(cur_, 2)));
     CalcNl(S);
     if (k == Quota) ListaLivelli();
-    cur_ = std::clamp(cur_ + passo_, 1, MaxLivelli);
+    cur_ = std::clamp(cur_ + passo_, 1, SezCAP::MaxLivelli);
     passo_ = 0;
     LivCor_->setText(Fmt("2.0", cur_, P_.Separatore));
     disegna();
@@ -146,7 +146,8 @@ void LivelliArmatura::lasciata(int k) {
 
 void LivelliArmatura::ListaLivelli() {
     const SezCAP& S = P_.Sezione();
-    Riempi(ListLiv_, std::min(S.Nl, MaxLivelli), [&S, sep = P_.Separatore](int i) { return RigaLivello(S, i, sep); });
+    Riempi(ListLiv_, std::min(S.Nl, SezCAP::MaxLivelli),
+           [&S, sep = P_.Separatore](int i) { return RigaLivello(S, i, sep); });
 }
 
 void LivelliArmatura::Command2_Click() {

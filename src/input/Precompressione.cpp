@@ -17,7 +17,7 @@
 #include "widgets/Numeri.h"
 #include "canvas/PictureBox.h"
 #include "widgets/Controlli.h"
-#include "input/Livelli.h"
+#include "checks/Livelli.h"
 #include "model/SezCAP.h"
 #include "project/Progetto.h"
 
@@ -176,7 +176,7 @@ Precompressione::Precompressione(Progetto& P, QWidget* parent) : QWidget(parent)
     SigText_->setVicini(nullptr, Trefolo_[1]);
     Trefolo_[1]->setVicini(Trefolo_[2], Trefolo_[2]);
     Trefolo_[2]->setVicini(Trefolo_[1], Trefolo_[1]);
-    TastiRighe(Trefolo_[1], Trefolo_[2], cur_, passo_, [] { return MaxLivelli; });
+    TastiRighe(Trefolo_[1], Trefolo_[2], cur_, passo_, [] { return SezCAP::MaxLivelli; });
 
     AlClic(ListTrf_, [this](int r) { ListTrf_Click(r); });
     AlClic(LisLivTrf_, [this](int r) {
@@ -332,7 +332,7 @@ void Precompressione::lasciata(int k) {
     S.setAp(cur_, 5, S.Ap(cur_, 1) * S.Ap(cur_, 4));
     CalcNp(S);
     if (k == 2) ListaLivelli();
-    cur_ = std::clamp(cur_ + passo_, 1, MaxLivelli);
+    cur_ = std::clamp(cur_ + passo_, 1, SezCAP::MaxLivelli);
     passo_ = 0;
     LivCor1_->setText(Fmt("2.0", cur_, P_.Separatore));
     disegna();
@@ -342,7 +342,8 @@ void Precompressione::lasciata(int k) {
 
 void Precompressione::ListaLivelli() {
     const SezCAP& S = P_.Sezione();
-    Riempi(LisLivTrf_, std::min(S.Np, MaxLivelli), [&S, sep = P_.Separatore](int i) { return RigaTrefoli(S, i, sep); });
+    Riempi(LisLivTrf_, std::min(S.Np, SezCAP::MaxLivelli),
+           [&S, sep = P_.Separatore](int i) { return RigaTrefoli(S, i, sep); });
 }
 
 void Precompressione::Command3_Click() {

@@ -7,22 +7,17 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "widgets/CasellaNumerica.h"
-#include "widgets/FormGeometry.h"
-#include "widgets/Numeri.h"
-#include "input/Conferme.h"
-#include "widgets/Controlli.h"
+#include "checks/Fessurazione.h"
 #include "materials/MATERIALI.h"
 #include "model/SezCAP.h"
+#include "project/Conferme.h"
 #include "project/Progetto.h"
+#include "widgets/CasellaNumerica.h"
+#include "widgets/Controlli.h"
+#include "widgets/FormGeometry.h"
+#include "widgets/Numeri.h"
 
 namespace miradux {
-
-namespace {
-
-constexpr double FlessioneSuTrazione = 1.2;  // flexural over axial tensile strength
-
-}  // namespace
 
 SollFrm::SollFrm(Progetto& P, QWidget* parent) : QDialog(parent), P_(P) {
     setObjectName("SollFrm");
@@ -117,10 +112,9 @@ SollFrm::SollFrm(Progetto& P, QWidget* parent) : QDialog(parent), P_(P) {
     for (qsizetype i = 0; i + 1 < tab.size(); ++i) setTabOrder(tab[i], tab[i + 1]);
 
     // The cracking moments of the section as its last property computation left them.
-    const SezCAP& S = P_.Sezione();
-    const double fctk = P_.Materiali().fctk();
-    MpfPos_ = FlessioneSuTrazione * fctk * S.Cg(7, 2);
-    MpfNeg_ = FlessioneSuTrazione * fctk * S.Cg(6, 2);
+    const MomentiFessurazione Mpf = MomentiPrimaFessurazione(P_.Sezione(), P_.Materiali());
+    MpfPos_ = Mpf.pos;
+    MpfNeg_ = Mpf.neg;
     MpfView[0]->setText(Fmt("2.2", MpfPos_, P_.Separatore));
     MpfView[1]->setText(Fmt("2.2", -MpfNeg_, P_.Separatore));
 

@@ -45,8 +45,6 @@ const TipoSistema Sistemi[2] = {{"Sistemi di tipo A-CNR DT200", "A", {1.1, 1.2, 
 double MATERIALI::*const Fattori[5] = {&MATERIALI::Yr, &MATERIALI::YrdA, &MATERIALI::YrdF, &MATERIALI::YrdT,
                                        &MATERIALI::YrdC};
 
-// The modulus of the shear wraps, whatever the fibre kind, kN/m².
-constexpr double ErrMTaglio = 390000000;
 const char* const Unita = "N/mm ²";
 
 bool fattoreRiduttivo(double v, const MATERIALI&) { return v > 0 && v <= 1; }
@@ -249,7 +247,7 @@ void Carbonio1::Option1_Click(int i) {
     const TipoSistema& s = Sistemi[i];
     for (int f = 0; f < 5; ++f) m.*Fattori[f] = s.fattori[f];
     P_.TipoSistema = s.lettera;
-    m.eruF = m.eruL * m.na / m.Yr;
+    m.Deriva();
     mostraFattori();
 }
 
@@ -264,30 +262,27 @@ void Carbonio1::HROpt_Click(int i) {
     m.mr = t.mr;
     eruText_->setText(Num(m.eruL * 1000, P_.Separatore));
     ErText_->setText(Num(m.Err / 1000, P_.Separatore));
-    m.Er = m.alfaFe * m.Err;
-    m.eruF = m.eruL * m.na / m.Yr;
+    m.Deriva();
     mrText_->setText(Fmt("2.2", m.mr, P_.Separatore));
     alfaEView_->setText(Fmt("6.0", m.Er / 1000, P_.Separatore));
 }
 
 void Carbonio1::dopoalfa() {
     MATERIALI& m = M();
-    m.Er = m.alfaFe * m.Err;
+    m.Deriva();
     alfaEView_->setText(Fmt("6.0", m.Er / 1000, P_.Separatore));
     CarbGraph_->disegna(m);
 }
 
 void Carbonio1::dopona() {
     MATERIALI& m = M();
-    m.eruF = m.eruL * m.na / m.Yr;
+    m.Deriva();
     CarbGraph_->disegna(m);
 }
 
 void Carbonio1::passiOk() {
     MATERIALI& m = M();
-    m.eruF = m.eruL * m.na / m.Yr;
-    m.eruFl = m.eruF / 1.5;
-    m.sigRMax = m.na * m.Nl * m.Er * m.eruL;
+    m.Deriva();
 
     // A change of fibre kind under strips of the other family: the bending strips of
     // every face are cleared, to be chosen again among the products of the new kind.
@@ -307,8 +302,7 @@ void Carbonio1::passiOk() {
         }
         P_.ControllaDati();
     }
-    m.ErrM = ErrMTaglio;
-    m.ErM = m.alfaFe * m.ErrM;
+    P_.Deriva();
     P_.AzzeraCalcolo();
 }
 

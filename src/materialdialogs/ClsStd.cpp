@@ -508,7 +508,7 @@ void ClsStd::Combo_classe_Click(int i) {
     MATERIALI& m = M();
     if (i < ClasseAltro) m.Rck = RckClasse[i];
     m.classeC = i;
-    m.fck = 0.83 * m.Rck;
+    m.Deriva();
     mostraCalcestruzzo();
     if (i == ClasseAltro) RckText_->setFocus();
 }
@@ -621,8 +621,7 @@ void ClsStd::LsCombo_Click(int i) {
 
 void ClsStd::dopoRck() {
     MATERIALI& m = M();
-    m.fck = 0.83 * m.Rck;
-    m.FillMatCls();
+    m.Deriva();
     fckView_->setText(Fmt("2.2", m.fck / 1000, P_.Separatore));
     fcdView_->setText(Fmt("2.2", m.fcd() / 1000, P_.Separatore));
     disegnaCalcestruzzo();
@@ -674,13 +673,10 @@ void ClsStd::disegnaAcciaio() { PictLento_->disegna(M()); }
 void ClsStd::disegnaPrecompressione() { PictPrec_->disegna(M()); }
 
 void ClsStd::passiOk() {
-    MATERIALI& m = M();
-    m.FillMatCls();
-    m.FillMatAor();
-    m.FillMatApr();
+    M().Deriva();
+    P_.Deriva();
     P_.AzzeraCalcolo();
     P_.ControllaDati();
-    m.TensLimiti();
 }
 
 void ClsStd::Ok_Click() { conferma(); }

@@ -42,6 +42,7 @@ void DatiProgetto::setOkTau(int k, bool v) { okTau_[combinazione(k)] = v; }
 void DatiProgetto::RilasciaDati() {
     Sezione_.reset();
     Materiali_.reset();
+    Delam = {};  // the values of the data released
 }
 
 }  // namespace miradux

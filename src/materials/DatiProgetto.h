@@ -10,6 +10,7 @@
 #include <string>
 
 #include "materials/MATERIALI.h"
+#include "materials/ValoriDelaminazione.h"
 #include "model/Archivio.h"
 #include "model/MessageSink.h"
 #include "model/SezCAP.h"
@@ -48,6 +49,8 @@ struct DatiProgetto {
 
     std::string TipoSistema;  // fibre system type "A" or "B"
     bool SezInterm = false;   // debonding at an intermediate rather than an end section
+    // The debonding values of the data as they stand (Progetto::Deriva computes them).
+    ValoriDelaminazione Delam;
     int OpzTaglio = 0;        // 1: the shear chapter prints the tension-steel line
 
     // Interface-stress rows computed: 0 frequent, 1 rare combination.
@@ -66,7 +69,8 @@ struct DatiProgetto {
     miradux::Avvisi Avvisi() const { return {Messaggi, Separatore}; }
 
 protected:
-    // Releases the section and the materials, so that the next use starts from fresh ones.
+    // Releases the section and the materials, so that the next use starts from fresh ones,
+    // and the debonding values computed on them.
     void RilasciaDati();
     void AzzeraOkTau() { okTau_ = {}; }
 

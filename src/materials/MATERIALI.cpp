@@ -12,9 +12,6 @@ namespace {
 
 double segno(double x) { return x > 0 ? 1.0 : (x < 0 ? -1.0 : 0.0); }
 
-// Cube strength in kN/m² to the mean tensile strength in kN/m².
-double tensileMedia(double Rck) { return 0.27 * std::pow(Rck / 1000.0, 2.0 / 3.0) * 1000.0; }
-
 // Confidence factor of a knowledge level; any value other than 1, 2, 3 gives 0.
 double fattoreConfidenza(double LC) {
     if (LC == 1) return 1.35;
@@ -120,13 +117,36 @@ void MATERIALI::FillMatApr() {
         for (int c = 1; c <= 2; ++c) LegAprD_.at(R, c) = righe[R][c - 1];
 }
 
+// ---------------------------------------------------------------- derived values
+
+double MATERIALI::fckDa(double Rck) { return 0.83 * Rck; }
+
+double MATERIALI::fctmDa(double Rck) { return 0.27 * std::pow(Rck / 1000.0, 2.0 / 3.0) * 1000.0; }
+
+void MATERIALI::Deriva() {
+    fck = fckDa(Rck);
+    Er = alfaFe * Err;
+    eruF = diviso(eruL * na, Yr);
+    DerivaLimiti();
+}
+
+void MATERIALI::DerivaLimiti() {
+    ErrM = ErrMTaglio;
+    ErM = alfaFe * ErrM;
+    eruFl = eruF / 1.5;
+    TensLimiti();
+    FillMatCls();
+    FillMatAor();
+    FillMatApr();
+}
+
 // ---------------------------------------------------------------- service limits
 
 void MATERIALI::TensLimiti() {
     SigLimC_[0] = 0.45 * fck;
     SigLimC_[1] = 0.6 * fck;
     SigLimS = -0.8 * fyk;
-    fctm = tensileMedia(Rck);
+    fctm = fctmDa(Rck);
     sigRMax = Nl * na * Er * eruL;
     SigLimP = -0.8 * fpk;
 }
@@ -160,18 +180,18 @@ double MATERIALI::fyd() const {
 double MATERIALI::fud() const { return diviso(k * fyk, Gams); }
 double MATERIALI::fpd() const { return diviso(fpk, GamP); }
 double MATERIALI::fp1d() const { return diviso(fp1k, GamP); }
-double MATERIALI::fctk() const { return tensileMedia(Rck) * 0.7; }
+double MATERIALI::fctk() const { return fctmDa(Rck) * 0.7; }
 double MATERIALI::Gc() const { return Ec() * 0.5 * 0.2 / 1.2; }
 double MATERIALI::tau_rd(int, int) const { return std::fabs(diviso(0.25 * fctk(), Gamcp)); }
 MATERIALI::CalcestruzzoCopriferro MATERIALI::Copriferro() const {
     if (RckS != 0) return {RckS, fckS, fctmS};
-    return {Rck, 0.83 * Rck, tensileMedia(Rck)};
+    return {Rck, fckDa(Rck), fctmDa(Rck)};
 }
 
 void MATERIALI::setRckS(double Rck) {
     RckS = Rck;
-    fckS = 0.83 * Rck;
-    fctmS = tensileMedia(Rck);
+    fckS = fckDa(Rck);
+    fctmS = fctmDa(Rck);
 }
 
 double MATERIALI::FCc(double LC) { return fattoreConfidenza(LC); }

@@ -28,6 +28,8 @@ class MATERIALI {
 public:
     // An end strain of the steel laws that stands for "no limit".
     static constexpr double DeformazioneIllimitata = 500;
+    // The nominal modulus of the shear wraps' fibre whatever the fibre kind, kN/m².
+    static constexpr double ErrMTaglio = 390000000;
 
     // --- Concrete (kN/m² unless stated) ---
     double alfa = 0;     // long-term coefficient of the strength in fcd
@@ -35,8 +37,6 @@ public:
     double Rck = 0;      // cube strength (mean when ValoriMediCls)
     double fck = 0;      // cylinder strength, 0.83 Rck (mean when ValoriMediCls)
     double fctm = 0;     // mean tensile strength, computed by TensLimiti
-    double fbdP = 0;     // bond design strength of the bottom fibre
-    double fbdN = 0;     // bond design strength of the top fibre
     // The substrate (cover) concrete of the debonding check as the user gave it; 0 in RckS:
     // as the beam's concrete (read them through Copriferro()).
     double RckS = 0;     // cube strength
@@ -77,22 +77,14 @@ public:
     double Err = 0;      // nominal modulus Ef, kN/m²
     double alfaFe = 0;   // reduction factor on Ef
     double Er = 0;       // design modulus alfaFe * Err, kN/m²
-    double ErrM = 0;     // nominal modulus for the shear strengthening, kN/m²
+    double ErrM = 0;     // nominal modulus for the shear strengthening, ErrMTaglio, kN/m²
     double ErM = 0;      // alfaFe * ErrM, kN/m²
     double eruLM = 0;    // characteristic rupture strain for the shear strengthening
     double Ga = 0;       // shear modulus of the adhesive, kN/m²
     double eruL = 0;     // characteristic rupture strain
     double eruF = 0;     // design rupture strain na * eruL / Yr
-    double eruDP = 0;    // debonding strain limit, bottom fibre
-    double eruDN = 0;    // debonding strain limit, top fibre
-    double eruP = 0;     // limit under a positive moment, min(eruF, eruDP)
-    double eruN = 0;     // limit under a negative moment, min(eruF, eruDN)
     double eruFl = 0;    // limit of the lateral strips, eruF / 1.5
     double sigRMax = 0;  // service limit of the fibre, kN/m²
-    double FfdInf = 0;   // design debonding strength, bottom fibre, N/mm²
-    double FfdSup = 0;   // design debonding strength, top fibre, N/mm²
-    double Ffd2Inf = 0;  // intermediate-section strength, bottom fibre, N/mm²
-    double Ffd2Sup = 0;  // intermediate-section strength, top fibre, N/mm²
     double mr = 0;       // homogenisation coefficient fibre/concrete
     double Yr = 0;       // partial factor for rupture
     double na = 0;       // environmental conversion factor
@@ -111,8 +103,6 @@ public:
     int CondAmb = 0;
     int classeC = 0;     // row of the concrete-class list (10 = "altro")
     int classeA = 0;     // row of the steel-type list (6 = "altro")
-    double fbdFre = 0;   // interface stress limit, frequent combination, kN/m²
-    double FbdRa = 0;    // interface stress limit, rare combination, kN/m²
     bool Hmod = false;   // high-modulus fibre chosen
     bool Hres = false;   // high-strength fibre chosen
     double LCc = 0;      // knowledge level of the concrete, 1 to 3
@@ -122,6 +112,20 @@ public:
     bool ValoriMediAp = false;
     int MediFlex = 0;    // ductile mechanisms: 0 mean values, 1 divided by the confidence factor
     int MediTag = 0;     // brittle mechanisms: 0, 1, or 2 also divided by the partial factor
+
+    // --- Values that follow from the data above ---
+    // Cylinder strength and mean tensile strength of a concrete of cube strength Rck (kN/m²).
+    static double fckDa(double Rck);
+    static double fctmDa(double Rck);
+    // Brings every value that follows from the materials' own data into line: fck from Rck,
+    // Er from alfaFe and Err, the design strain eruF from eruL, na and Yr, then DerivaLimiti.
+    // The one place they are computed: the materials dialogs call it after each change and
+    // at their confirmation, and so does the new project.
+    void Deriva();
+    // What follows from the stored values and the project file does not carry, or carries
+    // and recomputes on loading: the service limits with fctm and sigRMax, eruFl = eruF / 1.5,
+    // ErrM and ErM = alfaFe · ErrM, the law tables.
+    void DerivaLimiti();
 
     // --- Service limits ---
     void TensLimiti();

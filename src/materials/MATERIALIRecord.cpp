@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "materials/MATERIALI.h"
+#include "materials/ValoriDelaminazione.h"
 #include "model/TraFile.h"
 
 namespace miradux {
@@ -13,7 +14,7 @@ namespace {
 // The record in its order; the fields of version "2.1" only when `v21`. Partial factors,
 // moduli and the strengths of every project must be positive, the substrate strengths
 // (0 until the debonding data give them) not negative.
-void Record(MATERIALI& m, TraCampi& c, bool v21) {
+void Record(MATERIALI& m, ValoriDelaminazione& d, TraCampi& c, bool v21) {
     constexpr Segno positivo = Segno::Positivo;
     using Campo = std::pair<double*, const char*>;
     const auto numeri = [&c](std::initializer_list<Campo> campi, Segno segno) {
@@ -25,7 +26,7 @@ void Record(MATERIALI& m, TraCampi& c, bool v21) {
     c("fctm", m.fctm);
     numeri({{&m.RckS, "RckS"}, {&m.fckS, "fckS"}, {&m.fctmS, "fctmS"}}, Segno::NonNegativo);
     c("Gamcp", m.Gamcp, positivo);
-    c("fbdP", m.fbdP);
+    c("fbdP", d.inf.fbd);
     c("mg", m.mg);
     c("classeC", m.classeC);
     numeri({{&m.Es, "Es"}, {&m.fyk, "fyk"}, {&m.Gams, "Gams"}}, positivo);
@@ -39,8 +40,8 @@ void Record(MATERIALI& m, TraCampi& c, bool v21) {
     c("classeA", m.classeA);
     c("ClassEsposiz", m.ClassEsposiz);
     numeri({{&m.Er, "Er"}, {&m.Err, "Err"}, {&m.alfaFe, "alfaFe"}}, positivo);
-    numeri({{&m.eruL, "eruL"}, {&m.eruF, "eruF"}, {&m.eruDP, "eruDP"}, {&m.eruP, "eruP"}, {&m.eruDN, "eruDN"},
-            {&m.eruN, "eruN"}},
+    numeri({{&m.eruL, "eruL"}, {&m.eruF, "eruF"}, {&d.inf.eruD, "eruDP"}, {&d.inf.eru, "eruP"},
+            {&d.sup.eruD, "eruDN"}, {&d.sup.eru, "eruN"}},
            Segno::Qualsiasi);
     numeri({{&m.Yr, "Yr"}, {&m.YrdA, "YrdA"}, {&m.YrdF, "YrdF"}, {&m.YrdT, "YrdT"}}, positivo);
     c("tauAd", m.tauAd);
@@ -68,15 +69,16 @@ void Record(MATERIALI& m, TraCampi& c, bool v21) {
 
 }  // namespace
 
-void SalvaMat(const MATERIALI& m, TraWriter& out) {
+void SalvaMat(const MATERIALI& m, const ValoriDelaminazione& d, TraWriter& out) {
     MATERIALI copia = m;
+    ValoriDelaminazione delam = d;
     TraCampi c(out);
-    Record(copia, c, true);
+    Record(copia, delam, c, true);
 }
 
-bool ReadMat(MATERIALI& m, TraReader& inp, const std::string& VersioneFile, Rifiuto* perche) {
+bool ReadMat(MATERIALI& m, ValoriDelaminazione& d, TraReader& inp, const std::string& VersioneFile, Rifiuto* perche) {
     TraCampi c(inp, kRecordMateriali);
-    Record(m, c, VersioneFile == kVersioneFile);
+    Record(m, d, c, VersioneFile == kVersioneFile);
     if (perche && c.rifiuto()) *perche = *c.rifiuto();
     return c.ok();
 }

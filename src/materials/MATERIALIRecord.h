@@ -1,23 +1,26 @@
 #pragma once
 // The materials record of the project file: 59 values in a fixed order, the last 15
-// only in files of version "2.1".
+// only in files of version "2.1". Five of them are debonding results, which the record
+// carries beside the materials (fbdP, eruDP, eruP, eruDN, eruN).
 
 #include <string>
 
 namespace miradux {
 
 class MATERIALI;
+struct ValoriDelaminazione;
 class TraWriter;
 class TraReader;
 struct Rifiuto;
 
 inline constexpr const char* kRecordMateriali = "dati dei materiali";
 
-void SalvaMat(const MATERIALI& m, TraWriter& out);
+void SalvaMat(const MATERIALI& m, const ValoriDelaminazione& d, TraWriter& out);
 // Gives true when the record was sound. Stops at the first value that cannot be read,
 // that is of implausible magnitude, or that is a partial factor, a modulus or a
 // strength not above 0 (a substrate strength below 0); what was read before stays, and
 // `perche` (when given) says where and why.
-bool ReadMat(MATERIALI& m, TraReader& inp, const std::string& VersioneFile, Rifiuto* perche = nullptr);
+bool ReadMat(MATERIALI& m, ValoriDelaminazione& d, TraReader& inp, const std::string& VersioneFile,
+             Rifiuto* perche = nullptr);
 
 }  // namespace miradux

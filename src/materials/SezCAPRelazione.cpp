@@ -237,8 +237,8 @@ void delaminazione(TestoRelazione& t, const DatiProgetto& p) {
     t.riga(R9, "Rck del calcestruzzo copriferro  =", Nmm(sep, m.Copriferro().Rck), Nmm2);
 
     const DelaminazioneFaccia facce[] = {
-        {"Rinforzo inferiore ", s.LeInf, s.LaInf, m.FfdInf, m.eruDP},
-        {"Rinforzo superiore ", s.LeSup, s.LaSup, m.FfdSup, m.eruDN},
+        {"Rinforzo inferiore ", p.Delam.inf.Le, s.LaInf, p.Delam.inf.Ffd, p.Delam.inf.eruD},
+        {"Rinforzo superiore ", p.Delam.sup.Le, s.LaSup, p.Delam.sup.Ffd, p.Delam.sup.eruD},
     };
     for (int k : {SezCAP::RinfInf, SezCAP::RinfSup}) {
         if (!(s.Arinf(k) > 0)) continue;

@@ -2,9 +2,7 @@
 
 #include <stdexcept>
 
-#include "model/Regole.h"
 #include "model/Tools.h"
-#include "model/TraFile.h"
 
 namespace miradux {
 
@@ -36,16 +34,6 @@ constexpr Prodotto Predefiniti[] = {
 };
 
 constexpr const char* Marchio = "MIRADUX\xC2\xAE";
-
-// The number columns of a product, with their names in the messages.
-struct ColonnaNumerica {
-    int c;
-    const char* nome;
-};
-constexpr ColonnaNumerica Numeriche[] = {{2, "area"}, {3, "larghezza"}, {4, "spessore"}};
-constexpr Segno SegnoProdotto = Segno::Positivo;
-
-std::string NomeProdotto(int R) { return "prodotto n. " + std::to_string(R); }
 
 }  // namespace
 
@@ -91,49 +79,6 @@ void InizArchivio(Archivio& a) {
         a.set(R, 4, p.spessore);
     }
     a.NProd = R;
-}
-
-}  // namespace miradux
-
-namespace miradux {
-
-std::string DifettoProdotto(const Archivio& a, int R) {
-    for (const ColonnaNumerica& n : Numeriche) {
-        const std::string m = MotivoValore(a.Numero(R, n.c), SegnoProdotto);
-        if (m.empty()) continue;
-        const std::string valore = a.Testo(R, n.c, '.');
-        return NomeProdotto(R) + ", " + n.nome + " = " + (valore.empty() ? std::string("(vuoto)") : valore) + ": " + m;
-    }
-    return {};
-}
-
-std::string LeggiArchivio(std::string bytes, Archivio& a) {
-    a.Svuota();
-    if (bytes.empty()) return "il file è vuoto";
-    TraReader r(std::move(bytes));
-    int n = 0;
-    {
-        TraCampi c(r, "archivio prodotti");
-        if (!c("numero dei prodotti", n, 0, Archivio::MaxProdotti)) return TestoRifiuto(*c.rifiuto());
-    }
-    Archivio letto;
-    for (int R = 1; R <= n; ++R) {
-        // A line missing or one too many puts every later value in the wrong place: the
-        // first number line that holds no number, or no fit number, stops the reading.
-        TraCampi c(r, NomeProdotto(R));
-        std::string nome;
-        if (c.riga("nome", nome)) letto.set(R, 1, nome);
-        for (const ColonnaNumerica& col : Numeriche) {
-            double v = 0;
-            if (c(col.nome, v, SegnoProdotto)) letto.set(R, col.c, v);
-        }
-        if (!c.ok()) return TestoRifiuto(*c.rifiuto());
-    }
-    if (const auto oltre = r.RigaOltre())
-        return "riga " + std::to_string(oltre->first) + " = " + oltre->second + ": dati oltre l'ultimo prodotto";
-    letto.NProd = n;
-    a = letto;
-    return {};
 }
 
 }  // namespace miradux

@@ -37,15 +37,4 @@ private:
 // Fills the table with the eight built-in products; rows 9 to 100 empty, NProd = 8.
 void InizArchivio(Archivio& a);
 
-// What keeps product R from the table by the value rules of the project file: its area,
-// strip width and ply thickness must be positive numbers of plausible magnitude. Names the
-// product and the value; "" when nothing does.
-std::string DifettoProdotto(const Archivio& a, int R);
-
-// Reads the text of an archive file into `a`, which is emptied first: the count (0 to 100),
-// then for each product its name line and its three number lines, each passing the rule
-// of DifettoProdotto, and nothing after the last product. On failure the table is left
-// empty and the result says what was refused: the product, the line and the value.
-std::string LeggiArchivio(std::string bytes, Archivio& a);
-
 }  // namespace miradux

@@ -1,5 +1,6 @@
 #include "model/SezCAP.h"
 
+#include "model/PiGreco.h"
 #include "model/Tools.h"
 
 #include <algorithm>
@@ -14,7 +15,6 @@ namespace miradux {
 
 namespace {
 
-constexpr double PiGreco = 3.14159265359;
 constexpr double TolleranzaAreaTrefolo = 1e-6; // m², single-strand areas taken as equal
 constexpr double InterferroMinimo = 0.02;     // m, least clear spacing whatever the diameter
 
@@ -224,10 +224,12 @@ double SezCAP::Bsmn() const { return estremoLarghezze(Tr_, Nt, std::less<double>
 double SezCAP::Bgmx() const { return estremoLarghezze(Tg_, Ng, std::greater<double>()); }
 double SezCAP::Bgmn() const { return estremoLarghezze(Tg_, Ng, std::less<double>()); }
 
+double AreaLivello(double barre, double diametro) { return barre * PiGreco12 * diametro * diametro / 4; }
+
 double SezCAP::AfTot() {
     double somma = 0;
     for (int i = 1; i <= Nl; ++i) {
-        setAf(i, 5, Af(i, 1) * PiGreco * Af(i, 2) * Af(i, 2) / 4);
+        setAf(i, 5, AreaLivello(Af(i, 1), Af(i, 2)));
         somma += Af(i, 5);
     }
     return somma;

@@ -37,8 +37,6 @@ public:
     double Yi = 0;           // m, height of the prestressing resultant (force mode)
     double Sr = 0;           // carried by the project file only
     double Rc = 0;           // m, corner radius for shear wrapping
-    double LeInf = 0;        // mm, optimal bond length of the bottom fibre
-    double LeSup = 0;        // mm, optimal bond length of the top fibre
     double LaInf = 0;        // mm, available anchorage length of the bottom fibre
     double LaSup = 0;        // mm, available anchorage length of the top fibre
     double ta = 0;           // m, adhesive thickness
@@ -177,5 +175,8 @@ private:
     static void larghezze(const Tabella& t, int n, double H, std::span<const double> dinf,
                           std::span<double> b);
 };
+
+// Area of a bar level from its count and diameter (m²), with the program's π of 12 figures.
+double AreaLivello(double barre, double diametro);
 
 }  // namespace miradux

@@ -5,7 +5,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "checks/Delaminazione.h"
 #include "checks/SLE.h"
 #include "checks/TAGLIO.h"
 #include "materials/MATERIALI.h"
@@ -114,7 +113,7 @@ void FlessioneETensioni(Progetto& P, EsitoCalcolo& e) {
     // Each search runs once in the run: its result sets the limits of the service moments
     // and then fills its column of the bending check. [0] positive, [1] negative.
     slu.okRinforzo = false;
-    slu.CopiaFase1(S, Mat, sle, P.Pfin);
+    slu.CopiaFase1(S, Mat, P.Delam, sle, P.Pfin);
     std::array<Resistenza, 2> nonRinforzata;
     for (int i = 0; i < 2; ++i)
         nonRinforzata[i] = slu.Resistente(i == 0, S, Mat, avvisi.sink);
@@ -133,11 +132,8 @@ void FlessioneETensioni(Progetto& P, EsitoCalcolo& e) {
         return;
     }
 
-    // The strengthened searches need the debonding strain limits of the current data (a
-    // project just loaded has none yet).
-    CalcDelam(S, Mat, P.SezInterm);
     slu.okRinforzo = true;
-    slu.CopiaFase1(S, Mat, sle, P.Pfin);
+    slu.CopiaFase1(S, Mat, P.Delam, sle, P.Pfin);
     // A strengthened search runs when first needed, so that its messages come where the
     // run first meets it; the copied phase 1 stays until the run ends.
     std::array<std::optional<Resistenza>, 2> rinforzata;
@@ -189,13 +185,14 @@ std::string MessaggioMomento(MomentoFuori quale, double M, double Mrpos, double 
 
 EsitoCalcolo Calcolo(Progetto& P) {
     EsitoCalcolo e;
-    SezCAP& S = P.Sezione();
-    MATERIALI& Mat = P.Materiali();
+    const SezCAP& S = P.Sezione();
     TAGLIO& T = P.VerTaglio();
     // The objects of the run speak through the project's sink, and the run is one
     // operation: a message that several solutions give is shown once.
     T.setSink(P.Messaggi);
     MessageOnce run(P.Messaggi);
+    // The strengthened searches stand on the debonding limits of the data as they are.
+    P.Deriva();
 
     const bool armatura = S.Nl > 0 || S.Np > 0;
     const bool fibra = S.Arinf(0) > 0 || S.Arinf(1) > 0 || S.Arinf(2) > 0;
@@ -206,10 +203,8 @@ EsitoCalcolo Calcolo(Progetto& P) {
 
     // A stored angle outside its limits computes no shear check: the run says why, and the
     // shear chapter says that the check was not made.
-    e.taglio = TAGLIO::CotTetaNeiLimiti(T.teta);
-    if (e.taglio)
-        T.Calcolo(S, Mat, P.Msd, P.Pfin);
-    else
+    e.taglio = CalcolaTaglio(P);
+    if (!e.taglio)
         Mostra(P, TitoloAttenzione,
                std::string(TestoTaglioNonEseguito) + CR + TAGLIO::MotivoTetaFuoriLimiti(T.teta, P.Separatore),
                MsgIcon::Warning);
@@ -230,6 +225,15 @@ EsitoCalcolo Calcolo(Progetto& P) {
     return e;
 }
 
+bool CalcolaTaglio(Progetto& P) {
+    TAGLIO& T = P.VerTaglio();
+    if (!TAGLIO::CotTetaNeiLimiti(T.teta)) return false;
+    T.setSink(P.Messaggi);
+    T.Calcolo(P.Sezione(), P.Materiali(), P.Msd, P.Pfin);
+    P.setCalcEseguito(3, true);
+    return true;
+}
+
 RigaTau CalcolaTau(Progetto& P, int k) {
     if (k != 0 && k != 1) throw std::out_of_range("CalcolaTau: combinazione fuori dai limiti");
     SLE& sle = P.VerSLE();
@@ -244,7 +248,7 @@ RigaTau CalcolaTau(Progetto& P, int k) {
                              sle.sigsupRa, GammaTauRara);
     if (r.ok()) {
         tau = r.tau;
-        (fre ? Mat.fbdFre : Mat.FbdRa) = r.fbd;
+        (fre ? sle.fbdFre : sle.FbdRa) = r.fbd;
     }
     if (r.esito == EsitoTau::SenzaSpessore && P.Messaggi)
         P.Messaggi->mostra("Attenzione!",

@@ -51,9 +51,14 @@ struct EsitoCalcolo {
 // CalcEseguito(2) to (4) and OkTau as the results window expects.
 EsitoCalcolo Calcolo(Progetto& P);
 
+// The shear check, as the run and the results window's "Calcola" make it: with the stored
+// strut angle within its limits, computes it on the project's data and makes the shear
+// chapter available; false, and nothing computed, otherwise.
+bool CalcolaTaglio(Progetto& P);
+
 // Combination k of the project (0 frequent, 1 rare): computes its row from the project's
 // moment, shear and service state, stores tau in TaubFre/TaubRa of VerSLE, fbd in
-// fbdFre/FbdRa of the materials and the row flag in OkTau(k). A row that cannot be
+// fbdFre/FbdRa of VerSLE and the row flag in OkTau(k). A row that cannot be
 // computed leaves the stress at 0 and the flag false; a missing adhesive or concrete
 // thickness and a degenerate cracked section also tell the project's sink why.
 RigaTau CalcolaTau(Progetto& P, int k);

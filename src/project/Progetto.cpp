@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "checks/Delaminazione.h"
 #include "checks/SLE.h"
 #include "checks/SLUF.h"
 
@@ -63,6 +64,8 @@ void Progetto::AzzeraCalcolo() {
     MStampaAbilitato = false;
     AzzeraOkTau();
 }
+
+void Progetto::Deriva() { Delam = CalcDelam(Sezione(), Materiali(), SezInterm); }
 
 void Progetto::ControllaDati() {
     MCalcAbilitato = true;

@@ -64,6 +64,11 @@ struct Progetto : DatiProgetto {
 
     // Discards every result after an input change; CalcEseguito(1) keeps its value.
     void AzzeraCalcolo();
+    // The data changed: recomputes what follows from the section and the materials
+    // together, the debonding values Delam, by their one engine function. The dialogs'
+    // confirmations, the load and "Calcolo" call it, so that no check, chapter or saved
+    // file stands on values of older data.
+    void Deriva();
     // Marks the input data present and enables "Calcolo" only while every layer has a
     // non-zero top width, bottom width and height (and there is at least one layer).
     void ControllaDati();

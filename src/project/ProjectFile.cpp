@@ -2,40 +2,33 @@
 
 #include <optional>
 #include <string_view>
-#include <system_error>
 #include <utility>
 
-#include "checks/Delaminazione.h"
 #include "checks/TAGLIO.h"
 #include "checks/TAGLIORecord.h"
 #include "materials/MATERIALI.h"
 #include "materials/MATERIALIRecord.h"
 #include "model/Archivio.h"
+#include "model/PiGreco.h"
 #include "model/SezCAP.h"
 #include "model/SezCAPRecord.h"
 #include "model/TraFile.h"
+#include "project/Conferme.h"
 #include "project/Progetto.h"
 
 namespace miradux {
 
 namespace {
 
-// 45° as the program has always written it: 45 times its pi, 3.14159265359, over 180.
-constexpr double kAngolo45 = 141.37166941155 / 180;
 constexpr int kFlagConservati = 20;
 constexpr int kCaratteriEstensione = 4;  // ".tra"
 // Homogenisation coefficients of bars and strands, stages 1 to 3.
 constexpr double kCoeffOmog[] = {7, 15, 6};
-// Third argument of the property computation, which it does not read.
-constexpr double kMgCageo = 0.8;
-// Nominal fibre modulus of the shear strengthening, kN/m²: not in the file.
-constexpr double kErrM = 390000000;
 
 }  // namespace
 
 void ValoriNuovoProgetto(MATERIALI& m) {
     m.Rck = 25000;
-    m.fck = 0.83 * m.Rck;
     m.Gamcp = 1.5;
     m.alfa = 0.85;
     m.mg = 0.8;
@@ -47,17 +40,12 @@ void ValoriNuovoProgetto(MATERIALI& m) {
     m.LCs = 3;
     m.epcy = 0.002;
     m.epcu = 0.0035;
-    m.FillMatCls();
-    m.FillMatAor();
 
     m.Err = 390000000;
-    m.ErrM = m.Err;
     m.Hmod = true;
     m.Hres = false;
     m.mr = 18;
     m.alfaFe = 0.9;
-    m.Er = m.alfaFe * m.Err;
-    m.ErM = m.Er;
     m.eruL = 0.8 / 100;
     m.eruLM = 0.8 / 100;
     m.Ga = 1730000;
@@ -81,8 +69,6 @@ void ValoriNuovoProgetto(MATERIALI& m) {
     m.k = 1;
     m.Kcr = 3.0;
     m.Kc = 1.0;
-    m.eruF = m.eruL * m.na / m.Yr;
-    m.eruFl = m.eruF / 1.5;
 
     m.ValoriNorma = true;
     m.Ep = 200000000;
@@ -100,8 +86,7 @@ void ValoriNuovoProgetto(MATERIALI& m) {
     m.LCs = 3;
     m.MediFlex = 1;
     m.MediTag = 2;
-    m.TensLimiti();
-    m.FillMatApr();
+    m.Deriva();
 }
 
 namespace {
@@ -109,21 +94,12 @@ namespace {
 void ValoriNuovoProgetto(TAGLIO& t) {
     t.OkSol = false;
     t.Hsol = 0;
-    t.teta = kAngolo45;
-    t.beta = kAngolo45;
+    t.teta = Angolo45;
+    t.beta = Angolo45;
     t.TipoConf = 1;
     t.FogliContinui = false;
     t.NoStaffe = true;
     t.NoFerriP = true;
-}
-
-// The law tables and limits that the file does not carry, rebuilt after a load.
-void RicalcolaMateriali(MATERIALI& m) {
-    m.TensLimiti();
-    m.FillMatCls();
-    m.FillMatAor();
-    m.FillMatApr();
-    m.eruFl = m.eruF / 1.5;
 }
 
 // First character of a UTF-8 text, a blank for an empty one.
@@ -189,7 +165,7 @@ std::optional<Rifiuto> LeggiProgetto(Progetto& p, std::string contenuto, int NPr
     Rifiuto perche;
     TraCampi c(r, kRecordDatiGen);
     const bool sano = ReadSez(p.Sezione(), r, p.VersioneFile, NProd, &perche) &&
-                      ReadMat(p.Materiali(), r, p.VersioneFile, &perche) &&
+                      ReadMat(p.Materiali(), p.Delam, r, p.VersioneFile, &perche) &&
                       ReadTagl(p.VerTaglio(), r, p.VersioneFile, p.VecchiaRelease, NProd, &perche) &&
                       RecordDatiGen(p, c);
     if (!sano) return c.rifiuto() ? *c.rifiuto() : perche;
@@ -209,14 +185,12 @@ void DopoCaricamento(Progetto& p) {
     MATERIALI& m = p.Materiali();
     if (s.Tr(1, 1) * s.Tr(1, 3) > 0) {
         p.setCalcEseguito(1, true);
-        s.Cageo(m.Mf(2), m.mp(2), kMgCageo, m.mr);
+        CalcolaProprieta(p);
         p.Pfin = p.SigTrf * s.ApTot();
         p.Mprec = p.Pfin * (s.di(p.PrecTrefoli) - s.Cg(3, 1));
     }
-    RicalcolaMateriali(m);
-    m.ErrM = kErrM;
-    m.ErM = m.alfaFe * m.ErrM;
-    CalcDelam(s, m, p.SezInterm);
+    m.DerivaLimiti();
+    p.Deriva();
 }
 
 // What the file could not carry and the user has to look at again.
@@ -333,7 +307,7 @@ EsitoFile SalvaFile(Progetto& p, const std::string& percorso) {
     w.Riga(p.Intestazione);
     w.Riga(kVersioneFile);
     SalvaSez(p.Sezione(), w);
-    SalvaMat(p.Materiali(), w);
+    SalvaMat(p.Materiali(), p.Delam, w);
     SalvaTagl(p.VerTaglio(), w);
     TraCampi c(w);
     RecordDatiGen(p, c);
@@ -362,19 +336,12 @@ EsitoFile SalvaFile(Progetto& p, const std::string& percorso) {
 }
 
 EsitoFile CaricaArchivio(Progetto& p, const std::filesystem::path& cartella) {
-    const std::filesystem::path file = cartella / kNomeArchivio;
-    const auto avviso = [&file](const char* testo, const std::string& perche) {
-        const std::string t = testo + std::string(":\r") + file.string() + (perche.empty() ? "" : "\r" + perche);
-        return EsitoFile{false, Messaggio{kTitoloArchivioKO, t, MsgIcon::Warning}};
-    };
-    p.Archivio.Svuota();
-    std::error_code ec;
-    if (!std::filesystem::exists(file, ec)) return avviso(kTestoArchivioMancante, {});
-    auto contenuto = LeggiFile(file);
-    if (!contenuto) return avviso(kTestoArchivioIlleggibile, "impossibile leggere il file");
-    if (const std::string errore = LeggiArchivio(std::move(*contenuto), p.Archivio); !errore.empty())
-        return avviso(kTestoArchivioIlleggibile, errore);
-    return EsitoFile{true, {}};
+    const EsitoArchivio e = CaricaFileArchivio(cartella, p.Archivio);
+    if (e.stato == StatoArchivio::Letto) return EsitoFile{true, {}};
+    const char* testo = e.stato == StatoArchivio::Mancante ? kTestoArchivioMancante : kTestoArchivioIlleggibile;
+    const std::string t =
+        testo + std::string(":\r") + FileArchivio(cartella).string() + (e.perche.empty() ? "" : "\r" + e.perche);
+    return EsitoFile{false, Messaggio{kTitoloArchivioKO, t, MsgIcon::Warning}};
 }
 
 }  // namespace miradux

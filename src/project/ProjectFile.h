@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "model/ArchivioFile.h"
 #include "model/MessageSink.h"
 
 namespace miradux {
@@ -18,8 +19,6 @@ class MATERIALI;
 
 // Trailing marker of the heading line of some older files.
 inline constexpr const char* kMarcaRelease = "*new:release*";
-// Name of the product archive file inside the application-data folder.
-inline constexpr const char* kNomeArchivio = "ArchivioMiradux.dat";
 
 inline constexpr const char* kTitoloCaricaKO = "Impossibile caricare il file!";
 inline constexpr const char* kTestoCaricaKO = "File non compatibile";
@@ -85,9 +84,9 @@ EsitoFile CaricaFile(Progetto& p, const std::string& percorso);
 EsitoFile SalvaFile(Progetto& p, const std::string& percorso);
 
 // Edition "C", at start-up: reads the product archive from `cartella`/ArchivioMiradux.dat
-// into p.Archivio, which is emptied first. A missing or empty file, or one that the
-// archive's rules refuse (LeggiArchivio), leaves the table empty and gives the warning to
-// show, with the file's path.
+// into p.Archivio by the archive's reader (CaricaFileArchivio). A missing or empty file, or
+// one that the reader refuses, leaves the table empty and gives the warning to show, with
+// the file's path.
 EsitoFile CaricaArchivio(Progetto& p, const std::filesystem::path& cartella);
 
 }  // namespace miradux

@@ -11,16 +11,16 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "model/ArchivioFile.h"
+#include "model/MessageSink.h"
+#include "model/Tools.h"
+#include "project/Progetto.h"
 #include "widgets/CasellaNumerica.h"
 #include "widgets/Controlli.h"
 #include "widgets/CursoreAttesa.h"
 #include "widgets/FormGeometry.h"
 #include "widgets/Numeri.h"
 #include "widgets/QtMessageSink.h"
-#include "model/MessageSink.h"
-#include "model/Tools.h"
-#include "project/Progetto.h"
-#include "strengthening/ArchivioFile.h"
 
 namespace miradux {
 

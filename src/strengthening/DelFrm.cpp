@@ -6,7 +6,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
-#include <cmath>
 
 #include "widgets/CasellaNumerica.h"
 #include "widgets/Controlli.h"
@@ -122,18 +121,16 @@ void DelFrm::showEvent(QShowEvent* e) {
 }
 
 void DelFrm::MostraDel() {
-    const SezCAP& S = P_.Sezione();
-    const MATERIALI& M = P_.Materiali();
-    const double Le[2] = {S.LeInf, S.LeSup}, Ffd[2] = {M.FfdInf, M.FfdSup}, eru[2] = {M.eruDP, M.eruDN};
+    const DelaminazioneFaccia* facce[2] = {&P_.Delam.inf, &P_.Delam.sup};
     for (int i = 0; i < 2; ++i) {
-        LeView_[i]->setText(Fmt("3.2", Le[i], P_.Separatore));
-        FdView_[i]->setText(Fmt("3.2", Ffd[i], P_.Separatore));
-        EdView_[i]->setText(Fmt("3.2", eru[i] * 1000, P_.Separatore));
+        LeView_[i]->setText(Fmt("3.2", facce[i]->Le, P_.Separatore));
+        FdView_[i]->setText(Fmt("3.2", facce[i]->Ffd, P_.Separatore));
+        EdView_[i]->setText(Fmt("3.2", facce[i]->eruD * 1000, P_.Separatore));
     }
 }
 
 void DelFrm::ricalcola() {
-    CalcDelam(P_.Sezione(), P_.Materiali(), P_.SezInterm);
+    P_.Deriva();
     MostraDel();
 }
 
@@ -166,26 +163,13 @@ void DelFrm::sezioneIntermedia() {
 
 void DelFrm::sezioneEstremita() {
     P_.SezInterm = false;
-    SezCAP& S = P_.Sezione();
-    const MATERIALI& M = P_.Materiali();
-    // Top strips first, then bottom: an available length not yet given starts at the
-    // optimal one of the beam concrete.
-    struct Lato {
-        int k;
-        double& Le;
-        double& La;
-    };
-    for (Lato l : {Lato{SezCAP::RinfSup, S.LeSup, S.LaSup}, Lato{SezCAP::RinfInf, S.LeInf, S.LaInf}}) {
-        if (S.Arinf(l.k) <= 0 || M.fctm <= 0) continue;
-        l.Le = std::sqrt(S.spRinf(l.k) * 1000 * M.Er / (2 * M.fctm));
-        if (l.La == 0) l.La = l.Le;
-    }
+    AncoraggiDiEstremita(P_.Sezione(), P_.Materiali());
     mostraSezione();
     ricalcola();
 }
 
 void DelFrm::Esci_Click() {
-    CalcDelam(P_.Sezione(), P_.Materiali(), P_.SezInterm);
+    P_.Deriva();
     accept();
 }
 

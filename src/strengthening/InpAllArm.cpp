@@ -18,25 +18,23 @@
 #include "widgets/GrigliaRisultati.h"
 #include "widgets/Numeri.h"
 #include "canvas/PictureBox.h"
-#include "checks/Delaminazione.h"
 #include "checks/TAGLIO.h"
-#include "materials/MATERIALI.h"
 #include "model/MessageSink.h"
+#include "model/PiGreco.h"
 #include "model/Regole.h"
 #include "model/SezCAP.h"
 #include "model/Tools.h"
+#include "project/Conferme.h"
+#include "project/ControlloTaglio.h"
+#include "project/Prodotti.h"
 #include "project/Progetto.h"
-#include "strengthening/ControlloTaglio.h"
 #include "strengthening/DelFrm.h"
-#include "strengthening/Prodotti.h"
 #include "strengthening/TipoRinfTaglio.h"
 
 namespace miradux {
 
 namespace {
 
-constexpr double PiGreco = 3.14159265359;  // the program's own π for degrees
-constexpr double MgCageo = 0.8;            // third ratio of the property computation, unused by it
 constexpr int MaxStratiFaccia = 8;         // plies offered at the bottom and top
 constexpr int MaxStratiLaterali = 2;       // plies offered on the sides
 constexpr int MaxStratiTaglio = 2;         // plies offered for the shear wraps
@@ -329,9 +327,9 @@ void InpAllArm::collegaCaselle() {
     paText_->testoUscita = paText_->testoEntrata;
     paText_->memorizza = [=](double v) { T().PasRinf = v / 100; };
     paText_->setVicini(nullptr, nullptr);
-    BText_->testoEntrata = [=] { return Num(T().beta * 180 / PiGreco, sep); };
-    BText_->testoUscita = [=] { return Fmt("2.1", T().beta * 180 / PiGreco, sep); };
-    BText_->memorizza = [=](double v) { T().beta = v * PiGreco / 180; };
+    BText_->testoEntrata = [=] { return Num(Gradi(T().beta), sep); };
+    BText_->testoUscita = [=] { return Fmt("2.1", Gradi(T().beta), sep); };
+    BText_->memorizza = [=](double v) { T().beta = Radianti(v); };
     BText_->setVicini(paText_, paText_);
     SolText_->testoEntrata = [=] { return Num(T().Hsol * 100, sep); };
     SolText_->testoUscita = [=] { return Fmt("2.1", T().Hsol * 100, sep); };
@@ -443,7 +441,7 @@ void InpAllArm::attivaTaglio() {
     const TAGLIO& T = P_.VerTaglio();
     const bool C = edizioneC();
     InputCheckT_->setVisible(C);
-    BText_->setText(Fmt("2.1", T.beta * 180 / PiGreco, P_.Separatore));
+    BText_->setText(Fmt("2.1", Gradi(T.beta), P_.Separatore));
     SpText_->setText(Fmt("2.3", T.spRinf * 1000, P_.Separatore));
     LText_->setText(Fmt("2.2", T.BfRinf * 100, P_.Separatore));
     paText_->setText(Fmt("2.2", T.PasRinf * 100, P_.Separatore));
@@ -842,27 +840,8 @@ void InpAllArm::reject() { Ok_Click(); }
 void InpAllArm::Ok_Click() {
     if (confermato_) return;
     confermato_ = true;
-    SezCAP& S = P_.Sezione();
-    MATERIALI& M = P_.Materiali();
-    const bool strato = S.Nt >= 1 && S.Tr(1, 1) * S.Tr(1, 3) > 0;
-    if (strato) {
-        // A bottom or top position with neither product nor own geometry holds no strip,
-        // and the properties are computed without it.
-        for (int k : {SezCAP::RinfInf, SezCAP::RinfSup}) {
-            if (S.KRinf(k) != 0 || pos_[k].InputCheck->isChecked()) continue;
-            S.setArinf(k, 0);
-            S.setBfRinf(k, 0);
-            S.setspRinf(k, 0);
-        }
-        S.Cageo(M.Mf(2), M.mp(2), MgCageo, M.mr);
-        P_.ControllaDati();
-        CalcDelam(S, M, P_.SezInterm);
-    }
-    const bool propria = InputCheckT_->isChecked();
-    ControllaTaglio(P_, propria);
-    // After the checks, so that the area follows the spacing they may have corrected.
-    if (strato || propria) AreaRinforzoTaglio(P_, propria);
-    P_.AzzeraCalcolo();
+    ConfermaRinforzo(P_, {pos_[SezCAP::RinfInf].InputCheck->isChecked(), pos_[SezCAP::RinfSup].InputCheck->isChecked()},
+                     InputCheckT_->isChecked());
     accept();
 }
 

@@ -10,13 +10,13 @@
 #include "checks/TAGLIO.h"
 #include "model/Canvas.h"
 #include "model/MessageSink.h"
+#include "model/PiGreco.h"
 #include "project/Progetto.h"
 
 namespace miradux {
 
 namespace {
 
-constexpr double PiGreco = 3.14159265359;  // the program's own π for degrees
 constexpr int Margine = 8;
 constexpr int AltezzaPulsanti = 44;
 
@@ -78,7 +78,7 @@ void TipoRinfTaglio::showEvent(QShowEvent* e) {
 
 void TipoRinfTaglio::scegli(int i) {
     TAGLIO& T = P_.VerTaglio();
-    T.beta = (i % 2 ? 45 : 90) * PiGreco / 180;
+    T.beta = Radianti(i % 2 ? 45 : 90);
     T.TipoConf = i;
     mostraScelta(i);
 }

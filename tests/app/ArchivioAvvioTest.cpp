@@ -10,7 +10,7 @@
 #include "app/FormMain.h"
 #include "model/SezCAP.h"
 #include "project/ProjectFile.h"
-#include "strengthening/ArchivioFile.h"
+#include "model/ArchivioFile.h"
 #include "strengthening/ArchivioFrm.h"
 #include "strengthening/Rinforzo.h"
 

@@ -6,7 +6,7 @@
 
 #include "app/FormMain.h"
 #include "app/Verifiche.h"
-#include "strengthening/ArchivioFile.h"
+#include "model/ArchivioFile.h"
 #include "strengthening/ArchivioFrm.h"
 #include "strengthening/InpAllArm.h"
 #include "strengthening/Rinforzo.h"

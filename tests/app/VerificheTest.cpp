@@ -29,6 +29,7 @@
 #include "checks/SLUF.h"
 #include "model/Archivio.h"
 #include "model/Canvas.h"
+#include "model/PiGreco.h"
 #include "model/Tools.h"
 #include "project/Calcolo.h"
 #include "project/ProgettoDiProva.h"
@@ -151,6 +152,24 @@ TEST(Verifiche, BendingGridShowsTheRunsResultsWithTheirFormats) {
     EXPECT_EQ(f.g(G).item(2, 11)->background().color(), basico(14));
     EXPECT_EQ(f.g(G).item(3, 4)->background().color(), basico(7));
     EXPECT_TRUE(f.sink.messaggi.empty());
+}
+
+// The strengthened row says what failed in the words of the report chapter: the strip of the
+// test beam, an intermediate section, stops at its debonding strain kcr·ffdd/Er = 3.56‰,
+// below εfd = 6.9‰; with εfd lowered to 3‰ it breaks by rupture first, and the row no longer
+// speaks of debonding. Either way its strain is marked.
+TEST(Verifiche, TheStrengthenedRowNamesTheFibreFailureAsTheReportDoes) {
+    struct Caso {
+        double eruF;
+        const char* testo;
+    } casi[] = {{0.0069, "rinforzo inf.\nper delaminazione\nsez.intermedia"}, {0.003, "rinforzo inf.\nper flessione"}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.eruF);
+        Finestra f([&](Progetto& P) { P.Materiali().eruF = c.eruF; });
+        EXPECT_EQ(f.testo("GridSluF", 2, 10), c.testo);
+        EXPECT_NEAR(f.testo("GridSluF", 2, 8).toDouble(), -100 * std::min(c.eruF, 0.00355656), 1e-3);
+        EXPECT_TRUE(f.g("GridSluF").item(2, 8)->font().bold());
+    }
 }
 
 TEST(Verifiche, GridRowsShareTheRoomOfTheGrid) {
@@ -276,7 +295,7 @@ TEST(Verifiche, InterfaceGridRowsFollowTheShear) {
         if (c.riga) {
             EXPECT_EQ(f.testo("TauGrid", 1, 1), F("3.2", c.Vfre));
             EXPECT_EQ(f.testo("TauGrid", 1, 2), F("3.3", f.P.VerSLE().TaubFre / 1000));
-            EXPECT_EQ(f.testo("TauGrid", 1, 3), F("3.3", f.P.Materiali().fbdFre / 1000));
+            EXPECT_EQ(f.testo("TauGrid", 1, 3), F("3.3", f.P.VerSLE().fbdFre / 1000));
             EXPECT_EQ(f.rossoGrassetto("TauGrid", 1, 2), c.rosso);
         }
         EXPECT_EQ(f.testo("TauGrid", 2, 1), "  60.00");  // the rare row is unaffected
@@ -478,7 +497,7 @@ TEST(Verifiche, EnterInTheAngleBoxGoesToCalcolaAndASecondEnterRunsIt) {
     ASSERT_EQ(QApplication::focusWidget(), teta);
     ASSERT_TRUE(f.testo("TGrid", 1, 8).isEmpty());
     auto invio = [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); };
-    auto gradi = [&] { return T.teta * 180 / Verifiche::PiGreco; };
+    auto gradi = [&] { return T.teta * 180 / PiGreco12; };
 
     QTest::keyClicks(teta, "30");
     invio();

@@ -9,6 +9,7 @@
 #include <QPainter>
 
 #include "canvas/PictureBox.h"
+#include "checks/Delaminazione.h"
 #include "checks/SLE.h"
 #include "checks/SLEDraw.h"
 #include "checks/SLUF.h"
@@ -93,7 +94,6 @@ MATERIALI MaterialiCampione() {
     m.eruL = 0.015;
     m.eruF = 0.0095 * 0.95 / 1.1;
     m.eruFl = m.eruF / 1.5;
-    m.eruP = m.eruN = m.eruF;
     m.Kcr = 3.0;
     m.YrdA = 1.2;
     m.YrdF = 1.0;
@@ -209,10 +209,11 @@ TEST_F(DrawingsRender, ServiceStateAndFailureDiagrams) {
     SalvaAccanto({&sez.box, &def.box, &tens.box}, "stato_quasi_permanente");
 
     SLUF V;
+    const ValoriDelaminazione D = CalcDelam(S, Mat, true);
     V.okRinforzo = false;
-    V.EseguiVerifiche(Mat, S, Sl, true, Mi, 0, avvisi);
+    V.EseguiVerifiche(Mat, S, Sl, D, Mi, 0, avvisi);
     V.okRinforzo = true;
-    const EsitoVerifiche e = V.EseguiVerifiche(Mat, S, Sl, true, Mi, 0, avvisi);
+    const EsitoVerifiche e = V.EseguiVerifiche(Mat, S, Sl, D, Mi, 0, avvisi);
     ASSERT_EQ(e.positivo, EsitoRicerca::Convergente);
     Picture sezR(200, 300), defR(200, 300), tensR(200, 300);
     Draw(S, sezR.c(), true, arch);

@@ -96,21 +96,20 @@ TEST_F(CalcDelamTest, BottomFibreDesignValues) {
         striscia(0, c.nStrisce, c.KR);
         S.LaInf = c.La;
         Mat.eruF = c.eruF;
-        CalcDelam(S, Mat, c.interm);
-        EXPECT_NEAR(Mat.FfdInf, c.ffd, 0.01);
-        EXPECT_NEAR(Mat.Ffd2Inf, c.ffd2, 0.01);
-        EXPECT_NEAR(Mat.eruDP, c.eruDP, 1e-8);
-        EXPECT_NEAR(Mat.eruP, c.eruP, 1e-8);
-        EXPECT_NEAR(Mat.fbdP, c.fbdP, 0.01);
-        EXPECT_EQ(Mat.eruDN, 0);
-        EXPECT_EQ(Mat.eruN, 0);
+        const ValoriDelaminazione d = CalcDelam(S, Mat, c.interm);
+        EXPECT_NEAR(d.inf.Ffd, c.ffd, 0.01);
+        EXPECT_NEAR(d.inf.Ffd2, c.ffd2, 0.01);
+        EXPECT_NEAR(d.inf.eruD, c.eruDP, 1e-8);
+        EXPECT_NEAR(d.inf.eru, c.eruP, 1e-8);
+        EXPECT_NEAR(d.inf.fbd, c.fbdP, 0.01);
+        EXPECT_EQ(d.sup.eruD, 0);
+        EXPECT_EQ(d.sup.eru, 0);
     }
 }
 
 TEST_F(CalcDelamTest, CoverConcreteFollowsTheBeamUntilGiven) {
     striscia(0, 1, 1);
-    CalcDelam(S, Mat, true);
-    EXPECT_NEAR(S.LeInf, kLe, 0.001);
+    EXPECT_NEAR(CalcDelam(S, Mat, true).inf.Le, kLe, 0.001);
     // Nothing given: the cover stays "as the beam" and follows a change of class.
     EXPECT_EQ(Mat.RckS, 0);
     EXPECT_EQ(Mat.fckS, 0);
@@ -122,8 +121,7 @@ TEST_F(CalcDelamTest, CoverConcreteFollowsTheBeamUntilGiven) {
     EXPECT_DOUBLE_EQ(trave.Rck, 30000);
     EXPECT_DOUBLE_EQ(trave.fck, 0.83 * 30000);
     EXPECT_NEAR(trave.fctm, 2606.821, 0.001);
-    CalcDelam(S, Mat, true);
-    EXPECT_NEAR(S.LeInf, 174.056, 0.001);
+    EXPECT_NEAR(CalcDelam(S, Mat, true).inf.Le, 174.056, 0.001);
 
     // A cover of its own, Rck 20: fctm = 270 · 20^(2/3) = 270 · 7.368063 = 1989.377 kN/m²,
     // le = √(1.5795e8 / 3978.754) = 199.244 mm, whatever the beam's class.
@@ -132,9 +130,9 @@ TEST_F(CalcDelamTest, CoverConcreteFollowsTheBeamUntilGiven) {
     EXPECT_NEAR(Mat.fctmS, 1989.377, 0.001);
     for (const double Rck : {25000.0, 35000.0}) {
         Mat.Rck = Rck;
-        CalcDelam(S, Mat, true);
+        const ValoriDelaminazione d = CalcDelam(S, Mat, true);
         EXPECT_DOUBLE_EQ(Mat.Copriferro().Rck, 20000);
-        EXPECT_NEAR(S.LeInf, 199.244, 0.001);
+        EXPECT_NEAR(d.inf.Le, 199.244, 0.001);
     }
     // 0 follows the beam again.
     Mat.setRckS(0);
@@ -145,29 +143,26 @@ TEST_F(CalcDelamTest, CoverConcreteFollowsTheBeamUntilGiven) {
     Mat.RckS = 30000;
     Mat.fckS = 20750;
     Mat.fctmS = 4 * 2308.4675;
-    CalcDelam(S, Mat, true);
+    const ValoriDelaminazione d = CalcDelam(S, Mat, true);
     EXPECT_DOUBLE_EQ(Mat.RckS, 30000);
     EXPECT_DOUBLE_EQ(Mat.fckS, 20750);
-    EXPECT_NEAR(S.LeInf, kLe / 2, 0.001);
+    EXPECT_NEAR(d.inf.Le, kLe / 2, 0.001);
 }
 
-TEST_F(CalcDelamTest, TopFibreUsesTopWidthAndLeavesBottomAlone) {
+TEST_F(CalcDelamTest, TopFibreUsesTopWidthAndGivesTheBottomNothing) {
     // Top layer 300 mm wide over a web 150 mm wide: the top strip bears on 300 mm, the
     // same figures as the bottom strip of a 300 mm beam.
     stratoInferiore(0.15, 0.15);
     striscia(1, 1, 1);
-    S.LeInf = 77;
     S.LaSup = 150;
-    CalcDelam(S, Mat, false);
-    EXPECT_NEAR(S.LeSup, kLe, 0.001);
-    EXPECT_NEAR(Mat.FfdSup, 401.250, 0.01);
-    EXPECT_NEAR(Mat.Ffd2Sup, kFfd2, 0.01);
-    EXPECT_NEAR(Mat.eruDN, 0.00114316, 1e-8);
-    EXPECT_NEAR(Mat.eruN, 0.00114316, 1e-8);
-    EXPECT_NEAR(Mat.fbdN, kFbd, 0.01);
-    EXPECT_EQ(Mat.FfdInf, 0);
-    EXPECT_EQ(Mat.eruP, 0);
-    EXPECT_DOUBLE_EQ(S.LeInf, 77);
+    const ValoriDelaminazione d = CalcDelam(S, Mat, false);
+    EXPECT_NEAR(d.sup.Le, kLe, 0.001);
+    EXPECT_NEAR(d.sup.Ffd, 401.250, 0.01);
+    EXPECT_NEAR(d.sup.Ffd2, kFfd2, 0.01);
+    EXPECT_NEAR(d.sup.eruD, 0.00114316, 1e-8);
+    EXPECT_NEAR(d.sup.eru, 0.00114316, 1e-8);
+    EXPECT_NEAR(d.sup.fbd, kFbd, 0.01);
+    EXPECT_EQ(d.inf, DelaminazioneFaccia{});  // no bottom strip: no bond length either
 }
 
 TEST_F(CalcDelamTest, BottomFibreBearsOnTheTopWidthOfTheLowestLayer) {
@@ -176,31 +171,30 @@ TEST_F(CalcDelamTest, BottomFibreBearsOnTheTopWidthOfTheLowestLayer) {
     // b = 600 mm, bf/b = 0.167 < 0.33 would give kb = √(1.67/1.25) = 1.15586 instead.
     stratoInferiore(0.30, 0.60);
     striscia(0, 1, 1);
-    CalcDelam(S, Mat, true);
-    EXPECT_NEAR(Mat.FfdInf, kFfd2, 0.01);
-    EXPECT_NEAR(Mat.fbdP, kFbd, 0.01);
+    const ValoriDelaminazione d = CalcDelam(S, Mat, true);
+    EXPECT_NEAR(d.inf.Ffd, kFfd2, 0.01);
+    EXPECT_NEAR(d.inf.fbd, kFbd, 0.01);
 }
 
 TEST_F(CalcDelamTest, ZeroLayerOrMissingThicknessGivesNoValues) {
     striscia(0, 1, 1);
     striscia(1, 1, 1);
-    CalcDelam(S, Mat, true);
-    ASSERT_GT(Mat.eruP, 0);
+    ASSERT_GT(CalcDelam(S, Mat, true).inf.eru, 0);
 
     S.setTr(1, 2, 0);
-    CalcDelam(S, Mat, true);
-    EXPECT_EQ(Mat.eruP, 0);
-    EXPECT_EQ(Mat.eruN, 0);
-    EXPECT_EQ(Mat.FfdInf, 0);
-    EXPECT_EQ(Mat.Ffd2Sup, 0);
+    ValoriDelaminazione d = CalcDelam(S, Mat, true);
+    EXPECT_EQ(d.inf.eru, 0);
+    EXPECT_EQ(d.sup.eru, 0);
+    EXPECT_EQ(d.inf.Ffd, 0);
+    EXPECT_EQ(d.sup.Ffd2, 0);
 
     // Fibre with an area but no thickness cannot be evaluated: it counts as absent.
     S.setTr(1, 2, 0.30);
     S.setspRinf(0, 0);
-    CalcDelam(S, Mat, true);
-    EXPECT_EQ(Mat.eruP, 0);
-    EXPECT_EQ(Mat.FfdInf, 0);
-    EXPECT_GT(Mat.eruN, 0);
+    d = CalcDelam(S, Mat, true);
+    EXPECT_EQ(d.inf.eru, 0);
+    EXPECT_EQ(d.inf.Ffd, 0);
+    EXPECT_GT(d.sup.eru, 0);
 }
 
 }  // namespace

@@ -91,8 +91,8 @@ struct Capitolo : ::testing::Test {
         m.SigLimS = -360000;      // −0.8 · 450000
         m.SigLimP = -1116000;     // −0.6 · 1860000
         m.Ga = 3000000;
-        m.fbdFre = 1547.3;
-        m.FbdRa = 1856.8;
+        V.fbdFre = 1547.3;
+        V.FbdRa = 1856.8;
         P.Sezione().ta = 0.0015;
         P.Sezione().tc = 0.02;
         P.Pfin = 850.5;

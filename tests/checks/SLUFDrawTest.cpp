@@ -26,6 +26,7 @@ DeformataRottura Positivo() {
     r.D[9] = r.D[10] = -0.01;
     r.Xn = 0.1;
     r.esup1 = 0.0004, r.einf1 = -0.0008;
+    r.eruFibra = 0.015;
     return r;
 }
 
@@ -106,6 +107,7 @@ TEST(SLUFDraw, NegativeMomentHatchesFromTheBottomAndNeedsFibreArea) {
     DeformataRottura r;
     r.D[1] = -0.009, r.D[2] = -0.01, r.D[3] = -0.009, r.D[4] = 0.0015, r.D[5] = 0.0025, r.D[6] = -0.005;
     r.Xn = 0.4;
+    r.eruFibra = 0.015;
     CanvasRecorder def(200, 200), tens(200, 200);
     DrawStrain(r, false, def, tens, s, m, 0, nullptr);
     const auto gialloDef = def.lines(QBColor(14));

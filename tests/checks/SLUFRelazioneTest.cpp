@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "checks/Delaminazione.h"
 #include "checks/MaterialiFlessione.h"
 #include "checks/RinforzoDiProva.h"
 #include "checks/SLE.h"
@@ -107,9 +108,10 @@ protected:
     // Both columns, unstrengthened first, as the calculation runs them.
     void calcola() {
         S().Cageo(15, 15, 0, 18);
+        P.Delam = CalcDelam(S(), Mat(), P.SezInterm);
         for (int c = 1; c <= 2; ++c) {
             V().okRinforzo = c == 2;
-            V().EseguiVerifiche(Mat(), S(), sle, P.SezInterm, P.Mi, P.Pfin, P.Avvisi());
+            V().EseguiVerifiche(Mat(), S(), sle, P.Delam, P.Mi, P.Pfin, P.Avvisi());
         }
     }
     std::string positivo(const std::string& titolo = "") {
@@ -324,7 +326,7 @@ TEST_F(SLUFRelazioneTest, FaceFibreStateWordAndContinuation) {
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
         Mat().eruF = c.eruF;
-        Mat().eruDP = c.eruDP;
+        P.Delam.inf.eruD = c.eruDP;
         P.SezInterm = c.interm;
         const std::vector<std::string> r = righe(positivo());
         const int i = trova(r, c.fibra);
@@ -433,7 +435,7 @@ TEST_F(SLUFRelazioneTest, ColumnWithoutResultPrintsNoStaleMoment) {
     ASSERT_NEAR(V().Mrd(2), 158.987, 0.01);
     P.Mi = 1000;
     V().okRinforzo = true;
-    V().EseguiVerifiche(Mat(), S(), sle, P.SezInterm, P.Mi, P.Pfin, P.Avvisi());
+    V().EseguiVerifiche(Mat(), S(), sle, P.Delam, P.Mi, P.Pfin, P.Avvisi());
     const std::string causa = R9 + " Calcolo non eseguito: prima fase non risolta";
     for (bool pos : {true, false}) {
         SCOPED_TRACE(pos ? "positivo" : "negativo");

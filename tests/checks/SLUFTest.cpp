@@ -60,7 +60,8 @@ protected:
         prova::aggiungiLivello(s, 0.0009, c.positivo ? 0.05 : 0.45);
         prova::strisciaProdotto(s, c.positivo ? 0 : 1);
         s.Cageo(15, 15, 0, 18);
-        Mat.eruP = Mat.eruN = eruFaccia;
+        ValoriDelaminazione D;
+        D.inf.eru = D.sup.eru = eruFaccia;
         SLE sl;
         sl.Xni = 0.25;
         sl.esup1 = c.positivo ? c.e1 : -c.e1;
@@ -68,8 +69,8 @@ protected:
         SLUF v;
         v.okRinforzo = true;
         double mr = 0, xn = 0;
-        const EsitoRicerca r = c.positivo ? v.MuMax(0, s, Mat, sl, 0, mr, xn, avvisi)
-                                          : v.MuMin(0, s, Mat, sl, 0, mr, xn, avvisi);
+        const EsitoRicerca r = c.positivo ? v.MuMax(0, s, Mat, D, sl, 0, mr, xn, avvisi)
+                                          : v.MuMin(0, s, Mat, D, sl, 0, mr, xn, avvisi);
         ASSERT_EQ(r, EsitoRicerca::Convergente);
         EXPECT_NEAR(mr, c.positivo ? c.M : -c.M, 0.01);
         EXPECT_NEAR(xn, c.positivo ? c.x : 0.5 - c.x, 1e-4);
@@ -123,12 +124,12 @@ TEST_F(SLUFTest, UnstrengthenedMomentsMatchTheStressBlock) {
         if (c.AsSup > 0) prova::aggiungiLivello(S, c.AsSup, 0.45);
         aggiornaCg();
         double mr = 0, xn = 0;
-        ASSERT_EQ(V.MuMax(0, S, Mat, Sl, 0, mr, xn, avvisi), EsitoRicerca::Convergente);
+        ASSERT_EQ(V.MuMax(0, S, Mat, {}, Sl, 0, mr, xn, avvisi), EsitoRicerca::Convergente);
         EXPECT_NEAR(mr, c.M, 0.01);
         // The depth handed back is one final step (at most Htot/20000) past the last one.
         EXPECT_NEAR(xn, c.x, 1e-4);
         if (c.AsSup > 0) {
-            ASSERT_EQ(V.MuMin(0, S, Mat, Sl, 0, mr, xn, avvisi), EsitoRicerca::Convergente);
+            ASSERT_EQ(V.MuMin(0, S, Mat, {}, Sl, 0, mr, xn, avvisi), EsitoRicerca::Convergente);
             EXPECT_NEAR(mr, -c.M, 0.01);
             EXPECT_NEAR(xn, 0.50 - c.x, 1e-4);
         }
@@ -141,7 +142,7 @@ TEST_F(SLUFTest, UnstrengthenedColumnStrainsAndModelFactor) {
     // γRd = 1.2: Mrd = 139.734 / 1.2 = 116.445 kNm. No fibre rows in column 1.
     Mat.YrdF = 1.2;
     striscia(0);
-    const EsitoVerifiche e = V.EseguiVerifiche(Mat, S, Sl, true, 0, 0, avvisi);
+    const EsitoVerifiche e = V.EseguiVerifiche(Mat, S, Sl, CalcDelam(S, Mat, true), 0, 0, avvisi);
     ASSERT_TRUE(e.eseguita);
     EXPECT_EQ(e.positivo, EsitoRicerca::Convergente);
     EXPECT_NEAR(V.Mrd(1), 116.445, 0.01);
@@ -175,10 +176,10 @@ TEST_F(SLUFTest, FaceStripRaisesTheMomentWithinItsStrainLimit) {
         striscia(c.faccia);
         aggiornaCg();
         v.okRinforzo = false;
-        v.EseguiVerifiche(Mat, S, Sl, true, 0, 0, avvisi);
+        v.EseguiVerifiche(Mat, S, Sl, CalcDelam(S, Mat, true), 0, 0, avvisi);
         v.okRinforzo = true;
-        const EsitoVerifiche e = v.EseguiVerifiche(Mat, S, Sl, true, 0, 0, avvisi);
-        const double limite = c.positivo ? Mat.eruP : Mat.eruN;
+        const EsitoVerifiche e = v.EseguiVerifiche(Mat, S, Sl, CalcDelam(S, Mat, true), 0, 0, avvisi);
+        const double limite = v.Delaminazione().tesa(c.positivo).eru;
         EXPECT_NEAR(limite, 0.00355656, 1e-8);
         if (c.positivo) {
             EXPECT_EQ(e.positivo, EsitoRicerca::Convergente);
@@ -205,7 +206,7 @@ TEST_F(SLUFTest, StrengthenedColumnAddsPhaseOneExceptToTheFibre) {
     striscia(0);
     aggiornaCg();
     V.okRinforzo = true;
-    const EsitoVerifiche e = V.EseguiVerifiche(Mat, S, Sl, true, 60, 0, avvisi);
+    const EsitoVerifiche e = V.EseguiVerifiche(Mat, S, Sl, CalcDelam(S, Mat, true), 60, 0, avvisi);
     ASSERT_TRUE(e.eseguita);
     ASSERT_TRUE(Sl.OkcalcoloI);
     ASSERT_GT(Sl.esup1, 0);
@@ -216,7 +217,7 @@ TEST_F(SLUFTest, StrengthenedColumnAddsPhaseOneExceptToTheFibre) {
     EXPECT_NEAR(V.einf1(), Sl.einf1, -1e-3 * Sl.einf1);
     EXPECT_NEAR(V.Def(2, 2), V.Def(1, 2) + V.esup1(), 1e-12);
     EXPECT_NEAR(V.Def(5, 2), V.Def(6, 2) + V.einf1(), 1e-12);
-    EXPECT_GE(V.Def(6, 2), -Mat.eruP - 1e-7);
+    EXPECT_GE(V.Def(6, 2), -V.Delaminazione().inf.eru - 1e-7);
     EXPECT_LE(V.Def(2, 2), Mat.epcu + 1e-7);
     // The recomputed depth is the zero of the total line through rows 2 and 5.
     EXPECT_NEAR(V.Xs(2), V.Def(2, 2) / (V.Def(2, 2) - V.Def(5, 2)) * 0.5, 1e-12);
@@ -288,7 +289,7 @@ TEST_F(SLUFTest, UnsolvedPhaseOneLeavesTheColumnAlone) {
     striscia(0);
     aggiornaCg();
     V.okRinforzo = true;
-    const EsitoVerifiche e = V.EseguiVerifiche(Mat, S, Sl, true, 1000, 0, avvisi);
+    const EsitoVerifiche e = V.EseguiVerifiche(Mat, S, Sl, CalcDelam(S, Mat, true), 1000, 0, avvisi);
     EXPECT_FALSE(e.eseguita);
     EXPECT_FALSE(Sl.OkcalcoloI);
     EXPECT_EQ(V.Mrd(2), 0);
@@ -312,12 +313,12 @@ TEST_F(SLUFTest, FibreRuptureStopsOnlyItsOwnSearch) {
     aggiornaCg();
 
     V.okRinforzo = false;
-    ASSERT_TRUE(V.EseguiVerifiche(Mat, S, Sl, true, 0, 0, avvisi).eseguita);
+    ASSERT_TRUE(V.EseguiVerifiche(Mat, S, Sl, CalcDelam(S, Mat, true), 0, 0, avvisi).eseguita);
     const double mrd1 = V.Mrd(1), xs1 = V.Xs(1);
     EXPECT_NEAR(mrd1, 139.734, 0.01);
 
     V.okRinforzo = true;
-    const EsitoVerifiche e = V.EseguiVerifiche(Mat, S, Sl, true, 0, 0, avvisi);
+    const EsitoVerifiche e = V.EseguiVerifiche(Mat, S, Sl, CalcDelam(S, Mat, true), 0, 0, avvisi);
     EXPECT_EQ(e.positivo, EsitoRicerca::RotturaFibra);
     EXPECT_EQ(V.RotturaFib(), 1);
     EXPECT_EQ(V.Mrd(2), 0);
@@ -333,7 +334,7 @@ TEST_F(SLUFTest, FibreRuptureStopsOnlyItsOwnSearch) {
     // A later search of the same object is not stopped by the earlier rupture.
     V.okRinforzo = false;
     double mr = -1, xn = -1;
-    EXPECT_EQ(V.MuMax(0, S, Mat, Sl, 0, mr, xn, avvisi), EsitoRicerca::Convergente);
+    EXPECT_EQ(V.MuMax(0, S, Mat, {}, Sl, 0, mr, xn, avvisi), EsitoRicerca::Convergente);
     EXPECT_NEAR(mr, 139.734, 0.01);
     EXPECT_EQ(V.RotturaFib(), 0);
 }
@@ -373,7 +374,7 @@ TEST_F(SLUFTest, SideStripsAreJudgedWhereTheMomentStretchesThemMost) {
         aggiornaCg();
         SLUF v;
         v.okRinforzo = true;
-        const EsitoVerifiche e = v.EseguiVerifiche(Mat, S, Sl, true, 0, 0, avvisi);
+        const EsitoVerifiche e = v.EseguiVerifiche(Mat, S, Sl, CalcDelam(S, Mat, true), 0, 0, avvisi);
         ASSERT_EQ(e.positivo, EsitoRicerca::Convergente);
         EXPECT_NEAR(v.Mrd(2), 138.964, 0.01);
         EXPECT_NEAR(v.Xs(2), 0.151010, 1e-4);
@@ -400,7 +401,7 @@ TEST_F(SLUFTest, FailureBeforeTheMomentChangesSignIsNoResistance) {
     Mat.GamP = 1.15;
     const double P = 1000000 * 0.0015;
     double mr = 7, xn = 8;
-    EXPECT_EQ(V.MuMin(0, S, Mat, Sl, P, mr, xn, avvisi), EsitoRicerca::RotturaPrimaDelSegno);
+    EXPECT_EQ(V.MuMin(0, S, Mat, {}, Sl, P, mr, xn, avvisi), EsitoRicerca::RotturaPrimaDelSegno);
     EXPECT_EQ(mr, 7);
     EXPECT_EQ(xn, 8);
 
@@ -448,14 +449,14 @@ TEST_F(SLUFTest, NoEquilibriumForAReasonTheDataShow) {
             Mat.eruF = c.eruF;
             SLUF v;
             v.okRinforzo = true;
-            const EsitoVerifiche e = v.EseguiVerifiche(Mat, S, Sl, c.intermedia, Mi, 0, avvisi);
+            const EsitoVerifiche e = v.EseguiVerifiche(Mat, S, Sl, CalcDelam(S, Mat, c.intermedia), Mi, 0, avvisi);
             ASSERT_TRUE(e.eseguita);
-            EXPECT_EQ(Mat.eruP, 0);
+            EXPECT_EQ(v.Delaminazione().inf.eru, 0);
             EXPECT_EQ(e.positivo, c.atteso);
             EXPECT_EQ(v.Mrd(2), 0);
             colonnaVuota(v, 2);
             double mr = 7, xn = 8;
-            EXPECT_EQ(v.MuMax(0, S, Mat, Sl, 0, mr, xn, avvisi), c.atteso);
+            EXPECT_EQ(v.MuMax(0, S, Mat, v.Delaminazione(), Sl, 0, mr, xn, avvisi), c.atteso);
             EXPECT_EQ(mr, 7);
             EXPECT_EQ(xn, 8);
         }
@@ -466,10 +467,10 @@ TEST_F(SLUFTest, NoEquilibriumForAReasonTheDataShow) {
     prova::aggiungiLivello(s, 0.0009, 0);
     s.Cageo(15, 15, 0, 18);
     double mr = 7, xn = 8;
-    EXPECT_EQ(V.MuMin(0, s, Mat, Sl, 0, mr, xn, avvisi), EsitoRicerca::TesoSenzaArmatura);
+    EXPECT_EQ(V.MuMin(0, s, Mat, {}, Sl, 0, mr, xn, avvisi), EsitoRicerca::TesoSenzaArmatura);
     EXPECT_EQ(mr, 7);
     EXPECT_EQ(xn, 8);
-    EXPECT_EQ(V.MuMax(0, s, Mat, Sl, 0, mr, xn, avvisi), EsitoRicerca::Convergente);
+    EXPECT_EQ(V.MuMax(0, s, Mat, {}, Sl, 0, mr, xn, avvisi), EsitoRicerca::Convergente);
     EXPECT_TRUE(sink.messaggi.empty());
 
     EXPECT_EQ(MotivoNonCalcolato(EsitoRicerca::Convergente), "");
@@ -480,8 +481,8 @@ TEST_F(SLUFTest, NoEquilibriumForAReasonTheDataShow) {
 TEST_F(SLUFTest, UnstrengthenedSearchReadsNothingAStrengthenedOneLeaves) {
     // Bars on the bottom edge only, a strip on the top face. Under a negative moment the
     // unstrengthened section has nothing to take tension, and at the bottom edge's depth
-    // none of its diagrams turns: no equilibrium, whatever debonding limits and phase 1 a
-    // strengthened computation has left in the materials and the service object.
+    // none of its diagrams turns: no equilibrium, whatever debonding limits it is handed and
+    // whatever phase 1 a strengthened computation has left in the service object.
     // Positive moment, bars yielding at d = 0.50: 2752.381·x = 0.0009·391304.35 = 352.174 kN
     // → x = 0.127952 m, M = 352.174·(0.50 − 0.415966·0.127952) = 157.343 kNm.
     SezCAP s = prova::rettangolo();
@@ -498,17 +499,18 @@ TEST_F(SLUFTest, UnstrengthenedSearchReadsNothingAStrengthenedOneLeaves) {
     };
     for (const auto& st : stati) {
         SCOPED_TRACE(st.nome);
-        Mat.eruP = Mat.eruN = Mat.eruFl = st.eru;
+        ValoriDelaminazione D;
+        D.inf.eru = D.sup.eru = Mat.eruFl = st.eru;
         SLE sl;
         sl.Xni = 0.25;
         sl.esup1 = st.e1;
         sl.einf1 = -st.e1;
         SLUF v;
         double mr = 7, xn = 8;
-        EXPECT_EQ(v.MuMin(0, s, Mat, sl, 0, mr, xn, avvisi), EsitoRicerca::TesoSenzaArmatura);
+        EXPECT_EQ(v.MuMin(0, s, Mat, D, sl, 0, mr, xn, avvisi), EsitoRicerca::TesoSenzaArmatura);
         EXPECT_EQ(mr, 7);
         EXPECT_EQ(xn, 8);
-        ASSERT_EQ(v.MuMax(0, s, Mat, sl, 0, mr, xn, avvisi), EsitoRicerca::Convergente);
+        ASSERT_EQ(v.MuMax(0, s, Mat, D, sl, 0, mr, xn, avvisi), EsitoRicerca::Convergente);
         EXPECT_NEAR(mr, 157.343, 0.01);
         EXPECT_NEAR(xn, 0.127952, 1e-5);
         EXPECT_EQ(v.esup1(), 0);
@@ -524,8 +526,8 @@ TEST_F(SLUFTest, AxialForceOutOfReachReportsNonConvergence) {
     for (double Nd1 : {-1e6, 1e6}) {
         SCOPED_TRACE(Nd1);
         double mr = 7, xn = 8;
-        EXPECT_EQ(V.MuMax(Nd1, S, Mat, Sl, 0, mr, xn, avvisi), EsitoRicerca::NonConvergente);
-        EXPECT_EQ(V.MuMin(-Nd1, S, Mat, Sl, 0, mr, xn, avvisi), EsitoRicerca::NonConvergente);
+        EXPECT_EQ(V.MuMax(Nd1, S, Mat, {}, Sl, 0, mr, xn, avvisi), EsitoRicerca::NonConvergente);
+        EXPECT_EQ(V.MuMin(-Nd1, S, Mat, {}, Sl, 0, mr, xn, avvisi), EsitoRicerca::NonConvergente);
         EXPECT_EQ(mr, 7);
         EXPECT_EQ(xn, 8);
     }
@@ -616,7 +618,7 @@ RisultatoCurvatura RisolviCaso(const CasoCurvatura& c) {
     SLUF V;
     for (int k = 1; k <= 2; ++k) {
         V.okRinforzo = k == 2;
-        const EsitoVerifiche e = V.EseguiVerifiche(Mat, S, Sl, c.intermedia, c.Mi, Pfin, Avvisi{});
+        const EsitoVerifiche e = V.EseguiVerifiche(Mat, S, Sl, CalcDelam(S, Mat, c.intermedia), c.Mi, Pfin, Avvisi{});
         EXPECT_EQ(e.positivo, EsitoRicerca::Convergente) << "colonna " << k;
         EXPECT_EQ(e.negativo, EsitoRicerca::Convergente) << "colonna " << k;
         r.programma[k - 1][0] = V.Mrd(k);
@@ -654,7 +656,7 @@ RisultatoCurvatura RisolviCaso(const CasoCurvatura& c) {
             std::vector<prova::Nastro> fibre;
             for (const Faccia& f : c.fibre) {
                 if (k == 2 && f.k == (positivo ? 0 : 1))
-                    fibre.push_back({positivo ? H : 0, f.area(), positivo ? Mat.eruP : Mat.eruN});
+                    fibre.push_back({positivo ? H : 0, f.area(), V.Delaminazione().tesa(positivo).eru});
                 if (k == 2 && f.k == 2)
                     for (double q : f.quote)
                         fibre.push_back({H - q - f.bf / 2, 2 * f.bf * f.tf * f.strati, Mat.eruFl});

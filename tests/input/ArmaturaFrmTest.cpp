@@ -6,16 +6,16 @@
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
+#include "checks/Livelli.h"
 #include "checks/TAGLIO.h"
 #include "input/ArmaturaTaglio.h"
-#include "input/Conferme.h"
 #include "input/InpGeom.h"
-#include "input/Livelli.h"
 #include "input/LivelliArmatura.h"
 #include "input/Precompressione.h"
 #include "input/ProvaInput.h"
 #include "materials/MATERIALI.h"
 #include "model/SezCAP.h"
+#include "project/Conferme.h"
 
 using namespace miradux;
 using namespace miradux::prova;

@@ -7,9 +7,9 @@
 
 #include "canvas/PictureBox.h"
 #include "checks/TAGLIO.h"
-#include "input/Conferme.h"
 #include "input/ProvaInput.h"
 #include "model/SezCAP.h"
+#include "project/Conferme.h"
 
 using namespace miradux;
 using namespace miradux::prova;

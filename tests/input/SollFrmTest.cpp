@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "checks/TAGLIO.h"
-#include "input/Conferme.h"
 #include "input/ProvaInput.h"
 #include "materials/MATERIALI.h"
 #include "model/SezCAP.h"
+#include "project/Conferme.h"
 
 using namespace miradux;
 using namespace miradux::prova;

@@ -11,9 +11,12 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
-#include "widgets/Tasti.h"
-#include "materials/MATERIALI.h"
+#include "checks/RinforzoDiProva.h"
 #include "materialdialogs/Diagramma.h"
+#include "materials/MATERIALI.h"
+#include "model/SezCAP.h"
+#include "project/Progetto.h"
+#include "widgets/Tasti.h"
 #include "ProvaMateriali.h"
 
 using namespace miradux;
@@ -221,6 +224,25 @@ TEST(ClsStd, MeanValuesAndKnowledgeLevels) {
     d.clic("Option3_1");
     d.clic("Option3_0");
     EXPECT_TRUE(d.abilitato("Opzi"));
+}
+
+// The debonding values stand on the cover concrete, which follows the beam's class: the OK
+// brings them into line at once, so that no save writes those of the old class. One strip
+// 100 × 0.45 mm of a new project's fibre (Er = 0.9 · 3.9e8 = 3.51e8) on the 0.30 m face:
+// C 25/30 gives fctm = 270 · 30^(2/3) = 2606.82 and le = √(3.51e8 · 0.45 / 5213.64) = 174.056 mm,
+// where Rck 25 gave fctm 2308.47 and le = √(1.5795e8 / 4616.94) = 184.962 mm.
+TEST(ClsStd, AClassConfirmedMovesTheDebondingValues) {
+    Banco d;
+    d.strato();
+    strisciaProdotto(d.P.Sezione(), SezCAP::RinfInf);
+    d.P.SezInterm = true;
+    d.P.Deriva();
+    ASSERT_NEAR(d.P.Delam.inf.Le, 184.962, 0.001);
+    d.apri();
+    d.scegli("Combo_classe", 3);
+    ASSERT_DOUBLE_EQ(d.M().Rck, 30000);
+    d.clic("Ok");
+    EXPECT_NEAR(d.P.Delam.inf.Le, 174.056, 0.001);
 }
 
 TEST(ClsStd, RckTypedThenOkRebuildsTablesAndLimitsAndDiscardsResults) {

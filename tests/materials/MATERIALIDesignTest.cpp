@@ -158,6 +158,48 @@ TEST_F(Materiali, ServiceLimitsOfANewProject) {
     EXPECT_NEAR(m.fctm, 2308.47, 0.01);        // 0.27 * 8.549880 * 1000
 }
 
+// After a change of the data, Deriva brings every value that follows into line; DerivaLimiti
+// (the load) only what the file does not carry, keeping fck, Er and eruF as stored.
+// Rck 30: fck = 0.83 · 30000 = 24900, fctm = 270 · 30^(2/3) = 270 · 9.654894 = 2606.82;
+// Err 2.3e8, alfaFe 0.8: Er = 1.84e8; eruL 0.015, na 0.85, Yr 1.25: eruF = 0.015 · 0.85 / 1.25
+// = 0.0102, eruFl = 0.0068; ErrM, fixed at 3.9e8: ErM = 3.12e8; sigRMax = 0.8 · 0.85 · 1.84e8 · 0.015
+// = 1876800; SigLimC(1) = 0.45 · 24900 = 11205, the table's fck row 24900.
+TEST_F(Materiali, DerivaFollowsTheDataAndDerivaLimitiTheStoredValues) {
+    const auto cambia = [](MATERIALI& x) {
+        x.Rck = 30000;
+        x.Err = 2.3e8;
+        x.alfaFe = 0.8;
+        x.eruL = 0.015;
+        x.na = 0.85;
+        x.Yr = 1.25;
+    };
+    cambia(m);
+    m.Deriva();
+    struct Caso { const char* nome; double valore, atteso, tol; };
+    const Caso casi[] = {
+        {"fck", m.fck, 24900, 1e-9},       {"fctm", m.fctm, 2606.82, 0.01},    {"Er", m.Er, 1.84e8, 1e-3},
+        {"eruF", m.eruF, 0.0102, 1e-12},   {"eruFl", m.eruFl, 0.0068, 1e-12},  {"ErM", m.ErM, 3.12e8, 1e-3},
+        {"sigRMax", m.sigRMax, 1876800, 1e-3}, {"SigLimC", m.SigLimC(1), 11205, 1e-6},
+        {"tabella", m.LegClsD(32, 2), 24900, 1e-6},
+    };
+    for (const auto& c : casi) EXPECT_NEAR(c.valore, c.atteso, c.tol) << c.nome;
+
+    MATERIALI caricato;
+    test::materialiNuovoProgetto(caricato);
+    cambia(caricato);
+    caricato.DerivaLimiti();
+    EXPECT_EQ(caricato.fck, 20750);           // as the file says
+    EXPECT_NEAR(caricato.Er, 3.51e8, 1e-3);
+    EXPECT_NEAR(caricato.fctm, 2606.82, 0.01);
+    EXPECT_NEAR(caricato.ErM, 3.12e8, 1e-3);
+    EXPECT_NEAR(caricato.eruFl, caricato.eruF / 1.5, 1e-15);
+
+    // A zero partial factor (a fresh object) gives no design strain rather than infinity.
+    MATERIALI vuoto;
+    vuoto.Deriva();
+    EXPECT_EQ(vuoto.eruF, 0);
+}
+
 TEST_F(Materiali, LimitsAndTablesKeepTheLastRunUntilRefilled) {
     m.fck = 30000;
     m.epcu = 0.004;

@@ -1,6 +1,7 @@
 #include "materials/MATERIALIRecord.h"
 
 #include "materials/MATERIALI.h"
+#include "materials/ValoriDelaminazione.h"
 #include "model/TraFile.h"
 #include "model/TraProva.h"
 
@@ -14,15 +15,28 @@ using namespace miradux::prova;
 
 namespace {
 
-// Every saved member gets its own value, so that a swapped pair shows up.
-MATERIALI MaterialiDistinti() {
+// What the record holds: the materials and the debonding results it carries beside them.
+struct Record {
     MATERIALI m;
-    const std::vector<double*> d = {&m.alfa, &m.Rck,   &m.fck,  &m.fctm, &m.RckS, &m.fckS,  &m.fctmS, &m.Gamcp,
-                                    &m.fbdP, &m.mg,    &m.Es,   &m.fyk,  &m.Gams, &m.epsu,  &m.epsuR, &m.Er,
-                                    &m.Err,  &m.alfaFe, &m.eruL, &m.eruF, &m.eruDP, &m.eruP, &m.eruDN, &m.eruN,
-                                    &m.Yr,   &m.YrdA,  &m.YrdF, &m.YrdT, &m.tauAd, &m.mr,   &m.na,    &m.Nl,
+    ValoriDelaminazione d;
+};
+
+// The five debonding results of the record, in its order.
+std::vector<double*> Risultati(ValoriDelaminazione& d) {
+    return {&d.inf.fbd, &d.inf.eruD, &d.inf.eru, &d.sup.eruD, &d.sup.eru};
+}
+
+// Every saved member gets its own value, so that a swapped pair shows up.
+Record MaterialiDistinti() {
+    Record r;
+    MATERIALI& m = r.m;
+    ValoriDelaminazione& d = r.d;
+    const std::vector<double*> v = {&m.alfa, &m.Rck,   &m.fck,  &m.fctm, &m.RckS, &m.fckS,  &m.fctmS, &m.Gamcp,
+                                    &d.inf.fbd, &m.mg, &m.Es,   &m.fyk,  &m.Gams, &m.epsu,  &m.epsuR, &m.Er,
+                                    &m.Err,  &m.alfaFe, &m.eruL, &m.eruF, &d.inf.eruD, &d.inf.eru, &d.sup.eruD,
+                                    &d.sup.eru, &m.Yr, &m.YrdA, &m.YrdF, &m.YrdT, &m.tauAd, &m.mr, &m.na, &m.Nl,
                                     &m.Kcr,  &m.Ga,    &m.k,    &m.Ep,   &m.fp1k, &m.fpk,   &m.GamP,  &m.epsuP};
-    for (std::size_t i = 0; i < d.size(); ++i) *d[i] = 1.5 + static_cast<double>(i) / 7.0;
+    for (std::size_t i = 0; i < v.size(); ++i) *v[i] = 1.5 + static_cast<double>(i) / 7.0;
     m.setMf(1, 7.25);
     m.setMf(2, 15.5);
     m.setMf(3, 6.125);
@@ -42,19 +56,22 @@ MATERIALI MaterialiDistinti() {
     m.ValoriMediAs = false;
     m.ValoriMediAp = true;
     m.TipoAcciaio = "C";
-    return m;
+    return r;
 }
 
-// The members of lines 1-44 and 45-59, compared between two objects.
-void AttesoUguale1a44(const MATERIALI& a, const MATERIALI& b) {
+// The members of lines 1-44 and 45-59, compared between two records.
+void AttesoUguale1a44(Record& letto, Record& atteso) {
+    const MATERIALI& a = letto.m;
+    const MATERIALI& b = atteso.m;
     for (auto p : {&MATERIALI::alfa, &MATERIALI::Rck, &MATERIALI::fck, &MATERIALI::fctm, &MATERIALI::RckS,
-                   &MATERIALI::fckS, &MATERIALI::fctmS, &MATERIALI::Gamcp, &MATERIALI::fbdP, &MATERIALI::mg,
+                   &MATERIALI::fckS, &MATERIALI::fctmS, &MATERIALI::Gamcp, &MATERIALI::mg,
                    &MATERIALI::Es, &MATERIALI::fyk, &MATERIALI::Gams, &MATERIALI::epsu, &MATERIALI::epsuR,
                    &MATERIALI::Er, &MATERIALI::Err, &MATERIALI::alfaFe, &MATERIALI::eruL, &MATERIALI::eruF,
-                   &MATERIALI::eruDP, &MATERIALI::eruP, &MATERIALI::eruDN, &MATERIALI::eruN, &MATERIALI::Yr,
-                   &MATERIALI::YrdA, &MATERIALI::YrdF, &MATERIALI::YrdT, &MATERIALI::tauAd, &MATERIALI::mr,
-                   &MATERIALI::na, &MATERIALI::Nl, &MATERIALI::Kcr, &MATERIALI::Ga})
+                   &MATERIALI::Yr, &MATERIALI::YrdA, &MATERIALI::YrdF, &MATERIALI::YrdT, &MATERIALI::tauAd,
+                   &MATERIALI::mr, &MATERIALI::na, &MATERIALI::Nl, &MATERIALI::Kcr, &MATERIALI::Ga})
         EXPECT_EQ(a.*p, b.*p);
+    const std::vector<double*> ra = Risultati(letto.d), rb = Risultati(atteso.d);
+    for (std::size_t i = 0; i < ra.size(); ++i) EXPECT_EQ(*ra[i], *rb[i]) << i;
     for (int i = 1; i <= 3; ++i) EXPECT_EQ(a.Mf(i), b.Mf(i));
     for (auto p : {&MATERIALI::classeC, &MATERIALI::classeA, &MATERIALI::ClassEsposiz, &MATERIALI::CondAmb})
         EXPECT_EQ(a.*p, b.*p);
@@ -77,15 +94,16 @@ void AttesoUguale45a59(const MATERIALI& a, const MATERIALI& b) {
 }  // namespace
 
 TEST(MATERIALIRecord, FiftyNineLinesInTheRecordOrder) {
-    const MATERIALI m = MaterialiDistinti();
+    const Record dati = MaterialiDistinti();
+    const MATERIALI& m = dati.m;
     TraWriter w;
-    SalvaMat(m, w);
+    SalvaMat(m, dati.d, w);
     const auto righe = Righe(w.bytes());
     ASSERT_EQ(righe.size(), 59u);
     // Spots where the record order differs from the declaration order.
     EXPECT_EQ(LeggiDouble(righe[22]), m.Er);    // line 23
     EXPECT_EQ(LeggiDouble(righe[23]), m.Err);   // line 24
-    EXPECT_EQ(LeggiDouble(righe[28]), m.eruP);  // line 29, between eruDP and eruDN
+    EXPECT_EQ(LeggiDouble(righe[28]), dati.d.inf.eru);  // line 29 eruP, between eruDP and eruDN
     EXPECT_EQ(righe[16], "#TRUE#");             // line 17 CodeIllim
     EXPECT_EQ(righe[17], "7.25");               // lines 18-20 Mf(1..3)
     EXPECT_EQ(righe[19], "6.125");
@@ -97,47 +115,49 @@ TEST(MATERIALIRecord, FiftyNineLinesInTheRecordOrder) {
 
 TEST(MATERIALIRecord, RoundTripRestoresEveryValueIncludingAnEmptySteelName) {
     for (const char* nome : {"C", ""}) {
-        MATERIALI m = MaterialiDistinti();
-        m.TipoAcciaio = nome;
+        Record m = MaterialiDistinti();
+        m.m.TipoAcciaio = nome;
         TraWriter w;
-        SalvaMat(m, w);
+        SalvaMat(m.m, m.d, w);
         TraReader r(w.bytes());
-        MATERIALI letto;
-        EXPECT_TRUE(ReadMat(letto, r, "2.1"));
+        Record letto;
+        EXPECT_TRUE(ReadMat(letto.m, letto.d, r, "2.1"));
         EXPECT_TRUE(r.AllaFine());
         AttesoUguale1a44(letto, m);
-        AttesoUguale45a59(letto, m);
+        AttesoUguale45a59(letto.m, m.m);
     }
 }
 
 TEST(MATERIALIRecord, OlderVersionReadsFortyFourLinesAndLeavesTheRestForTheNextRecord) {
-    const MATERIALI m = MaterialiDistinti();
+    Record m = MaterialiDistinti();
     TraWriter w;
-    SalvaMat(m, w);
+    SalvaMat(m.m, m.d, w);
     TraReader r(w.bytes());
     const MATERIALI prima;  // stands for the values set before reading
-    MATERIALI letto = prima;
-    EXPECT_TRUE(ReadMat(letto, r, "2.0"));
+    Record letto{prima, {}};
+    EXPECT_TRUE(ReadMat(letto.m, letto.d, r, "2.0"));
     AttesoUguale1a44(letto, m);
-    AttesoUguale45a59(letto, prima);
+    AttesoUguale45a59(letto.m, prima);
     int prossimo = -1;
     ASSERT_TRUE(r.Int(prossimo));  // line 45 is still there
-    EXPECT_EQ(prossimo, m.TipoLegAcciaio);
+    EXPECT_EQ(prossimo, m.m.TipoLegAcciaio);
 }
 
 TEST(MATERIALIRecord, TheFirstBadOrMissingLineStopsTheRecordAndMakesItUnsound) {
-    const MATERIALI m = MaterialiDistinti();
+    const Record dati = MaterialiDistinti();
+    const MATERIALI& m = dati.m;
     TraWriter w;
-    SalvaMat(m, w);
+    SalvaMat(m, dati.d, w);
     const auto righe = Righe(w.bytes());
 
     // Cut after line 30: eruDN is the last value read, eruN (line 31) keeps its value.
     {
         TraReader r(Unisci({righe.begin(), righe.begin() + 30}));
         MATERIALI letto;
-        EXPECT_FALSE(ReadMat(letto, r, "2.1"));
-        EXPECT_EQ(letto.eruDN, m.eruDN);
-        EXPECT_EQ(letto.eruN, 0.0);
+        ValoriDelaminazione delam;
+        EXPECT_FALSE(ReadMat(letto, delam, r, "2.1"));
+        EXPECT_EQ(delam.sup.eruD, dati.d.sup.eruD);
+        EXPECT_EQ(delam.sup.eru, 0.0);
         EXPECT_EQ(letto.Yr, 0.0);
         EXPECT_FALSE(letto.Hres);
     }
@@ -148,7 +168,8 @@ TEST(MATERIALIRecord, TheFirstBadOrMissingLineStopsTheRecordAndMakesItUnsound) {
         guaste[10] = "2.5";
         TraReader r(Unisci(guaste));
         MATERIALI letto;
-        EXPECT_FALSE(ReadMat(letto, r, "2.1"));
+        ValoriDelaminazione delam;
+        EXPECT_FALSE(ReadMat(letto, delam, r, "2.1"));
         EXPECT_EQ(letto.mg, m.mg);
         EXPECT_EQ(letto.classeC, 0);
         EXPECT_EQ(letto.Es, 0.0);
@@ -159,9 +180,9 @@ TEST(MATERIALIRecord, TheFirstBadOrMissingLineStopsTheRecordAndMakesItUnsound) {
 }
 
 TEST(MATERIALIRecord, FactorsModuliAndStrengthsMustBePositive) {
-    const MATERIALI m = MaterialiDistinti();
+    const Record dati = MaterialiDistinti();
     TraWriter w;
-    SalvaMat(m, w);
+    SalvaMat(dati.m, dati.d, w);
     const auto righe = Righe(w.bytes());
     // Lines of the record: Rck, fck, Gamcp, Es, fyk, Gams, Er, Err, alfaFe, Yr, YrdA, YrdF,
     // YrdT, mr, Ga, Ep, fp1k, fpk, GamP.
@@ -175,7 +196,8 @@ TEST(MATERIALIRecord, FactorsModuliAndStrengthsMustBePositive) {
         v[static_cast<std::size_t>(riga - 1)] = valore;
         TraReader r(Unisci(v));
         MATERIALI letto;
-        return ReadMat(letto, r, "2.1");
+        ValoriDelaminazione delam;
+        return ReadMat(letto, delam, r, "2.1");
     };
     for (int riga : positivi) {
         EXPECT_FALSE(sano(riga, "0")) << riga;

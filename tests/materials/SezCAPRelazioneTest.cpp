@@ -158,10 +158,10 @@ void progettoRettangolare(DatiProgetto& p) {
     rinforzo(p, SezCAP::RinfInf, 2, 1, 1);
     s.Cageo(15, 15, 0.8, 18);
     p.SezInterm = true;
-    s.LeInf = 180.5;
+    p.Delam.inf.Le = 180.5;
     s.LaInf = 300;
-    p.Materiali().FfdInf = 215.3;
-    p.Materiali().eruDP = 0.003;
+    p.Delam.inf.Ffd = 215.3;
+    p.Delam.inf.eruD = 0.003;
     // Prestressing by final force: the section holds no strand level, so nothing of it prints.
     p.PrecTrefoli = false;
     p.Pfin = 500;
@@ -194,8 +194,8 @@ void progettoT(DatiProgetto& p) {
     m.fpk = 1860000;
     m.fp1k = 1670000;
     m.RckS = 30000;
-    m.FfdSup = 98.7;
-    m.eruDN = 0.00412;
+    p.Delam.sup.Ffd = 98.7;
+    p.Delam.sup.eruD = 0.00412;
 
     SezCAP& s = p.Sezione();
     s.Forma = 1;
@@ -213,7 +213,7 @@ void progettoT(DatiProgetto& p) {
     s.setPosStrati(1, 0.10);
     s.setPosStrati(2, 0.25);
     p.SezInterm = false;
-    s.LeSup = 210.25;
+    p.Delam.sup.Le = 210.25;
     s.LaSup = 150;
 }
 

@@ -60,7 +60,8 @@ inline SezCAP RettangoloProva() {
 // Concrete: fck 25000, fcd = 25000·0.85/1.5 = 14166.667 at εc2 0.002, εcu 0.0035.
 // Steel: fyk 450000, Es 2e8, fyd = 450000/1.15 = 391304.35, elastic-plastic (k 1).
 // Strands: fpk 1860000, fp1k 1670000, Ep 1.95e8, γ 1.15: fp1d = 1452173.91, flat after
-// 1452173.91/1.95e8 = 0.00745. Fibre: Er 2.3e8, εfk 0.015, limits 0.01 and 0.015.
+// 1452173.91/1.95e8 = 0.00745. Fibre: Er 2.3e8, εfk 0.015, eruF 0.01 (the failure diagrams
+// take 0.015 as the limit of the face fibre in tension).
 inline MATERIALI MaterialiProva() {
     MATERIALI m;
     m.fck = 25000;
@@ -83,8 +84,6 @@ inline MATERIALI MaterialiProva() {
     m.Er = 2.3e8;
     m.eruL = 0.015;
     m.eruF = 0.01;
-    m.eruP = 0.015;
-    m.eruN = 0.015;
     return m;
 }
 

@@ -61,19 +61,19 @@ TEST(TensioniInterfacciaProgetto, EachCombinationStoresItsRowAndFlag) {
     P.Mra = 40;
     P.Vra = 0;
     P.VerSLE().TaubRa = 77;
-    P.Materiali().FbdRa = 88;
+    P.VerSLE().FbdRa = 88;
     P.setOkTau(1, true);
 
     const RigaTau fre = CalcolaTau(P, 0);
     ASSERT_TRUE(fre.ok());
     EXPECT_NEAR(P.VerSLE().TaubFre, 1312.175, 0.01);
-    EXPECT_NEAR(P.Materiali().fbdFre, 2909.845, 0.01);
+    EXPECT_NEAR(P.VerSLE().fbdFre, 2909.845, 0.01);
     EXPECT_TRUE(P.OkTau(0));
 
     const RigaTau ra = CalcolaTau(P, 1);
     EXPECT_FALSE(ra.ok());
     EXPECT_EQ(P.VerSLE().TaubRa, 0);
-    EXPECT_EQ(P.Materiali().FbdRa, 88);
+    EXPECT_EQ(P.VerSLE().FbdRa, 88);
     EXPECT_FALSE(P.OkTau(1));
     EXPECT_TRUE(P.OkTau(0));
     EXPECT_THROW(CalcolaTau(P, 2), std::out_of_range);

@@ -466,8 +466,8 @@ TEST_F(CalcoloTest, StripsWiderThanTheirFaceAreComputedButNotSaved) {
     S.Cageo(15, 15, 0, 18);
     const EsitoCalcolo e = Calcolo(P);
     EXPECT_TRUE(e.rigaFlessione(2, true));
-    const MATERIALI& M = P.Materiali();
-    for (double v : {M.FfdInf, M.Ffd2Inf, M.eruDP, M.eruP, M.fbdP}) {
+    const DelaminazioneFaccia& d = P.Delam.inf;
+    for (double v : {d.Ffd, d.Ffd2, d.eruD, d.eru, d.fbd}) {
         EXPECT_TRUE(std::isfinite(v));
         EXPECT_GT(v, 0);
     }
@@ -558,7 +558,7 @@ TEST(CalcoloUnaVolta, EachColumnIsWhatItsOwnComputationGives) {
         for (int c = 1; c <= 2; ++c) {
             V.okRinforzo = c == 2;
             const EsitoVerifiche esito = V.EseguiVerifiche(Q.Materiali(), Q.Sezione(), sle,
-                                                           Q.SezInterm, Q.Mi, Q.Pfin, Q.Avvisi());
+                                                           Q.Delam, Q.Mi, Q.Pfin, Q.Avvisi());
             EXPECT_EQ(esito.positivo, e.colonna[c - 1].positivo) << nome << " " << c;
             EXPECT_EQ(esito.negativo, e.colonna[c - 1].negativo) << nome << " " << c;
             EXPECT_EQ(Colonna(V, c), Colonna(P.VerSLU(), c)) << nome << " " << c;
@@ -632,7 +632,7 @@ using Momenti = std::array<std::array<double, 2>, 2>;
 // fibre limits of the debonding check already run), each divided by γRd as the check
 // divides its own. The side strips are pairs of points at mid-height with their limit.
 // Only column k and the sign asked for when `solo` is given: [k − 1][0 positive, 1 negative].
-Momenti Curvatura(const SezCAP& S, const MATERIALI& Mat, double Pfin, double Mi,
+Momenti Curvatura(const SezCAP& S, const MATERIALI& Mat, const ValoriDelaminazione& D, double Pfin, double Mi,
                   std::optional<std::pair<int, bool>> solo = {}) {
     prova::SezioneCurvatura sc;
     for (int i = 1; i <= S.Nt; ++i) sc.strati.push_back({S.Tr(i, 1), S.Tr(i, 2), S.Tr(i, 3)});
@@ -659,8 +659,8 @@ Momenti Curvatura(const SezCAP& S, const MATERIALI& Mat, double Pfin, double Mi,
             if (solo && solo->second != positivo) continue;
             std::vector<prova::Nastro> fibre;
             if (k == 2) {
-                if (positivo && S.Arinf(0) > 0) fibre.push_back({H, S.Arinf(0), Mat.eruP});
-                if (!positivo && S.Arinf(1) > 0) fibre.push_back({0, S.Arinf(1), Mat.eruN});
+                if (positivo && S.Arinf(0) > 0) fibre.push_back({H, S.Arinf(0), D.inf.eru});
+                if (!positivo && S.Arinf(1) > 0) fibre.push_back({0, S.Arinf(1), D.sup.eru});
                 for (int i = 1; i <= S.Nstrisce(2); ++i)
                     fibre.push_back({H - S.PosStrati(i) - S.BfRinf(2) / 2,
                                      2 * S.BfRinf(2) * S.spRinf(2), Mat.eruFl});
@@ -698,7 +698,7 @@ TEST(CalcoloCurvatura, SideStripsNoLongerLoseTheStrengthenedMoment) {
         const EsitoCalcolo e = Calcolo(P);
         ASSERT_TRUE(e.verifiche);
         EXPECT_TRUE(sink.messaggi.empty()) << sink.messaggi.front().testo;
-        const Momenti curva = Curvatura(P.Sezione(), P.Materiali(), P.Pfin, P.Mi);
+        const Momenti curva = Curvatura(P.Sezione(), P.Materiali(), P.Delam, P.Pfin, P.Mi);
         const SLUF& V = P.VerSLU();
         for (int k = 1; k <= 2; ++k)
             for (bool positivo : {true, false}) {
@@ -736,10 +736,10 @@ TEST(CalcoloCurvatura, StripThatDebondsBeforeTheMomentTurnsGivesNoResistance) {
         SLUF V;
         V.okRinforzo = true;
         const EsitoVerifiche e =
-            V.EseguiVerifiche(P.Materiali(), P.Sezione(), Sl, P.SezInterm, p.Mi, P.Pfin, Avvisi{});
+            V.EseguiVerifiche(P.Materiali(), P.Sezione(), Sl, P.Delam, p.Mi, P.Pfin, Avvisi{});
         ASSERT_TRUE(e.eseguita);
         const double cv =
-            Curvatura(P.Sezione(), P.Materiali(), P.Pfin, p.Mi, std::pair{2, false})[1][1];
+            Curvatura(P.Sezione(), P.Materiali(), P.Delam, P.Pfin, p.Mi, std::pair{2, false})[1][1];
         if (cv < 0) {
             ASSERT_EQ(e.negativo, EsitoRicerca::Convergente);
             EXPECT_NEAR(V.MrdN(2), cv, 1e-3 * std::fabs(cv));
@@ -787,7 +787,7 @@ TEST(CalcoloCurvatura, EndSectionWithoutAnchorageIsNotComputedWhateverMi) {
         EXPECT_FALSE(e.rigaFlessione(2, true));
         EXPECT_EQ(e.colonna[1].positivo, EsitoRicerca::AncoraggioNullo);
         const double mr =
-            Curvatura(P.Sezione(), P.Materiali(), P.Pfin, P.Mi, std::pair{1, true})[0][0];
+            Curvatura(P.Sezione(), P.Materiali(), P.Delam, P.Pfin, P.Mi, std::pair{1, true})[0][0];
         EXPECT_NEAR(e.Mrpos, mr * P.Materiali().YrdF, 1e-3 * mr);
         ASSERT_EQ(sink.messaggi.size(), 1u);
         EXPECT_EQ(sink.messaggi[0].testo,

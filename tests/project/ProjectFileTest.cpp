@@ -110,7 +110,7 @@ void ProgettoCompleto(Progetto& p) {
     p.SezInterm = false;
     p.PrecTrefoli = false;
     p.SigTrf = 1000000;
-    CalcDelam(s, m, p.SezInterm);
+    p.Deriva();
     p.DatiSalvati = false;
 }
 
@@ -219,6 +219,19 @@ TEST_F(ProjectFileTest, NewProjectKeepsNoActionPlaceOrPrestressOfThePreviousOne)
     EXPECT_EQ(righe[gen + 54], "0");
 }
 
+// The debonding results belong to the data they were computed on: a new project starts
+// without them, and its file holds 0 for them (fbdP, line 9 of the materials record).
+TEST_F(ProjectFileTest, NewProjectKeepsNoDebondingValueOfThePreviousOne) {
+    ProgettoAvviato p;
+    ProgettoCompleto(p);
+    ASSERT_GT(p.Delam.inf.Le, 0);
+    ASSERT_GT(p.Delam.inf.fbd, 0);
+    NuovoFile(p);
+    EXPECT_EQ(p.Delam, ValoriDelaminazione{});
+    const auto righe = Righe(salvato(p));
+    EXPECT_EQ(righe[2 + kRigheSezNuova + 8], "0");
+}
+
 TEST_F(ProjectFileTest, NewProjectSavedAtOnce) {
     ProgettoAvviato p;
     NuovoProgetto(p);
@@ -303,8 +316,8 @@ TEST_F(ProjectFileTest, LoadRederivesTheShearFibreModulusAndTheDebondingValues) 
     MATERIALI& ma = a.Materiali();
     ma.alfaFe = 1;
     ma.Er = ma.Err;
-    ma.RckS = ma.fckS = ma.fctmS = ma.fbdP = ma.eruP = ma.eruDP = 0;
-    a.Sezione().LeInf = 0;
+    ma.RckS = ma.fckS = ma.fctmS = 0;
+    a.Delam = {};
     a.Sezione().LaInf = 300;  // an end section with its anchorage length
     salvato(a);
 
@@ -318,9 +331,9 @@ TEST_F(ProjectFileTest, LoadRederivesTheShearFibreModulusAndTheDebondingValues) 
     // = sqrt(16830.8) = 129.73 mm.
     EXPECT_EQ(m.RckS, 0);
     EXPECT_NEAR(m.Copriferro().fctm, 2606.82, 0.01);
-    EXPECT_NEAR(b.Sezione().LeInf, 129.73, 0.01);
-    EXPECT_GT(m.FfdInf, 0.0);
-    EXPECT_GT(m.eruP, 0.0);
+    EXPECT_NEAR(b.Delam.inf.Le, 129.73, 0.01);
+    EXPECT_GT(b.Delam.inf.Ffd, 0.0);
+    EXPECT_GT(b.Delam.inf.eru, 0.0);
     const std::string capitolo = Relazione(b, "", "", "");
     EXPECT_NE(capitolo.find("L ancor. ottimale      = 129.73 mm"), std::string::npos) << capitolo;
 }

@@ -11,12 +11,12 @@
 #include <memory>
 #include <vector>
 
-#include "widgets/Tasti.h"
+#include "model/ArchivioFile.h"
 #include "model/SezCAP.h"
 #include "model/TraFile.h"
 #include "project/ProjectFile.h"
-#include "strengthening/ArchivioFile.h"
 #include "strengthening/Rinforzo.h"
+#include "widgets/Tasti.h"
 
 using namespace miradux;
 namespace fs = std::filesystem;
@@ -164,11 +164,6 @@ TEST(ArchivioFrm, LineBreaksInANameBecomeBlanks) {
     const std::string letto = e.P.Archivio.Testo(1, 1, e.P.Separatore);
     EXPECT_EQ(letto.find_first_of("\r\n"), std::string::npos) << letto;
     EXPECT_EQ(letto.substr(0, 3), "VXM");
-    // The file keeps a name on its one line whatever the table holds.
-    Archivio a;
-    a.NProd = 1;
-    a.set(1, 1, std::string("A\r\nB"));
-    EXPECT_EQ(TestoArchivio(a), "1\r\nA  B\r\n\r\n\r\n\r\n");
 }
 
 TEST(ArchivioFrm, AWriteThatFailsIsSaidAndKeepsTheTable) {
@@ -183,30 +178,6 @@ TEST(ArchivioFrm, AWriteThatFailsIsSaidAndKeepsTheTable) {
     EXPECT_EQ(e.sink.messaggi[0].icona, MsgIcon::Critical);
     EXPECT_EQ(e.P.Archivio.NProd, 8);
     EXPECT_EQ(leggi(occupato), "x");
-}
-
-TEST(ArchivioFile, AFileIsIncompleteWhenReplacingItWouldLoseProducts) {
-    struct Caso {
-        const char* nome;
-        std::string testo;
-        bool incompleto;
-    } casi[] = {
-        {"intero", quattroProdotti("0.00009"), false},
-        {"cella mai riempita", quattroProdotti(""), true},  // a product without its area
-        {"vuoto", "0\r\n", false},
-        {"riga non numerica", quattroProdotti("abc"), true},
-        {"troncato", quattroProdotti("0.00009").substr(0, 40), true},
-        {"oltre cento", "120\r\n", true},
-        {"conteggio illeggibile", "quattro\r\n", true},
-        {"dati dopo l'ultimo", quattroProdotti("0.00009") + "Prodotto 5\r\n", true},
-    };
-    QTemporaryDir dir;
-    const fs::path cartella = dir.path().toStdString();
-    EXPECT_FALSE(ArchivioIncompleto(cartella));  // no file: nothing to lose
-    for (const Caso& c : casi) {
-        scriviFile(FileArchivio(cartella), c.testo);
-        EXPECT_EQ(ArchivioIncompleto(cartella), c.incompleto) << c.nome;
-    }
 }
 
 // "&Esci" writes only what the archive's reader takes back: a product without its area,

@@ -11,11 +11,11 @@
 
 #include "widgets/CasellaNumerica.h"
 #include "checks/RinforzoDiProva.h"
-#include "input/Conferme.h"
 #include "materials/MATERIALI.h"
 #include "materials/SezCAPRelazione.h"
 #include "materialdialogs/ClsStd.h"
 #include "model/TraFile.h"
+#include "project/Conferme.h"
 #include "project/ProjectFile.h"
 #include "strengthening/Rinforzo.h"
 
@@ -96,7 +96,7 @@ TEST(DelFrm, AnEndSectionStartsFromTheOptimalLength) {
     EXPECT_EQ(La0->text().toStdString(), Formatta("2.2", Le / 2, w.P.Separatore));
     // "Esci" leaves the values of the data on screen.
     w.d->findChild<QPushButton*>("Esci")->click();
-    EXPECT_NEAR(w.P.Materiali().FfdInf, 0.75 * Ffdd, 0.01);
+    EXPECT_NEAR(w.P.Delam.inf.Ffd, 0.75 * Ffdd, 0.01);
     EXPECT_EQ(w.d->result(), QDialog::Accepted);
 
     // Opened again, the dialog shows the lengths the project holds and writes none, a
@@ -143,7 +143,7 @@ TEST(DelFrm, TheCoverConcreteFollowsTheBeamUntilTheUserGivesIt) {
     EXPECT_TRUE(relazione("30.00"));
     // Debonding with the beam's Rck 30: fctm = 0.27 · 30^(2/3) = 2.6068 N/mm²,
     // le = √(351000 · 0.45 / (2 · 2.6068)) = 174.06 mm.
-    EXPECT_NEAR(P.Sezione().LeInf, 174.056, 0.01);
+    EXPECT_NEAR(P.Delam.inf.Le, 174.056, 0.01);
     EXPECT_EQ(P.Materiali().RckS, 0);  // still "as the beam" in the project file
 
     {   // The user gives the cover its own Rck 20.
@@ -159,7 +159,7 @@ TEST(DelFrm, TheCoverConcreteFollowsTheBeamUntilTheUserGivesIt) {
     EXPECT_EQ(copriferro(), " 20.00");
     EXPECT_TRUE(relazione("20.00"));
     // fctm = 0.27 · 20^(2/3) = 1.98938 N/mm², le = √(157950 / 3.97875) = 199.24 mm.
-    EXPECT_NEAR(P.Sezione().LeInf, 199.244, 0.01);
+    EXPECT_NEAR(P.Delam.inf.Le, 199.244, 0.01);
 }
 
 // A number the project file would refuse is refused by the box as it is typed; one the box

@@ -17,8 +17,8 @@
 #include "widgets/CasellaNumerica.h"
 #include "widgets/GrigliaRisultati.h"
 #include "checks/TAGLIO.h"
-#include "input/Conferme.h"
 #include "materials/MATERIALI.h"
+#include "project/Conferme.h"
 #include "strengthening/Rinforzo.h"
 #include "strengthening/TipoRinfTaglio.h"
 

@@ -1,12 +1,13 @@
-#include "input/Conferme.h"
+#include "project/Conferme.h"
 
 #include <gtest/gtest.h>
 
+#include "checks/Livelli.h"
 #include "checks/TAGLIO.h"
-#include "input/Livelli.h"
-#include "input/ProvaInput.h"
 #include "materials/MATERIALI.h"
+#include "model/LivelliDiProva.h"
 #include "model/SezCAP.h"
+#include "project/NuovoProgetto.h"
 
 using namespace miradux;
 using namespace miradux::prova;

@@ -1,4 +1,4 @@
-#include "input/Livelli.h"
+#include "checks/Livelli.h"
 
 #include <algorithm>
 
@@ -9,8 +9,6 @@
 namespace miradux {
 
 namespace {
-
-constexpr double PiGreco = 3.14159265359;
 
 // Removes the rows 1..n for which fuori(i) holds: the others move up in their order and
 // the freed rows at the end are emptied. Returns how many rows went.
@@ -51,20 +49,18 @@ int UltimaUsata(int righe, Usato usato) {
 }  // namespace
 
 int UltimoStrato(const SezCAP& S) {
-    return UltimaUsata(MaxStrati, [&](int i) { return S.Tr(i, 1) + S.Tr(i, 2) + S.Tr(i, 3) > 0; });
+    return UltimaUsata(SezCAP::MaxStrati, [&](int i) { return S.Tr(i, 1) + S.Tr(i, 2) + S.Tr(i, 3) > 0; });
 }
 
 void CalcNt(SezCAP& S) { S.Nt = UltimoStrato(S); }
 
 void CalcNl(SezCAP& S) {
-    S.Nl = UltimaUsata(MaxLivelli, [&](int i) { return S.Af(i, 1) + S.Af(i, 2) + S.Af(i, 4) > 0; });
+    S.Nl = UltimaUsata(SezCAP::MaxLivelli, [&](int i) { return S.Af(i, 1) + S.Af(i, 2) + S.Af(i, 4) > 0; });
 }
 
 void CalcNp(SezCAP& S) {
-    S.Np = UltimaUsata(MaxLivelli, [&](int i) { return S.Ap(i, 1) * S.Ap(i, 2) * S.Ap(i, 5) > 0; });
+    S.Np = UltimaUsata(SezCAP::MaxLivelli, [&](int i) { return S.Ap(i, 1) * S.Ap(i, 2) * S.Ap(i, 5) > 0; });
 }
-
-double AreaLivello(double barre, double diametro) { return barre * PiGreco * diametro * diametro / 4; }
 
 bool EliminaLivello(SezCAP& S, int& cur) {
     return EliminaRiga(

@@ -10,10 +10,8 @@ namespace miradux {
 class SezCAP;
 class TAGLIO;
 
-// Rows of the layer table that a generic outline may use, of the bar and strand tables,
-// of the stirrup and bent-bar tables, and the sets of each kind that the dialog edits.
-inline constexpr int MaxStrati = 50;
-inline constexpr int MaxLivelli = 20;
+// Rows of the stirrup and bent-bar tables, and the sets of each kind that the dialog edits
+// (the layer, bar and strand tables are sized by SezCAP::MaxStrati and SezCAP::MaxLivelli).
 inline constexpr int RigheTaglio = 4;
 inline constexpr int MaxStaffe = 4;
 inline constexpr int MaxFerriPiegati = 1;
@@ -27,9 +25,6 @@ void CalcNt(SezCAP& S);
 void CalcNl(SezCAP& S);
 // Np: the last strand level with strands, height and area all non-zero.
 void CalcNp(SezCAP& S);
-
-// Area of a bar level from its count and diameter (m²).
-double AreaLivello(double barre, double diametro);
 
 // Deletes bar level `cur` (levels above it move down one row) and keeps cur within the
 // levels left, at least 1. False, and nothing changed, when cur is not a level in use.

@@ -1,4 +1,4 @@
-#include "strengthening/ControlloTaglio.h"
+#include "project/ControlloTaglio.h"
 
 #include <cmath>
 #include <string>
@@ -7,8 +7,8 @@
 #include "model/MessageSink.h"
 #include "model/SezCAP.h"
 #include "model/Tools.h"
+#include "project/Prodotti.h"
 #include "project/Progetto.h"
-#include "strengthening/Prodotti.h"
 
 namespace miradux {
 

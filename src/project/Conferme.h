@@ -1,9 +1,11 @@
 #pragma once
-// What confirming the outline, reinforcement and design-action dialogs does to the
-// project: the bar levels cleaned up, the geometric properties, the shear object's
-// section values, the prestress moment, the spacing check of the shear sets and the
-// discarding of the results. Warnings and questions go to the sink.
+// What confirming the outline, reinforcement, strengthening and design-action dialogs does
+// to the project: the bar levels and the strips without product cleaned up, the geometric
+// properties and the values derived from the data, the shear object's section values, the
+// prestress moment, the spacing checks of the shear sets and strips and the discarding of
+// the results. Warnings and questions go to the sink.
 
+#include <array>
 #include <string>
 
 namespace miradux {
@@ -52,6 +54,10 @@ std::string InsiemeSenzaBracci(const TAGLIO& T);
 // set has no legs (nothing is changed, the message says which), or when strand levels
 // have no final force and the user answers that he wants to revise the data.
 bool ConfermaArmatura(Progetto& P, MessageSink& sink);
+
+// The strengthening dialog's confirmation. geometriaFacce: the own-geometry boxes of the
+// bottom and top strips; geometriaTaglio: that of the shear strips (edition "C").
+void ConfermaRinforzo(Progetto& P, std::array<bool, 2> geometriaFacce, bool geometriaTaglio);
 
 // The design-action dialog's confirmation: the shear depth follows the sign of Msd.
 void ConfermaSollecitazioni(Progetto& P);

@@ -1,9 +1,9 @@
-#include "input/Livelli.h"
+#include "checks/Livelli.h"
 
 #include <gtest/gtest.h>
 
 #include "checks/TAGLIO.h"
-#include "input/ProvaInput.h"
+#include "model/LivelliDiProva.h"
 #include "model/SezCAP.h"
 #include "model/Tools.h"
 

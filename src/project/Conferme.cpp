@@ -1,15 +1,15 @@
-#include "input/Conferme.h"
+#include "project/Conferme.h"
 
 #include <cctype>
 
-#include "checks/Delaminazione.h"
+#include "checks/Livelli.h"
 #include "checks/TAGLIO.h"
-#include "input/Livelli.h"
 #include "materials/MATERIALI.h"
 #include "model/MessageSink.h"
 #include "model/Regole.h"
 #include "model/SezCAP.h"
 #include "model/Tools.h"
+#include "project/ControlloTaglio.h"
 #include "project/Progetto.h"
 
 namespace miradux {
@@ -56,11 +56,11 @@ void ConfermaGeometria(Progetto& P, bool traveSpessore, MessageSink& sink) {
     if (allinea && PulisciLivelli(S, false) > 0) sink.mostra(TitoloPulizia, TestoPuliziaGeometria, MsgIcon::Warning);
     // After the clean-up, so that no removed level stays in the properties.
     CalcolaProprieta(P);
+    P.Deriva();
     if (allinea) {
         T.Bw = S.Bsmn();
         T.Ac = S.Cg(1, 1);
         T.Hu = Profondita(P);
-        CalcDelam(S, P.Materiali(), P.SezInterm);
     }
     if (S.Forma > 0) T.OkSol = false;
     S.TraveSpessore = traveSpessore;
@@ -96,6 +96,7 @@ bool ConfermaArmatura(Progetto& P, MessageSink& sink) {
     const bool contorno = HaContorno(P);
     if (contorno && PulisciLivelli(S, true) > 0) sink.mostra(TitoloPulizia, TestoPuliziaArmatura, MsgIcon::Warning);
     CalcolaProprieta(P);
+    P.Deriva();
     if (contorno) {
         P.ControllaDati();
         if (S.Np > 0 && P.Pfin == 0 && sink.chiedi(TitoloTrefoli, DomandaTrefoli, MsgIcon::NoIcon)) return false;
@@ -109,6 +110,28 @@ bool ConfermaArmatura(Progetto& P, MessageSink& sink) {
     VerificaPassi(P, sink);
     P.AzzeraCalcolo();
     return true;
+}
+
+void ConfermaRinforzo(Progetto& P, std::array<bool, 2> geometriaFacce, bool geometriaTaglio) {
+    SezCAP& S = P.Sezione();
+    const bool strato = HaContorno(P);
+    if (strato) {
+        // A bottom or top position with neither product nor own geometry holds no strip,
+        // and the properties are computed without it.
+        for (int k : {SezCAP::RinfInf, SezCAP::RinfSup}) {
+            if (S.KRinf(k) != 0 || geometriaFacce[static_cast<std::size_t>(k)]) continue;
+            S.setArinf(k, 0);
+            S.setBfRinf(k, 0);
+            S.setspRinf(k, 0);
+        }
+        CalcolaProprieta(P);
+        P.ControllaDati();
+    }
+    P.Deriva();
+    ControllaTaglio(P, geometriaTaglio);
+    // After the checks, so that the area follows the spacing they may have corrected.
+    if (strato || geometriaTaglio) AreaRinforzoTaglio(P, geometriaTaglio);
+    P.AzzeraCalcolo();
 }
 
 void ConfermaSollecitazioni(Progetto& P) {

@@ -1,0 +1,55 @@
+#pragma once
+// The product archive file of edition "C": the product count, then for each product its
+// name and three numbers (area of one strip of one ply in m², strip width in m, ply
+// thickness in m), one value per line. Its one reader and one writer: the start-up read of
+// the main window and the archive editor both go through them.
+
+#include <filesystem>
+#include <string>
+
+#include "model/Archivio.h"
+
+namespace miradux {
+
+// Name of the product archive file inside the application-data folder.
+inline constexpr const char* kNomeArchivio = "ArchivioMiradux.dat";
+
+// The archive file in the application-data folder `cartella`.
+std::filesystem::path FileArchivio(const std::filesystem::path& cartella);
+
+// What keeps product R from the table by the value rules of the project file: its area,
+// strip width and ply thickness must be positive numbers of plausible magnitude. Names the
+// product and the value; "" when nothing does.
+std::string DifettoProdotto(const Archivio& a, int R);
+
+// Reads the text of an archive file into `a`, which is emptied first: the count (0 to 100),
+// then for each product its name line and its three number lines, each passing the rule
+// of DifettoProdotto, and nothing after the last product. On failure the table is left
+// empty and the result says what was refused: the product, the line and the value.
+std::string LeggiArchivio(std::string bytes, Archivio& a);
+
+// The file's text for rows 1 to a.NProd: names on one line (line breaks become blanks),
+// numbers with "." whatever the locale, an empty cell as an empty line.
+std::string TestoArchivio(const Archivio& a);
+
+// How reading the archive file of a folder went.
+enum class StatoArchivio { Letto, Mancante, Illeggibile };
+struct EsitoArchivio {
+    StatoArchivio stato = StatoArchivio::Letto;
+    std::string perche;  // Illeggibile: what refused the file
+};
+
+// Reads the archive file of `cartella` into `a` (emptied first) by LeggiArchivio; a missing
+// file, one that cannot be read or one the reader refuses leaves the table empty.
+EsitoArchivio CaricaFileArchivio(const std::filesystem::path& cartella, Archivio& a);
+
+// Writes the archive into `cartella` (created when missing) through a temporary file
+// renamed over the old one, so that a failed write leaves the old file whole. Returns ""
+// on success, otherwise the reason in Italian.
+std::string ScriviArchivio(const Archivio& a, const std::filesystem::path& cartella);
+
+// Whether replacing the file may lose products: true when it exists and the reader
+// refuses it.
+bool ArchivioIncompleto(const std::filesystem::path& cartella);
+
+}  // namespace miradux

@@ -1,0 +1,37 @@
+#pragma once
+// Outlines and bar levels as the input dialogs store them, for the tests of the row tables,
+// of the confirmations and of the dialogs.
+
+#include <algorithm>
+#include <initializer_list>
+
+#include "model/SezCAP.h"
+
+namespace miradux::prova {
+
+// A rectangular outline b × h (m).
+inline void rettangolo(SezCAP& S, double b, double h) {
+    S.Forma = 0;
+    S.Nt = 1;
+    S.setTr(1, 1, b);
+    S.setTr(1, 2, b);
+    S.setTr(1, 3, h);
+}
+
+// Bar level i: n bars of diameter d (m) at height y (m) above the bottom edge.
+inline void livello(SezCAP& S, int i, double n, double d, double y) {
+    S.setAf(i, 1, n);
+    S.setAf(i, 2, d);
+    S.setAf(i, 3, AreaLivello(1, d));
+    S.setAf(i, 4, y);
+    S.setAf(i, 5, AreaLivello(n, d));
+    S.Nl = std::max(S.Nl, i);
+}
+
+// Bar levels 1, 2, … of 2 ø 16 at the heights given (m).
+inline void livelliAQuote(SezCAP& S, std::initializer_list<double> quote) {
+    int i = 0;
+    for (double y : quote) livello(S, ++i, 2, 0.016, y);
+}
+
+}  // namespace miradux::prova

@@ -715,7 +715,7 @@ void SLUF::DeformXnP(const SezCAP& S, const MATERIALI& Mat) {
     DeformXn('P', Mat);
 }
 
-void SLUF::DeformXnN(const SezCAP& S, const MATERIALI& Mat, const SLE&) {
+void SLUF::DeformXnN(const SezCAP& S, const MATERIALI& Mat) {
     Misura(S);
     DeformXn('N', Mat);
 }
@@ -796,20 +796,19 @@ EsitoVerifiche SLUF::ScriviVerifiche(const SezCAP& S, const MATERIALI& Mat, cons
     esito.eseguita = true;
     esito.positivo = pos.esito;
     esito.negativo = neg.esito;
-    Misura(S);
     // Each sign's strains at failure on the profiles its own search stood on.
     orientato_ = pos.orientato;
     if (pos.esito == EsitoRicerca::Convergente) {
         Mrd_[k - 1] = pos.mr;
         Xs_[k - 1] = pos.xn;
-        DeformXn('P', Mat);
+        DeformXnP(S, Mat);
         if (Mat.YrdF != 0) Mrd_[k - 1] /= Mat.YrdF;
     }
     orientato_ = neg.orientato;
     if (neg.esito == EsitoRicerca::Convergente) {
         MrdN_[k - 1] = neg.mr;
         XsN_[k - 1] = neg.xn;
-        DeformXn('N', Mat);
+        DeformXnN(S, Mat);
         if (Mat.YrdF != 0) MrdN_[k - 1] /= Mat.YrdF;
     }
     return esito;

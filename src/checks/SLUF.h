@@ -68,7 +68,7 @@ public:
     double tauMax = 0;
 
     // Strains at failure for negative moment into Defn, XsN of the column recomputed.
-    void DeformXnN(const SezCAP& S, const MATERIALI& Mat, const SLE& Sl);
+    void DeformXnN(const SezCAP& S, const MATERIALI& Mat);
 
     // Resisting moment (kNm) at the axial force Nd1 (kN) and the neutral-axis depth (m)
     // below the top edge, with the debonding values D. Pfin is the final prestressing force

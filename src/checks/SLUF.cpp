@@ -429,6 +429,12 @@ void SLUF::EquilSez(double X, double& N, double& M, char sign, const SezCAP& S,
     // One diagram for every level of this depth.
     profilo_ = ProfiloLimite(sign, X, Mat);
     auto lim = [&](double y) { return profilo_.at(y, Htot); };
+    if (Osserva) {
+        ValutazioneProfilo v{sign, X, profilo_.pivot >= 0, {}};
+        for (const Livello& p : g.livTrefoli)
+            v.eTrefoli.push_back(lim(p.y) + (okRinforzo ? DefY(p.y, Xni_, esup1_, 0, Htot) : 0));
+        Osserva(v);
+    }
 
     double eTop = lim(Hg), eBot = lim(Htot);
     if (okRinforzo) {

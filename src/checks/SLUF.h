@@ -4,6 +4,7 @@
 // (column 1) and strengthened (column 2) section.
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -55,8 +56,22 @@ struct Resistenza {
     bool orientato = false;
 };
 
+// What one equilibrium evaluation of a search stood on: the sign, the trial depth X (m),
+// whether a failure diagram passed the test, and the strain that diagram gives each strand
+// level as the test judges it (phase 1 included, prestrain not), in the entered order.
+struct ValutazioneProfilo {
+    char segno = 'P';
+    double X = 0;
+    bool profilo = false;
+    std::vector<double> eTrefoli;
+};
+
 class SLUF {
 public:
+    // Called after every equilibrium evaluation of a search when set: a caller that
+    // watches what the searches try (the tests do).
+    std::function<void(const ValutazioneProfilo&)> Osserva;
+
     // Declared members that nothing in the program reads.
     int Kp = 0;
     bool Okcalcolo = false;

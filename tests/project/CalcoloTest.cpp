@@ -724,6 +724,25 @@ Momenti Curvatura(const SezCAP& S, const MATERIALI& Mat, const ValoriDelaminazio
     return r;
 }
 
+// The four moments of a run against the curvature (within 1e-3) and, where given (not
+// nan), against the values expected [column 1, 2][positive, negative] within tolAtteso of them.
+void ConfrontaMomenti(const SLUF& V, const EsitoCalcolo& e, const Momenti& curva, const double atteso[2][2],
+                      double tolAtteso) {
+    for (int k = 1; k <= 2; ++k)
+        for (bool positivo : {true, false}) {
+            SCOPED_TRACE(std::string(k == 1 ? "non rinforzata" : "rinforzata") +
+                         (positivo ? ", positivo" : ", negativo"));
+            ASSERT_TRUE(e.rigaFlessione(k, positivo));
+            const double mr = positivo ? V.Mrd(k) : V.MrdN(k);
+            const double cv = curva[k - 1][positivo ? 0 : 1];
+            EXPECT_NEAR(mr, cv, 1e-3 * std::fabs(cv));
+            const double a = atteso[k - 1][positivo ? 0 : 1];
+            if (!std::isnan(a)) {
+                EXPECT_NEAR(mr, a, tolAtteso * std::fabs(a));
+            }
+        }
+}
+
 }  // namespace
 
 TEST(CalcoloCurvatura, SideStripsNoLongerLoseTheStrengthenedMoment) {
@@ -751,20 +770,7 @@ TEST(CalcoloCurvatura, SideStripsNoLongerLoseTheStrengthenedMoment) {
         ASSERT_TRUE(e.verifiche);
         EXPECT_TRUE(sink.messaggi.empty()) << sink.messaggi.front().testo;
         const Momenti curva = Curvatura(P.Sezione(), P.Materiali(), P.Delam, P.Pfin, P.Mi);
-        const SLUF& V = P.VerSLU();
-        for (int k = 1; k <= 2; ++k)
-            for (bool positivo : {true, false}) {
-                SCOPED_TRACE(std::string(k == 1 ? "non rinforzata" : "rinforzata") +
-                             (positivo ? ", positivo" : ", negativo"));
-                ASSERT_TRUE(e.rigaFlessione(k, positivo));
-                const double mr = positivo ? V.Mrd(k) : V.MrdN(k);
-                const double cv = curva[k - 1][positivo ? 0 : 1];
-                EXPECT_NEAR(mr, cv, 1e-3 * std::fabs(cv));
-                const double atteso = c.atteso[k - 1][positivo ? 0 : 1];
-                if (!std::isnan(atteso)) {
-                    EXPECT_NEAR(mr, atteso, 2e-3 * std::fabs(atteso));
-                }
-            }
+        ConfrontaMomenti(P.VerSLU(), e, curva, c.atteso, 2e-3);
     }
 }
 
@@ -881,20 +887,7 @@ TEST(CalcoloCurvatura, StrandLevelsInAnyOrderGiveTheSameMoments) {
             EXPECT_TRUE(sink.messaggi.empty()) << sink.messaggi.front().testo;
             EXPECT_GT(valutazioni, 0);
             EXPECT_EQ(oltre, 0);
-            const SLUF& V = P.VerSLU();
-            for (int k = 1; k <= 2; ++k)
-                for (bool positivo : {true, false}) {
-                    SCOPED_TRACE(std::string(k == 1 ? "non rinforzata" : "rinforzata") +
-                                 (positivo ? ", positivo" : ", negativo"));
-                    ASSERT_TRUE(e.rigaFlessione(k, positivo));
-                    const double mr = positivo ? V.Mrd(k) : V.MrdN(k);
-                    const double cv = curva[k - 1][positivo ? 0 : 1];
-                    EXPECT_NEAR(mr, cv, 1e-3 * std::fabs(cv));
-                    const double atteso = c.atteso[k - 1][positivo ? 0 : 1];
-                    if (!std::isnan(atteso)) {
-                        EXPECT_NEAR(mr, atteso, 0.005);
-                    }
-                }
+            ConfrontaMomenti(P.VerSLU(), e, curva, c.atteso, 3e-5);
         }
     }
 }

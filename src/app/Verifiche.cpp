@@ -305,7 +305,8 @@ void Verifiche::FillTabSluF(const EsitoCalcolo& e, bool positivo) {
         g.setTesto(r, 4, Formatta("4.2", positivo ? V.Xs(c) : V.XsN(c), P_.Separatore));
         const double ecmax = Max(D(2), D(5));
         const double esmin = Min(D(3), D(4));
-        const double epmin = Min(D(9), D(10));
+        auto DAp = [&](int R) { return positivo ? V.DefAp(R, c) : V.DefnAp(R, c); };
+        const double epmin = Min(DAp(9), DAp(10));
         g.setTesto(r, 5, Formatta("2.3", 100 * ecmax, P_.Separatore));
         g.setTesto(r, 6, Formatta("2.3", 100 * esmin, P_.Separatore));
         g.setTesto(r, 7, Formatta("2.3", 100 * epmin, P_.Separatore));

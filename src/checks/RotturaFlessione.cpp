@@ -46,7 +46,7 @@ RotturaFlessione Rottura(const SLUF& V, const SezCAP& S, const MATERIALI& m, con
     if (S.Arinf(SezCAP::RinfLat) != 0) {
         r.laterale = true;
         r.eLaterale = Min(Def(7), Def(8));
-        r.rotturaLaterale = UgualeAss(r.eLaterale, m.eruF);
+        r.rotturaLaterale = UgualeAss(r.eLaterale, m.eruFl);
     }
     return r;
 }

@@ -25,7 +25,7 @@ struct RotturaFlessione {
     bool faccia = false, facciaSup = false;
     double eFaccia = 0;
     bool rotturaFaccia = false, delaminazioneFaccia = false;
-    // The side strips: the more stretched of rows 7 and 8, at the rupture strain eruF.
+    // The side strips: the more stretched of rows 7 and 8, at their own limit eruFl.
     bool laterale = false;
     double eLaterale = 0;
     bool rotturaLaterale = false;

@@ -158,8 +158,8 @@ void StatoDaDiagramma(const SezCAP& S, const MATERIALI& Mat, double et, double e
         v.sigSinf = Mat.SigAor(v.efI).sig;
     }
     if (S.Np > 0 && S.ApTot() != 0) {
-        v.ePfI = DefLineare(dt, db, H - S.Ap(1, 2), H) + ePf0I;
-        v.ePfS = DefLineare(dt, db, H - S.Ap(S.Np, 2), H) + ePf0S;
+        v.ePfI = DefLineare(dt, db, H - S.Ap(S.ApInf(), 2), H) + ePf0I;
+        v.ePfS = DefLineare(dt, db, H - S.Ap(S.ApSup(), 2), H) + ePf0S;
         v.sigPsup = Mat.SigApr(v.ePfS).sig;
         v.sigPinf = Mat.SigApr(v.ePfI).sig;
     }

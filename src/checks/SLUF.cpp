@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <stdexcept>
 
 #include "checks/Deformata.h"
 #include "checks/SLE.h"
@@ -123,6 +124,14 @@ double SLUF::Xs(int R) const { return Xs_.at(R - 1); }
 double SLUF::XsN(int R) const { return XsN_.at(R - 1); }
 double SLUF::Def(int R, int c) const { return Def_.at(R - 1).at(c - 1); }
 double SLUF::Defn(int R, int c) const { return Defn_.at(R - 1).at(c - 1); }
+double SLUF::DefAp(int R, int c) const {
+    if (R != 9 && R != 10) throw std::out_of_range("SLUF::DefAp: riga senza trefoli");
+    return Def(R, c) - preDefColonna_.at(c - 1);
+}
+double SLUF::DefnAp(int R, int c) const {
+    if (R != 9 && R != 10) throw std::out_of_range("SLUF::DefnAp: riga senza trefoli");
+    return Defn(R, c) - preDefColonna_.at(c - 1);
+}
 const EsitoVerifiche& SLUF::Esito(int c) const { return Esiti_.at(c - 1); }
 
 // ---------------------------------------------------------------- failure profile
@@ -145,10 +154,6 @@ void SLUF::Misura(const SezCAP& S) {
     g.yG = S.Cg(4, 3);
     g.barre = S.Nl > 0;
     g.trefoli = S.Np > 0;
-    g.d1 = g.barre ? g.Htot - S.Af(1, 4) : g.Htot;
-    g.dNl = g.barre ? g.Htot - S.Af(S.Nl, 4) : g.Htot;
-    g.dp1 = g.trefoli ? g.Htot - S.Ap(1, 2) : g.Htot;
-    g.dpNp = g.trefoli ? g.Htot - S.Ap(S.Np, 2) : g.Htot;
     g.fibraInf = S.Arinf(0) > 0;
     g.fibraSup = S.Arinf(1) > 0;
     // Strips with area but no strip counted have no height to be judged at.
@@ -170,6 +175,27 @@ void SLUF::Misura(const SezCAP& S) {
     for (int j = 1; j <= S.Nl; ++j) g.livBarre.push_back({g.Htot - S.Af(j, 4), S.Af(j, 5)});
     g.livTrefoli.clear();
     for (int p = 1; p <= S.Np; ++p) g.livTrefoli.push_back({g.HS - S.Ap(p, 2), S.Ap(p, 5)});
+    // Levels are judged by their depth, not by their number: strand levels come in the
+    // order the user entered them, and a file may hold bar levels unsorted. Along a
+    // straight diagram the deepest and the highest level hold the extreme strains.
+    auto estremi = [&](const std::vector<Livello>& liv, double& profondo, double& alto) {
+        profondo = alto = g.Htot;
+        for (std::size_t i = 0; i < liv.size(); ++i) {
+            profondo = i == 0 ? liv[i].y : std::fmax(profondo, liv[i].y);
+            alto = i == 0 ? liv[i].y : std::fmin(alto, liv[i].y);
+        }
+    };
+    estremi(g.livBarre, g.d1, g.dNl);
+    estremi(g.livTrefoli, g.dp1, g.dpNp);
+    g.HuI = g.HuS = 0;
+    if (g.barre) {
+        g.HuI = g.d1;
+        g.HuS = g.Htot - g.dNl;
+    }
+    if (g.trefoli) {
+        g.HuI = std::fmax(g.HuI, g.dp1);
+        g.HuS = std::fmax(g.HuS, g.Htot - g.dpNp);
+    }
     g.tratti.clear();
     double t = 0;
     for (int i = 1; i <= S.Nt; ++i) {
@@ -403,6 +429,12 @@ void SLUF::EquilSez(double X, double& N, double& M, char sign, const SezCAP& S,
     // One diagram for every level of this depth.
     profilo_ = ProfiloLimite(sign, X, Mat);
     auto lim = [&](double y) { return profilo_.at(y, Htot); };
+    if (Osserva) {
+        ValutazioneProfilo v{sign, X, profilo_.pivot >= 0, {}};
+        for (const Livello& p : g.livTrefoli)
+            v.eTrefoli.push_back(lim(p.y) + (okRinforzo ? DefY(p.y, Xni_, esup1_, 0, Htot) : 0));
+        Osserva(v);
+    }
 
     double eTop = lim(Hg), eBot = lim(Htot);
     if (okRinforzo) {
@@ -542,21 +574,21 @@ EsitoRicerca SLUF::Cerca(char sign, double Nd1, const SezCAP& S, const MATERIALI
     double x0;
     if (sign == 'P') {
         if (!okRinforzo) {
-            x0 = c / (c + Mat.epsu) * S.HuI();
+            x0 = c / (c + Mat.epsu) * G_.HuI;
         } else {
             x0 = (c - einf1_) / (delam_.inf.eru - einf1_ + c) * H;
             if (Mat.TipoLegAcciaio == 1) {
-                const double xs = (c - einf1_) / (Mat.epsuR - ef1I_ + c) * S.HuI();
+                const double xs = (c - einf1_) / (Mat.epsuR - ef1I_ + c) * G_.HuI;
                 if (MagUg(xs, x0)) x0 = xs;
             }
         }
     } else {
         if (!okRinforzo) {
-            x0 = H - c / (c + Mat.epsu) * S.HuS();
+            x0 = H - c / (c + Mat.epsu) * G_.HuS;
         } else {
             x0 = H - (c - esup1_) / (delam_.sup.eru - esup1_ + c) * H;
             if (Mat.TipoLegAcciaio == 1) {
-                const double xs = H - (c - esup1_) / (Mat.epsuR - ef1S_ + c) * S.HuS();
+                const double xs = H - (c - esup1_) / (Mat.epsuR - ef1S_ + c) * G_.HuS;
                 if (MinUg(xs, x0)) x0 = xs;
             }
         }
@@ -796,6 +828,7 @@ EsitoVerifiche SLUF::ScriviVerifiche(const SezCAP& S, const MATERIALI& Mat, cons
     esito.eseguita = true;
     esito.positivo = pos.esito;
     esito.negativo = neg.esito;
+    preDefColonna_[k - 1] = G_.trefoli ? preDef_ : 0;
     // Each sign's strains at failure on the profiles its own search stood on.
     orientato_ = pos.orientato;
     if (pos.esito == EsitoRicerca::Convergente) {

@@ -4,6 +4,7 @@
 // (column 1) and strengthened (column 2) section.
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -55,8 +56,22 @@ struct Resistenza {
     bool orientato = false;
 };
 
+// What one equilibrium evaluation of a search stood on: the sign, the trial depth X (m),
+// whether a failure diagram passed the test, and the strain that diagram gives each strand
+// level as the test judges it (phase 1 included, prestrain not), in the entered order.
+struct ValutazioneProfilo {
+    char segno = 'P';
+    double X = 0;
+    bool profilo = false;
+    std::vector<double> eTrefoli;
+};
+
 class SLUF {
 public:
+    // Called after every equilibrium evaluation of a search when set: a caller that
+    // watches what the searches try (the tests do).
+    std::function<void(const ValutazioneProfilo&)> Osserva;
+
     // Declared members that nothing in the program reads.
     int Kp = 0;
     bool Okcalcolo = false;
@@ -89,6 +104,11 @@ public:
     double XsN(int R) const;  // m below the top edge
     double Def(int R, int c) const;   // R = 1 to 10, c = 1 or 2
     double Defn(int R, int c) const;  // R = 1 to 10, c = 1 or 2
+    // The strain of strand row R (9 the highest level, 10 the lowest) of column c that the
+    // equilibrium of the search gave the strands: the row, on which the search judges the
+    // strand limit, less the prestrain. Its stress is SigApr of it.
+    double DefAp(int R, int c) const;
+    double DefnAp(int R, int c) const;
 
     // Computes the column selected by okRinforzo on the debonding values D: phase 1 of Sl
     // (the project's service object), both searches, strains at failure, model factor; its
@@ -142,8 +162,11 @@ private:
         double Htot = 0, HS = 0, Hg = 0;
         double yG = 0;                 // Cg(4, 3), the axis of the moments
         double d1 = 0, dNl = 0;        // depth of the lowest and highest bar level
-        double dp1 = 0, dpNp = 0;      // depth of the first and last strand level
+        double dp1 = 0, dpNp = 0;      // depth of the lowest and highest strand level
         double dLP = 0, dLN = 0;       // depth of the lowest and of the highest lateral strip
+        // Effective depth of the lowest bar or strand level and height of the highest one
+        // above the bottom edge (m), 0 without levels: the searches' start depths.
+        double HuI = 0, HuS = 0;
         bool barre = false, trefoli = false;
         bool fibraInf = false, fibraSup = false, fibraLat = false;
         std::vector<Livello> livBarre, livTrefoli;
@@ -216,6 +239,7 @@ private:
 
     std::array<double, 2> Mrd_{}, MrdN_{}, Xs_{}, XsN_{};
     std::array<std::array<double, 2>, 10> Def_{}, Defn_{};
+    std::array<double, 2> preDefColonna_{};  // the prestrain of each column's searches
     int RotturaFib_ = 0;
     std::array<EsitoVerifiche, 2> Esiti_{};
 };

@@ -27,6 +27,7 @@ enum Riga {
 DeformataRottura Leggi(const SLUF& V, int k, bool positivo) {
     DeformataRottura r;
     for (int R = 1; R <= 10; ++R) r.D[static_cast<size_t>(R)] = positivo ? V.Def(R, k) : V.Defn(R, k);
+    for (int R : {TrefoliSup, TrefoliInf}) r.D[static_cast<size_t>(R)] = positivo ? V.DefAp(R, k) : V.DefnAp(R, k);
     r.Xn = positivo ? V.Xs(k) : V.XsN(k);
     r.esup1 = V.esup1();
     r.einf1 = V.einf1();
@@ -41,8 +42,12 @@ void DrawStrain(const DeformataRottura& R, bool positivo, Canvas& Box, Canvas& B
     MessageOnce unaVolta(avvisi);
     auto sigCls = [&](double e) { return Mat.SigCls(e, avvisi).sig; };
     auto D = [&R](int riga) { return R.D[static_cast<size_t>(riga)]; };
-    const double emax = std::max({D(FibraSup), D(ClsSup), D(ClsInf), D(FibraInf)});
-    const double emin = std::min({D(FibraSup), D(ClsSup), D(ClsInf), D(FibraInf)});
+    // The strands' strain, with the prestrain, may lie beyond the edges'.
+    const bool trefoli = S.Np > 0;
+    const double eApMax = trefoli ? std::max(D(TrefoliSup), D(TrefoliInf)) : 0;
+    const double eApMin = trefoli ? std::min(D(TrefoliSup), D(TrefoliInf)) : 0;
+    const double emax = std::max({D(FibraSup), D(ClsSup), D(ClsInf), D(FibraInf), eApMax});
+    const double emin = std::min({D(FibraSup), D(ClsSup), D(ClsInf), D(FibraInf), eApMin});
     Box.setAutoRedraw(true);
     Box.clear();
     const EstensioneVerticale verticale = Verticale(S, Box);
@@ -84,7 +89,7 @@ void DrawStrain(const DeformataRottura& R, bool positivo, Canvas& Box, Canvas& B
     Acciaio acciai[] = {{.rigaInf = BarreInf, .rigaSup = BarreSup, .colore = kRosso, .legge = &MATERIALI::SigAor},
                         {.rigaInf = TrefoliInf, .rigaSup = TrefoliSup, .colore = kMagenta, .legge = &MATERIALI::SigApr}};
     if (S.Nl > 0) PassoDisegno([&] { acciai[0].yInf = S.Af(1, 4), acciai[0].ySup = S.Af(S.Nl, 4), acciai[0].presente = true; });
-    if (S.Np > 0) PassoDisegno([&] { acciai[1].yInf = S.Ap(1, 2), acciai[1].ySup = S.Ap(S.Np, 2), acciai[1].presente = true; });
+    if (S.Np > 0) PassoDisegno([&] { acciai[1].yInf = S.Ap(S.ApInf(), 2), acciai[1].ySup = S.Ap(S.ApSup(), 2), acciai[1].presente = true; });
     for (auto& a : acciai) {
         if (!a.presente) continue;
         PassoDisegno([&] {

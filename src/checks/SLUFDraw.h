@@ -16,7 +16,9 @@ class MATERIALI;
 
 // What the failure diagrams of one column and one moment sign read of the check.
 struct DeformataRottura {
-    std::array<double, 11> D{};   // D[R], R = 1 to 10: the rows of Def or Defn
+    // D[R], R = 1 to 10: the rows of Def or Defn, the strand rows 9 and 10 as the
+    // equilibrium used them (DefAp, DefnAp)
+    std::array<double, 11> D{};
     double Xn = 0;                // neutral-axis depth at failure, m below the top edge
     double esup1 = 0, einf1 = 0;  // phase-1 edge strains
     double eruFibra = 0;          // strain limit of the face fibre in tension

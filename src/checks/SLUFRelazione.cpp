@@ -32,6 +32,7 @@ struct Segno {
     double (SLUF::*Mrd)(int) const;
     double (SLUF::*Xs)(int) const;
     double (SLUF::*Def)(int, int) const;
+    double (SLUF::*DefAp)(int, int) const;
     EsitoRicerca EsitoVerifiche::*esito;
     int spaziXnNonRinforzata;       // blanks before " Xn = " in the unstrengthened block
     int spaziClsNonRinforzata;      // blanks after "calcestruzzo" in the unstrengthened block
@@ -46,6 +47,7 @@ const Segno Positivo{+1,
                      &SLUF::Mrd,
                      &SLUF::Xs,
                      &SLUF::Def,
+                     &SLUF::DefAp,
                      &EsitoVerifiche::positivo,
                      3,
                      3,
@@ -59,6 +61,7 @@ const Segno Negativo{-1,
                      &SLUF::MrdN,
                      &SLUF::XsN,
                      &SLUF::Defn,
+                     &SLUF::DefnAp,
                      &EsitoVerifiche::negativo,
                      4,
                      4,
@@ -82,6 +85,7 @@ struct Capitolo {
     double Mrd(int c) const { return (V.*g.Mrd)(c); }
     double Xs(int c) const { return (V.*g.Xs)(c); }
     double Def(int R, int c) const { return (V.*g.Def)(R, c); }
+    double DefAp(int R, int c) const { return (V.*g.DefAp)(R, c); }
     // The debonding strain limit of the fibre in tension.
     double eruD() const { return P.Delam.tesa(g.verso > 0).eruD; }
     // What reached its limit in column c.
@@ -113,7 +117,7 @@ struct Capitolo {
     // on; c selects the column.
     std::string parolaCls(double e, bool rotto) const;
     std::string parolaBarre(double e, int c, bool rotta) const;
-    std::string parolaTrefoli(double e, int c, bool superiori, bool rotti) const;
+    std::string parolaTrefoli(double e, bool superiori, bool rotti) const;
 };
 
 // |f / E| <= |e|: the strain has passed the end of the elastic branch.
@@ -132,13 +136,12 @@ std::string Capitolo::parolaBarre(double e, int c, bool rotta) const {
                                           : " acciaio in campo elastico";
 }
 
-// The strands are judged against their own law and limit in both blocks; the elastic
-// branch ends at fpd / Ep in the strengthened block and at fp1d / Ep in the other.
-std::string Capitolo::parolaTrefoli(double e, int c, bool superiori, bool rotti) const {
+// The strands are judged against their own law and limit in both blocks. Both strand
+// laws leave their elastic branch at fp1d / Ep, whichever column the strain belongs to.
+std::string Capitolo::parolaTrefoli(double e, bool superiori, bool rotti) const {
     if (rotti) return "rottura acciaio ";
-    const double f = c == Rinforzata ? m.fpd() : m.fp1d();
     return std::string(superiori ? " trefoli" : " acciaio") +
-           (oltreElastico(f, m.Ep, e) ? " in campo incrudente" : " in campo elastico");
+           (oltreElastico(m.fp1d(), m.Ep, e) ? " in campo incrudente" : " in campo elastico");
 }
 
 void Capitolo::riga(TestoRelazione& t, std::string_view etichetta, double e, double s,
@@ -163,9 +166,10 @@ void Capitolo::righeTabella(TestoRelazione& t, int c, int spaziCls, bool vuoteDo
         if (vuoteDopoAs) t.vuota().vuota();
     }
     if (S.Np > 0) {
-        const double sup = Def(9, c), inf = Def(10, c);
-        riga(t, "Ap superiore    ", sup, m.SigApr(sup).sig, parolaTrefoli(sup, c, true, r.trefoliSup));
-        riga(t, "Ap inferiore    ", inf, m.SigApr(inf).sig, parolaTrefoli(inf, c, false, r.trefoliInf));
+        // The strain the equilibrium gave the strands, prestrain and phase 1 included.
+        const double sup = DefAp(9, c), inf = DefAp(10, c);
+        riga(t, "Ap superiore    ", sup, m.SigApr(sup).sig, parolaTrefoli(sup, true, r.trefoliSup));
+        riga(t, "Ap inferiore    ", inf, m.SigApr(inf).sig, parolaTrefoli(inf, false, r.trefoliInf));
     }
 }
 

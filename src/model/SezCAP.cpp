@@ -241,6 +241,20 @@ double SezCAP::ApTot() const {
     return somma;
 }
 
+int SezCAP::ApInf() const {
+    int k = Np > 0 ? 1 : 0;
+    for (int i = 2; i <= Np; ++i)
+        if (Ap(i, 2) < Ap(k, 2)) k = i;
+    return k;
+}
+
+int SezCAP::ApSup() const {
+    int k = Np > 0 ? 1 : 0;
+    for (int i = 2; i <= Np; ++i)
+        if (Ap(i, 2) > Ap(k, 2)) k = i;
+    return k;
+}
+
 double SezCAP::di(bool PrecTrefoli) const {
     if (!PrecTrefoli) return Yi;
     double s = 0;

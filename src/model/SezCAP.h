@@ -76,6 +76,10 @@ public:
     // 4 area of one strand (m²), 5 area of the level (m²), 6 strand type 1..6.
     double Ap(int R, int c) const;
     void setAp(int R, int c, double v);
+    // The lowest and the highest strand level by height (the first of equal ones); 0
+    // without strand levels.
+    int ApInf() const;
+    int ApSup() const;
     // Property table, rows 1..8 by columns 1..5 (see Cageo and CageoP).
     double Cg(int R, int c) const;
 

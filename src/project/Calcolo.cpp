@@ -23,6 +23,7 @@ const char* const TitoloAttenzione = "Attenzione!";
 struct ProvaMomento {
     MomentoFuori quale;
     const char* frase;
+    const char* nome;  // the moment in a sentence
     const char* etichetta;
     double Progetto::*M;
     bool SLE::*flag;
@@ -30,13 +31,13 @@ struct ProvaMomento {
 
 const ProvaMomento Prove[] = {
     {MomentoFuori::Mi, "Il momento iniziale supera il momento resistente della sezione non rinforzata",
-     "(Mi=", &Progetto::Mi, &SLE::okMi},
+     "il momento iniziale", "(Mi=", &Progetto::Mi, &SLE::okMi},
     {MomentoFuori::Mqp, "Il momento della combinazione quasi permanente supera il momento resistente",
-     "(Mqp=", &Progetto::Mqp, &SLE::okMqp},
+     "il momento della combinazione quasi permanente", "(Mqp=", &Progetto::Mqp, &SLE::okMqp},
     {MomentoFuori::Mfre, "Il momento della combinazione frequente supera il momento resistente",
-     "(Mfre=", &Progetto::Mfre, &SLE::okMfre},
+     "il momento della combinazione frequente", "(Mfre=", &Progetto::Mfre, &SLE::okMfre},
     {MomentoFuori::Mra, "Il momento della combinazione rara supera il momento resistente",
-     "(Mra=", &Progetto::Mra, &SLE::okMra},
+     "il momento della combinazione rara", "(Mra=", &Progetto::Mra, &SLE::okMra},
 };
 
 const ProvaMomento& Prova(MomentoFuori quale) {
@@ -45,17 +46,23 @@ const ProvaMomento& Prova(MomentoFuori quale) {
     return Prove[0];
 }
 
-// "Below Mrpos" and "above Mrneg" are strict beyond the shared tolerance.
-bool SottoMrpos(double M, double Mrpos) { return !MagUg(M, Mrpos); }
-bool SopraMrneg(double M, double Mrneg) { return !MinUg(M, Mrneg); }
+// "Below Mrpos" and "above Mrneg" are strict beyond the shared tolerance. A limit that no
+// search found is no limit to test against: a moment of its sign is stopped before.
+bool SottoMrpos(double M, std::optional<double> Mrpos) { return !Mrpos || !MagUg(M, *Mrpos); }
+bool SopraMrneg(double M, std::optional<double> Mrneg) { return !Mrneg || !MinUg(M, *Mrneg); }
 
 // The initial moment is tested against the limit of its own sign only.
-bool PassaMi(double M, double Mrpos, double Mrneg) {
+bool PassaMi(double M, std::optional<double> Mrpos, std::optional<double> Mrneg) {
     return (M <= 0 || SottoMrpos(M, Mrpos)) && (M >= 0 || SopraMrneg(M, Mrneg));
 }
 
-bool PassaCombinazione(double M, double Mrpos, double Mrneg) {
+bool PassaCombinazione(double M, std::optional<double> Mrpos, std::optional<double> Mrneg) {
     return SottoMrpos(M, Mrpos) && SopraMrneg(M, Mrneg);
+}
+
+std::optional<double> LimiteNoto(double limite, EsitoRicerca esito) {
+    if (esito != EsitoRicerca::Convergente) return std::nullopt;
+    return limite;
 }
 
 void Mostra(Progetto& P, const std::string& titolo, const std::string& testo, MsgIcon icona) {
@@ -63,12 +70,22 @@ void Mostra(Progetto& P, const std::string& titolo, const std::string& testo, Ms
 }
 
 // Tests the moment against the limits; on failure shows the message and clears its flag.
+// A moment whose sign has no resisting moment, because no search found it, cannot be
+// tested: the message names the moment that is missing and why.
 bool ProvaPassata(Progetto& P, const ProvaMomento& p, EsitoCalcolo& e) {
     const double M = P.*p.M;
-    const bool passa = p.quale == MomentoFuori::Mi ? PassaMi(M, e.Mrpos, e.Mrneg)
-                                                    : PassaCombinazione(M, e.Mrpos, e.Mrneg);
-    if (passa) return true;
-    Mostra(P, TitoloAttenzione, MessaggioMomento(p.quale, M, e.Mrpos, e.Mrneg, P.Separatore), MsgIcon::NoIcon);
+    const std::optional<double> Mrpos = LimiteNoto(e.Mrpos, e.esitoMrpos);
+    const std::optional<double> Mrneg = LimiteNoto(e.Mrneg, e.esitoMrneg);
+    std::string testo;
+    if (M > 0 && !Mrpos)
+        testo = MessaggioSenzaLimite(p.quale, M, true, e.esitoMrpos, P.Separatore);
+    else if (M < 0 && !Mrneg)
+        testo = MessaggioSenzaLimite(p.quale, M, false, e.esitoMrneg, P.Separatore);
+    else if (p.quale == MomentoFuori::Mi ? PassaMi(M, Mrpos, Mrneg) : PassaCombinazione(M, Mrpos, Mrneg))
+        return true;
+    else
+        testo = MessaggioMomento(p.quale, M, Mrpos, Mrneg, P.Separatore);
+    Mostra(P, TitoloAttenzione, testo, MsgIcon::NoIcon);
     P.VerSLE().*p.flag = false;
     e.fuori = p.quale;
     return false;
@@ -98,9 +115,15 @@ void SegnalaNonConvergenti(Progetto& P, const EsitoCalcolo& e) {
     }
 }
 
-// A search that found its equilibrium sets the limit; any other leaves it as it was.
-void Limite(const Resistenza& r, double& limite) {
-    if (r.esito == EsitoRicerca::Convergente) limite = r.mr;
+// A search that found its equilibrium sets the limit; any other leaves it as it was. The
+// unstrengthened search (primo) also says why a limit it did not find is missing.
+void Limite(const Resistenza& r, double& limite, EsitoRicerca& esito, bool primo) {
+    if (r.esito == EsitoRicerca::Convergente) {
+        limite = r.mr;
+        esito = r.esito;
+    } else if (primo) {
+        esito = r.esito;
+    }
 }
 
 void FlessioneETensioni(Progetto& P, EsitoCalcolo& e) {
@@ -117,8 +140,8 @@ void FlessioneETensioni(Progetto& P, EsitoCalcolo& e) {
     std::array<Resistenza, 2> nonRinforzata;
     for (int i = 0; i < 2; ++i)
         nonRinforzata[i] = slu.Resistente(i == 0, S, Mat, avvisi.sink);
-    Limite(nonRinforzata[0], e.Mrpos);
-    Limite(nonRinforzata[1], e.Mrneg);
+    Limite(nonRinforzata[0], e.Mrpos, e.esitoMrpos, true);
+    Limite(nonRinforzata[1], e.Mrneg, e.esitoMrneg, true);
 
     sle.okMi = sle.okMfre = sle.okMra = sle.okMqp = true;
     if (!ProvaPassata(P, Prova(MomentoFuori::Mi), e)) return;
@@ -142,8 +165,8 @@ void FlessioneETensioni(Progetto& P, EsitoCalcolo& e) {
         return *rinforzata[i];
     };
     // A side without fibre, or a search that wrote nothing, keeps the unstrengthened limit.
-    if (S.Arinf(0) > 0 || S.Arinf(2) > 0) Limite(Rinforzata(0), e.Mrpos);
-    if (S.Arinf(1) > 0 || S.Arinf(2) > 0) Limite(Rinforzata(1), e.Mrneg);
+    if (S.Arinf(0) > 0 || S.Arinf(2) > 0) Limite(Rinforzata(0), e.Mrpos, e.esitoMrpos, false);
+    if (S.Arinf(1) > 0 || S.Arinf(2) > 0) Limite(Rinforzata(1), e.Mrneg, e.esitoMrneg, false);
 
     for (MomentoFuori m : {MomentoFuori::Mqp, MomentoFuori::Mfre, MomentoFuori::Mra})
         if (!ProvaPassata(P, Prova(m), e)) return;
@@ -176,10 +199,19 @@ bool EsitoCalcolo::rigaFlessione(int c, bool positivo) const {
     return v.eseguita && (positivo ? v.positivo : v.negativo) == EsitoRicerca::Convergente;
 }
 
-std::string MessaggioMomento(MomentoFuori quale, double M, double Mrpos, double Mrneg, char sep) {
+std::string MessaggioMomento(MomentoFuori quale, double M, std::optional<double> Mrpos,
+                             std::optional<double> Mrneg, char sep) {
     const ProvaMomento& p = Prova(quale);
-    return std::string(p.frase) + CR + p.etichetta + Formatta("3.2", M, sep) + " Mrpos=" +
-           Formatta("3.2", Mrpos, sep) + " Mrneg=" + Formatta("3.2", Mrneg, sep) + ")" + CR +
+    auto limite = [&](std::optional<double> v) { return v ? Formatta("3.2", *v, sep) : std::string(" non calcolato"); };
+    return std::string(p.frase) + CR + p.etichetta + Formatta("3.2", M, sep) + " Mrpos=" + limite(Mrpos) +
+           " Mrneg=" + limite(Mrneg) + ")" + CR + "Rivedere i dati!";
+}
+
+std::string MessaggioSenzaLimite(MomentoFuori quale, double M, bool positivo, EsitoRicerca motivo, char sep) {
+    const ProvaMomento& p = Prova(quale);
+    return std::string("Impossibile verificare ") + p.nome + ": il momento resistente " +
+           (positivo ? "positivo" : "negativo") + " della sezione non rinforzata non \u00E8 stato calcolato (" +
+           MotivoNonCalcolato(motivo) + ")" + CR + p.etichetta + Formatta("3.2", M, sep) + ")" + CR +
            "Rivedere i dati!";
 }
 

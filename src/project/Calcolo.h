@@ -6,6 +6,7 @@
 // shared values; messages go to the project's sink.
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "checks/SLUF.h"
@@ -26,6 +27,9 @@ struct EsitoCalcolo {
     // Positive and negative resisting moments of the last test, kNm (not divided by the
     // model factor); a limit whose search found no equilibrium stays 0.
     double Mrpos = 0, Mrneg = 0;
+    // Convergente when the limit was found; otherwise why the unstrengthened search, whose
+    // limit stands when no strengthened one replaces it, found none.
+    EsitoRicerca esitoMrpos = EsitoRicerca::NonConvergente, esitoMrneg = EsitoRicerca::NonConvergente;
     // Every moment passed: both columns of the bending check were computed and the
     // bending grid is to be filled.
     bool verifiche = false;
@@ -64,8 +68,13 @@ bool CalcolaTaglio(Progetto& P);
 RigaTau CalcolaTau(Progetto& P, int k);
 
 // Message of a service moment outside the resisting moments: the sentence of the moment,
-// its label and the values with "3.2" and the separator sep, then "Rivedere i dati!",
-// lines joined by CR.
-std::string MessaggioMomento(MomentoFuori quale, double M, double Mrpos, double Mrneg, char sep);
+// its label and the values with "3.2" and the separator sep ("non calcolato" for a limit
+// no search found), then "Rivedere i dati!", lines joined by CR.
+std::string MessaggioMomento(MomentoFuori quale, double M, std::optional<double> Mrpos,
+                             std::optional<double> Mrneg, char sep);
+
+// Message of a service moment that cannot be tested because the resisting moment of its
+// sign (positivo) was not found: which one and why (motivo), the moment, "Rivedere i dati!".
+std::string MessaggioSenzaLimite(MomentoFuori quale, double M, bool positivo, EsitoRicerca motivo, char sep);
 
 }  // namespace miradux

@@ -172,6 +172,32 @@ TEST(Verifiche, TheStrengthenedRowNamesTheFibreFailureAsTheReportDoes) {
     }
 }
 
+// The grid follows the report. precompressa.tra, negative moment, unstrengthened: the
+// strands carry 1.345 ‰ of the failure diagram less their 5 ‰ prestrain, −0.3655 % (the
+// arithmetic is in CalcoloFlessione.StrandRowsShowTheStrainAndStressOfTheEquilibrium), no
+// limit reached. nastri_laterali_al_limite.tra, negative moment, strengthened: the side
+// strips stop at their own limit εfd/1.5 = 6.915 ‰/1.5 = 4.61 ‰, which names them.
+TEST(Verifiche, TheGridShowsTheStrandsOfTheEquilibriumAndNamesASideStripAtItsLimit) {
+    auto carica = [](const char* file) {
+        return [file](Progetto& P) {
+            InizArchivio(P.Archivio);
+            ASSERT_TRUE(CaricaFile(P, std::string(MIRADUX_FIXTURES) + "/" + file).ok);
+        };
+    };
+    {
+        Finestra f(carica("precompressa.tra"));
+        EXPECT_NEAR(f.testo("GridSluF", 4, 7).toDouble(), -0.3655, 0.0011);
+        EXPECT_FALSE(f.g("GridSluF").item(4, 7)->font().bold());
+    }
+    {
+        Finestra f(carica("nastri_laterali_al_limite.tra"));
+        EXPECT_EQ(f.testo("GridSluF", 5, 10), "rinforzo lat.\nper flessione");
+        EXPECT_NEAR(f.testo("GridSluF", 5, 8).toDouble(), -100 * f.P.Materiali().eruF / 1.5, 1e-3);
+        EXPECT_NEAR(f.testo("GridSluF", 5, 8).toDouble(), -0.461, 1e-3);
+        EXPECT_TRUE(f.g("GridSluF").item(5, 8)->font().bold());
+    }
+}
+
 TEST(Verifiche, GridRowsShareTheRoomOfTheGrid) {
     // Each row takes its fraction of the room inside the grid's frame, more when its texts
     // need it, taken from rows with room to spare: the rows never need a scroll bar, the

@@ -141,14 +141,29 @@ TEST(SLUFDraw, StrainRangesOfDegenerateResults) {
         EXPECT_TRUE(tens.ops.empty());
     }
     {
-        // D1 = D2 = D5 = D6 = 0.002: −0.1·0.002 .. 1.1·0.002.
+        // D1 = D2 = D5 = D6 = D9 = D10 = 0.002: −0.1·0.002 .. 1.1·0.002.
         DeformataRottura r;
-        r.D[1] = r.D[2] = r.D[5] = r.D[6] = 0.002;
+        r.D[1] = r.D[2] = r.D[5] = r.D[6] = r.D[9] = r.D[10] = 0.002;
         r.Xn = 0.6;
         CanvasRecorder def(200, 200), tens(200, 200);
         DrawStrain(r, true, def, tens, s, m, 0, nullptr);
         EXPECT_NEAR(def.scaleLeft(), -0.0002, 1e-12);
         EXPECT_NEAR(def.scaleRight(), 0.0022, 1e-12);
+    }
+    {
+        // Strands stretched by their prestrain beyond both edges (−0.006 against 0.0035 ..
+        // −0.001): the range takes them in, −0.006 − 0.0095/4 .. 0.0035 + 0.0095/4, and
+        // their line reaches −0.006 at their height (0.06 m).
+        DeformataRottura r;
+        r.D[2] = 0.0035, r.D[5] = -0.001, r.D[9] = r.D[10] = -0.006;
+        r.Xn = 0.39;
+        CanvasRecorder def(200, 200), tens(200, 200);
+        DrawStrain(r, true, def, tens, s, m, 0, nullptr);
+        EXPECT_NEAR(def.scaleLeft(), -0.008375, 1e-12);
+        EXPECT_NEAR(def.scaleRight(), 0.005875, 1e-12);
+        const auto magenta = def.lines(QBColor(5));
+        ASSERT_EQ(magenta.size(), 2u);
+        EXPECT_TRUE(UnaLinea(magenta[0], 0, 0.06, -0.006, 0.06));
     }
 }
 

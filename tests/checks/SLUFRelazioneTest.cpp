@@ -407,7 +407,8 @@ TEST_F(SLUFRelazioneTest, LateralRowShowsTheStripMostStretched) {
     const int m = trova(n, R9 + " Momento sollecitante di calcolo    Msd =  100.00 kNm");
     ASSERT_GT(m, 0);
     EXPECT_EQ(n[m + 1], R9 + " Momento resistente di calcolo negativo    Mrd =   -1.61 kNm");
-    const int l = trova(n, R9 + "rinforzo later.    -4.60       -1614.60 ");
+    // At its own limit the strip is named as the material that failed.
+    const int l = trova(n, R9 + "rinforzo later.    -4.60       -1614.60  rottura rinforzo per flessione");
     ASSERT_GT(l, m);
     EXPECT_EQ(n[l + 1], "");
     EXPECT_EQ(n[l + 2], R10 + "Verifica allo S.L.U per flessione (momenti negativi)- sezione non rinforzata");

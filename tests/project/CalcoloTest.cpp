@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <filesystem>
@@ -15,14 +16,18 @@
 #include "checks/SLERelazione.h"
 #include "checks/TAGLIORelazione.h"
 #include "checks/SLUF.h"
+#include "checks/SLUFDraw.h"
+#include "checks/SLUFRelazione.h"
 #include "checks/TAGLIO.h"
 #include "materials/MATERIALI.h"
 #include "model/Archivio.h"
+#include "model/CanvasRecorder.h"
 #include "model/MessageSink.h"
 #include "model/Regole.h"
 #include "model/Relazione.h"
 #include "model/SezCAP.h"
 #include "model/Tools.h"
+#include "project/Conferme.h"
 #include "project/Progetto.h"
 #include "project/ProgettoDiProva.h"
 #include "project/ProjectFile.h"
@@ -177,6 +182,53 @@ TEST_F(CalcoloTest, FirstServiceMomentOutsideItsLimitsStopsTheBendingPart) {
         EXPECT_FALSE(P.OkTau(1));
         EXPECT_EQ(P.VerSLE().TaubFre, 0);
         EXPECT_TRUE(e.taglio);
+    }
+}
+
+TEST_F(CalcoloTest, AMomentWhoseResistingMomentWasNotFoundIsNamedWithTheReason) {
+    // Every bar level moved to one edge leaves the other edge with nothing in tension: the
+    // unstrengthened search of that sign finds no equilibrium, and its limit is no 0.00 to
+    // test against. A moment of that sign stops the run with the limit it lacks and why; a
+    // moment of the other sign beyond its own limit prints the missing one as "non calcolato".
+    // The test beam's strip is at the bottom only: no strengthened negative search replaces
+    // the negative limit.
+    struct Caso {
+        const char* nome;
+        double quota;  // height of every bar level, m
+        double Mi, Mqp;
+        MomentoFuori fuori;
+        const char* testo;
+    } casi[] = {
+        {"barre al lembo superiore, Mi positivo", 0.50, 20, 40, MomentoFuori::Mi,
+         "Impossibile verificare il momento iniziale: il momento resistente positivo della sezione non "
+         "rinforzata non \u00E8 stato calcolato (lembo teso senza armature n\u00E9 rinforzi)\r(Mi=  20.00)\r"
+         "Rivedere i dati!"},
+        {"barre al lembo inferiore, Mqp negativo", 0.0, 0, -40, MomentoFuori::Mqp,
+         "Impossibile verificare il momento della combinazione quasi permanente: il momento resistente "
+         "negativo della sezione non rinforzata non \u00E8 stato calcolato (lembo teso senza armature n\u00E9 "
+         "rinforzi)\r(Mqp= -40.00)\rRivedere i dati!"},
+        {"barre al lembo inferiore, Mqp oltre il limite positivo", 0.0, 0, 5000, MomentoFuori::Mqp,
+         "Il momento della combinazione quasi permanente supera il momento resistente\r(Mqp=5000.00 Mrpos=%P "
+         "Mrneg= non calcolato)\rRivedere i dati!"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        prova::progettoDiProva(P);
+        sink.messaggi.clear();
+        for (int i = 1; i <= P.Sezione().Nl; ++i) P.Sezione().setAf(i, 4, c.quota);
+        CalcolaProprieta(P);
+        P.Mi = c.Mi;
+        P.Mqp = c.Mqp;
+        const EsitoCalcolo e = Calcolo(P);
+        EXPECT_EQ(e.fuori, c.fuori);
+        EXPECT_EQ(c.quota > 0 ? e.esitoMrpos : e.esitoMrneg, EsitoRicerca::TesoSenzaArmatura);
+        std::string testo = c.testo;
+        if (const auto p = testo.find("%P"); p != std::string::npos)
+            testo.replace(p, 2, Formatta("3.2", e.Mrpos, P.Separatore));
+        ASSERT_EQ(sink.messaggi.size(), 1u);
+        EXPECT_EQ(sink.messaggi[0].titolo, "Attenzione!");
+        EXPECT_EQ(sink.messaggi[0].testo, testo);
+        EXPECT_FALSE(e.verifiche);
     }
 }
 
@@ -672,6 +724,25 @@ Momenti Curvatura(const SezCAP& S, const MATERIALI& Mat, const ValoriDelaminazio
     return r;
 }
 
+// The four moments of a run against the curvature (within 1e-3) and, where given (not
+// nan), against the values expected [column 1, 2][positive, negative] within tolAtteso of them.
+void ConfrontaMomenti(const SLUF& V, const EsitoCalcolo& e, const Momenti& curva, const double atteso[2][2],
+                      double tolAtteso) {
+    for (int k = 1; k <= 2; ++k)
+        for (bool positivo : {true, false}) {
+            SCOPED_TRACE(std::string(k == 1 ? "non rinforzata" : "rinforzata") +
+                         (positivo ? ", positivo" : ", negativo"));
+            ASSERT_TRUE(e.rigaFlessione(k, positivo));
+            const double mr = positivo ? V.Mrd(k) : V.MrdN(k);
+            const double cv = curva[k - 1][positivo ? 0 : 1];
+            EXPECT_NEAR(mr, cv, 1e-3 * std::fabs(cv));
+            const double a = atteso[k - 1][positivo ? 0 : 1];
+            if (!std::isnan(a)) {
+                EXPECT_NEAR(mr, a, tolAtteso * std::fabs(a));
+            }
+        }
+}
+
 }  // namespace
 
 TEST(CalcoloCurvatura, SideStripsNoLongerLoseTheStrengthenedMoment) {
@@ -699,20 +770,7 @@ TEST(CalcoloCurvatura, SideStripsNoLongerLoseTheStrengthenedMoment) {
         ASSERT_TRUE(e.verifiche);
         EXPECT_TRUE(sink.messaggi.empty()) << sink.messaggi.front().testo;
         const Momenti curva = Curvatura(P.Sezione(), P.Materiali(), P.Delam, P.Pfin, P.Mi);
-        const SLUF& V = P.VerSLU();
-        for (int k = 1; k <= 2; ++k)
-            for (bool positivo : {true, false}) {
-                SCOPED_TRACE(std::string(k == 1 ? "non rinforzata" : "rinforzata") +
-                             (positivo ? ", positivo" : ", negativo"));
-                ASSERT_TRUE(e.rigaFlessione(k, positivo));
-                const double mr = positivo ? V.Mrd(k) : V.MrdN(k);
-                const double cv = curva[k - 1][positivo ? 0 : 1];
-                EXPECT_NEAR(mr, cv, 1e-3 * std::fabs(cv));
-                const double atteso = c.atteso[k - 1][positivo ? 0 : 1];
-                if (!std::isnan(atteso)) {
-                    EXPECT_NEAR(mr, atteso, 2e-3 * std::fabs(atteso));
-                }
-            }
+        ConfrontaMomenti(P.VerSLU(), e, curva, c.atteso, 2e-3);
     }
 }
 
@@ -766,6 +824,118 @@ TEST(CalcoloCurvatura, StripThatDebondsBeforeTheMomentTurnsGivesNoResistance) {
     EXPECT_EQ(sink.messaggi[0].testo,
               "Momento resistente non calcolato: il rinforzo teso raggiunge la deformazione ultima "
               "prima che il momento cambi segno\r- momento negativo, sezione rinforzata");
+}
+
+TEST(CalcoloCurvatura, StrandLevelsInAnyOrderGiveTheSameMoments) {
+    // The strand levels as entered, in height order, reversed and turned round by one: the
+    // four moments stay those of the curvature calculation, and no failure diagram that a
+    // search tries strains a strand level beyond εsuP (each evaluation is watched).
+    // trefoli_dall_alto.tra enters its two levels top first: the unstrengthened positive
+    // moment, 179.16 kNm by the curvature, was not found. trefoli_tre_livelli.tra has three
+    // hardening levels entered at 12, 4 and 20 cm on a 1.2 m wide beam: the deepest reaches
+    // εsuP = 14 ‰ in the unstrengthened positive failure (390.03 kNm by the curvature),
+    // where judging the first and the last level alone gave 390.97 kNm.
+    const double nan = std::nan("");
+    struct Caso {
+        const char* file;
+        double atteso[2][2];  // [column 1, 2][positive, negative], kNm; nan: not given
+    } casi[] = {
+        {"trefoli_dall_alto.tra", {{179.16, nan}, {nan, nan}}},
+        {"trefoli_tre_livelli.tra", {{390.03, nan}, {nan, nan}}},
+        {"precompressa.tra", {{nan, nan}, {nan, nan}}},
+        {"trefoli_incrudenti.tra", {{nan, nan}, {nan, nan}}},
+        {"laterali_trefoli_1.tra", {{nan, nan}, {nan, nan}}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.file);
+        Progetto P0;
+        Carica(P0, c.file);
+        const int n = P0.Sezione().Np;
+        ASSERT_GT(n, 0);
+        const Momenti curva = Curvatura(P0.Sezione(), P0.Materiali(), P0.Delam, P0.Pfin, P0.Mi);
+
+        std::vector<int> comeInseriti(n), perQuota(n), rovesciati(n), girati(n);
+        for (int i = 0; i < n; ++i) {
+            comeInseriti[i] = i;
+            rovesciati[i] = n - 1 - i;
+            girati[i] = (i + 1) % n;
+        }
+        perQuota = comeInseriti;
+        std::stable_sort(perQuota.begin(), perQuota.end(), [&](int a, int b) {
+            return P0.Sezione().Ap(a + 1, 2) < P0.Sezione().Ap(b + 1, 2);
+        });
+        for (const auto& [nome, ordine] : {std::pair{"come inseriti", comeInseriti}, std::pair{"per quota", perQuota},
+                                           std::pair{"rovesciati", rovesciati}, std::pair{"girati", girati}}) {
+            SCOPED_TRACE(nome);
+            Progetto P;
+            RecordingSink sink;
+            P.Messaggi = &sink;
+            Carica(P, c.file);
+            SezCAP& S = P.Sezione();
+            for (int i = 0; i < n; ++i)
+                for (int k = 1; k <= SezCAP::ColonneAp; ++k)
+                    S.setAp(i + 1, k, P0.Sezione().Ap(ordine[i] + 1, k));
+            const double limite = P.Materiali().epsuP;
+            int valutazioni = 0, oltre = 0;
+            P.VerSLU().Osserva = [&](const ValutazioneProfilo& v) {
+                ++valutazioni;
+                for (double e : v.eTrefoli)
+                    if (std::fabs(e) > limite + 1e-7) ++oltre;
+            };
+            const EsitoCalcolo e = Calcolo(P);
+            ASSERT_TRUE(e.verifiche);
+            EXPECT_TRUE(sink.messaggi.empty()) << sink.messaggi.front().testo;
+            EXPECT_GT(valutazioni, 0);
+            EXPECT_EQ(oltre, 0);
+            ConfrontaMomenti(P.VerSLU(), e, curva, c.atteso, 3e-5);
+        }
+    }
+}
+
+TEST(CalcoloFlessione, StrandRowsShowTheStrainAndStressOfTheEquilibrium) {
+    // precompressa.tra, negative moment, unstrengthened: the bottom edge at εcu = 3.5 ‰,
+    // u = 0.5 − X the compressed depth. Concrete 0.85 · 24900 / 1.5 = 14110 kN/m² over the
+    // parabola-rectangle block, 17/21 · 14110 · 0.30 · u = 3426.7 · u kN; the 2ø12 at 4 cm from
+    // the top yield, 2.26195e-4 · 315000/1.15 = 61.958 kN; the strands (4 · 9.3e-5 m², Ep 2e8,
+    // prestrain 1000/200000 = 5 ‰) at 6 cm from the bottom take 3.5 ‰ · (u − 0.06)/u less the
+    // prestrain, 74400 · (0.0035 − 0.00021/u − 0.005) = −111.6 − 15.624/u kN.
+    // N = 0: 3426.7 u² − 173.558 u − 15.624 = 0, u = 0.097444 m; the strands'
+    // 3.5 ‰ · (1 − 0.06/0.097444) = 1.3449 ‰ less 5 ‰: −3.655 ‰ and 2e5 · −0.003655 = −731.0
+    // N/mm², on the elastic branch (below fp1d/Ep = 1452.17/200000 = 7.26 ‰), both rows.
+    Progetto P;
+    P.Messaggi = nullptr;
+    Carica(P, "precompressa.tra");
+    const EsitoCalcolo e = Calcolo(P);
+    ASSERT_TRUE(e.rigaFlessione(1, false));
+    const SLUF& V = P.VerSLU();
+    EXPECT_NEAR(V.XsN(1), 0.5 - 0.097444, 1e-4);
+    for (int R : {9, 10}) {
+        EXPECT_NEAR(V.DefnAp(R, 1), -0.003655, 2e-6);
+        EXPECT_NEAR(V.Defn(R, 1), 0.0013449, 2e-6);  // what the strand limit is judged on
+    }
+    const std::string capitolo = RelazioneN(V, P, "", "", "");
+    for (const char* etichetta : {"Ap superiore    ", "Ap inferiore    "}) {
+        SCOPED_TRACE(etichetta);
+        // The unstrengthened block comes after the strengthened one.
+        const auto blocco = capitolo.find("momenti negativi)- sezione non rinforzata");
+        ASSERT_NE(blocco, std::string::npos);
+        const auto p = capitolo.find(etichetta, blocco);
+        ASSERT_NE(p, std::string::npos);
+        const std::string riga = capitolo.substr(p, capitolo.find('\r', p) - p);
+        EXPECT_NEAR(std::stod(riga.substr(16, 8)), -3.655, 0.006);
+        EXPECT_NEAR(std::stod(riga.substr(31, 8)), -731.0, 0.2);
+        EXPECT_EQ(riga.substr(40), std::string(etichetta[3] == 's' ? " trefoli" : " acciaio") + " in campo elastico");
+    }
+    // The failure diagram draws the same strain at the strands' height, 0.06 m.
+    CanvasRecorder def(200, 200), tens(200, 200);
+    DrawStrainN(V, def, tens, P.Sezione(), P.Materiali(), 1, 0, nullptr);
+    const auto trefoli = def.lines(QBColor(5));
+    ASSERT_EQ(trefoli.size(), 2u);
+    for (const CanvasOp& l : trefoli) {
+        EXPECT_NEAR(l.x1, 0, 1e-12);
+        EXPECT_NEAR(l.x2, -0.003655, 2e-6);
+        EXPECT_NEAR(l.y2, 0.06, 1e-12);
+    }
 }
 
 TEST(CalcoloCurvatura, EndSectionWithoutAnchorageIsNotComputedWhateverMi) {

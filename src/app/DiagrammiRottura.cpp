@@ -2,8 +2,10 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 
 #include "widgets/FormGeometry.h"
+#include "widgets/QtMessageSink.h"
 #include "canvas/PictureBox.h"
 #include "checks/SLE.h"
 #include "checks/SLUF.h"
@@ -26,18 +28,18 @@ struct Disposizione {
 constexpr Disposizione Rinforzata{15, 2130, 4245, 2130, 120, 4245};
 constexpr Disposizione NonRinforzata{30, 2145, 4260, 2115, 150, 4230};
 
-PictureBox* figura(QWidget* parent, const char* nome, double left) {
+PictureBox* figura(QWidget* parent, const char* nome, int dx, double left) {
     auto* p = new PictureBox(parent);
     p->setObjectName(nome);
     p->setBackColor(QColor(192, 192, 192));
-    p->setGeometry(px(left), px(360), px(2100), px(2736));
+    p->setGeometry(dx + px(left), px(360), px(2100), px(2736));
     return p;
 }
 
-void etichetta(QWidget* parent, const char* testo, double left, double top) {
+void etichetta(QWidget* parent, const char* testo, int dx, double left, double top) {
     auto* l = new QLabel(testo, parent);
     l->setObjectName("Label3");
-    l->setGeometry(px(left), px(top), px(2100), px(255));
+    l->setGeometry(dx + px(left), px(top), px(2100), px(255));
 }
 
 }  // namespace
@@ -48,14 +50,19 @@ void PosizionaDiagramma(QWidget* finestra, int top) {
     TieniNelloSchermo(finestra);
 }
 
-DiagrammiRottura::DiagrammiRottura(Progetto& P, int c, bool conRisultati, QWidget* parent) : QDialog(parent) {
+DiagrammiRottura::DiagrammiRottura(Progetto& P, int c, bool conRisultati, const QString& titolo, QWidget* parent)
+    : QDialog(parent) {
     const Disposizione& d = c == 2 ? Rinforzata : NonRinforzata;
-    setFixedSize(px(6450), px(3720));
-    SezPict_ = figura(this, "SezPict", d.sez);
-    DefPict_ = figura(this, "DefPict", d.def);
-    TensPict_ = figura(this, "TensPict", d.tens);
-    etichetta(this, "retta di deformazione", d.etDef, d.etDefTop);
-    etichetta(this, "tensioni", d.etTens, 120);
+    setWindowTitle(titolo);
+    // Wide enough for the whole title, the contents centred across the width.
+    const int larghezza = std::max(px(6450), LarghezzaTitolo(titolo));
+    dx_ = (larghezza - px(6450)) / 2;
+    setFixedSize(larghezza, px(3720));
+    SezPict_ = figura(this, "SezPict", dx_, d.sez);
+    DefPict_ = figura(this, "DefPict", dx_, d.def);
+    TensPict_ = figura(this, "TensPict", dx_, d.tens);
+    etichetta(this, "retta di deformazione", dx_, d.etDef, d.etDefTop);
+    etichetta(this, "tensioni", dx_, d.etTens, 120);
 
     // Level with the bending frame of the results window.
     int top = parent ? parent->y() : 0;
@@ -87,22 +94,21 @@ QPushButton* DiagrammiRottura::pulsante(const QString& nome, const QString& test
     QFont f = b->font();
     f.setBold(true);
     b->setFont(f);
-    b->setGeometry(px(left), px(top), px(1100), px(450));
+    b->setGeometry(dx_ + px(left), px(top), px(1100), px(450));
     connect(b, &QPushButton::clicked, this, &QDialog::accept);
     return b;
 }
 
 DeformFrm::DeformFrm(Progetto& P, bool conRisultati, QWidget* parent)
-    : DiagrammiRottura(P, 2, conRisultati, parent) {
+    : DiagrammiRottura(P, 2, conRisultati, "Deformazioni e tensioni a rottura della sezione rinforzata", parent) {
     setObjectName("DeformFrm");
-    setWindowTitle("Deformazioni e tensioni a rottura della sezione rinforzata");
     pulsante("ExitButton", "&Chiudi", 2675, 3180);
 }
 
 DeformNRFrm::DeformNRFrm(Progetto& P, bool conRisultati, QWidget* parent)
-    : DiagrammiRottura(P, 1, conRisultati, parent) {
+    : DiagrammiRottura(P, 1, conRisultati, "Deformazioni e tensioni a rottura della sezione non rinforzata",
+                       parent) {
     setObjectName("DeformNRFrm");
-    setWindowTitle("Deformazioni e tensioni a rottura della sezione non rinforzata");
     pulsante("Command1", "&Chiudi", 2675, 3180);
     // A second way out, beyond the window's edge: reached from the keyboard only.
     pulsante("ExitButton", "&Esci", 10320, 8160);

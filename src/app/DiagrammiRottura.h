@@ -24,7 +24,7 @@ public:
 
 protected:
     // c: results column; conRisultati false when the bending row has no result to draw.
-    DiagrammiRottura(Progetto& P, int c, bool conRisultati, QWidget* parent);
+    DiagrammiRottura(Progetto& P, int c, bool conRisultati, const QString& titolo, QWidget* parent);
     QPushButton* pulsante(const QString& nome, const QString& testo, int left, int top);
 
 private:
@@ -32,6 +32,7 @@ private:
     PictureBox* DefPict_ = nullptr;
     PictureBox* TensPict_ = nullptr;
     bool disegnati_ = false;
+    int dx_ = 0;  // the contents' shift to the right in a window widened for its title, px
 };
 
 class DeformFrm : public DiagrammiRottura {

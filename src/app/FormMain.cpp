@@ -304,14 +304,22 @@ void FormMain::Init() {
     findChild<QAction*>("MSollCar")->setEnabled(disponibili_[findChild<QAction*>("MSollCar")]);
 }
 
+QString FormMain::cartellaFile() const {
+    if (!cartellaUltimoProgetto_.isEmpty()) return cartellaUltimoProgetto_;
+    // The documents folder need not exist (no user folders set up): then the home folder.
+    const QString documenti = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !documenti.isEmpty() && QDir(documenti).exists() ? documenti : QDir::homePath();
+}
+
 bool FormMain::QuadroFile(int NAction) {
-    const QString proposto = prog_.NomeFile.empty() ? QString("SezRinf1") : QString::fromStdString(prog_.NomeFile);
+    const QString nome = prog_.NomeFile.empty() ? QString("SezRinf1")
+                                                : QFileInfo(QString::fromStdString(prog_.NomeFile)).fileName();
+    const QString iniziale = QDir(cartellaFile()).filePath(nome);
     QString scelto;
     if (sceltaFile) {
-        scelto = sceltaFile(NAction, proposto);
+        scelto = sceltaFile(NAction, iniziale);
     } else {
         const QString filtro = QString::fromStdString("file di " + prog_.NomePrg + "(*.tra)");
-        const QString iniziale = QFileInfo(proposto).isAbsolute() ? proposto : QDir(cartellaProgetti()).filePath(proposto);
         const bool apri = NAction == 1;
         QFileDialog dlg(this, apri ? "Apri file" : "Salva file", iniziale, filtro);
         dlg.setAcceptMode(apri ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
@@ -344,7 +352,10 @@ void FormMain::CaricaFile() {
 
 bool FormMain::ApriPercorso(const QString& percorso) {
     const EsitoFile e = miradux::CaricaFile(prog_, percorso.toStdString());
-    if (!e.ok) sink_.mostra(e.messaggio.titolo, e.messaggio.testo, e.messaggio.icona);
+    if (e.ok)
+        cartellaUltimoProgetto_ = QFileInfo(percorso).absolutePath();
+    else
+        sink_.mostra(e.messaggio.titolo, e.messaggio.testo, e.messaggio.icona);
     aggiornaCaption();
     AggiornaMenu();
     return e.ok;
@@ -354,7 +365,9 @@ void FormMain::SalvaFile(int KName) {
     const std::string prima = prog_.NomeFile;
     if (KName == 1 && !QuadroFile(2)) return;
     const EsitoFile e = miradux::SalvaFile(prog_, prog_.NomeFile);
-    if (!e.ok) {
+    if (e.ok) {
+        cartellaUltimoProgetto_ = QFileInfo(QString::fromStdString(prog_.NomeFile)).absolutePath();
+    } else {
         // A failed save keeps the project's path as it was before the dialog.
         prog_.NomeFile = prima;
         sink_.mostra(e.messaggio.titolo, e.messaggio.testo, e.messaggio.icona);

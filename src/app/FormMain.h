@@ -34,9 +34,13 @@ public:
 
     // New project with its defaults (also used at start-up).
     void Init();
-    // The project-file dialog: 1 open, 2 save. Sets NomeFile to the chosen path and returns
+    // The project-file dialog: 1 open, 2 save. It starts in cartellaFile() with the
+    // project's file name (or "SezRinf1"). Sets NomeFile to the chosen path and returns
     // true; a cancelled dialog returns false and leaves NomeFile as it was.
     bool QuadroFile(int NAction);
+    // Where the project-file dialogs start: the folder of the last project opened or saved;
+    // before any, the user's documents folder (the home folder when there is none).
+    QString cartellaFile() const;
     void CaricaFile();
     void SalvaFile(int KName);
     // 0 data saved; 1 unsaved and the user answered No; 2 unsaved and he goes on.
@@ -57,8 +61,9 @@ public:
     bool haDialogo(Dialogo d) const { return aperture_.count(d) > 0; }
     // Runs one data dialog modally and returns the dialog it asks for next.
     using Apertura = std::function<Dialogo(FormMain&)>;
-    // Replaces the file dialog, for tests: returns the chosen path or "" for Cancel.
-    std::function<QString(int NAction, const QString& proposto)> sceltaFile;
+    // Replaces the file dialog, for tests: given the path the dialog would start at, returns
+    // the chosen path or "" for Cancel.
+    std::function<QString(int NAction, const QString& iniziale)> sceltaFile;
 
     static QString cartellaProgetti();
     static QString cartellaArchivio();
@@ -93,6 +98,7 @@ private:
     QLabel* image2_ = nullptr;
     QLabel* image1_ = nullptr;
     bool avvertenzeAperte_ = false;
+    QString cartellaUltimoProgetto_;  // folder of the last project opened or saved, "" before
     bool inChiusura_ = false;
     // Entries whose dialog exists; the others stay disabled.
     std::map<QAction*, bool> disponibili_;

@@ -542,7 +542,7 @@ void Verifiche::mostraCotTeta() {
 }
 
 void Verifiche::Command2_Click() {
-    const std::string limiti = "Il valore dell'angolo non rispetta i limiti prevsiti dalla norma:\r 1<=cot(teta)<=2.5";
+    const std::string limiti = "Il valore dell'angolo non rispetta i limiti previsti dalla norma:\r 1<=cot(teta)<=2.5";
     MessageOnce calcola(P_.Messaggi);
     // An angle outside the code's range gives no result: the grid keeps its headings only.
     if (!CalcolaTaglio(P_)) {

@@ -29,7 +29,7 @@ void Limiti(TestoRelazione& t, const MATERIALI& m, double Pfin, char sep) {
     t.riga(Spazi(20), "Verifica allo S.L.E - controllo delle tensioni");
     t.riga(Spazi(20), Macron(46));
     t.riga(R9, "Calcolo eseguito con i legami costitutivi non lineari dei materiali ");
-    t.riga(R9, "Tensione di compressine limite nel calcestruzzo");
+    t.riga(R9, "Tensione di compressione limite nel calcestruzzo");
     t.riga(R12, "-per la comb. quasi permanente: ", Tens(sep, "3.2", m.SigLimC(1)), Nmm2);
     t.riga(R12, "-per la comb. rara            : ", Tens(sep, "3.2", m.SigLimC(2)), Nmm2);
     t.riga(R9, "Tensione di trazione limite nell'armatura ordinaria");

@@ -12,8 +12,9 @@ class TAGLIO;
 struct DatiProgetto;
 
 // The chapter text (UTF-8, CR LF line ends), opened by the common chapter header.
-// T holds the shear input and the results of the last check; the project gives the
-// section, the materials, the product table, the program title, Vsd and OpzTaglio.
+// T holds the shear input, the data the run gathered for the check (Init) and, when the
+// angle allowed the check, its results; the project gives the section, the materials, the
+// product table, the program title, Vsd and OpzTaglio.
 // TitPrg is the report title, Titolo the job heading; ComPg, the page footer, is not read.
 std::string Relazione(const TAGLIO& T, const DatiProgetto& P, const std::string& TitPrg,
                       const std::string& Titolo, const std::string& ComPg);

@@ -23,6 +23,13 @@ bool FessurataApprezzabile(const SezCAP& S) {
     return A > 0 && J > 0 && S.Cg(1, 5) > QuotaFessurata * A && S.Cg(5, 5) > QuotaFessurata * J;
 }
 
+// The service state compresses the whole section: its zero-strain point lies above the top
+// edge or below the bottom one, or at no depth (Xn = 0 with a compressed top edge: the same
+// strain over the whole height).
+bool CompressaTutta(const SezCAP& S, double Xn, double sigmac) {
+    return sigmac > 0 && (Xn <= 0 || Xn > S.Htot());
+}
+
 // The strip on the face in tension: width of all strips (m) and thickness (m).
 struct Striscia {
     double bf, tf;
@@ -76,20 +83,26 @@ RigaTau TauInterfaccia(SezCAP& S, const MATERIALI& Mat, double Bw, double M, dou
     if (A < 0) return r;
     const double kid = std::pow(1.15 * std::pow(A, 1.5) + std::pow(gammaP * A * tfmm, 1.5), 2.0 / 3.0);
 
-    S.CageoP(sigmac, Xn, Mat.Mf(2), Mat.mr, Mat.mp(2));
-    const double Ic = S.Cg(5, 5);
     double taum = 0;
     if (M == 0) {
         const double den = 0.9 * S.Htot() * Bw;
         if (den <= 0) return r;
         taum = V / den;
+    } else if (CompressaTutta(S, Xn, sigmac)) {
+        // No crack: the whole homogenised section reacts, and the strip's lever arm is its
+        // distance from that section's centroid.
+        const double Ic = S.Cg(5, 3);
+        if (!(Ic > 0)) return r;
+        const double braccio = M > 0 ? S.Htot() - S.Cg(2, 3) : S.Cg(2, 3);
+        taum = V * tf * braccio * Mat.mr / Ic;
     } else {
+        S.CageoP(sigmac, Xn, Mat.Mf(2), Mat.mr, Mat.mp(2));
         if (!FessurataApprezzabile(S)) {
             r.esito = EsitoTau::FessurataDegenere;
             return r;
         }
         const double braccio = M > 0 ? S.Htot() - Xn : Xn;
-        taum = V * tf * braccio * Mat.mr / Ic;
+        taum = V * tf * braccio * Mat.mr / S.Cg(5, 5);
     }
     if (b <= 0) return r;
 

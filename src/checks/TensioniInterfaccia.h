@@ -48,9 +48,11 @@ struct RigaTau {
 
 // The interface stress of one combination: M kNm (signed), V kN, Xn the depth of the
 // zero-strain point (m) and sigmac the top concrete stress (kN/m²) of its service state,
-// Bw the web width (m), gamma the partial factor of the limit. Recomputes column 5 of the
-// section's property table (CageoP) for that service state and judges it against the
-// gross section of column 1, which must have been computed (Cageo).
+// Bw the web width (m), gamma the partial factor of the limit. With the zero-strain point
+// within the section, recomputes column 5 of the section's property table (CageoP) for
+// that cracked state and judges it against the gross section of column 1; with the whole
+// section compressed, takes the homogenised section of column 3, uncracked. Columns 1 and
+// 3 must have been computed (Cageo).
 RigaTau TauInterfaccia(SezCAP& S, const MATERIALI& Mat, double Bw, double M, double V, double Xn,
                        double sigmac, double gamma);
 

@@ -111,8 +111,9 @@ SollFrm::SollFrm(Progetto& P, QWidget* parent) : QDialog(parent), P_(P) {
                                  voci[Vu].box, ok, voci[Vf].box, voci[Vra].box};
     for (qsizetype i = 0; i + 1 < tab.size(); ++i) setTabOrder(tab[i], tab[i + 1]);
 
-    // The cracking moments of the section as its last property computation left them.
-    const MomentiFessurazione Mpf = MomentiPrimaFessurazione(P_.Sezione(), P_.Materiali());
+    // The cracking moments of the section as its last property computation left them,
+    // under the final prestress.
+    const MomentiFessurazione Mpf = MomentiPrimaFessurazione(P_.Sezione(), P_.Materiali(), P_.Pfin, P_.Mprec);
     MpfPos_ = Mpf.pos;
     MpfNeg_ = Mpf.neg;
     MpfView[0]->setText(Fmt("2.2", MpfPos_, P_.Separatore));

@@ -454,6 +454,7 @@ void ClsStd::mostraCalcestruzzo() {
     RckText_->setText(Fmt("2.2", m.Rck / 1000, P_.Separatore));
     fckView_->setText(Fmt("2.2", m.fck / 1000, P_.Separatore));
     fcdView_->setText(Fmt("2.2", m.fcd() / 1000, P_.Separatore));
+    disegnaCalcestruzzo();
 }
 
 void ClsStd::mostraAcciaio(const char* formatoEsd) {
@@ -628,7 +629,6 @@ void ClsStd::dopoRck() {
 }
 
 void ClsStd::dopoGamcp() {
-    M().FillMatCls();
     fcdView_->setText(Fmt("2.2", M().fcd() / 1000, P_.Separatore));
     disegnaCalcestruzzo();
 }
@@ -668,7 +668,12 @@ void ClsStd::dopoGamp() {
     fpd1View_->setText(Fmt("4.2", M().fp1d() / 1000, P_.Separatore));
 }
 
-void ClsStd::disegnaCalcestruzzo() { PictClsSez_->disegna(M()); }
+// The law drawn is the one of the values on show: its table follows fcd, which the value
+// source and the knowledge level change as well as the strengths.
+void ClsStd::disegnaCalcestruzzo() {
+    M().FillMatCls();
+    PictClsSez_->disegna(M());
+}
 void ClsStd::disegnaAcciaio() { PictLento_->disegna(M()); }
 void ClsStd::disegnaPrecompressione() { PictPrec_->disegna(M()); }
 

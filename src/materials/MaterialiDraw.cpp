@@ -1,5 +1,7 @@
 #include "materials/MaterialiDraw.h"
 
+#include <algorithm>
+
 #include "materials/MATERIALI.h"
 #include "model/Tools.h"
 
@@ -26,6 +28,13 @@ void Epsilon(Canvas& Pict, double x, double y, const std::string& pedice) {
 void Scrivi(Canvas& Pict, double x, double y, const std::string& testo) {
     Pict.moveTo(x, y);
     Pict.print(testo);
+}
+
+// The top of a design strength's label, wanted at yd, beside the characteristic strength's
+// label at yk (tops, user units, labels h high): when the two would overlap, as they do once
+// mean values make the two strengths equal, the design label gives way towards the axis.
+double EtichettaDiProgetto(double yk, double yd, double h, bool sopraAsse) {
+    return sopraAsse ? std::min(yd, yk - h) : std::max(yd, yk + h);
 }
 
 // The two axes from the origin with their arrow heads: (lx, 0) across, (0, ly) upwards;
@@ -70,7 +79,8 @@ void DrawCls(const MATERIALI& M, Canvas& Pict) {
     PassoDisegno([&] {
         const double e32 = M.LegClsD(32, 1);
         Pict.setForeColor(QBColor(11));
-        Scrivi(Pict, 0.85 * e32 + Pict.textWidth("a"), M.fcd(), " fcd");
+        Scrivi(Pict, 0.85 * e32 + Pict.textWidth("a"), EtichettaDiProgetto(M.fck, M.fcd(), Pict.textHeight("fck"), true),
+               " fcd");
         Pict.setForeColor(QBColor(kBianco));
         Scrivi(Pict, 0.85 * e32, M.fck, "fck");
     });
@@ -123,10 +133,12 @@ void DrawAor(const MATERIALI& M, Canvas& Pict) {
 
     PassoDisegno([&] {
         const double h = Pict.textHeight("fyk");
-        Scrivi(Pict, -0.2 * a, M.fyk - h / 2, "fyk");
-        Scrivi(Pict, 0.1 * a, -M.fyk - h / 2, "fyk");
-        Scrivi(Pict, -0.2 * a, M.fyd() - h / 2, "fyd");
-        Scrivi(Pict, 0.1 * a, -M.fyd() - h / 2, "fyd");
+        for (const double s : {1.0, -1.0}) {
+            const double xk = s > 0 ? -0.2 * a : 0.1 * a;
+            const double yk = s * M.fyk - h / 2;
+            Scrivi(Pict, xk, yk, "fyk");
+            Scrivi(Pict, xk, EtichettaDiProgetto(yk, s * M.fyd() - h / 2, h, s > 0), "fyd");
+        }
     });
 
     const struct {

@@ -259,8 +259,13 @@ EsitoCalcolo Calcolo(Progetto& P) {
 
 bool CalcolaTaglio(Progetto& P) {
     TAGLIO& T = P.VerTaglio();
-    if (!TAGLIO::CotTetaNeiLimiti(T.teta)) return false;
     T.setSink(P.Messaggi);
+    // Without the check its chapter still states the data it would use: gathered here from
+    // the project as it stands, never left from a load or an earlier run.
+    if (!TAGLIO::CotTetaNeiLimiti(T.teta)) {
+        T.Init(P.Sezione(), P.Materiali(), P.Msd);
+        return false;
+    }
     T.Calcolo(P.Sezione(), P.Materiali(), P.Msd, P.Pfin);
     P.setCalcEseguito(3, true);
     return true;

@@ -115,7 +115,7 @@ frm_PrinterPreview::frm_PrinterPreview(std::unique_ptr<cPrinterPreview> engine, 
       sink_(sink),
       separatore_(separatore) {
     setObjectName("frm_PrinterPreview");
-    setWindowTitle("Printer Preview");
+    setWindowTitle("Anteprima di stampa");
     setAttribute(Qt::WA_DeleteOnClose);
 
     frame_bottoni_ = new QFrame(this);

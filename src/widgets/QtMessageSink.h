@@ -16,7 +16,8 @@ QMessageBox::StandardButton MostraMessaggio(QWidget* parent, QMessageBox::Icon i
                                             const QString& testo, QMessageBox::StandardButtons pulsanti,
                                             const QString& nome);
 
-// The width a message box needs for the window manager to show the whole title.
+// The width a message box or a window of fixed size needs for the window manager to show
+// the whole title.
 int LarghezzaTitolo(const QString& titolo);
 
 class QtMessageSink : public MessageSink {

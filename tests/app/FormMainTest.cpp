@@ -31,6 +31,20 @@ struct Finestra {
     RecordingSink sink;
     FormMain w;
 };
+
+// The window's project-file dialogs replaced: each records the path it would start at and
+// returns `scelta` ("" for Cancel). The unsaved-data question is answered "go on".
+struct DialoghiFile {
+    explicit DialoghiFile(Finestra& f) {
+        f.sink.risposta = true;
+        f.w.sceltaFile = [this](int, const QString& iniziale) {
+            iniziali << iniziale;
+            return scelta;
+        };
+    }
+    QStringList iniziali;
+    QString scelta;
+};
 }  // namespace
 
 TEST(FormMain, StartsWithANewProjectAndTheTitleInTheCaption) {
@@ -101,18 +115,15 @@ TEST(FormMain, ACancelledFileDialogKeepsTheProjectAndItsPath) {
     QTemporaryDir dir;
     const QString file = dir.filePath("trave.tra");
     Finestra f;
-    f.sink.risposta = true;  // go on despite unsaved data
-    QStringList proposti;
-    QString scelta;
-    f.w.sceltaFile = [&](int, const QString& p) {
-        proposti << p;
-        return scelta;
-    };
+    DialoghiFile d(f);
+    QStringList& proposti = d.iniziali;
+    QString& scelta = d.scelta;
     // A new project: the dialogs propose the default name, and cancelling them leaves no path.
     voce(f.w, "MLoad")->trigger();
     voce(f.w, "Msave")->trigger();
     EXPECT_EQ(f.w.progetto().NomeFile, "");
-    EXPECT_EQ(proposti, QStringList({"SezRinf1", "SezRinf1"}));
+    const QString predefinito = QDir(f.w.cartellaFile()).filePath("SezRinf1");
+    EXPECT_EQ(proposti, QStringList({predefinito, predefinito}));
 
     scelta = file;
     voce(f.w, "MSalva")->trigger();
@@ -133,6 +144,69 @@ TEST(FormMain, ACancelledFileDialogKeepsTheProjectAndItsPath) {
     voce(f.w, "Msave")->trigger();
     EXPECT_EQ(proposti.size(), dialoghi);
     EXPECT_TRUE(f.w.progetto().DatiSalvati);
+}
+
+namespace {
+
+// The user's home folder moved to an empty temporary one while it lives, with no user
+// folders set up: the documents folder is <home>/Documents, which does not exist yet.
+struct CasaProvvisoria {
+    QTemporaryDir dir;
+    QByteArray home = qgetenv("HOME"), config = qgetenv("XDG_CONFIG_HOME");
+    bool conConfig = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
+    CasaProvvisoria() {
+        qputenv("HOME", dir.path().toLocal8Bit());
+        qunsetenv("XDG_CONFIG_HOME");
+    }
+    ~CasaProvvisoria() {
+        qputenv("HOME", home);
+        if (conConfig) qputenv("XDG_CONFIG_HOME", config);
+    }
+};
+
+}  // namespace
+
+// "Apri" and "Salva con nome" start in the user's documents folder (the home folder while
+// there is none), then in the folder of the last project opened or saved, after "Nuovo"
+// too; never in the program's current folder.
+TEST(FormMain, FileDialogsStartInTheFolderOfTheLastProjectOpenedOrSaved) {
+    CasaProvvisoria casa;
+    QTemporaryDir salvati, aperti;
+    const QString aperto = aperti.filePath("trave_aperta.tra");
+    ASSERT_TRUE(QFile::copy(QString(MIRADUX_FIXTURES) + "/armata_inferiore.tra", aperto));
+    Finestra f;
+    DialoghiFile d(f);
+    QStringList& iniziali = d.iniziali;
+    QString& scelta = d.scelta;
+    voce(f.w, "MLoad")->trigger();
+    EXPECT_EQ(iniziali.last(), QDir(casa.dir.path()).filePath("SezRinf1"));
+    ASSERT_TRUE(QDir(casa.dir.path()).mkdir("Documents"));
+    voce(f.w, "MSalva")->trigger();
+    EXPECT_EQ(iniziali.last(), QDir(casa.dir.path()).filePath("Documents/SezRinf1"));
+
+    scelta = salvati.filePath("trave.tra");
+    voce(f.w, "MSalva")->trigger();
+    ASSERT_TRUE(QFile::exists(scelta));
+    scelta.clear();
+    voce(f.w, "MNuovo")->trigger();
+    voce(f.w, "MLoad")->trigger();
+    EXPECT_EQ(iniziali.last(), salvati.filePath("SezRinf1"));
+
+    scelta = aperto;
+    voce(f.w, "MLoad")->trigger();
+    ASSERT_EQ(f.w.progetto().NomeFile, aperto.toStdString());
+    scelta.clear();
+    voce(f.w, "MSalva")->trigger();
+    EXPECT_EQ(iniziali.last(), aperto);
+    voce(f.w, "MNuovo")->trigger();
+    voce(f.w, "MSalva")->trigger();
+    EXPECT_EQ(iniziali.last(), aperti.filePath("SezRinf1"));
+    // A file that does not open leaves the folder where it was.
+    scelta = salvati.filePath("non_esiste.tra");
+    voce(f.w, "MLoad")->trigger();
+    scelta.clear();
+    voce(f.w, "MLoad")->trigger();
+    EXPECT_EQ(iniziali.last(), aperti.filePath("SezRinf1"));
 }
 
 TEST(FormMain, SavingOverAnExistingProjectAsksFirstEvenWithoutTheExtension) {

@@ -21,6 +21,7 @@
 
 #include "widgets/CasellaNumerica.h"
 #include "app/DiagrammiRottura.h"
+#include "canvas/PictureBox.h"
 #include "app/FormMain.h"
 #include "widgets/GrigliaRisultati.h"
 #include "app/InizFrm.h"
@@ -465,7 +466,7 @@ TEST(Verifiche, StrutAngleBoxAndCalcola) {
     // 0.9999999999999 pass; an angle outside them warns and calculates nothing, not even over
     // the results of a valid angle before it: cot 21.80° = 2.5002, cot 17° = 3.27,
     // cot 50° = 0.839, 0° (tan 0). The shear chapter follows what was calculated.
-    const std::string limiti = "Il valore dell'angolo non rispetta i limiti prevsiti dalla norma:\r 1<=cot(teta)<=2.5";
+    const std::string limiti = "Il valore dell'angolo non rispetta i limiti previsti dalla norma:\r 1<=cot(teta)<=2.5";
     struct Caso {
         double gradi;
         bool calcola;
@@ -594,6 +595,31 @@ TEST(Verifiche, DiagramCellsOpenTheirWindowsWithoutANewRun) {
     EXPECT_EQ(f.w->esecuzioni(), 1);
     // Closing the service diagrams makes no chapter available: only a run does.
     EXPECT_FALSE(f.P.CalcEseguito(4));
+}
+
+// The failure-diagram windows keep their size whatever the title bar needs: at 430 px the
+// title of the strengthened one was cut. Each is now wider than its title in the bold
+// font of a title bar, with its pictures and button centred across the width.
+TEST(Verifiche, FailureDiagramWindowsShowTheirWholeTitle) {
+    Progetto P;
+    prova::progettoDiProva(P);
+    Calcolo(P);
+    std::vector<std::unique_ptr<DiagrammiRottura>> finestre;
+    finestre.push_back(std::make_unique<DeformFrm>(P, true));
+    finestre.push_back(std::make_unique<DeformNRFrm>(P, true));
+    for (const auto& d : finestre) {
+        SCOPED_TRACE(d->windowTitle().toStdString());
+        QFont grassetto = d->font();
+        grassetto.setBold(true);
+        // Room beyond the title for an icon and three buttons.
+        EXPECT_GT(d->width(), QFontMetrics(grassetto).horizontalAdvance(d->windowTitle()) + 100);
+        EXPECT_EQ(d->minimumSize(), d->maximumSize());
+        const int sinistra = d->SezPict()->geometry().left();
+        const int destra = d->width() - 1 - d->TensPict()->geometry().right();
+        EXPECT_LE(std::abs(sinistra - destra), 8);
+        const QRect chiudi = d->findChild<QPushButton*>(d->objectName() == "DeformFrm" ? "ExitButton" : "Command1")->geometry();
+        EXPECT_LE(std::abs(chiudi.center().x() - d->DefPict()->geometry().center().x()), 3);
+    }
 }
 
 TEST(Verifiche, EsciTheCloseBoxAndEscAllEnablePrinting) {

@@ -171,7 +171,7 @@ TEST_F(Capitolo, TestoCompletoConSeparatoreVirgola) {
         B(20) + "Verifica allo S.L.E - controllo delle tensioni",
         B(20) + Mac(46),
         B(9) + "Calcolo eseguito con i legami costitutivi non lineari dei materiali ",
-        B(9) + "Tensione di compressine limite nel calcestruzzo",
+        B(9) + "Tensione di compressione limite nel calcestruzzo",
         // 11250 / 1000 = 11.25; 15000 / 1000 = 15.00
         B(12) + "-per la comb. quasi permanente: " + "  11,25" + Nmm2,
         B(12) + "-per la comb. rara            : " + "  15,00" + Nmm2,

@@ -71,6 +71,41 @@ TEST_F(TensioniInterfaccia, StressAndLimitFollowTheFormulasOnEitherFace) {
     }
 }
 
+// A service state that compresses the whole section (zero-strain point above the top edge,
+// below the bottom one, or none: Xn = 0 with the top edge compressed) cracks nothing: the
+// whole homogenised section reacts, and the strip's lever arm is its distance from that
+// section's centroid (column 3: concrete, bars and both strips).
+//   Flange 0.60 × 0.10: A 0.06 at 0.05, own J 5e-5. Web 0.30 → 0.20 × 0.40 from 0.10: A 0.10,
+//   centroid 0.40 · (0.30 + 0.40)/(3 · 0.50) = 0.186667 below its top (0.286667), own J
+//   0.40³ · (0.09 + 0.24 + 0.04)/(36 · 0.50) = 0.00131556. Bars 0.015 at 0.45; strips
+//   18 · 0.0001 = 0.0018 at 0.50 and at 0.
+//   A = 0.1786, S = 0.003 + 0.0286667 + 0.00675 + 0.0009 = 0.0393167, yG = 0.220138;
+//   J about the top = 5e-5 + 0.00015 + 0.00131556 + 0.1 · 0.286667² + 0.015 · 0.2025
+//   + 0.0018 · 0.25 = 0.0132208; Ic = 0.0132208 − 0.1786 · 0.220138² = 0.00456574 m⁴.
+// Bottom strip, M = 50, V = 100: kid = 1.196275 (as in the cracked case, the same M / V);
+//   taum = 100 · 0.001 · (0.50 − 0.220138) · 18 / 0.00456574 = 110.333; tau = 131.989, whatever
+//   the depth of the zero-strain point, and twice that under M = 100, V = 200 (same M / V, so
+//   the same kid).
+// Top strip, M = −30, V = 60: kid = 1.140838; taum = 60 · 0.0005 · 0.220138 · 18 / 0.00456574
+//   = 26.0362; tau = 29.7031.
+TEST_F(TensioniInterfaccia, WholeSectionCompressedReactsUncracked) {
+    const CasoTau casi[] = {
+        {"asse sopra il lembo superiore", 50, 100, -0.30, 8000, GammaTauRara, 131.989, 3491.814},
+        {"asse molto sopra", 50, 100, -3.75, 8000, GammaTauRara, 131.989, 3491.814},
+        {"asse sotto il lembo inferiore", 50, 100, 0.62, 8000, GammaTauRara, 131.989, 3491.814},
+        {"deformazione uniforme", 50, 100, 0, 8000, GammaTauRara, 131.989, 3491.814},
+        {"taglio doppio", 100, 200, -3.75, 8000, GammaTauRara, 263.977, 3491.814},
+        {"momento negativo", -30, 60, -0.20, 2000, GammaTauFrequente, 29.703, 2656.313},
+    };
+    for (const CasoTau& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const RigaTau r = TauInterfaccia(S, Mat, Bw, c.M, c.V, c.Xn, c.sigmac, c.gamma);
+        ASSERT_TRUE(r.ok());
+        EXPECT_NEAR(r.tau, c.tau, 0.01);
+        EXPECT_NEAR(r.fbd, c.fbd, 0.01);
+    }
+}
+
 TEST_F(TensioniInterfaccia, WidthFactorBranches) {
     // M = 0, V = 100, rare: fbd = 3024·kb, b = 0.30 (the lowest layer's top width).
     // bf = 98.7 mm: bf/b = 0.329 < 0.33: kb = √(1.67/(1 + 98.7/400)) = √1.339483 = 1.157360.

@@ -8,6 +8,7 @@
 #include "materials/MATERIALI.h"
 #include "model/SezCAP.h"
 #include "project/Conferme.h"
+#include "project/ProjectFile.h"
 
 using namespace miradux;
 using namespace miradux::prova;
@@ -101,6 +102,29 @@ TEST(SollFrm, ShowsTheFirstCrackingMoments) {
     EXPECT_EQ(testo(d, "MpfView(0)"), QString::fromStdString(Formatta("2.2", pos, n.P.Separatore)));
     EXPECT_EQ(testo(d, "MpfView(1)"), QString::fromStdString(Formatta("2.2", -neg, n.P.Separatore)));
     EXPECT_TRUE(testo(d, "MpfView(1)").trimmed().startsWith('-'));
+}
+
+// precompressa_tutta_compressa.tra as "Apri" loads it: 30 × 60 cm, Rck 50 N/mm², 2 ø 12 at
+// 4 and 56 cm, strands 5.56 cm² at 6 cm and 2.78 cm² at 12 cm, Mf = mp = 15; P = 834 kN
+// with its resultant 8 cm above the bottom edge.
+// Homogenised: A2 = 0.18 + 15 · (2 · 2.2619e-4 + 8.34e-4) = 0.199296 m², its centroid
+// 0.313810 m below the top (0.286190 above the bottom), J2 = 0.00643621 m⁴ (the report's
+// 643620.80 cm⁴): Wbottom = 0.0224893, Wtop = 0.0205099 m³.
+// 1.2 fctk = 1.2 · 0.7 · 0.27 · 50^(2/3) · 1000 = 3078.150 kN/m² (alone: 69.23 and −63.13).
+// P / A2 = 4184.734 kN/m²; Mprec = 834 · (0.08 − 0.30) = −183.48 kNm about the concrete's
+// centroid, −183.48 + 834 · (0.30 − 0.286190) = −171.963 kNm about the homogenised one.
+// Positive: 7262.883 · 0.0224893 + 171.963 = 335.30 kNm. Negative: 7262.883 · 0.0205099
+// − 171.963 = −23.00 kNm: the prestress alone stretches the top fibre beyond 1.2 fctk,
+// and a sagging moment of 23.00 kNm brings it back to it.
+TEST(SollFrm, TheCrackingMomentsOfAPrestressedSectionCountThePrestress) {
+    NuovoProgetto n;
+    n.P.Separatore = '.';
+    ASSERT_TRUE(CaricaFile(n.P, std::string(MIRADUX_FIXTURES) + "/precompressa_tutta_compressa.tra").ok);
+    SollFrm d(n.P);
+    EXPECT_NEAR(d.MpfPos(), 335.300, 1e-3);
+    EXPECT_NEAR(d.MpfNeg(), -23.002, 1e-3);
+    EXPECT_EQ(testo(d, "MpfView(0)"), "335.30");
+    EXPECT_EQ(testo(d, "MpfView(1)"), " 23.00");
 }
 
 TEST(SollFrm, TheCloseBoxConfirmsAsOk) {

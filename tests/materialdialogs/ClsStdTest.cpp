@@ -199,12 +199,18 @@ TEST(ClsStd, MeanValuesAndKnowledgeLevels) {
     EXPECT_TRUE(d.abilitato("RckText"));
     EXPECT_EQ(d.testo("RckLabel"), "Rcm");
     EXPECT_EQ(d.testo("fckLabel"), "fcm");
+    // The concrete's picture shows the law of the values on show at once: LC3 (FC 1), so
+    // fcd = fck = 20750 and the design curve ends on the mean one.
+    const Diagramma* legge = Figlio<Diagramma>(*d.dlg, "PictClsSez");
+    EXPECT_TRUE(legge->valori().ValoriMediCls);
+    EXPECT_NEAR(legge->valori().LegClsD(32, 3), 20750, 1e-6);
 
     // LC2: confidence factor 1.2; with mean values fcd = fck / FC = 20750 / 1.2 = 17291.67.
     d.scegli("LCCombo", 1);
     EXPECT_DOUBLE_EQ(d.M().LCc, 2);
     EXPECT_EQ(d.testo("FCView"), "1,2");
     EXPECT_EQ(d.testo("fcdView"), "17,29");
+    EXPECT_NEAR(legge->valori().LegClsD(32, 3), 17291.667, 1e-3);
 
     d.clic("Option3_0");
     EXPECT_DOUBLE_EQ(d.M().LCc, 3);

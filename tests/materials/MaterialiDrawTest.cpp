@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+#include <utility>
+
 #include "materials/MATERIALI.h"
 #include "materials/MaterialiDraw.h"
 #include "../model/DrawTestSupport.h"
@@ -65,6 +69,27 @@ TEST(MaterialiDraw, ConcreteCurvesEndAtTheUltimateStrain) {
     EXPECT_NEAR(Testo(c, " fcd")->y1, 25000 * 0.85 / 1.5, 1e-6);
 }
 
+TEST(MaterialiDraw, ConcreteStrengthLabelsStayApartWithMeanValues) {
+    // Characteristic values: fcd = 14166.667 lies far below fck = 25000 and each label stays
+    // at its level. Mean values taken as design values (MediFlex 0): fcd = fck, and " fcd"
+    // moves one text height below "fck", which used to cover it ("fckd").
+    for (const bool medi : {false, true}) {
+        SCOPED_TRACE(medi);
+        MATERIALI m = Materiali();
+        m.ValoriMediCls = medi;
+        m.MediFlex = 0;
+        m.FillMatCls();
+        CanvasRecorder c(300, 200);
+        DrawCls(m, c);
+        const double h = c.textHeight("fck");
+        ASSERT_NE(Testo(c, "fck"), nullptr);
+        ASSERT_NE(Testo(c, " fcd"), nullptr);
+        EXPECT_NEAR(Testo(c, "fck")->y1, 25000, 1e-9);
+        EXPECT_NEAR(Testo(c, " fcd")->y1, medi ? 25000 - h : 25000 * 0.85 / 1.5, 1e-6);
+        EXPECT_LE(Testo(c, " fcd")->y1, Testo(c, "fck")->y1 - h + 1e-9);
+    }
+}
+
 TEST(MaterialiDraw, ConcreteAxesFollowEpcuWhileTheCurvesFollowTheTable) {
     MATERIALI m = Materiali();
     m.epcu = 0.004;  // table not filled again: the curve still ends at 0.0035
@@ -107,18 +132,22 @@ TEST(MaterialiDraw, SteelLawsInTensionAndCompression) {
 }
 
 TEST(MaterialiDraw, SteelYieldLabelsAndMeanValues) {
-    // Mean steel values (MediFlex 0): fyd = fyk; the "fyd" label moves to fyk while the
-    // design curve and the yield-strain label stay on fyk/Gams and fyk/Es.
+    // Mean steel values (MediFlex 0): fyd = fyk; the "fyd" labels move to fyk, one text
+    // height nearer the axis than the "fyk" ones so as not to cover them, while the design
+    // curve and the yield-strain label stay on fyk/Gams and fyk/Es.
     MATERIALI m = Materiali();
     m.ValoriMediAs = true;
     m.MediFlex = 0;
     CanvasRecorder c(300, 300);
     DrawAor(m, c);
     const double h = c.textHeight("fyk");
-    double yFyd = 0;
+    std::map<std::pair<std::string, bool>, double> y;  // label, upper pair (left of the axis) → top
     for (const auto& o : c.texts())
-        if (o.testo == "fyd" && o.x1 < 0) yFyd = o.y1;
-    EXPECT_NEAR(yFyd, 450000 - h / 2, 1e-6);
+        if (o.testo == "fyk" || o.testo == "fyd") y[{o.testo, o.x1 < 0}] = o.y1;
+    EXPECT_NEAR((y[{"fyk", true}]), 450000 - h / 2, 1e-6);
+    EXPECT_NEAR((y[{"fyd", true}]), 450000 - h / 2 - h, 1e-6);
+    EXPECT_NEAR((y[{"fyk", false}]), -450000 - h / 2, 1e-6);
+    EXPECT_NEAR((y[{"fyd", false}]), -450000 - h / 2 + h, 1e-6);
     EXPECT_TRUE(Punto(c.lines(QBColor(12))[0].x2, c.lines(QBColor(12))[0].y2, 0.00225 / 1.15, 450000 / 1.15, 1e-6));
     // "yd" centred on εyk = 0.00225: the ε starts half the width of "eyd" before it.
     bool trovato = false;

@@ -966,4 +966,76 @@ TEST(CalcoloCurvatura, EndSectionWithoutAnchorageIsNotComputedWhateverMi) {
     }
 }
 
+// ---------------------------------------------------------------- shear and interface
+
+// A stored strut angle of 10° (cot θ = 5.67) keeps the shear check from being made; its
+// chapter states the data the check would use, gathered from the project as it stands:
+// Rck 30 N/mm², fck = 0.83 · 30 = 24.90, fcd = 0.85 · 24.90 / 1.5 = 14.11; fyk 315 N/mm²,
+// fyd = 315 / 1.15 = 273.91; the ø 8 / 20 cm stirrups with two legs. After a load these came
+// out as 0.00, and without the stirrups, since nothing had computed them.
+TEST(CalcoloTaglio, WithoutTheCheckTheChapterStatesTheProjectsDataAsItStands) {
+    Progetto P;
+    RecordingSink sink;
+    P.Messaggi = &sink;
+    Carica(P, "angolo_bielle_fuori_limiti.tra");
+    TAGLIO& T = P.VerTaglio();
+    ASSERT_NEAR(T.teta, 10 * Grado, 1e-9);
+    auto capitolo = [&] {
+        EXPECT_FALSE(Calcolo(P).taglio);
+        EXPECT_TRUE(P.CalcEseguito(3));
+        return Relazione(T, P, "titolo", "", "");
+    };
+    const std::string c = capitolo();
+    const std::string attese[] = {
+        Spazi(9) + "Rck =  30.00 N/mm²   fck =  24.90 N/mm²   fcd =  14.11 N/mm²\r\n",
+        Spazi(9) + "fyk = 315.00 N/mm²   fyd = 273.91 N/mm²\r\n",
+        Spazi(9) + "Staffatura presente\r\n",
+        Spazi(9) + "  8" + Spazi(6) + " 20.00" + Spazi(4) + "  2\r\n",
+        Spazi(9) + TestoTaglioNonEseguito + "\r\n",
+    };
+    for (const std::string& riga : attese) EXPECT_NE(c.find(riga), std::string::npos) << riga << c;
+
+    // In the results window the shear object outlives a run: a check made at 45°, then a
+    // concrete of Rck 40 and the angle back at 10°. The chapter follows the new concrete:
+    // fck = 0.83 · 40 = 33.20, fcd = 0.85 · 33.20 / 1.5 = 18.81.
+    T.teta = 45 * Grado;
+    ASSERT_TRUE(Calcolo(P).taglio);
+    P.Materiali().Rck = 40000;
+    P.Materiali().Deriva();
+    T.teta = 10 * Grado;
+    EXPECT_NE(capitolo().find("Rck =  40.00 N/mm²   fck =  33.20 N/mm²   fcd =  18.81 N/mm²"), std::string::npos);
+}
+
+// precompressa_tutta_compressa.tra: the frequent (140 kNm, 80 kN) and rare (170 kNm, 110 kN)
+// service states compress the whole section, their zero-strain points 0.39 m and 3.75 m
+// above the top edge. The whole homogenised section then reacts (column 3): 30 × 60 cm,
+// 15 · 2.2619e-4 m² of bars at depths 0.04 and 0.56, 15 · 5.56e-4 and 15 · 2.78e-4 m² of
+// strands at 0.54 and 0.48, 18 · 4.5e-5 m² of bottom strip at 0.60:
+//   A = 0.200106 m², centroid 0.314968 m below the top, J = 650228.24 cm⁴ (as the report).
+// Bottom strips 2 × 100 mm × 0.225 mm: taum = V · 0.000225 · (0.60 − 0.314968) · 18 / 0.00650228
+//   = 0.1775345 · V kN/m², in proportion to V (80 kN: 14.2028; 110 kN: 19.5288).
+// kid: Gc = 5700 · √50 · 0.85 · 1000 · 0.5 · 0.2 / 1.2 = 2854.94 N/mm², Ga = 1730 N/mm², tc 20 mm,
+//   ta 1 mm: k1 = 1 / (20/2854.94 + 1/1730) = 131.8665 N/mm³; Er = 351000 N/mm²:
+//   beta = √(131.8665 / (3.51e8 · 0.000225)) = 0.0408623 /mm; If = 200 · 0.225³ / 12 = 0.189844,
+//   gammaP = (2.3 · 200 · 131.8665 / (4 · 351000 · 0.189844))^¼ = 0.690689 /mm;
+//   frequent: A = 1 + 0.0408623 · 140/80 = 1.071509, kid = (1.15 · A^1.5 + (gammaP · A · 0.225)^1.5)^⅔
+//   = 1.217554, tau = 17.2926 kN/m²; rare: A = 1.063151, kid = 1.208056, tau = 23.5919.
+// Measured from the zero-strain point the lever arm grew without bound: 0.061 and 0.364 N/mm².
+TEST(CalcoloTau, WholeSectionCompressedReactsUncrackedInProportionToTheShear) {
+    Progetto P;
+    RecordingSink sink;
+    P.Messaggi = &sink;
+    Carica(P, "precompressa_tutta_compressa.tra");
+    const EsitoCalcolo e = Calcolo(P);
+    ASSERT_TRUE(e.tensioni);
+    const SLE& sle = P.VerSLE();
+    EXPECT_NEAR(sle.XnfFre, -0.39, 0.005);
+    EXPECT_NEAR(sle.XnfRa, -3.75, 0.005);
+    ASSERT_TRUE(P.OkTau(0) && P.OkTau(1));
+    EXPECT_NEAR(sle.TaubFre, 17.2926, 1e-3);
+    EXPECT_NEAR(sle.TaubRa, 23.5919, 1e-3);
+    EXPECT_NEAR(sle.TaubFre / 1.217554 / 80, sle.TaubRa / 1.208056 / 110, 1e-6);
+    EXPECT_NEAR(e.tau[0].tau, sle.TaubFre, 1e-12);
+}
+
 }  // namespace miradux

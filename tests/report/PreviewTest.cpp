@@ -76,7 +76,7 @@ protected:
 TEST_F(Anteprima, OpensOnTheFirstPageAtPaperSize) {
     ASSERT_NO_FATAL_FAILURE(Apri());
     EXPECT_TRUE(w->isVisible());
-    EXPECT_EQ(w->windowTitle(), "Printer Preview");
+    EXPECT_EQ(w->windowTitle(), "Anteprima di stampa");
     EXPECT_EQ(Indicatore(), "1/10");
     EXPECT_EQ(w->findChild<QComboBox*>("cmb_Zoom")->currentText(), "100%");
     // A5 across, 210 × 148 mm at 567 twips to the cm: 11907 × 8392 twips, 15 to the

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "model/Archivio.h"
+#include "model/Regole.h"
 #include "model/SezCAP.h"
 #include "model/Tools.h"
 
@@ -103,10 +104,15 @@ void DisegnaSezione(const SezCAP& S, Canvas& Box, bool rinfcode, const Archivio&
     if (!rinfcode) return;
     const Colore giallo = QBColor(colori.rinforzo);
     Box.setDrawWidth(4);
+    // The strips lie across the edge of their face: the bottom edge, the top edge.
     if (S.Arinf(SezCAP::RinfInf) > 0)
-        PassoDisegno([&] { StrisceFaccia(S, Box, Arch, SezCAP::RinfInf, 0, S.Tr(S.Nt, 1), giallo); });
+        PassoDisegno([&] {
+            StrisceFaccia(S, Box, Arch, SezCAP::RinfInf, 0, LarghezzaFaccia(S, SezCAP::RinfInf), giallo);
+        });
     if (S.Arinf(SezCAP::RinfSup) > 0)
-        PassoDisegno([&] { StrisceFaccia(S, Box, Arch, SezCAP::RinfSup, H, S.Tr(1, 1), giallo); });
+        PassoDisegno([&] {
+            StrisceFaccia(S, Box, Arch, SezCAP::RinfSup, H, LarghezzaFaccia(S, SezCAP::RinfSup), giallo);
+        });
     if (S.Arinf(SezCAP::RinfLat) > 0) {
         for (int j = 1; j <= S.Nstrisce(SezCAP::RinfLat); ++j) {
             PassoDisegno([&] {

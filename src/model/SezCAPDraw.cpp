@@ -60,7 +60,8 @@ void StrisceFaccia(const SezCAP& S, Canvas& Box, const Archivio& Arch, int k, do
         Box.line(-S.BfRinf(k) / 2, y, S.BfRinf(k) / 2, y, giallo);
         return;
     }
-    const double w = Arch.Numero(K, 3);
+    // A product the table lacks: the strips keep the width the project holds.
+    const double w = K <= Arch.NProd ? Arch.Numero(K, 3) : S.BfRinf(k);
     const int n = S.Nstrisce(k);
     if (n <= 0) return;
     const double g = (b - n * w) / n;

@@ -216,6 +216,12 @@ TEST(SezCAPDraw, BottomStripsLieAcrossTheBottomEdge) {
         const double x = -0.20 + g / 2 + j * (0.10 + g);
         EXPECT_EQ(ContaLinee(l, x, 0, x + 0.10, 0, 1e-12), 1) << j;
     }
+    // A product the table lacks: the strips keep their own width of 0.10 m.
+    s.setBfRinf(0, 0.10);
+    CanvasRecorder senza(200, 200);
+    Draw(s, senza, true, Archivio{});
+    EXPECT_EQ(senza.lines(QBColor(14)).size(), 3u);
+    EXPECT_EQ(ContaLinee(senza.lines(QBColor(14)), -0.20 + g / 2, 0, -0.10 + g / 2, 0, 1e-12), 1);
 }
 
 TEST(SezCAPDraw, OwnGeometryDrawsOneCentredStrip) {
@@ -262,10 +268,10 @@ TEST(SezCAPDraw, SideStripsFollowTheFacesAndTheSlabStandsBesideTheTop) {
 }
 
 TEST(SezCAPDraw, FaultyStepIsSkippedAndTheRestDrawn) {
-    // A product number outside the table fails at the bottom face; the top face is drawn.
+    // A product number below the table's rows fails at the bottom face; the top face is drawn.
     SezCAP s = Rettangolo();
     s.setArinf(0, 1e-4);
-    s.setKRinf(0, 500);
+    s.setKRinf(0, -3);
     s.setNstrisce(0, 1);
     s.setArinf(1, 1e-4);
     s.setKRinf(1, 1);

@@ -26,6 +26,7 @@
 #include "materials/MATERIALI.h"
 #include "model/MessageSink.h"
 #include "model/PiGreco.h"
+#include "model/Regole.h"
 #include "model/SezCAP.h"
 #include "model/Tools.h"
 #include "project/Progetto.h"
@@ -125,7 +126,7 @@ QWidget* Verifiche::paginaSLU() {
     auto angolo = [this] { return Fmt("2.2", Gradi(P_.VerTaglio().teta), P_.Separatore); };
     TetaText_->testoEntrata = angolo;
     TetaText_->testoUscita = angolo;
-    TetaText_->memorizza = [this](double g) { P_.VerTaglio().teta = Radianti(g); };
+    TetaText_->memorizza = ConRegola(regola::Angolo90, Radianti, [this](double t) { P_.VerTaglio().teta = t; });
     TetaText_->setVicini(nullptr, Command2_);
     connect(TetaText_, &QLineEdit::textEdited, this, [this] { AngoloCambiato(); });
     connect(TetaText_, &CasellaNumerica::lasciata, this, [this] {

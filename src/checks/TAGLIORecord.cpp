@@ -1,10 +1,8 @@
 #include "checks/TAGLIORecord.h"
 
-#include <utility>
-
 #include "checks/TAGLIO.h"
+#include "model/Archivio.h"
 #include "model/Regole.h"
-#include "model/SezCAPRecord.h"
 #include "model/TraFile.h"
 
 namespace miradux {
@@ -12,53 +10,64 @@ namespace miradux {
 namespace {
 
 constexpr int kInsiemi = 4;  // stirrup and bent-bar sets
-constexpr int kColonne = 3;  // diameter, spacing, legs or bars
 
 using Getter = double (TAGLIO::*)(int, int) const;
 using Setter = void (TAGLIO::*)(int, int, double);
 
-// Sets 1 to 4, row by row; a set with a diameter and a spacing needs a leg (a bar).
+// The columns of a set: diameter, spacing, legs (bars).
+constexpr ColonnaTabella ColonneStaffe[] = {{"diametro della staffatura #", &regola::Diametro},
+                                            {"passo della staffatura #", &regola::Lunghezza},
+                                            {"numero di bracci della staffatura #", &regola::Pezzi}};
+constexpr ColonnaTabella ColonneFerri[] = {{"diametro dei ferri piegati #", &regola::Diametro},
+                                           {"passo dei ferri piegati #", &regola::Lunghezza},
+                                           {"numero dei ferri piegati #", &regola::Pezzi}};
+
+// Sets 1 to 4, row by row.
 void Insiemi(TAGLIO& t, TraCampi& c, bool staffe, Getter get, Setter set) {
-    for (int i = 1; i <= kInsiemi; ++i) {
-        for (int j = 1; j <= kColonne; ++j) {
+    for (int i = 1; i <= kInsiemi; ++i)
+        for (int j = 1; j <= 3; ++j) {
+            const ColonnaTabella& col = (staffe ? ColonneStaffe : ColonneFerri)[j - 1];
             double v = (t.*get)(i, j);
-            if (c({staffe ? "St" : "Fp", i, j}, v, Segno::NonNegativo)) (t.*set)(i, j, v);
+            if (c({staffe ? "St" : "Fp", i, j, col.parole}, v, *col.regola)) (t.*set)(i, j, v);
         }
-        c.regola(InsiemeConBracci((t.*get)(i, 1), (t.*get)(i, 2), (t.*get)(i, 3)), TestoInsiemeSenzaBracci(staffe, i));
-    }
 }
 
-// In reading, the values must be what the dialogs accept: the layout within its list, the product naming a row of the product table (0 = none), no negative
-// count, size or spacing.
-void Record(TAGLIO& t, TraCampi& c, bool bloccoEsteso, bool v21, int NProd) {
-    for (auto [v, nome] : {std::pair{&t.Hu, "Hu"}, {&t.Bw, "Bw"}, {&t.Asl, "Asl"}, {&t.Acs, "Acs"}, {&t.Kp, "Kp"},
-                           {&t.Ac, "Ac"}})
-        c(nome, *v);
+// In reading, the values must be ones a beam can have: the layout (0 for none) and the
+// product (0 for none) within their lists, counts, sizes, spacings and angles within the
+// rules' bounds.
+void Record(TAGLIO& t, TraCampi& c, bool bloccoEsteso, bool v21) {
+    c.numeri({{&t.Hu, "Hu", "altezza utile per il taglio", regola::Lunghezza},
+            {&t.Bw, "Bw", "larghezza dell'anima", regola::Lunghezza},
+            {&t.Asl, "Asl", "area dell'armatura longitudinale tesa", regola::Area},
+            {&t.Acs, "Acs", "area dell'armatura compressa", regola::Area},
+            {&t.Kp, "Kp", "coefficiente di scala Kp", regola::NonNegativo},
+            {&t.Ac, "Ac", "area del calcestruzzo", regola::Area}});
     Insiemi(t, c, true, &TAGLIO::St, &TAGLIO::setSt);
-    c("TipoConf", t.TipoConf, 1, NumConfigurazioni);
-    c("Arinf", t.Arinf, Segno::NonNegativo);
-    c("KRinf", t.KRinf) && c.regola(t.KRinf >= 0 && t.KRinf <= NProd, MotivoProdotto(t.KRinf));
-    c("NStrati", t.NStrati, 0, kInt16Max);
-    c("NumStrisce", t.NumStrisce, 0, kInt16Max);
-    c("PasRinf", t.PasRinf, Segno::NonNegativo);
-    // Spacings across the fibres: sin(beta) times the spacing, negative past 180°.
-    c("pasRinf1", t.pasRinf1);
-    c("pasRinf2", t.pasRinf2);
-    c("BfRinf", t.BfRinf, Segno::NonNegativo);
-    c("spRinf", t.spRinf, Segno::NonNegativo);
-    c("FogliContinui", t.FogliContinui);
-    c("teta", t.teta);
-    c("beta", t.beta);
-    c("beta1", t.beta1);
-    c("NoStaffe", t.NoStaffe);
-    c("OkSol", t.OkSol);
-    c("Hsol", t.Hsol, Segno::NonNegativo);
+    c({"TipoConf", "configurazione del rinforzo a taglio"}, t.TipoConf, 0, NumConfigurazioni);
+    c({"Arinf", "area del rinforzo a taglio"}, t.Arinf, regola::Area);
+    c({"KRinf", "prodotto del rinforzo a taglio"}, t.KRinf, 0, Archivio::MaxProdotti);
+    c({"NStrati", "numero di strati del rinforzo a taglio"}, t.NStrati, 0, static_cast<int>(kPezziMax));
+    c({"NumStrisce", "numero di nastri del rinforzo a taglio"}, t.NumStrisce, 0, static_cast<int>(kPezziMax));
+    // Spacings across the fibres: the spacing times sin(beta), a hair below 0 at 180°.
+    c.numeri({{&t.PasRinf, "PasRinf", "passo dei nastri a taglio", regola::Lunghezza},
+            {&t.pasRinf1, "pasRinf1", "passo dei nastri a taglio ortogonale alle fibre", regola::LunghezzaConSegno},
+            {&t.pasRinf2, "pasRinf2", "passo dei nastri a taglio per la seconda inclinazione",
+             regola::LunghezzaConSegno},
+            {&t.BfRinf, "BfRinf", "larghezza dei nastri a taglio", regola::Lunghezza},
+            {&t.spRinf, "spRinf", "spessore del rinforzo a taglio", regola::SpessoreRinforzo}});
+    c({"FogliContinui", "fogli continui"}, t.FogliContinui);
+    c.numeri({{&t.teta, "teta", "inclinazione delle bielle compresse", regola::Angolo90},
+            {&t.beta, "beta", "inclinazione delle fibre del rinforzo a taglio", regola::Angolo180},
+            {&t.beta1, "beta1", "seconda inclinazione delle fibre", regola::Angolo180}});
+    c({"NoStaffe", "staffe assenti o non efficaci"}, t.NoStaffe);
+    c({"OkSol", "solaio adiacente alla trave"}, t.OkSol);
+    c({"Hsol", "spessore del solaio"}, t.Hsol, regola::Lunghezza);
     if (bloccoEsteso) {
-        c("alfaP", t.alfaP);
+        c({"alfaP", "inclinazione dei ferri piegati"}, t.alfaP, regola::Angolo180);
         Insiemi(t, c, false, &TAGLIO::Fp, &TAGLIO::setFp);
-        c("NoFerriP", t.NoFerriP);
+        c({"NoFerriP", "ferri piegati assenti o non efficaci"}, t.NoFerriP);
     }
-    if (v21) c("pasBR", t.pasBR, Segno::NonNegativo);
+    if (v21) c({"pasBR", "passo delle barre inghisate"}, t.pasBR, regola::Lunghezza);
 }
 
 }  // namespace
@@ -66,14 +75,13 @@ void Record(TAGLIO& t, TraCampi& c, bool bloccoEsteso, bool v21, int NProd) {
 void SalvaTagl(const TAGLIO& t, TraWriter& out) {
     TAGLIO copia = t;
     TraCampi c(out);
-    Record(copia, c, true, true, kInt16Max);
+    Record(copia, c, true, true);
 }
 
-bool ReadTagl(TAGLIO& t, TraReader& inp, const std::string& VersioneFile, int VecchiaRelease, int NProd,
-              Rifiuto* perche) {
+bool ReadTagl(TAGLIO& t, TraReader& inp, const std::string& VersioneFile, int VecchiaRelease, Rifiuto* perche) {
     const bool v21 = VersioneFile == kVersioneFile;
     TraCampi c(inp, kRecordTaglio);
-    Record(t, c, v21 || VecchiaRelease == 0, v21, NProd);
+    Record(t, c, v21 || VecchiaRelease == 0, v21);
     if (perche && c.rifiuto()) *perche = *c.rifiuto();
     return c.ok();
 }

@@ -16,12 +16,12 @@ inline constexpr const char* kRecordTaglio = "dati del taglio";
 
 void SalvaTagl(const TAGLIO& t, TraWriter& out);
 // VecchiaRelease: 0 when the heading carried the marker, -1 otherwise. Gives true when
-// the record was sound. Stops at the first value that cannot be read or that the dialogs
-// would not accept: a wrap layout outside its list, a product number outside
-// 0..NProd, a negative count, size or spacing, a stirrup or bent-bar set with a diameter
-// and a spacing but no leg, a number of implausible magnitude; `perche` (when given) then
-// says where and why.
-bool ReadTagl(TAGLIO& t, TraReader& inp, const std::string& VersioneFile, int VecchiaRelease, int NProd,
+// the record was sound. Stops at the first value that cannot be read or that no beam can
+// have: a wrap layout (0 for none) or product number outside its list, a fraction where
+// the value counts pieces, a negative size, spacing or count, a size or angle beyond the
+// rules' bounds (Regole.h); `perche` (when given) then says where and why. Stirrup and
+// bent-bar sets without legs are read: they count for nothing.
+bool ReadTagl(TAGLIO& t, TraReader& inp, const std::string& VersioneFile, int VecchiaRelease,
               Rifiuto* perche = nullptr);
 
 }  // namespace miradux

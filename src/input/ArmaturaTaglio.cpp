@@ -14,6 +14,7 @@
 #include "checks/Livelli.h"
 #include "checks/TAGLIO.h"
 #include "model/PiGreco.h"
+#include "model/Regole.h"
 #include "project/Progetto.h"
 #include "widgets/CasellaNumerica.h"
 #include "widgets/Controlli.h"
@@ -25,12 +26,18 @@ namespace {
 
 constexpr int Staffe = 0, Ferri = 1;
 
-// Each field: the unit it shows (mm, cm, count) over the model's and its format.
+// Each field: the unit it shows (mm, cm, count) over the model's, its format, the typed
+// value brought to the model's unit and the rule it keeps to.
 struct Campo {
     double scala;
     const char* formato;
+    double (*inModello)(double);
+    const Regola* regola;
 };
-constexpr Campo Campi[4] = {{}, {1000, "2.0"}, {100, "2.1"}, {1, "2.0"}};
+const Campo Campi[4] = {{},
+                        {1000, "2.0", DaMm, &regola::Diametro},
+                        {100, "2.1", DaCm, &regola::Lunghezza},
+                        {1, "2.0", ComeDigitato, &regola::Pezzi}};
 
 }  // namespace
 
@@ -94,7 +101,7 @@ ArmaturaTaglio::ArmaturaTaglio(Progetto& P, QWidget* parent) : QWidget(parent), 
             entrata();
             return Staffa_[c]->text();
         };
-        Staffa_[c]->memorizza = [this, c](double v) { imposta(c, v / Campi[c].scala); };
+        Staffa_[c]->memorizza = ConRegola(*Campi[c].regola, Campi[c].inModello, [this, c](double v) { imposta(c, v); });
         Staffa_[c]->testoUscita = [this, c] {
             return Fmt(Campi[c].formato, valore(c) * Campi[c].scala, P_.Separatore);
         };
@@ -104,7 +111,7 @@ ArmaturaTaglio::ArmaturaTaglio(Progetto& P, QWidget* parent) : QWidget(parent), 
     TastiRighe(Staffa_[1], Staffa_[3], cur_, salto_, [this] { return NArmTaglio(); });
 
     alfapText_->testoEntrata = [this] { return Num(Gradi(P_.VerTaglio().alfaP), P_.Separatore); };
-    alfapText_->memorizza = [this](double v) { P_.VerTaglio().alfaP = Radianti(v); };
+    alfapText_->memorizza = ConRegola(regola::Angolo180, Radianti, [this](double a) { P_.VerTaglio().alfaP = a; });
     alfapText_->testoUscita = [this] { return Fmt("2.1", Gradi(P_.VerTaglio().alfaP), P_.Separatore); };
     // The angle has no arrow-key moves of its own.
     alfapText_->setVicini(nullptr, nullptr);

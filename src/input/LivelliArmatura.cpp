@@ -14,6 +14,7 @@
 #include "canvas/PictureBox.h"
 #include "widgets/Controlli.h"
 #include "checks/Livelli.h"
+#include "model/Regole.h"
 #include "model/SezCAP.h"
 #include "project/Progetto.h"
 
@@ -86,13 +87,15 @@ LivelliArmatura::LivelliArmatura(Progetto& P, QWidget* parent) : QWidget(parent)
         c->testoUscita = [this, k] { return Fmt("2.0", mostrato(P_.Sezione(), cur_, k), P_.Separatore); };
         connect(c, &CasellaNumerica::lasciata, this, [this, k] { lasciata(k); });
     }
-    Livello_[Barre]->memorizza = [this](double v) { P_.Sezione().setAf(cur_, 1, v); };
-    Livello_[Diametro]->memorizza = [this](double v) {
+    Livello_[Barre]->memorizza =
+        ConRegola(regola::Pezzi, ComeDigitato, [this](double n) { P_.Sezione().setAf(cur_, 1, n); });
+    Livello_[Diametro]->memorizza = ConRegola(regola::Diametro, DaMm, [this](double d) {
         SezCAP& S = P_.Sezione();
-        S.setAf(cur_, 2, v / 1000);
+        S.setAf(cur_, 2, d);
         S.setAf(cur_, 3, AreaLivello(1, S.Af(cur_, 2)));
-    };
-    Livello_[Quota]->memorizza = [this](double v) { P_.Sezione().setAf(cur_, 4, v / 100); };
+    });
+    Livello_[Quota]->memorizza =
+        ConRegola(regola::Lunghezza, DaCm, [this](double h) { P_.Sezione().setAf(cur_, 4, h); });
 
     CasellaNumerica::Concatena({Livello_[Barre], Livello_[Diametro], Livello_[Quota]}, true);
     TastiRighe(Livello_[Barre], Livello_[Quota], cur_, passo_, [] { return SezCAP::MaxLivelli; });

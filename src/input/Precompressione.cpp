@@ -140,13 +140,16 @@ Precompressione::Precompressione(Progetto& P, QWidget* parent) : QWidget(parent)
     YiText_->memorizza = [this](double v) { P_.Sezione().Yi = v / 100; };
     YiText_->testoUscita = [this] { return Fmt("2.2", P_.Sezione().Yi * 100, P_.Separatore); };
     SigText_->testoEntrata = [this] { return Num(P_.SigTrf / 1000, P_.Separatore); };
-    SigText_->memorizza = [this](double v) { P_.SigTrf = v * 1000; };
+    SigText_->memorizza = ConRegola(regola::NonNegativo, [](double v) { return v * 1000; },
+                                    [this](double sig) { P_.SigTrf = sig; });
     SigText_->testoUscita = [this] { return Num(P_.SigTrf / 1000, P_.Separatore); };
     connect(SigText_, &CasellaNumerica::lasciata, this, [this] { mostraForza(); });
 
-    Trefolo_[1]->memorizza = [this](double v) { P_.Sezione().setAp(cur_, 1, v); };
+    Trefolo_[1]->memorizza =
+        ConRegola(regola::Pezzi, ComeDigitato, [this](double n) { P_.Sezione().setAp(cur_, 1, n); });
     Trefolo_[1]->testoUscita = [this] { return Fmt("2.0", P_.Sezione().Ap(cur_, 1), P_.Separatore); };
-    Trefolo_[2]->memorizza = [this](double v) { P_.Sezione().setAp(cur_, 2, v / 100); };
+    Trefolo_[2]->memorizza =
+        ConRegola(regola::Lunghezza, DaCm, [this](double h) { P_.Sezione().setAp(cur_, 2, h); });
     Trefolo_[2]->testoUscita = [this] { return Fmt("2.0", P_.Sezione().Ap(cur_, 2) * 100, P_.Separatore); };
     for (int k = 1; k <= 2; ++k) {
         Trefolo_[k]->testoEntrata = [this, k] {
@@ -158,15 +161,15 @@ Precompressione::Precompressione(Progetto& P, QWidget* parent) : QWidget(parent)
 
     // The user's own strand: the values go to the current level; its area and the force
     // follow when a level field is next left.
-    DTrfText_->memorizza = [this](double v) {
-        DiamTrf_ = v / 1000;
+    DTrfText_->memorizza = ConRegola(regola::Diametro, DaMm, [this](double d) {
+        DiamTrf_ = d;
         P_.Sezione().setAp(cur_, 3, DiamTrf_);
-    };
+    });
     DTrfText_->testoUscita = [this] { return Num(P_.Sezione().Ap(cur_, 3) * 1000, P_.Separatore); };
-    TAtrfText_->memorizza = [this](double v) {
-        AreaTrf_ = v / 10000;
+    TAtrfText_->memorizza = ConRegola(regola::Area, DaCm2, [this](double a) {
+        AreaTrf_ = a;
         P_.Sezione().setAp(cur_, 4, AreaTrf_);
-    };
+    });
     TAtrfText_->testoUscita = [this] { return Num(P_.Sezione().Ap(cur_, 4) * 10000, P_.Separatore); };
     for (CasellaNumerica* c : {DTrfText_, TAtrfText_})
         connect(c, &CasellaNumerica::lasciata, this, [this] { ListaLivelli(); });

@@ -47,10 +47,6 @@ double MATERIALI::*const Fattori[5] = {&MATERIALI::Yr, &MATERIALI::YrdA, &MATERI
 
 const char* const Unita = "N/mm ²";
 
-bool fattoreRiduttivo(double v, const MATERIALI&) { return v > 0 && v <= 1; }
-// The adhesive modulus and the homogenisation coefficient: a zero would make the
-// interface stress 0 and its check pass.
-bool positivo(double v, const MATERIALI&) { return v > 0; }
 
 QLabel* simbolo(const QString& testo, QWidget* parent, const QString& suggerimento = {}) {
     auto* l = Etichetta(testo, parent);
@@ -120,7 +116,7 @@ void Carbonio1::costruisci() {
 
     auto* ga = new QGridLayout;
     ga->addWidget(simbolo("α<sub>fE</sub>", this, "=0.9 per applicazioni in situ"), 0, 0);
-    alfaText_ = casella({"alfaText", &MATERIALI::alfaFe, 1, 1, "1.2", fattoreRiduttivo}, this);
+    alfaText_ = casella({"alfaText", &MATERIALI::alfaFe, 1, 1, "1.2"}, this);
     ga->addWidget(alfaText_, 0, 1);
     ga->addWidget(simbolo("E<sub>fd</sub>", this), 1, 0);
     alfaEView_ = Vista(this, "alfaEView");
@@ -133,12 +129,12 @@ void Carbonio1::costruisci() {
     nfTesto->setWordWrap(true);
     omog->addWidget(nfTesto, 0, 0, 1, 3);
     omog->addWidget(simbolo("n<sub>f</sub>", this), 1, 0);
-    mrText_ = casella({"mrText", &MATERIALI::mr, 1, 1, "2.2", positivo}, this);
+    mrText_ = casella({"mrText", &MATERIALI::mr, 1, 1, "2.2"}, this);
     omog->addWidget(mrText_, 1, 1);
     auto* gaTesto = Etichetta("modulo di elasticità tangenziale dell'adesivo", this);
     gaTesto->setWordWrap(true);
     omog->addWidget(gaTesto, 2, 0, 1, 3);
-    GaText_ = casella({"GaText", &MATERIALI::Ga, 1000, 1, "3.1", positivo}, this);
+    GaText_ = casella({"GaText", &MATERIALI::Ga, 1000, 1, "3.1"}, this);
     omog->addWidget(GaText_, 3, 1);
     omog->addWidget(Etichetta(Unita, this), 3, 2);
     sinistra->addLayout(omog);
@@ -173,10 +169,10 @@ void Carbonio1::costruisci() {
     conversione->setObjectName("FrameConversione");
     auto* gc = new QGridLayout(conversione);
     gc->addWidget(simbolo("η<sub>a</sub>", conversione), 0, 0);
-    naText_ = casella({"naText", &MATERIALI::na, 1, 1, "2.2", fattoreRiduttivo}, conversione);
+    naText_ = casella({"naText", &MATERIALI::na, 1, 1, "2.2"}, conversione);
     gc->addWidget(naText_, 0, 1);
     gc->addWidget(simbolo("η<sub>l</sub>", conversione), 1, 0);
-    nlText_ = casella({"nlText", &MATERIALI::Nl, 1, 1, "2.2", fattoreRiduttivo}, conversione);
+    nlText_ = casella({"nlText", &MATERIALI::Nl, 1, 1, "2.2"}, conversione);
     gc->addWidget(nlText_, 1, 1);
     Command2_ = Pulsante("Valori proposti CNR", conversione, "Command2");
     connect(Command2_, &QPushButton::clicked, this, &Carbonio1::Command2_Click);

@@ -1,7 +1,7 @@
 #pragma once
 // A numeric box of the materials dialogs bound to one member of the materials: an entry
-// in range is stored at once, an entry out of range is refused, and either way the box
-// then shows the stored value.
+// within the range the materials rules offer for the member (RegoleMateriali.h) is stored
+// at once, one outside is refused, and either way the box then shows the stored value.
 
 #include <functional>
 
@@ -18,8 +18,10 @@ struct DefCasella {
     double molt;          // model value = typed value × molt / div
     double div;
     const char* formato;  // the stored value as shown after an entry
-    bool (*accetta)(double v, const MATERIALI& M);  // the typed value v is in range
 };
+
+// The typed value v, in the member's model unit, lies within its range.
+bool Accetta(const DefCasella& d, double v, const MATERIALI& M);
 
 // M gives the materials the box edits; entrata: on getting the focus the box shows the
 // stored value in full instead of keeping its text; sep: the decimal separator of the numbers.

@@ -29,7 +29,7 @@ namespace {
 
 const char* const Classi[] = {"C 12 / 15", "C 16 / 20", "C 20 / 25", "C 25 / 30", "C 28 / 35", "C 32 / 40",
                               "C 35 / 45", "C 40 / 50", "C 45 / 55", "C 50 / 60", "altro"};
-constexpr int ClasseAltro = 10;
+constexpr int ClasseAltro = MATERIALI::ClasseAltro;
 // Rck of each class, kN/m².
 constexpr double RckClasse[ClasseAltro] = {15000, 20000, 25000, 30000, 35000,
                                            40000, 45000, 50000, 55000, 60000};
@@ -42,7 +42,7 @@ struct TipoAcciaio {
 const TipoAcciaio Tipi[] = {{"B 450 C", 450000, "C"}, {"B 450 A", 450000, "A"}, {"FeB 22k", 215000, nullptr},
                             {"FeB 32k", 315000, nullptr}, {"FeB 38k", 375000, nullptr},
                             {"FeB 44k", 430000, nullptr}, {"altro", 0, ""}};
-constexpr int TipoAltro = 6;
+constexpr int TipoAltro = MATERIALI::TipoAcciaioAltro;
 
 const char* const Livelli[] = {"LC1", "LC2", "LC3"};
 const char* const Leggi[] = {"legame elasto-plastico indefinito", "legame bilineare incrudente"};
@@ -93,15 +93,6 @@ QWidget* conTitolo(Diagramma* d, QWidget* parent) {
     return w;
 }
 
-bool positivo(double v, const MATERIALI&) { return v > 0; }
-bool fattore(double v, const MATERIALI&) { return v >= 1; }
-bool incrudimento(double v, const MATERIALI&) { return v >= 1 && v < 1.35; }
-bool resistenzaTrefoli(double v, const MATERIALI&) { return v >= 1000 && v <= 10000; }
-bool fattoreTrefoli(double v, const MATERIALI&) { return v >= 1 && v <= 10; }
-// Ultimate strains beyond the yield strain, strictly: characteristic for the bars,
-// design for the strands (a modulus of 0, from a file, has no yield strain).
-bool oltreSnervamento(double v, const MATERIALI& M) { return M.Es > 0 && v / 100 > M.fyk / M.Es; }
-bool oltreSnervamentoTrefoli(double v, const MATERIALI& M) { return M.Ep > 0 && v / 100 > M.fp1d() / M.Ep; }
 }  // namespace
 
 ClsStd::ClsStd(Progetto& P, QWidget* parent) : DialogoMateriali(P, parent) {
@@ -117,7 +108,7 @@ CasellaNumerica* ClsStd::casella(const DefCasella& d, void (ClsStd::*dopo)(), QW
     if (d.membro == &MATERIALI::epsu) {
         // The bending check's rupture strain follows a stored end strain.
         c->memorizza = [this, d, memorizza = c->memorizza](double v) {
-            const bool accettato = d.accetta(v, M());
+            const bool accettato = Accetta(d, v, M());
             memorizza(v);
             if (accettato) M().epsuR = M().epsu;
         };
@@ -169,7 +160,7 @@ QWidget* ClsStd::paginaCalcestruzzo() {
 
     RckLabel_ = Etichetta("Rck", pag, "RckLabel");
     g->addWidget(RckLabel_, r, 0);
-    RckText_ = casella({"RckText", &MATERIALI::Rck, 1000, 1, "2.2", positivo}, &ClsStd::dopoRck, pag);
+    RckText_ = casella({"RckText", &MATERIALI::Rck, 1000, 1, "2.2"}, &ClsStd::dopoRck, pag);
     g->addWidget(RckText_, r, 1);
     g->addWidget(Etichetta("N/mm²", pag), r++, 2);
     fckLabel_ = Etichetta("fck", pag, "fckLabel");
@@ -178,7 +169,7 @@ QWidget* ClsStd::paginaCalcestruzzo() {
     g->addWidget(fckView_, r, 1);
     g->addWidget(Etichetta("N/mm²", pag), r++, 2);
     g->addWidget(Etichetta("γc", pag), r, 0);
-    GamcpText_ = casella({"GamcpText", &MATERIALI::Gamcp, 1, 1, "1.2", fattore}, &ClsStd::dopoGamcp, pag);
+    GamcpText_ = casella({"GamcpText", &MATERIALI::Gamcp, 1, 1, "1.2"}, &ClsStd::dopoGamcp, pag);
     g->addWidget(GamcpText_, r++, 1);
     g->addWidget(Etichetta("fcd", pag), r, 0);
     fcdView_ = Vista(pag, "fcdView");
@@ -238,16 +229,16 @@ QWidget* ClsStd::paginaAcciaio() {
     g->addWidget(Command2_, r++, 3);
 
     g->addWidget(Etichetta("Es", pag), r, 0);
-    EsText_ = casella({"EsText", &MATERIALI::Es, 1000, 1, "6.0", positivo}, &ClsStd::dopoEs, pag);
+    EsText_ = casella({"EsText", &MATERIALI::Es, 1000, 1, "6.0"}, &ClsStd::dopoEs, pag);
     g->addWidget(EsText_, r, 1);
     g->addWidget(Etichetta("N/mm²", pag), r++, 2);
     fykLabel_ = Etichetta("fyk", pag, "fykLabel");
     g->addWidget(fykLabel_, r, 0);
-    fykText_ = casella({"fykText", &MATERIALI::fyk, 1000, 1, "3.2", positivo}, &ClsStd::dopofyk, pag);
+    fykText_ = casella({"fykText", &MATERIALI::fyk, 1000, 1, "3.2"}, &ClsStd::dopofyk, pag);
     g->addWidget(fykText_, r, 1);
     g->addWidget(Etichetta("N/mm²", pag), r++, 2);
     g->addWidget(Etichetta("γs", pag), r, 0);
-    GamsText_ = casella({"GamsText", &MATERIALI::Gams, 1, 1, "1.2", fattore}, &ClsStd::dopofyk, pag);
+    GamsText_ = casella({"GamsText", &MATERIALI::Gams, 1, 1, "1.2"}, &ClsStd::dopofyk, pag);
     g->addWidget(GamsText_, r++, 1);
     g->addWidget(Etichetta("fyd", pag), r, 0);
     fydView_ = Vista(pag, "fydView");
@@ -272,11 +263,11 @@ QWidget* ClsStd::paginaAcciaio() {
     auto* kLabel = Etichetta("k", Legame, "kLabel");
     kLabel->setToolTip("ft/fy");
     gl->addWidget(kLabel, 0, 0);
-    ktext_ = casella({"ktext", &MATERIALI::k, 1, 1, "1.2", incrudimento}, &ClsStd::dopok, Legame);
+    ktext_ = casella({"ktext", &MATERIALI::k, 1, 1, "1.2"}, &ClsStd::dopok, Legame);
     gl->addWidget(ktext_, 0, 1);
     esuEtichette_ = {Etichetta("εud", Legame, "esuLabel"), Etichetta("%", Legame, "esuUnita")};
     gl->addWidget(esuEtichette_[0], 1, 0);
-    esuText_ = casella({"esuText", &MATERIALI::epsu, 1, 100, "1.2", oltreSnervamento}, &ClsStd::dopoesu, Legame);
+    esuText_ = casella({"esuText", &MATERIALI::epsu, 1, 100, "1.2"}, &ClsStd::dopoesu, Legame);
     gl->addWidget(esuText_, 1, 1);
     gl->addWidget(esuEtichette_[1], 1, 2);
     gl->addWidget(Etichetta("fud", Legame), 2, 0);
@@ -310,14 +301,14 @@ QWidget* ClsStd::paginaPrecompressione() {
     auto* g = new QGridLayout;
     int r = 0;
     g->addWidget(Etichetta("Ep", pag), r, 0);
-    EpText_ = casella({"EpText", &MATERIALI::Ep, 1000, 1, "6.2", positivo}, &ClsStd::dopoEp, pag);
+    EpText_ = casella({"EpText", &MATERIALI::Ep, 1000, 1, "6.2"}, &ClsStd::dopoEp, pag);
     g->addWidget(EpText_, r, 1);
     g->addWidget(Etichetta("N/mm²", pag), r++, 2);
 
     fpkEtichette_ = {Etichetta("fptk", pag, "fpkLabel"), Etichetta("N/mm²", pag), Etichetta("fptd", pag),
                      Etichetta("N/mm²", pag)};
     g->addWidget(fpkEtichette_[0], r, 0);
-    fpkText_ = casella({"fpkText", &MATERIALI::fpk, 1000, 1, "4.2", resistenzaTrefoli}, &ClsStd::dopofpk, pag);
+    fpkText_ = casella({"fpkText", &MATERIALI::fpk, 1000, 1, "4.2"}, &ClsStd::dopofpk, pag);
     g->addWidget(fpkText_, r, 1);
     g->addWidget(fpkEtichette_[1], r, 2);
     g->addWidget(fpkEtichette_[2], r, 3);
@@ -327,7 +318,7 @@ QWidget* ClsStd::paginaPrecompressione() {
 
     g->addWidget(Etichetta("fp(1)k", pag), r, 0);
     fp1kText_ =
-        casella({"fp1kText", &MATERIALI::fp1k, 1000, 1, "4.2", resistenzaTrefoli}, &ClsStd::dopofp1k, pag);
+        casella({"fp1kText", &MATERIALI::fp1k, 1000, 1, "4.2"}, &ClsStd::dopofp1k, pag);
     g->addWidget(fp1kText_, r, 1);
     g->addWidget(Etichetta("N/mm²", pag), r, 2);
     g->addWidget(Etichetta("fp(1)d", pag), r, 3);
@@ -337,12 +328,12 @@ QWidget* ClsStd::paginaPrecompressione() {
 
     esuPEtichette_ = {Etichetta("εud", pag, "esuPLabel"), Etichetta("%", pag)};
     g->addWidget(esuPEtichette_[0], r, 0);
-    esuPText_ = casella({"esuPText", &MATERIALI::epsuP, 1, 100, "1.2", oltreSnervamentoTrefoli}, nullptr, pag);
+    esuPText_ = casella({"esuPText", &MATERIALI::epsuP, 1, 100, "1.2"}, nullptr, pag);
     g->addWidget(esuPText_, r, 1);
     g->addWidget(esuPEtichette_[1], r++, 2);
 
     g->addWidget(Etichetta("γp", pag), r, 0);
-    GampText_ = casella({"GampText", &MATERIALI::GamP, 1, 1, "1.3", fattoreTrefoli}, &ClsStd::dopoGamp, pag);
+    GampText_ = casella({"GampText", &MATERIALI::GamP, 1, 1, "1.3"}, &ClsStd::dopoGamp, pag);
     g->addWidget(GampText_, r++, 1);
     v->addLayout(g);
     v->addStretch(1);

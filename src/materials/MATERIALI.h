@@ -30,6 +30,10 @@ public:
     static constexpr double DeformazioneIllimitata = 500;
     // The nominal modulus of the shear wraps' fibre whatever the fibre kind, kN/m².
     static constexpr double ErrMTaglio = 390000000;
+    // The last rows of the concrete-class and steel-type lists ("altro"): classeC and
+    // classeA lie from 0 to these.
+    static constexpr int ClasseAltro = 10;
+    static constexpr int TipoAcciaioAltro = 6;
 
     // --- Concrete (kN/m² unless stated) ---
     double alfa = 0;     // long-term coefficient of the strength in fcd

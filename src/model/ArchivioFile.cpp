@@ -12,29 +12,21 @@ namespace miradux {
 
 namespace {
 
-// The number columns of a product, with their names in the messages.
+// The number columns of a product, with their names in the messages and their rules.
 struct ColonnaNumerica {
     int c;
     const char* nome;
+    const Regola* regola;
 };
-constexpr ColonnaNumerica Numeriche[] = {{2, "area"}, {3, "larghezza"}, {4, "spessore"}};
-constexpr Segno SegnoProdotto = Segno::Positivo;
+constexpr ColonnaNumerica Numeriche[] = {{2, "area", &regola::AreaStriscia},
+                                         {3, "larghezza", &regola::Lunghezza},
+                                         {4, "spessore", &regola::SpessoreStrato}};
 
 std::string NomeProdotto(int R) { return "prodotto n. " + std::to_string(R); }
 
 }  // namespace
 
 std::filesystem::path FileArchivio(const std::filesystem::path& cartella) { return cartella / kNomeArchivio; }
-
-std::string DifettoProdotto(const Archivio& a, int R) {
-    for (const ColonnaNumerica& n : Numeriche) {
-        const std::string m = MotivoValore(a.Numero(R, n.c), SegnoProdotto);
-        if (m.empty()) continue;
-        const std::string valore = a.Testo(R, n.c, '.');
-        return NomeProdotto(R) + ", " + n.nome + " = " + (valore.empty() ? std::string("(vuoto)") : valore) + ": " + m;
-    }
-    return {};
-}
 
 std::string LeggiArchivio(std::string bytes, Archivio& a) {
     a.Svuota();
@@ -43,23 +35,29 @@ std::string LeggiArchivio(std::string bytes, Archivio& a) {
     int n = 0;
     {
         TraCampi c(r, "archivio prodotti");
-        if (!c("numero dei prodotti", n, 0, Archivio::MaxProdotti)) return TestoRifiuto(*c.rifiuto());
+        if (!c({"numero dei prodotti"}, n, 0, Archivio::MaxProdotti)) return TestoRifiuto(*c.rifiuto());
     }
     Archivio letto;
     for (int R = 1; R <= n; ++R) {
         // A line missing or one too many puts every later value in the wrong place: the
-        // first number line that holds no number, or no fit number, stops the reading.
+        // first number line that holds text, or a number no product has, stops the reading.
         TraCampi c(r, NomeProdotto(R));
         std::string nome;
-        if (c.riga("nome", nome)) letto.set(R, 1, nome);
+        if (c.riga({"nome"}, nome)) letto.set(R, 1, nome);
         for (const ColonnaNumerica& col : Numeriche) {
-            double v = 0;
-            if (c(col.nome, v, SegnoProdotto)) letto.set(R, col.c, v);
+            std::string riga;
+            if (!c.riga({col.nome}, riga)) break;
+            if (riga.find_first_not_of(" \t") == std::string::npos) continue;  // a cell never filled stays empty
+            const std::optional<double> v = LeggiDouble(riga);
+            if (c.regola(v.has_value(), "valore non leggibile") &&
+                c.regola(ValoreAmmesso(*v, *col.regola), v ? MotivoValore(*v, *col.regola) : std::string()))
+                letto.set(R, col.c, *v);
         }
         if (!c.ok()) return TestoRifiuto(*c.rifiuto());
     }
     if (const auto oltre = r.RigaOltre())
-        return "riga " + std::to_string(oltre->first) + " = " + oltre->second + ": dati oltre l'ultimo prodotto";
+        return "riga " + std::to_string(oltre->first) + " = " + ValoreLeggibile(oltre->second) +
+               ": dati oltre l'ultimo prodotto";
     letto.NProd = n;
     a = letto;
     return {};
@@ -88,9 +86,9 @@ EsitoArchivio CaricaFileArchivio(const std::filesystem::path& cartella, Archivio
     const std::filesystem::path file = FileArchivio(cartella);
     std::error_code ec;
     if (!std::filesystem::exists(file, ec)) return {StatoArchivio::Mancante, {}};
-    std::optional<std::string> contenuto = LeggiFile(file);
-    if (!contenuto) return {StatoArchivio::Illeggibile, "impossibile leggere il file"};
-    if (std::string errore = LeggiArchivio(std::move(*contenuto), a); !errore.empty())
+    LetturaFile letto = LeggiFileTesto(file, "file di archivio prodotti");
+    if (!letto.testo) return {StatoArchivio::Illeggibile, std::move(letto.motivo)};
+    if (std::string errore = LeggiArchivio(std::move(*letto.testo), a); !errore.empty())
         return {StatoArchivio::Illeggibile, std::move(errore)};
     return {};
 }

@@ -17,15 +17,13 @@ inline constexpr const char* kNomeArchivio = "ArchivioMiradux.dat";
 // The archive file in the application-data folder `cartella`.
 std::filesystem::path FileArchivio(const std::filesystem::path& cartella);
 
-// What keeps product R from the table by the value rules of the project file: its area,
-// strip width and ply thickness must be positive numbers of plausible magnitude. Names the
-// product and the value; "" when nothing does.
-std::string DifettoProdotto(const Archivio& a, int R);
-
 // Reads the text of an archive file into `a`, which is emptied first: the count (0 to 100),
-// then for each product its name line and its three number lines, each passing the rule
-// of DifettoProdotto, and nothing after the last product. On failure the table is left
-// empty and the result says what was refused: the product, the line and the value.
+// then for each product its name line and its three number lines, and nothing after the
+// last product. A number line may be empty or 0, as the editor writes a row it keeps
+// incomplete: the cell stays empty or 0, an empty product. A line that holds no number, or
+// a number no product can have (negative, wider than a section, thicker than a ply),
+// refuses the file: the table is left empty and the result says what was refused, with
+// the product, the line and the value.
 std::string LeggiArchivio(std::string bytes, Archivio& a);
 
 // The file's text for rows 1 to a.NProd: names on one line (line breaks become blanks),
@@ -40,7 +38,8 @@ struct EsitoArchivio {
 };
 
 // Reads the archive file of `cartella` into `a` (emptied first) by LeggiArchivio; a missing
-// file, one that cannot be read or one the reader refuses leaves the table empty.
+// file, one that is no text file of ours (LeggiFileTesto), one that cannot be read or one
+// the reader refuses leaves the table empty.
 EsitoArchivio CaricaFileArchivio(const std::filesystem::path& cartella, Archivio& a);
 
 // Writes the archive into `cartella` (created when missing) through a temporary file

@@ -1,34 +1,69 @@
 #include "model/Regole.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "model/SezCAP.h"
 #include "model/Tools.h"
 
 namespace miradux {
 
-std::string MotivoValore(double v, Segno segno) {
+namespace {
+
+// A bound as messages state it: in the unit of the rule, to ten figures.
+std::string Limite(double v, const Regola& r, bool unita = true) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.10g", v * r.scala);
+    return buf + std::string(unita ? r.unita : "");
+}
+
+}  // namespace
+
+std::string MotivoValore(double v, const Regola& r) {
     const double a = std::fabs(v);
     if (!std::isfinite(v) || a > kModuloMassimo || (a != 0 && a < kModuloMinimo))
         return "valore fuori dai limiti di grandezza ammessi";
-    if (segno == Segno::NonNegativo && v < 0) return "valore negativo";
-    if (segno == Segno::Positivo && v <= 0) return "valore nullo o negativo";
+    if (r.min >= 0 && (v < 0 || (v == 0 && !r.zero))) return r.zero ? "valore negativo" : "valore nullo o negativo";
+    if (v == 0 && !r.zero) return "valore nullo";
+    // The bounds hold within the shared tolerance, so that a value converted from the unit
+    // of a box (an angle of 180° typed in degrees) meets them.
+    const bool sotto = v < r.min && !Uguale(v, r.min);
+    const bool sopra = v > r.max && !Uguale(v, r.max);
+    if ((sotto || sopra) && r.min < 0 && r.min > -kModuloMassimo)
+        return "valore fuori dall'intervallo " + Limite(r.min, r, false) +
+               " - " + Limite(r.max, r);
+    if (sopra) return "valore oltre il massimo di " + Limite(r.max, r);
+    if (sotto) return "valore sotto il minimo di " + Limite(r.min, r);
+    if (r.intero && v != std::floor(v)) return "valore non intero";
     return {};
 }
 
-bool ValoreAmmesso(double v, Segno segno) { return MotivoValore(v, segno).empty(); }
+bool ValoreAmmesso(double v, const Regola& r) { return MotivoValore(v, r).empty(); }
+
+double LarghezzaFaccia(const SezCAP& S, int k) {
+    if (S.Nt < 1 || S.Nt > SezCAP::MaxStrati) return 0;
+    return k == SezCAP::RinfSup ? S.Tr(1, 1) : S.Tr(S.Nt, 2);
+}
 
 bool StrisceNellaFaccia(const SezCAP& S, int k, double larghezza, int n) {
     if (n < 1 || (k != SezCAP::RinfInf && k != SezCAP::RinfSup)) return true;
-    const int t = k == SezCAP::RinfSup ? 1 : S.Nt;
-    // The top width of the face's layer, for the bottom strips too; no layer, no width.
-    const double b = t >= 1 && t <= SezCAP::MaxStrati ? S.Tr(t, 1) : 0;
-    return MagUg((b - larghezza * n) / n, 0);
+    return MagUg((LarghezzaFaccia(S, k) - larghezza * n) / n, 0);
 }
 
-bool InsiemeConBracci(double diametro, double passo, double bracci) {
-    return !(diametro * passo > 0) || bracci >= 1;
+std::string StrisceFuoriFaccia(const SezCAP& S, char sep) {
+    for (int k : {SezCAP::RinfInf, SezCAP::RinfSup}) {
+        const int n = S.Nstrisce(k);
+        // Own strips (no product) are one strip of the given width, which no list checks.
+        if (S.KRinf(k) == 0 || StrisceNellaFaccia(S, k, S.BfRinf(k), n)) continue;
+        const std::string faccia = k == SezCAP::RinfInf ? "inferiore" : "superiore";
+        return "Il rinforzo " + faccia + " (" + std::to_string(n) + (n == 1 ? " nastro" : " nastri") + " da " +
+               TestoNum(S.BfRinf(k) * 100, sep) + " cm) non entra nella faccia " + faccia +
+               " della sezione, larga " + TestoNum(LarghezzaFaccia(S, k) * 100, sep) + " cm";
+    }
+    return {};
 }
+
+bool InsiemeSenzaBracci(double diametro, double passo, double bracci) { return diametro * passo > 0 && bracci < 1; }
 
 std::string TestoInsiemeSenzaBracci(bool staffe, int k) {
     return staffe ? "la staffatura " + std::to_string(k) + " ha diametro e passo ma nessun braccio"

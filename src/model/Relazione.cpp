@@ -21,7 +21,9 @@ std::string Nastri(int N) { return N == 1 ? " nastro " : " nastri "; }
 std::string Strati(int N) { return N == 1 ? " strato " : " strati "; }
 
 std::string NomeProdotto(const Archivio& A, int K, char sep) {
-    return K >= 1 && K <= Archivio::MaxProdotti ? A.Testo(K, 1, sep) : std::string();
+    if (K < 1) return {};
+    if (K > A.NProd) return "prodotto n. " + std::to_string(K) + " (non in archivio)";
+    return A.Testo(K, 1, sep);
 }
 
 std::string IntestazioneCapitolo(std::string_view NomePrg, std::string_view TitPrg,

@@ -49,8 +49,8 @@ std::string Nastri(int N);
 std::string Strati(int N);
 
 // Name of product K of the table (a name held as a number with the separator sep); a
-// number outside the table (a damaged project file) names nothing rather than stopping
-// the report.
+// product the table lacks (beyond its rows in use) is "prodotto n. K (non in archivio)",
+// and 0 names nothing.
 std::string NomeProdotto(const Archivio& A, int K, char sep);
 
 // The opening lines of every report chapter: an empty line, the program title with the

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "model/Archivio.h"
+#include "model/Regole.h"
 #include "model/SezCAP.h"
 #include "model/Tools.h"
 
@@ -59,7 +60,8 @@ void StrisceFaccia(const SezCAP& S, Canvas& Box, const Archivio& Arch, int k, do
         Box.line(-S.BfRinf(k) / 2, y, S.BfRinf(k) / 2, y, giallo);
         return;
     }
-    const double w = Arch.Numero(K, 3);
+    // A product the table lacks: the strips keep the width the project holds.
+    const double w = K <= Arch.NProd ? Arch.Numero(K, 3) : S.BfRinf(k);
     const int n = S.Nstrisce(k);
     if (n <= 0) return;
     const double g = (b - n * w) / n;
@@ -103,10 +105,15 @@ void DisegnaSezione(const SezCAP& S, Canvas& Box, bool rinfcode, const Archivio&
     if (!rinfcode) return;
     const Colore giallo = QBColor(colori.rinforzo);
     Box.setDrawWidth(4);
+    // The strips lie across the edge of their face: the bottom edge, the top edge.
     if (S.Arinf(SezCAP::RinfInf) > 0)
-        PassoDisegno([&] { StrisceFaccia(S, Box, Arch, SezCAP::RinfInf, 0, S.Tr(S.Nt, 1), giallo); });
+        PassoDisegno([&] {
+            StrisceFaccia(S, Box, Arch, SezCAP::RinfInf, 0, LarghezzaFaccia(S, SezCAP::RinfInf), giallo);
+        });
     if (S.Arinf(SezCAP::RinfSup) > 0)
-        PassoDisegno([&] { StrisceFaccia(S, Box, Arch, SezCAP::RinfSup, H, S.Tr(1, 1), giallo); });
+        PassoDisegno([&] {
+            StrisceFaccia(S, Box, Arch, SezCAP::RinfSup, H, LarghezzaFaccia(S, SezCAP::RinfSup), giallo);
+        });
     if (S.Arinf(SezCAP::RinfLat) > 0) {
         for (int j = 1; j <= S.Nstrisce(SezCAP::RinfLat); ++j) {
             PassoDisegno([&] {

@@ -1,8 +1,9 @@
 #include "model/SezCAPRecord.h"
 
-#include <cmath>
+#include <array>
 #include <utility>
 
+#include "model/Archivio.h"
 #include "model/Regole.h"
 #include "model/SezCAP.h"
 #include "model/TraFile.h"
@@ -14,74 +15,103 @@ namespace {
 using Getter = double (SezCAP::*)(int, int) const;
 using Setter = void (SezCAP::*)(int, int, double);
 
-// Rows 1 to n of a table, row by row; every cell a size, an area, a height or a count.
-void Tabella(SezCAP& s, TraCampi& c, const char* nome, int n, int colonne, Getter get, Setter set) {
+constexpr Regola TipoTrefolo{0, NumTipiTrefolo, true, true};
+
+constexpr ColonnaTabella ColonneTr[] = {{"larghezza superiore dello strato #", &regola::Lunghezza},
+                                        {"larghezza inferiore dello strato #", &regola::Lunghezza},
+                                        {"altezza dello strato #", &regola::Lunghezza}};
+constexpr ColonnaTabella ColonneAf[] = {{"numero di barre del livello #", &regola::Pezzi},
+                                        {"diametro delle barre del livello #", &regola::Diametro},
+                                        {"area di una barra del livello #", &regola::Area},
+                                        {"quota del livello #", &regola::Lunghezza},
+                                        {"area del livello #", &regola::Area}};
+constexpr ColonnaTabella ColonneAp[] = {{"numero di trefoli del livello #", &regola::Pezzi},
+                                        {"quota del livello di trefoli #", &regola::Lunghezza},
+                                        {"diametro dei trefoli del livello #", &regola::Diametro},
+                                        {"area di un trefolo del livello #", &regola::Area},
+                                        {"area del livello di trefoli #", &regola::Area},
+                                        {"tipo di trefolo del livello #", &TipoTrefolo}};
+
+// The words of the values of each bending position: bottom, top, sides.
+using Parole = std::array<const char*, 3>;
+constexpr Parole AreaRinforzo = {"area del rinforzo inferiore", "area del rinforzo superiore",
+                                 "area dei nastri laterali"};
+constexpr Parole ProdottoRinforzo = {"prodotto del rinforzo inferiore", "prodotto del rinforzo superiore",
+                                     "prodotto dei nastri laterali"};
+constexpr Parole SpessoreRinforzo = {"spessore del rinforzo inferiore", "spessore del rinforzo superiore",
+                                     "spessore dei nastri laterali"};
+constexpr Parole LarghezzaNastri = {"larghezza dei nastri inferiori", "larghezza dei nastri superiori",
+                                    "larghezza dei nastri laterali"};
+constexpr Parole StratiRinforzo = {"numero di strati del rinforzo inferiore",
+                                   "numero di strati del rinforzo superiore", "numero di strati dei nastri laterali"};
+constexpr Parole NumeroNastri = {"numero di nastri inferiori", "numero di nastri superiori",
+                                 "numero di coppie di nastri laterali"};
+
+// Rows 1 to n of a table, row by row.
+template <std::size_t N>
+void Tabella(SezCAP& s, TraCampi& c, const char* nome, int n, const ColonnaTabella (&colonne)[N], Getter get,
+             Setter set) {
     for (int i = 1; i <= n; ++i)
-        for (int j = 1; j <= colonne; ++j) {
+        for (int j = 1; j <= static_cast<int>(N); ++j) {
+            const ColonnaTabella& col = colonne[j - 1];
             double v = (s.*get)(i, j);
-            if (c({nome, i, j}, v, Segno::NonNegativo)) (s.*set)(i, j, v);
+            if (c({nome, i, j, col.parole}, v, *col.regola)) (s.*set)(i, j, v);
         }
 }
 
-// Strand types are the entries of the type list, 0 while none was chosen.
-bool TipoTrefolo(double v) { return v == std::floor(v) && v >= 0 && v <= NumTipiTrefolo; }
-
-// The record in its order. In reading, the values must be what the dialogs accept:
-// counts within their tables and lists (at least one layer), product numbers naming a row
-// of the product table (0 = none), no negative size, and the strips within their face.
-void Record(SezCAP& s, TraCampi& c, bool v21, int NProd) {
+// The record in its order. In reading, the values must be ones a beam can have: counts
+// within their tables and lists, product numbers naming a row of a
+// product table (0 = none), sizes within the rules' bounds.
+void Record(SezCAP& s, TraCampi& c, bool v21) {
     // Emptied and sized first, so that whatever stops the reading the counts read so
     // far fit the tables.
     if (c.lettura()) s.MatDim(SezCAP::MaxStrati, 0, SezCAP::MaxLivelli, SezCAP::MaxLivelli);
-    c("Nt", s.Nt, 1, SezCAP::MaxStrati);
-    c("Nl", s.Nl, 0, SezCAP::MaxLivelli);
-    c("Np", s.Np, 0, SezCAP::MaxLivelli);
-    c("Forma", s.Forma, 0, MaxForma);
+    // An outline whose layers were all emptied has none; "Calcolo" stays disabled then.
+    c({"Nt", "numero degli strati della sezione"}, s.Nt, 0, SezCAP::MaxStrati);
+    c({"Nl", "numero dei livelli di armatura"}, s.Nl, 0, SezCAP::MaxLivelli);
+    c({"Np", "numero dei livelli di trefoli"}, s.Np, 0, SezCAP::MaxLivelli);
+    c({"Forma", "tipo di sezione"}, s.Forma, 0, MaxForma);
     if (!c.ok()) return;
 
-    Tabella(s, c, "Tr", s.Nt, SezCAP::ColonneTr, &SezCAP::Tr, &SezCAP::setTr);
-    Tabella(s, c, "Af", s.Nl, SezCAP::ColonneAf, &SezCAP::Af, &SezCAP::setAf);
-    Tabella(s, c, "Ap", s.Np, SezCAP::ColonneAp, &SezCAP::Ap, &SezCAP::setAp);
-    for (int i = 1; i <= s.Np && c.ok(); ++i)
-        c.regola(TipoTrefolo(s.Ap(i, SezCAP::ColonneAp)), "tipo di trefolo fuori dall'elenco");
+    Tabella(s, c, "Tr", s.Nt, ColonneTr, &SezCAP::Tr, &SezCAP::setTr);
+    Tabella(s, c, "Af", s.Nl, ColonneAf, &SezCAP::Af, &SezCAP::setAf);
+    Tabella(s, c, "Ap", s.Np, ColonneAp, &SezCAP::Ap, &SezCAP::setAp);
 
     for (int k = SezCAP::RinfInf; k <= SezCAP::RinfLat; ++k) {
+        const auto q = static_cast<std::size_t>(k);
         double area = s.Arinf(k), sp = s.spRinf(k), bf = s.BfRinf(k);
         int prodotto = static_cast<int>(s.KRinf(k)), strati = s.NStrati(k), strisce = s.Nstrisce(k);
-        if (c({"Arinf", k}, area, Segno::NonNegativo)) s.setArinf(k, area);
-        if (c({"KRinf", k}, prodotto) && c.regola(prodotto >= 0 && prodotto <= NProd, MotivoProdotto(prodotto)))
-            s.setKRinf(k, prodotto);
-        if (c({"spRinf", k}, sp, Segno::NonNegativo)) s.setspRinf(k, sp);
-        if (c({"BfRinf", k}, bf, Segno::NonNegativo)) s.setBfRinf(k, bf);
-        if (c({"NStrati", k}, strati, 0, kInt16Max)) s.setNStrati(k, strati);
-        if (c({"Nstrisce", k}, strisce, 0, MaxStrisce)) s.setNstrisce(k, strisce);
-        // The width check of the dialog, for strips taken from a product.
-        c.regola(s.KRinf(k) == 0 || StrisceNellaFaccia(s, k, s.BfRinf(k), s.Nstrisce(k)), kTestoLarghezzaRinforzo);
+        if (c({"Arinf", k, AreaRinforzo[q]}, area, regola::Area)) s.setArinf(k, area);
+        if (c({"KRinf", k, ProdottoRinforzo[q]}, prodotto, 0, Archivio::MaxProdotti)) s.setKRinf(k, prodotto);
+        if (c({"spRinf", k, SpessoreRinforzo[q]}, sp, regola::SpessoreRinforzo)) s.setspRinf(k, sp);
+        if (c({"BfRinf", k, LarghezzaNastri[q]}, bf, regola::Lunghezza)) s.setBfRinf(k, bf);
+        if (c({"NStrati", k, StratiRinforzo[q]}, strati, 0, static_cast<int>(kPezziMax))) s.setNStrati(k, strati);
+        if (c({"Nstrisce", k, NumeroNastri[q]}, strisce, 0, MaxStrisce)) s.setNstrisce(k, strisce);
     }
     for (int i = 1; c.ok() && i <= s.Nstrisce(SezCAP::RinfLat); ++i) {
         double h = s.PosStrati(i);
-        if (c({"PosStrati", i}, h, Segno::NonNegativo)) s.setPosStrati(i, h);
+        if (c({"PosStrati", i, "quota della coppia di nastri laterali #"}, h, regola::Lunghezza)) s.setPosStrati(i, h);
     }
 
-    c("Sr", s.Sr);
-    for (auto [v, nome] : {std::pair{&s.LaInf, "LaInf"}, {&s.LaSup, "LaSup"}, {&s.ta, "ta"}, {&s.tc, "tc"}})
-        c(nome, *v, Segno::NonNegativo);
-    if (v21) c("TraveSpessore", s.TraveSpessore);
+    c({"Sr", "valore Sr"}, s.Sr, regola::Qualsiasi);
+    c({"LaInf", "lunghezza di ancoraggio del rinforzo inferiore"}, s.LaInf, regola::LunghezzaMm);
+    c({"LaSup", "lunghezza di ancoraggio del rinforzo superiore"}, s.LaSup, regola::LunghezzaMm);
+    c({"ta", "spessore dell'adesivo"}, s.ta, regola::SpessoreStrato);
+    c({"tc", "spessore efficace del calcestruzzo"}, s.tc, regola::SpessoreCls);
+    if (v21) c({"TraveSpessore", "trave in spessore di solaio"}, s.TraveSpessore);
 }
 
 }  // namespace
 
-std::string MotivoProdotto(int K) { return "il prodotto n. " + std::to_string(K) + " non è nell'archivio prodotti"; }
-
 void SalvaSez(const SezCAP& s, TraWriter& out) {
     SezCAP copia = s;
     TraCampi c(out);
-    Record(copia, c, true, kInt16Max);
+    Record(copia, c, true);
 }
 
-bool ReadSez(SezCAP& s, TraReader& inp, const std::string& VersioneFile, int NProd, Rifiuto* perche) {
+bool ReadSez(SezCAP& s, TraReader& inp, const std::string& VersioneFile, Rifiuto* perche) {
     TraCampi c(inp, kRecordSezione);
-    Record(s, c, VersioneFile == kVersioneFile, NProd);
+    Record(s, c, VersioneFile == kVersioneFile);
     if (perche && c.rifiuto()) *perche = *c.rifiuto();
     return c.ok();
 }

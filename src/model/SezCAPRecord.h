@@ -16,14 +16,13 @@ inline constexpr const char* kRecordSezione = "dati della sezione";
 
 void SalvaSez(const SezCAP& s, TraWriter& out);
 // Gives true when the record was sound. Stops at the first value that cannot be read or
-// that the dialogs would not accept: a count outside its table (1 to 50 layers, 0 to 20
-// bar or strand levels, 0 to 10 lateral strips), an outline kind, strip count or strand
-// type outside its list, a negative ply count, size, area or height, a product number
-// outside 0..NProd, bottom or top strips wider than their face, a number of implausible
-// magnitude; `perche` (when given) then says where and why. TraveSpessore only in version "2.1".
-bool ReadSez(SezCAP& s, TraReader& inp, const std::string& VersioneFile, int NProd, Rifiuto* perche = nullptr);
-
-// Why product K cannot be read: it is not in the product table.
-std::string MotivoProdotto(int K);
+// that no beam can have: a count outside its table (0 to 50 layers, 0 to 20 bar or strand
+// levels, 0 to 10 lateral strips), an outline kind, strip count, strand type or product
+// number outside its list, a fraction where the value counts pieces, a negative size, or a
+// size, area or height beyond the rules' bounds (Regole.h); `perche` (when given) then
+// says where and why. Strips that no longer fit their face and products that the product
+// table lacks are read: the project keeps its own strip sizes. TraveSpessore only in
+// version "2.1".
+bool ReadSez(SezCAP& s, TraReader& inp, const std::string& VersioneFile, Rifiuto* perche = nullptr);
 
 }  // namespace miradux

@@ -1,16 +1,20 @@
 #include "model/TraFile.h"
 
 #include <array>
+#include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <iterator>
 #include <random>
-#include <sstream>
 #include <system_error>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace miradux {
 
@@ -106,6 +110,42 @@ bool Utf8Valido(std::string_view s) {
 }
 
 }  // namespace
+
+std::string ValoreLeggibile(std::string_view s) {
+    // Each character as shown: itself, or its escape, which counts by its characters.
+    std::vector<std::string> pezzi;
+    const auto escape = [](unsigned v) {
+        char buf[8];
+        std::snprintf(buf, sizeof buf, "\\x%02X", v);
+        return std::string(buf);
+    };
+    PerCarattere(s, [&](std::optional<char32_t> c, std::string_view testo) {
+        if (!c)
+            pezzi.push_back(escape(static_cast<unsigned char>(testo[0])));
+        else if (*c == U'\t')
+            pezzi.emplace_back("\\t");
+        else if (*c < 0x20 || (*c >= 0x7F && *c < 0xA0))
+            pezzi.push_back(escape(static_cast<unsigned>(*c)));
+        else
+            pezzi.emplace_back(testo);
+        return true;
+    });
+    const auto larghezza = [](const std::string& p) {
+        return (p.size() > 1 && p[0] == '\\') ? static_cast<int>(p.size()) : 1;
+    };
+    int totale = 0;
+    for (const std::string& p : pezzi) totale += larghezza(p);
+    // A cut value ends with "…" within the limit, and no escape is cut in two.
+    const int limite = totale <= kValoreMaxCaratteri ? kValoreMaxCaratteri : kValoreMaxCaratteri - 1;
+    std::string out;
+    int usati = 0;
+    for (const std::string& p : pezzi) {
+        if (usati + larghezza(p) > limite) break;
+        out += p;
+        usati += larghezza(p);
+    }
+    return totale <= kValoreMaxCaratteri ? out : out + "\u2026";
+}
 
 std::string Utf8ToCp1252(std::string_view s) {
     std::string out;
@@ -281,10 +321,22 @@ std::optional<std::pair<int, std::string>> TraReader::RigaOltre() const {
     return std::nullopt;
 }
 
-std::string NomeCampo::testo() const {
+std::string NomeCampo::codice() const {
     std::string t = base;
     if (i >= 0) t += "(" + std::to_string(i) + (j >= 0 ? "," + std::to_string(j) : std::string()) + ")";
     return t;
+}
+
+std::string NomeCampo::testo() const {
+    if (!parole) return codice();
+    std::string t;
+    for (const char* c = parole; *c; ++c) {
+        if (*c == '#')
+            t += std::to_string(i);
+        else
+            t += *c;
+    }
+    return t + " (" + codice() + ")";
 }
 
 std::string TestoRifiuto(const Rifiuto& r) {
@@ -304,7 +356,7 @@ void TraCampi::rifiuta(std::string motivo, bool fineFile) {
     r.record = record_;
     r.riga = r_->RigheLette() + (fineFile ? 1 : 0);
     r.campo = campo_.testo();
-    r.valore = fineFile ? std::string() : r_->UltimaRiga();
+    r.valore = fineFile ? std::string() : ValoreLeggibile(r_->UltimaRiga());
     r.motivo = std::move(motivo);
     r.fineFile = fineFile;
     rifiuto_ = std::move(r);
@@ -339,8 +391,11 @@ constexpr auto kSempre = [](const auto&) { return std::string(); };
 
 }  // namespace
 
-bool TraCampi::operator()(const NomeCampo& nome, double& v, Segno segno) {
-    return campo(nome, v, &TraWriter::Double, &TraReader::Double, [segno](double x) { return MotivoValore(x, segno); });
+bool TraCampi::operator()(const NomeCampo& nome, double& v, const Regola& r) {
+    return campo(nome, v, &TraWriter::Double, &TraReader::Double, [&r](double x) { return MotivoValore(x, r); });
+}
+void TraCampi::numeri(std::initializer_list<CampoNumerico> campi) {
+    for (const CampoNumerico& n : campi) (*this)({n.codice, n.parole}, *n.v, n.regola);
 }
 bool TraCampi::operator()(const NomeCampo& nome, int& v) {
     return campo(nome, v, &TraWriter::Int, &TraReader::Int, kSempre);
@@ -367,14 +422,64 @@ bool TraCampi::regola(bool rispettata, const std::string& motivo) {
     return ok_;
 }
 
-std::optional<std::string> LeggiFile(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return ss.str();
+namespace {
+
+// What a path that is not a regular file names.
+std::string TipoSpeciale(mode_t m) {
+    if (S_ISDIR(m)) return "una cartella";
+    if (S_ISFIFO(m)) return "una FIFO";
+    if (S_ISCHR(m) || S_ISBLK(m)) return "un dispositivo";
+    if (S_ISSOCK(m)) return "un socket";
+    return "un file speciale";
 }
+
+// UTF-16 text: its byte-order mark, or a first character of plain ASCII with its zero byte.
+bool Utf16(std::string_view t) {
+    if (t.size() < 2) return false;
+    if (t.substr(0, 2) == "\xFF\xFE" || t.substr(0, 2) == "\xFE\xFF") return true;
+    const auto testo = [](char c) { return c == '\r' || c == '\n' || (c >= 0x20 && c < 0x7F); };
+    return (t[1] == '\0' && testo(t[0])) || (t[0] == '\0' && testo(t[1]));
+}
+
+// Closes a descriptor when it goes out of scope.
+struct Descrittore {
+    int fd;
+    ~Descrittore() {
+        if (fd >= 0) ::close(fd);
+    }
+};
+
+}  // namespace
+
+LetturaFile LeggiFileTesto(const std::filesystem::path& p, const std::string& cosa) {
+    // Without blocking: a FIFO with no writer must not hold the program.
+    Descrittore d{::open(p.c_str(), O_RDONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC)};
+    if (d.fd < 0) return {std::nullopt, std::string("impossibile leggere il file: ") + std::strerror(errno)};
+    struct stat st {};
+    if (::fstat(d.fd, &st) != 0)
+        return {std::nullopt, std::string("impossibile leggere il file: ") + std::strerror(errno)};
+    if (!S_ISREG(st.st_mode)) return {std::nullopt, "è " + TipoSpeciale(st.st_mode) + ": non è un " + cosa};
+    const auto troppo = [&cosa](std::uintmax_t n) {
+        return LetturaFile{std::nullopt,
+                           "il file misura " + std::to_string(n) + " byte, oltre 1 MB: non è un " + cosa};
+    };
+    if (static_cast<std::uintmax_t>(st.st_size) > kFileTestoMax) return troppo(static_cast<std::uintmax_t>(st.st_size));
+    std::string t;
+    std::array<char, 65536> buf{};
+    for (;;) {
+        const ssize_t n = ::read(d.fd, buf.data(), buf.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return {std::nullopt, std::string("impossibile leggere il file: ") + std::strerror(errno)};
+        if (n == 0) break;
+        t.append(buf.data(), static_cast<std::size_t>(n));
+        // A file that grows while it is read stops at the limit all the same.
+        if (t.size() > kFileTestoMax) return troppo(t.size());
+    }
+    if (Utf16(t)) return {std::nullopt, "il file è un testo UTF-16: non è un " + cosa};
+    return {std::move(t), {}};
+}
+
+std::optional<std::string> LeggiFile(const std::filesystem::path& p) { return LeggiFileTesto(p, "file").testo; }
 
 namespace {
 
@@ -394,6 +499,52 @@ std::filesystem::path FileReale(const std::filesystem::path& p) {
     return p;
 }
 
+constexpr const char* kSuffissoTemporaneo = ".tmp-";
+constexpr std::size_t kCifreTemporaneo = 4;
+
+// The temporaries that saves of `p` leave while they write: its name, ".tmp-" and four hex
+// digits. One left behind belongs to a save that was interrupted.
+bool Temporaneo(const std::string& nome, const std::string& di) {
+    const std::string prefisso = di + kSuffissoTemporaneo;
+    if (nome.size() != prefisso.size() + kCifreTemporaneo || nome.compare(0, prefisso.size(), prefisso) != 0)
+        return false;
+    for (std::size_t i = prefisso.size(); i < nome.size(); ++i)
+        if (!std::isxdigit(static_cast<unsigned char>(nome[i]))) return false;
+    return true;
+}
+
+void RimuoviTemporanei(const std::filesystem::path& p) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path cartella = p.has_parent_path() ? p.parent_path() : fs::path(".");
+    const std::string nome = p.filename().string();
+    for (fs::directory_iterator it(cartella, ec), fine; !ec && it != fine; it.increment(ec)) {
+        std::error_code ignora;
+        if (Temporaneo(it->path().filename().string(), nome) && it->is_regular_file(ignora))
+            fs::remove(it->path(), ignora);
+    }
+}
+
+// Whether an existing file may be replaced: not when no one may write it (a file marked
+// read-only), and not when this user cannot open it for writing.
+std::string NonScrivibile(const std::filesystem::path& p, std::filesystem::perms permessi) {
+    namespace fs = std::filesystem;
+    constexpr fs::perms scrittura = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    if ((permessi & scrittura) == fs::perms::none) return "il file è di sola lettura";
+    const Descrittore d{::open(p.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC)};
+    if (d.fd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS || errno == ETXTBSY))
+        return std::string("il file è di sola lettura: ") + std::strerror(errno);
+    return {};
+}
+
+// Flushes a folder's entries to disk, so that a rename inside it survives a crash. Some
+// file systems cannot: the file itself was flushed already.
+void SincronizzaCartella(const std::filesystem::path& p) {
+    const std::filesystem::path cartella = p.has_parent_path() ? p.parent_path() : std::filesystem::path(".");
+    const Descrittore d{::open(cartella.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+    if (d.fd >= 0) ::fsync(d.fd);
+}
+
 }  // namespace
 
 std::string ScriviFileSicuro(const std::filesystem::path& percorso, const std::string& bytes) {
@@ -403,15 +554,16 @@ std::string ScriviFileSicuro(const std::filesystem::path& percorso, const std::s
     std::error_code ec;
     const auto st = fs::status(p, ec);
     if (fs::exists(st) && !fs::is_regular_file(st)) return "il percorso non indica un file";
-    if (fs::exists(st) && (st.permissions() & fs::perms::owner_write) == fs::perms::none)
-        return "il file è di sola lettura";
+    if (fs::exists(st))
+        if (std::string m = NonScrivibile(p, st.permissions()); !m.empty()) return m;
+    RimuoviTemporanei(p);
 
     std::random_device rd;
     std::FILE* f = nullptr;
     fs::path tmp;
     for (int tentativo = 0; tentativo < 16 && !f; ++tentativo) {
         char suffisso[16];
-        std::snprintf(suffisso, sizeof suffisso, ".tmp-%04x", static_cast<unsigned>(rd() & 0xFFFF));
+        std::snprintf(suffisso, sizeof suffisso, "%s%04x", kSuffissoTemporaneo, static_cast<unsigned>(rd() & 0xFFFF));
         tmp = p;
         tmp += suffisso;
         errno = 0;
@@ -420,7 +572,9 @@ std::string ScriviFileSicuro(const std::filesystem::path& percorso, const std::s
     }
     if (!f) return std::string("impossibile creare il file: ") + std::strerror(errno);
 
-    const bool scritto = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size() && std::fflush(f) == 0;
+    // On disk, not only in the system's buffers, before it takes the old file's place.
+    const bool scritto = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size() && std::fflush(f) == 0 &&
+                         ::fsync(::fileno(f)) == 0;
     const int errScrittura = errno;
     const bool chiuso = std::fclose(f) == 0;
     const int errChiusura = errno;
@@ -437,6 +591,7 @@ std::string ScriviFileSicuro(const std::filesystem::path& percorso, const std::s
     }
     fs::rename(tmp, p, ec);
     if (ec) return scarta("impossibile sostituire il file: " + ec.message());
+    SincronizzaCartella(p);
     return {};
 }
 

@@ -4,7 +4,9 @@
 // quotes, raw lines as they are. Texts are UTF-8 in memory and Windows-1252 on disk.
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,6 +34,11 @@ std::string Utf8ToCp1252(std::string_view utf8);
 // The first character of a UTF-8 text that Windows-1252 cannot hold (as UTF-8 text; "?"
 // for a malformed sequence); none when the whole text can be written.
 std::optional<std::string> CarattereFuoriCp1252(std::string_view utf8);
+
+// A value as the user reads it in a message: control characters and bytes that are not
+// text escaped ("\t", "\x1B"), at most 40 characters, longer ones cut with "…".
+std::string ValoreLeggibile(std::string_view utf8);
+inline constexpr int kValoreMaxCaratteri = 40;
 
 // Number text that reads back to exactly the same double, "." as separator,
 // plain digits in the usual range and a decimal exponent ("E") outside it.
@@ -98,28 +105,47 @@ private:
 struct Rifiuto {
     std::string record;  // "dati della sezione", ...
     int riga = 0;
-    std::string campo;
-    std::string valore;
+    std::string campo;   // the value in words with its code name: "altezza dello strato 1 (Tr(1,3))"
+    std::string valore;  // as the user reads it (ValoreLeggibile)
     std::string motivo;
     bool fineFile = false;  // the file ended where the value was expected
     bool operator==(const Rifiuto&) const = default;
 };
 
-// "dati della sezione, riga 57, BfRinf(0) = -0.25: valore negativo"; a file that ended
-// early: "dati dei materiali, riga 110, Kcr: il file finisce prima del dato" (or the
-// reason given).
+// "dati della sezione, riga 57, larghezza dei nastri laterali (BfRinf(2)) = -0.25: valore
+// negativo"; a file that ended early: "dati dei materiali, riga 110, ... (Kcr): il file finisce
+// prima del dato" (or the reason given).
 std::string TestoRifiuto(const Rifiuto& r);
 
-// The name of a value in its record, with the indexes of a table cell or of a position:
-// "Tr(2,3)", "BfRinf(0)". Composed only when the value is refused.
+// The name of a value in its record: its code name with the indexes of a table cell or of a
+// position ("Tr(2,3)", "BfRinf(0)"), and the words an engineer knows it by, where "#" stands
+// for the first index ("altezza dello strato #"). Composed only when the value is refused.
 struct NomeCampo {
-    NomeCampo(const char* b) : base(b) {}  // NOLINT: names are written as plain texts
-    NomeCampo(const char* b, int i) : base(b), i(i) {}
-    NomeCampo(const char* b, int i, int j) : base(b), i(i), j(j) {}
-    std::string testo() const;
+    NomeCampo(const char* b, const char* parole = nullptr) : base(b), parole(parole) {}  // NOLINT: plain texts
+    NomeCampo(const char* b, int i, const char* parole = nullptr) : base(b), i(i), parole(parole) {}
+    NomeCampo(const char* b, int i, int j, const char* parole = nullptr) : base(b), i(i), j(j), parole(parole) {}
+    std::string codice() const;  // "Tr(2,3)"
+    std::string testo() const;   // "altezza dello strato 2 (Tr(2,3))"; the code alone without words
     const char* base;
     int i = -1;
     int j = -1;
+    const char* parole = nullptr;
+};
+
+// A number of a record, where it is held, with its names and its rule: records that list
+// their numbers in a table pass them to TraCampi::numeri.
+struct CampoNumerico {
+    double* v;
+    const char* codice;
+    const char* parole;
+    const Regola& regola;
+};
+
+// A column of a record's table: the words of its cells, where "#" stands for the row, and
+// the rule they keep to.
+struct ColonnaTabella {
+    const char* parole;
+    const Regola* regola;
 };
 
 // One pass over a record's values, in writing or in reading: each record lists its
@@ -137,8 +163,10 @@ public:
     bool ok() const { return ok_; }
     const std::optional<Rifiuto>& rifiuto() const { return rifiuto_; }
 
-    // A number; in reading its magnitude must be plausible and its sign as the value allows.
-    bool operator()(const NomeCampo& nome, double& v, Segno segno = Segno::Qualsiasi);
+    // A number; in reading it must keep to its rule (Regole.h).
+    bool operator()(const NomeCampo& nome, double& v, const Regola& r);
+    // Each number of the list in turn.
+    void numeri(std::initializer_list<CampoNumerico> campi);
     bool operator()(const NomeCampo& nome, int& v);
     // A count, an index or a list entry that must lie within min..max.
     bool operator()(const NomeCampo& nome, int& v, int min, int max);
@@ -166,13 +194,28 @@ private:
 std::optional<double> LeggiDouble(std::string_view s);
 std::optional<int> LeggiInt16(std::string_view s);
 
-// Whole-file helpers. LeggiFile gives nothing when the file cannot be read.
+// A text file is a few kB; anything above this is no file of ours.
+inline constexpr std::uintmax_t kFileTestoMax = 1024 * 1024;
+
+// Reads a whole text file of the program (a project, the product archive), refusing at once
+// and without waiting what cannot be one: a path that is not a regular file (a folder, a
+// FIFO, a device), a file above kFileTestoMax, a UTF-16 text. `cosa` names the kind of file
+// in the reason ("file di progetto").
+struct LetturaFile {
+    std::optional<std::string> testo;
+    std::string motivo;  // when there is no text: why, in Italian
+};
+LetturaFile LeggiFileTesto(const std::filesystem::path& p, const std::string& cosa);
+// The same, giving nothing when the file cannot be read.
 std::optional<std::string> LeggiFile(const std::filesystem::path& p);
 
 // Writes through a temporary file renamed over the target, so that a failed write leaves
-// the old file whole and no temporary file behind. A symbolic link is followed: the file
-// it points to is written and the link stays. The new file keeps the permissions of the
-// one it replaces. Returns "" on success, otherwise the reason in Italian.
+// the old file whole and no temporary file behind; a temporary that an interrupted save of
+// the same file left is removed. The new file and then its folder are flushed to disk
+// before the write counts as done. A symbolic link is followed: the file it points to is
+// written and the link stays. The new file keeps the permissions of the one it replaces;
+// whether that one may be written is found by trying, and a file that no one may write is
+// left alone. Returns "" on success, otherwise the reason in Italian.
 std::string ScriviFileSicuro(const std::filesystem::path& p, const std::string& bytes);
 
 }  // namespace miradux

@@ -9,6 +9,7 @@
 #include "checks/TAGLIO.h"
 #include "materials/MATERIALI.h"
 #include "model/MessageSink.h"
+#include "model/Regole.h"
 #include "model/SezCAP.h"
 #include "model/Tools.h"
 #include "project/Progetto.h"
@@ -223,6 +224,11 @@ EsitoCalcolo Calcolo(Progetto& P) {
     // operation: a message that several solutions give is shown once.
     T.setSink(P.Messaggi);
     MessageOnce run(P.Messaggi);
+    if (const std::string fuori = StrisceFuoriFaccia(S, P.Separatore); !fuori.empty()) {
+        Mostra(P, TitoloCalcoloImpossibile, fuori + TestoRivedereRinforzo, MsgIcon::Critical);
+        e.rifiutato = true;
+        return e;
+    }
     // The strengthened searches stand on the debonding limits of the data as they are.
     P.Deriva();
 

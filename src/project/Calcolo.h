@@ -19,8 +19,15 @@ struct Progetto;
 // The service moment whose test stopped the bending and stress part.
 enum class MomentoFuori { Nessuno, Mi, Mqp, Mfre, Mra };
 
+// Title of the messages of a run that cannot be made.
+inline constexpr const char* TitoloCalcoloImpossibile = "Impossibile eseguire il calcolo!";
+// After the sentence of StrisceFuoriFaccia (Regole.h), when "Calcolo" refuses to run.
+inline constexpr const char* TestoRivedereRinforzo = ".\rRivedere il rinforzo o la geometria della sezione.";
+
 // What one run did, for the results window.
 struct EsitoCalcolo {
+    // Strips of a product no longer fit their face: nothing was computed, and the run said why.
+    bool rifiutato = false;
     // The section has bar or strand levels and fibre: the bending and stress part ran.
     bool flessione = false;
     MomentoFuori fuori = MomentoFuori::Nessuno;
@@ -50,7 +57,9 @@ struct EsitoCalcolo {
     bool rigaFlessione(int c, bool positivo) const;
 };
 
-// The run, one operation of the project's sink: each message at most once. Sets
+// The run, one operation of the project's sink: each message at most once. Data that a
+// project may hold but no check may run on (strips wider than their face) refuse the run
+// with a message that names them, and nothing is computed. Otherwise sets
 // VerSLU.okRinforzo, the service-state flags okMi, okMqp, okMfre, okMra of VerSLE,
 // CalcEseguito(2) to (4) and OkTau as the results window expects.
 EsitoCalcolo Calcolo(Progetto& P);

@@ -73,13 +73,16 @@ void ConfermaGeometria(Progetto& P, bool traveSpessore, MessageSink& sink) {
     }
     P.ControllaDati();
     P.AzzeraCalcolo();
+    // The strips keep the product the user chose; "Calcolo" waits until they fit again.
+    if (const std::string fuori = StrisceFuoriFaccia(S, P.Separatore); !fuori.empty())
+        sink.mostra(TitoloPassi, fuori + TestoStrisceFuori, MsgIcon::Warning);
 }
 
-std::string InsiemeSenzaBracci(const TAGLIO& T) {
+std::string PrimoInsiemeSenzaBracci(const TAGLIO& T) {
     for (bool staffe : {true, false})
         for (int k = 1; k <= RigheTaglio; ++k) {
             const auto cella = [&](int c) { return staffe ? T.St(k, c) : T.Fp(k, c); };
-            if (!InsiemeConBracci(cella(1), cella(2), cella(3))) return TestoInsiemeSenzaBracci(staffe, k);
+            if (InsiemeSenzaBracci(cella(1), cella(2), cella(3))) return TestoInsiemeSenzaBracci(staffe, k);
         }
     return {};
 }
@@ -87,11 +90,10 @@ std::string InsiemeSenzaBracci(const TAGLIO& T) {
 bool ConfermaArmatura(Progetto& P, MessageSink& sink) {
     SezCAP& S = P.Sezione();
     TAGLIO& T = P.VerTaglio();
-    // A set the project file would refuse keeps the dialog open, before anything changes.
-    if (std::string difetto = InsiemeSenzaBracci(T); !difetto.empty()) {
+    // A set without legs stays, as the user may be entering it; the check leaves it out.
+    if (std::string difetto = PrimoInsiemeSenzaBracci(T); !difetto.empty()) {
         difetto[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(difetto[0])));
-        sink.mostra(TitoloRifiuto, difetto + TestoSenzaBracci, MsgIcon::Critical);
-        return false;
+        sink.mostra(TitoloPassi, difetto + TestoSenzaBracci, MsgIcon::Warning);
     }
     const bool contorno = HaContorno(P);
     if (contorno && PulisciLivelli(S, true) > 0) sink.mostra(TitoloPulizia, TestoPuliziaArmatura, MsgIcon::Warning);

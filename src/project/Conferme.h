@@ -29,8 +29,13 @@ inline constexpr const char* PassoFerriPiegati =
     "Passo dei ferri piegati >  1.2 d: il programma non terrà conto del loro contributo nel calcolo del "
     "taglio resistente";
 
-inline constexpr const char* TitoloRifiuto = "Impossibile accettare il dato!";
-inline constexpr const char* TestoSenzaBracci = ".\rIndicare il numero dei bracci o dei ferri, oppure eliminare l'armatura.";
+inline constexpr const char* TestoSenzaBracci =
+    ": l'armatura non sarà considerata nel calcolo.\rIndicare il numero dei bracci o dei ferri, oppure "
+    "eliminare l'armatura.";
+// After the sentence of StrisceFuoriFaccia (Regole.h).
+inline constexpr const char* TestoStrisceFuori =
+    ".\rIl rinforzo resta memorizzato, ma il calcolo non sarà eseguito finché i nastri non entrano nella faccia: "
+    "sceglierne meno o più stretti, o allargare la sezione.";
 
 // Where the input dialogs send their warnings and questions: the project's sink, or one
 // that shows nothing and answers No.
@@ -44,15 +49,16 @@ bool HaContorno(const Progetto& P);
 void CalcolaProprieta(Progetto& P);
 
 // The outline's confirmation. traveSpessore: the state of "Trave in spessore di solaio".
+// Bottom or top strips that the new outline no longer holds stay, with a warning.
 void ConfermaGeometria(Progetto& P, bool traveSpessore, MessageSink& sink);
 
-// The first stirrup or bent-bar set with a diameter and a spacing but no leg (bar), as the
-// project file's rule words it; "" when every set has its legs.
-std::string InsiemeSenzaBracci(const TAGLIO& T);
+// The first stirrup or bent-bar set with a diameter and a spacing but no leg (bar), in words;
+// "" when every such set has its legs.
+std::string PrimoInsiemeSenzaBracci(const TAGLIO& T);
 
-// The reinforcement dialog's confirmation. False, and the dialog stays open, when a shear
-// set has no legs (nothing is changed, the message says which), or when strand levels
-// have no final force and the user answers that he wants to revise the data.
+// The reinforcement dialog's confirmation; a shear set without legs is kept, with a warning
+// that it counts for nothing. False, and the dialog stays open, when strand levels have no
+// final force and the user answers that he wants to revise the data.
 bool ConfermaArmatura(Progetto& P, MessageSink& sink);
 
 // The strengthening dialog's confirmation. geometriaFacce: the own-geometry boxes of the

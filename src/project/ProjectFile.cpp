@@ -3,13 +3,16 @@
 #include <optional>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "checks/TAGLIO.h"
 #include "checks/TAGLIORecord.h"
 #include "materials/MATERIALI.h"
 #include "materials/MATERIALIRecord.h"
+#include "materials/RegoleMateriali.h"
 #include "model/Archivio.h"
 #include "model/PiGreco.h"
+#include "model/Regole.h"
 #include "model/SezCAP.h"
 #include "model/SezCAPRecord.h"
 #include "model/TraFile.h"
@@ -133,27 +136,36 @@ void LeggiIntestazione(Progetto& p, std::string riga) {
 
 // The project-level values; in reading, true when they were sound.
 bool RecordDatiGen(Progetto& p, TraCampi& c) {
-    for (auto [v, nome] : {std::pair{&p.Mi, "Mi"}, {&p.Mqp, "Mqp"}, {&p.Mfre, "Mfre"}, {&p.Mra, "Mra"},
-                           {&p.Vfre, "Vfre"}, {&p.Vra, "Vra"}, {&p.Xa, "Xa"}, {&p.Msd, "Msd"}, {&p.Vsd, "Vsd"}})
-        c(nome, *v);
-    c("OpzTaglio", p.OpzTaglio);
-    c("Opz2", p.Opz2);
+    c.numeri({{&p.Mi, "Mi", "momento iniziale", regola::Qualsiasi},
+              {&p.Mqp, "Mqp", "momento quasi permanente", regola::Qualsiasi},
+              {&p.Mfre, "Mfre", "momento frequente", regola::Qualsiasi},
+              {&p.Mra, "Mra", "momento raro", regola::Qualsiasi},
+              {&p.Vfre, "Vfre", "taglio frequente", regola::Qualsiasi},
+              {&p.Vra, "Vra", "taglio raro", regola::Qualsiasi},
+              {&p.Xa, "Xa", "distanza della sezione dall'appoggio", regola::Distanza},
+              {&p.Msd, "Msd", "momento di calcolo", regola::Qualsiasi},
+              {&p.Vsd, "Vsd", "taglio di calcolo", regola::Qualsiasi}});
+    c({"OpzTaglio", "opzione della relazione a taglio"}, p.OpzTaglio);
+    c({"Opz2", "seconda opzione"}, p.Opz2);
     for (int i = 1; i <= kFlagConservati; ++i) {
         bool a = p.FlagA(i), b = p.FlagB(i);
-        if (c({"FlagA", i}, a)) p.setFlagA(i, a);
-        if (c({"FlagB", i}, b)) p.setFlagB(i, b);
+        if (c({"FlagA", i, "indicatore A #"}, a)) p.setFlagA(i, a);
+        if (c({"FlagB", i, "indicatore B #"}, b)) p.setFlagB(i, b);
     }
     std::string tipo = p.TipoSistema;
-    if (c.riga("TipoSistema", tipo) && c.lettura()) p.TipoSistema = PrimoCarattere(tipo);
-    c("SezInterm", p.SezInterm);
-    c("PrecTrefoli", p.PrecTrefoli);
-    c("SigTrf", p.SigTrf, Segno::NonNegativo);
+    if (c.riga({"TipoSistema", "tipo di sistema di rinforzo"}, tipo) && c.lettura()) {
+        tipo = PrimoCarattere(tipo);
+        if (c.regola(tipo == "A" || tipo == "B", "tipo di sistema diverso da A e da B")) p.TipoSistema = tipo;
+    }
+    c({"SezInterm", "delaminazione in una sezione intermedia"}, p.SezInterm);
+    c({"PrecTrefoli", "precompressione data dai trefoli"}, p.PrecTrefoli);
+    c({"SigTrf", "tensione finale dei trefoli"}, p.SigTrf, regola::NonNegativo);
     return c.ok();
 }
 
 // The heading and the version line, then the four records, and nothing after them: what
 // refused the file, or none. The version line may end with blanks.
-std::optional<Rifiuto> LeggiProgetto(Progetto& p, std::string contenuto, int NProd) {
+std::optional<Rifiuto> LeggiProgetto(Progetto& p, std::string contenuto) {
     TraReader r(std::move(contenuto));
     std::string intestazione;
     if (!r.Riga(intestazione)) return Rifiuto{"intestazione", 1, {}, {}, "il file è vuoto", true};
@@ -164,22 +176,22 @@ std::optional<Rifiuto> LeggiProgetto(Progetto& p, std::string contenuto, int NPr
 
     Rifiuto perche;
     TraCampi c(r, kRecordDatiGen);
-    const bool sano = ReadSez(p.Sezione(), r, p.VersioneFile, NProd, &perche) &&
+    const bool sano = ReadSez(p.Sezione(), r, p.VersioneFile, &perche) &&
                       ReadMat(p.Materiali(), p.Delam, r, p.VersioneFile, &perche) &&
-                      ReadTagl(p.VerTaglio(), r, p.VersioneFile, p.VecchiaRelease, NProd, &perche) &&
+                      ReadTagl(p.VerTaglio(), r, p.VersioneFile, p.VecchiaRelease, &perche) &&
                       RecordDatiGen(p, c);
     if (!sano) return c.rifiuto() ? *c.rifiuto() : perche;
     if (const auto oltre = r.RigaOltre())
-        return Rifiuto{"fine dei dati", oltre->first, {}, oltre->second, "dati oltre l'ultimo valore", false};
+        return Rifiuto{"fine dei dati", oltre->first, {}, ValoreLeggibile(oltre->second), "dati oltre l'ultimo valore",
+                       false};
     return std::nullopt;
 }
 
 void ImpostaCaption(Progetto& p) { p.Caption = p.NomePrg + p.Versione + "\\" + p.NomeFile; }
 
-// Values derived from the data that the file does not carry: geometric properties,
-// prestressing force and moment, law tables and limits, the shear copy of the fibre
-// modulus and the debonding values.
-void DopoCaricamento(Progetto& p) {
+}  // namespace
+
+void DerivaDopoLettura(Progetto& p) {
     p.ControllaDati();
     SezCAP& s = p.Sezione();
     MATERIALI& m = p.Materiali();
@@ -193,13 +205,37 @@ void DopoCaricamento(Progetto& p) {
     p.Deriva();
 }
 
-// What the file could not carry and the user has to look at again.
+namespace {
+
+// The products the project names that the product table lacks, with the strengthening
+// that names each: the project keeps its own strip sizes.
+std::string ProdottiMancanti(Progetto& p) {
+    const SezCAP& s = p.Sezione();
+    const auto manca = [&p](int K) { return K > p.Archivio.NProd; };
+    std::string righe;
+    const char* posizioni[] = {"rinforzo inferiore", "rinforzo superiore", "nastri laterali"};
+    for (int k = SezCAP::RinfInf; k <= SezCAP::RinfLat; ++k)
+        if (const int K = static_cast<int>(s.KRinf(k)); manca(K))
+            righe += "\r- " + std::string(posizioni[k]) + ": prodotto n. " + std::to_string(K);
+    if (const int K = p.VerTaglio().KRinf; manca(K)) righe += "\r- rinforzo a taglio: prodotto n. " + std::to_string(K);
+    return righe;
+}
+
+// What the file could not carry, or carries but is unusual, and the user has to look at
+// again.
 void AvvisiDopoCaricamento(Progetto& p) {
     if (!p.Messaggi) return;
     const MATERIALI& m = p.Materiali();
     if (m.ValoriMediCls || m.ValoriMediAs)
         p.Messaggi->mostra(kTitoloAvviso, kTestoLivelliConoscenza, MsgIcon::Warning);
     if (!p.PrecTrefoli) p.Messaggi->mostra(kTitoloAvviso, kTestoForzaPrecompressione, MsgIcon::Warning);
+    if (const std::string righe = ProdottiMancanti(p); !righe.empty())
+        p.Messaggi->mostra(kTitoloAvviso, kTestoProdottiMancanti + righe + kTestoProdottiConservati, MsgIcon::Warning);
+    if (const std::vector<std::string> insoliti = ValoriInsoliti(m); !insoliti.empty()) {
+        std::string t = kTestoValoriInsoliti;
+        for (const std::string& v : insoliti) t += "\r- " + v;
+        p.Messaggi->mostra(kTitoloAvviso, t + kTestoVerificaValori, MsgIcon::Warning);
+    }
 }
 
 EsitoFile Rifiutato(const char* titolo, const std::string& testo) {
@@ -210,6 +246,12 @@ EsitoFile Rifiutato(const char* titolo, const std::string& testo) {
 // record and why.
 std::string ValoreRifiutato(const Rifiuto& r) {
     return "il dato " + r.campo + " = " + r.valore + " (" + r.record + ") non è ammesso: " + r.motivo;
+}
+
+// Edition "C" without a readable archive works with the built-in products.
+EsitoFile ProdottiPredefiniti(Progetto& p, const char* testo, const std::string& dettaglio, MsgIcon icona) {
+    InizArchivio(p.Archivio);
+    return EsitoFile{false, Messaggio{kTitoloArchivioKO, testo + dettaglio + kTestoProdottiPredefiniti, icona}};
 }
 
 }  // namespace
@@ -288,16 +330,15 @@ EsitoFile CaricaFile(Progetto& p, const std::string& percorso) {
     AzzeraDati(p);
     Init(p);
 
-    auto contenuto = LeggiFile(percorso);
-    if (!contenuto) return fallito("impossibile leggere il file " + percorso);
-    if (const auto perche = LeggiProgetto(p, std::move(*contenuto), p.Archivio.NProd))
-        return fallito(TestoRifiuto(*perche));
+    LetturaFile letto = LeggiFileTesto(percorso, "file di progetto");
+    if (!letto.testo) return fallito(letto.motivo);
+    if (const auto perche = LeggiProgetto(p, std::move(*letto.testo))) return fallito(TestoRifiuto(*perche));
 
     p.NomeFile = percorso;
     p.TitoloFile = *titolo;
     ImpostaCaption(p);
     p.DatiSalvati = true;
-    DopoCaricamento(p);
+    DerivaDopoLettura(p);
     AvvisiDopoCaricamento(p);
     return EsitoFile{true, {}};
 }
@@ -319,7 +360,7 @@ EsitoFile SalvaFile(Progetto& p, const std::string& percorso) {
         errore = "il carattere \"" + *fuori + "\" dell'intestazione non può essere scritto nel file";
     else if (!w.valido())
         errore = "un valore del progetto non può essere scritto nel file";
-    else if (Progetto prova; const auto perche = LeggiProgetto(prova, w.bytes(), p.Archivio.NProd))
+    else if (Progetto prova; const auto perche = LeggiProgetto(prova, w.bytes()))
         errore = ValoreRifiutato(*perche) + ".\rCorreggere il dato e salvare di nuovo; il file precedente non è stato modificato";
     else if (percorso.empty())
         errore = "nessun nome di file";
@@ -337,11 +378,17 @@ EsitoFile SalvaFile(Progetto& p, const std::string& percorso) {
 
 EsitoFile CaricaArchivio(Progetto& p, const std::filesystem::path& cartella) {
     const EsitoArchivio e = CaricaFileArchivio(cartella, p.Archivio);
-    if (e.stato == StatoArchivio::Letto) return EsitoFile{true, {}};
-    const char* testo = e.stato == StatoArchivio::Mancante ? kTestoArchivioMancante : kTestoArchivioIlleggibile;
-    const std::string t =
-        testo + std::string(":\r") + FileArchivio(cartella).string() + (e.perche.empty() ? "" : "\r" + e.perche);
-    return EsitoFile{false, Messaggio{kTitoloArchivioKO, t, MsgIcon::Warning}};
+    const std::string percorso = ":\r" + FileArchivio(cartella).string();
+    switch (e.stato) {
+    case StatoArchivio::Letto:
+        return EsitoFile{true, {}};
+    case StatoArchivio::Mancante:
+        return ProdottiPredefiniti(p, kTestoArchivioMancante, percorso, MsgIcon::Information);
+    case StatoArchivio::Illeggibile:
+        break;
+    }
+    return ProdottiPredefiniti(p, kTestoArchivioIlleggibile, percorso + (e.perche.empty() ? "" : "\r" + e.perche),
+                               MsgIcon::Warning);
 }
 
 }  // namespace miradux

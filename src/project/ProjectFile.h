@@ -25,10 +25,12 @@ inline constexpr const char* kTestoCaricaKO = "File non compatibile";
 inline constexpr const char* kTitoloSalvaKO = "Impossibile salvare il file!";
 inline constexpr const char* kRecordDatiGen = "dati generali";
 
-// Start-up of edition "C" without a readable product archive.
+// Start-up of edition "C" without a readable product archive: the built-in products.
 inline constexpr const char* kTitoloArchivioKO = "Attenzione!";
 inline constexpr const char* kTestoArchivioMancante = "Archivio prodotti non trovato";
 inline constexpr const char* kTestoArchivioIlleggibile = "Archivio prodotti non leggibile";
+inline constexpr const char* kTestoProdottiPredefiniti =
+    "\rSono in uso gli otto prodotti predefiniti, che \"Archivio prodotti\" può modificare e salvare.";
 
 // Warnings after a load, for what the file does not carry.
 inline constexpr const char* kTitoloAvviso = "Attenzione!";
@@ -38,6 +40,15 @@ inline constexpr const char* kTestoLivelliConoscenza =
 inline constexpr const char* kTestoForzaPrecompressione =
     "Il progetto assegna la precompressione con la forza finale, che non \u00E8 salvata nel file."
     "\rLa forza di precompressione finale e la sua quota devono essere inserite di nuovo.";
+// A project naming products that the product table lacks (a line per strengthening follows).
+inline constexpr const char* kTestoProdottiMancanti = "Il progetto usa prodotti che non sono nell'archivio prodotti:";
+inline constexpr const char* kTestoProdottiConservati =
+    "\rI nastri conservano le dimensioni salvate nel progetto; la relazione indica questi prodotti come "
+    "\"non in archivio\".";
+// Material values that the materials dialogs would not offer, one line each.
+inline constexpr const char* kTestoValoriInsoliti =
+    "Alcuni valori dei materiali sono fuori dagli intervalli proposti dalle finestre dei materiali:";
+inline constexpr const char* kTestoVerificaValori = "\rVerificarli prima del calcolo.";
 
 struct EsitoFile {
     bool ok = false;       // loaded or written
@@ -66,27 +77,34 @@ int ControllaSalvataggio(const Progetto& p, MessageSink& sink);
 
 // Loads the project file `percorso` over a new project. On success NomeFile, TitoloFile,
 // the caption and DatiSalvati follow the file, the derived values are recomputed (the
-// debonding values too) and the project's sink warns about what the file cannot carry:
-// the knowledge levels of a project with mean values, a final prestressing force.
-// A file whose records are not sound (a value that cannot be read or that the dialogs
-// would not accept, a product the product table lacks; see the record readers) or that
-// does not end after the last value gives "File non compatibile", with the record, the
-// line and the value on a second line, and leaves a new project without path. A UTF-8
-// byte-order mark before the heading is passed over.
+// debonding values too) and the project's sink warns about what the file cannot carry
+// (the knowledge levels of a project with mean values, a final prestressing force) and
+// about what it carries but is unusual (products the product table lacks, material values
+// outside the ranges of the materials dialogs). A path that is not a text file of ours
+// (LeggiFileTesto), a file whose records are not sound (a value that cannot be read or
+// that no beam can have; see the record readers) or that does not end after the last value
+// gives "File non compatibile", with the reason (the record, the line and the value) on a
+// second line, and leaves a new project without path. A UTF-8 byte-order mark before the
+// heading is passed over.
 EsitoFile CaricaFile(Progetto& p, const std::string& percorso);
 
+// What loading derives from the data read, which the file does not carry (or carries and
+// recomputes): the input-data flag and "Calcolo", the geometric properties, the prestressing
+// force and moment from the strands, the service limits and law tables, the debonding values.
+void DerivaDopoLettura(Progetto& p);
+
 // Writes the project to `percorso` through a temporary file renamed over the old one
-// (through a link, over the file it points to). The project is first read back by the
-// loader's rules: a value they refuse, or a heading character the file cannot hold,
-// refuses the save with a message that names it. On success NomeFile, TitoloFile, the
+// (through a link, over the file it points to; ScriviFileSicuro). The project is first read
+// back by the loader's rules: a value they refuse, or a heading character the file cannot
+// hold, refuses the save with a message that names it. On success NomeFile, TitoloFile, the
 // caption and DatiSalvati follow; on failure the old file, those values and the project
 // in memory stay as they were.
 EsitoFile SalvaFile(Progetto& p, const std::string& percorso);
 
 // Edition "C", at start-up: reads the product archive from `cartella`/ArchivioMiradux.dat
-// into p.Archivio by the archive's reader (CaricaFileArchivio). A missing or empty file, or
-// one that the reader refuses, leaves the table empty and gives the warning to show, with
-// the file's path.
+// into p.Archivio by the archive's reader (CaricaFileArchivio). A missing file, or one that
+// the reader refuses, leaves the eight built-in products in the table and gives the message
+// to show once, with the file's path (and why it was refused).
 EsitoFile CaricaArchivio(Progetto& p, const std::filesystem::path& cartella);
 
 }  // namespace miradux

@@ -13,6 +13,7 @@
 
 #include "model/ArchivioFile.h"
 #include "model/MessageSink.h"
+#include "model/Regole.h"
 #include "model/Tools.h"
 #include "project/Progetto.h"
 #include "widgets/CasellaNumerica.h"
@@ -30,14 +31,20 @@ namespace {
 constexpr double AltezzaSchermo = 0.428385;
 constexpr double LarghezzaSchermo = 0.695312;
 
-// Field i (1..4): its caption, unit and the factor from the table's unit to the one shown.
+// Field i (1..4): its caption, unit, the factor from the table's unit to the one shown, the
+// typed number brought to the table's unit and the rule the archive file keeps to.
 struct Campo {
     const char* nome;
     const char* unita;
     double scala;
+    double (*inModello)(double);
+    const Regola* regola;
 };
-constexpr Campo Campi[5] = {{}, {"nome", "", 1}, {"area", "cm ²", 10000}, {"larghezza striscie", "cm", 100},
-                            {"spessore striscie", "mm", 1000}};
+const Campo Campi[5] = {{},
+                        {"nome", "", 1, ComeDigitato, &regola::Qualsiasi},
+                        {"area", "cm ²", 10000, DaCm2, &regola::AreaStriscia},
+                        {"larghezza striscie", "cm", 100, DaCm, &regola::Lunghezza},
+                        {"spessore striscie", "mm", 1000, DaMm, &regola::SpessoreStrato}};
 
 bool avanti(int tasto) { return tasto == Qt::Key_Down || tasto == Qt::Key_Return || tasto == Qt::Key_Enter; }
 
@@ -120,7 +127,8 @@ void ArchivioFrm::PosizionaControlli() {
             };
         } else {
             const double scala = Campi[i].scala;
-            c->memorizza = [this, &A, i, scala](double v) { A.set(riga_, i, v / scala); };
+            c->memorizza =
+                ConRegola(*Campi[i].regola, Campi[i].inModello, [this, &A, i](double v) { A.set(riga_, i, v); });
             c->testoUscita = [this, &A, i, scala] { return Num(A.Numero(riga_, i) * scala, P_.Separatore); };
         }
         connect(c, &CasellaNumerica::lasciata, this, [this, i] { uscita(i); });
@@ -264,17 +272,6 @@ void ArchivioFrm::Annulla_Click() {
 void ArchivioFrm::Esci_Click() {
     QtMessageSink domanda(this);
     MessageSink& m = P_.Messaggi ? *P_.Messaggi : domanda;
-    // The file holds only what its reader takes back: a product the rules refuse keeps the
-    // editor open on it.
-    for (int R = 1; R <= P_.Archivio.NProd; ++R) {
-        const std::string difetto = DifettoProdotto(P_.Archivio, R);
-        if (difetto.empty()) continue;
-        m.mostra("Impossibile accettare il dato!", difetto + "\rCorreggere il prodotto o eliminarlo.", MsgIcon::Critical);
-        riga_ = R;
-        mostraRiga();
-        Livello_[0]->setFocus();
-        return;
-    }
     // A file that could not be read whole holds products the table lacks: replacing it
     // loses them, so the user decides.
     const bool scrivi =

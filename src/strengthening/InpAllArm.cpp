@@ -279,37 +279,37 @@ void InpAllArm::collegaCaselle() {
         Posizione& p = pos_[k];
         p.Text3->testoEntrata = [=] { return Num(S().BfRinf(k) * 100, sep); };
         p.Text3->testoUscita = [=] { return Fmt("2.2", S().BfRinf(k) * 100, sep); };
-        p.Text3->memorizza = [=](double v) {
-            S().setBfRinf(k, v / 100);
+        p.Text3->memorizza = ConRegola(regola::Lunghezza, DaCm, [=](double b) {
+            S().setBfRinf(k, b);
             S().setArinf(k, S().BfRinf(k) * S().spRinf(k));
-        };
+        });
         connect(p.Text3, &CasellaNumerica::lasciata, this, &InpAllArm::ridisegna);
         p.SpesText->testoEntrata = [=] { return Num(S().spRinf(k) * 1000, sep); };
         p.SpesText->testoUscita = [=] { return Fmt("2.3", S().spRinf(k) * 1000, sep); };
-        p.SpesText->memorizza = [=](double v) {
-            S().setspRinf(k, v / 1000);
+        p.SpesText->memorizza = ConRegola(regola::SpessoreRinforzo, DaMm, [=](double t) {
+            S().setspRinf(k, t);
             S().setArinf(k, S().BfRinf(k) * S().spRinf(k));
-        };
+        });
         p.Text3->setVicini(p.SpesText, p.SpesText);
         p.SpesText->setVicini(p.Text3, p.Text3);
     }
     // The height of the current side pair is stored on leaving too; Enter and Down also go
     // on to the next pair (posText_Invio).
-    posText_->memorizza = [this](double v) {
+    posText_->memorizza = ConRegola(regola::Lunghezza, DaCm, [this](double h) {
         if (!coppiaCorrente()) return;
-        P_.Sezione().setPosStrati(NastroCor_, v / 100);
+        P_.Sezione().setPosStrati(NastroCor_, h);
         TabPos_->setTesto(NastroCor_, 1, Num(P_.Sezione().PosStrati(NastroCor_) * 100, P_.Separatore));
         ridisegna();
-    };
+    });
     posText_->testoUscita = [this] {
         return coppiaCorrente() ? Num(P_.Sezione().PosStrati(NastroCor_) * 100, P_.Separatore) : posText_->text();
     };
     taText_->testoEntrata = [=] { return Num(S().ta * 1000, sep); };
     taText_->testoUscita = [=] { return Fmt("2.2", S().ta * 1000, sep); };
-    taText_->memorizza = [=](double v) { S().ta = v / 1000; };
+    taText_->memorizza = ConRegola(regola::SpessoreStrato, DaMm, [=](double t) { S().ta = t; });
     tcText_->testoEntrata = [=] { return Num(S().tc * 1000, sep); };
     tcText_->testoUscita = [=] { return Fmt("2.2", S().tc * 1000, sep); };
-    tcText_->memorizza = [=](double v) { S().tc = v / 1000; };
+    tcText_->memorizza = ConRegola(regola::SpessoreCls, DaMm, [=](double t) { S().tc = t; });
     taText_->setVicini(tcText_, tcText_);
     tcText_->setVicini(taText_, taText_);
     // The pair height is stored by Enter or Down only (eventFilter), never on leaving.
@@ -317,23 +317,23 @@ void InpAllArm::collegaCaselle() {
 
     LText_->testoEntrata = [=] { return Num(T().BfRinf * 100, sep); };
     LText_->testoUscita = [=] { return Fmt("2.2", T().BfRinf * 100, sep); };
-    LText_->memorizza = [=](double v) { T().BfRinf = v / 100; };
+    LText_->memorizza = ConRegola(regola::Lunghezza, DaCm, [=](double b) { T().BfRinf = b; });
     LText_->setVicini(nullptr, paText_);
     SpText_->testoEntrata = [=] { return Num(T().spRinf * 1000, sep); };
     SpText_->testoUscita = [=] { return Fmt("2.3", T().spRinf * 1000, sep); };
-    SpText_->memorizza = [=](double v) { T().spRinf = v / 1000; };
+    SpText_->memorizza = ConRegola(regola::SpessoreRinforzo, DaMm, [=](double t) { T().spRinf = t; });
     SpText_->setVicini(paText_, BText_);
     paText_->testoEntrata = [=] { return Fmt("2.2", T().PasRinf * 100, sep); };
     paText_->testoUscita = paText_->testoEntrata;
-    paText_->memorizza = [=](double v) { T().PasRinf = v / 100; };
+    paText_->memorizza = ConRegola(regola::Lunghezza, DaCm, [=](double p) { T().PasRinf = p; });
     paText_->setVicini(nullptr, nullptr);
     BText_->testoEntrata = [=] { return Num(Gradi(T().beta), sep); };
     BText_->testoUscita = [=] { return Fmt("2.1", Gradi(T().beta), sep); };
-    BText_->memorizza = [=](double v) { T().beta = Radianti(v); };
+    BText_->memorizza = ConRegola(regola::Angolo180, Radianti, [=](double b) { T().beta = b; });
     BText_->setVicini(paText_, paText_);
     SolText_->testoEntrata = [=] { return Num(T().Hsol * 100, sep); };
     SolText_->testoUscita = [=] { return Fmt("2.1", T().Hsol * 100, sep); };
-    SolText_->memorizza = [=](double v) { T().Hsol = v / 100; };
+    SolText_->memorizza = ConRegola(regola::Lunghezza, DaCm, [=](double h) { T().Hsol = h; });
     SolText_->setVicini(nullptr, nullptr);
     connect(SolText_, &CasellaNumerica::lasciata, this, [this] {
         hwView_->setText(Fmt("2.1", P_.VerTaglio().hw(P_.Sezione()) * 100, P_.Separatore));
@@ -341,7 +341,7 @@ void InpAllArm::collegaCaselle() {
     });
     PassoBR_->testoEntrata = [=] { return Fmt("2.2", T().pasBR * 100, sep); };
     PassoBR_->testoUscita = PassoBR_->testoEntrata;
-    PassoBR_->memorizza = [=](double v) { T().pasBR = v / 100; };
+    PassoBR_->memorizza = ConRegola(regola::Lunghezza, DaCm, [=](double p) { T().pasBR = p; });
     PassoBR_->setVicini(nullptr, nullptr);
 }
 
@@ -394,11 +394,6 @@ void InpAllArm::attiva() {
     attivaSolaio();
     const int tipo = P_.VerTaglio().TipoConf;
     Label6_->setText(QString::fromStdString("Configurazione " + TAGLIO::TipoConfStringa(tipo)));
-    if (tipo < 1 || tipo > 6)
-        mostraRiga(nullptr, -1,
-                   "La configurazione memorizzata del rinforzo a taglio (n. " + std::to_string(tipo) +
-                       ") non è tra le sei previste.\rIl dato memorizzato resta invariato: sceglierne una con "
-                       "\"configurazione\".");
     rcText_->setText(Fmt("2.1", S.Rc * 1000, P_.Separatore));
 
     PrepTabPos();
@@ -409,6 +404,9 @@ void InpAllArm::attiva() {
         posText_->setText(Num(S.PosStrati(1) * 100, P_.Separatore));
     }
     attivaTraveSpessore();
+    // An outline narrowed after the strips were chosen: they stay until the user changes them.
+    if (const std::string fuori = StrisceFuoriFaccia(S, P_.Separatore); !fuori.empty())
+        mostraRiga(nullptr, -1, fuori + TestoStrisceFuori);
     ridisegna();
 }
 
@@ -552,8 +550,8 @@ void InpAllArm::segnaposto(int k) {
 
 // ---- bending positions ----------------------------------------------------------------
 
-bool InpAllArm::larghezzaAmmessa(int k, int p, int n) {
-    if (StrisceNellaFaccia(P_.Sezione(), k, CellaProdotto(P_.Archivio, p, 3), n)) return true;
+bool InpAllArm::larghezzaAmmessa(int k, double larghezza, int n) {
+    if (StrisceNellaFaccia(P_.Sezione(), k, larghezza, n)) return true;
     if (P_.Messaggi) P_.Messaggi->mostra("Impossibile accettare il dato!", kTestoLarghezzaRinforzo, MsgIcon::Critical);
     return false;
 }
@@ -572,7 +570,8 @@ void InpAllArm::RinfComb_Click(int k, int riga) {
     SezCAP& S = P_.Sezione();
     Posizione& pz = pos_[k];
     const int p = ProdottiFlessione(P_).prodotto(riga);
-    if (k != SezCAP::RinfLat && S.Nstrisce(k) > 0 && !larghezzaAmmessa(k, p, S.Nstrisce(k))) {
+    if (k != SezCAP::RinfLat && S.Nstrisce(k) > 0 &&
+        !larghezzaAmmessa(k, CellaProdotto(P_.Archivio, p, 3), S.Nstrisce(k))) {
         mostraProdotto(k);
         return;
     }
@@ -618,7 +617,8 @@ void InpAllArm::NStrisceComb_Click(int k, int riga) {
         if (K != 0) aggiornaAreaFlessione(k);
         return;
     }
-    if (K != 0 && !larghezzaAmmessa(k, K, n)) {
+    // The strips keep their own width, which their product gave them.
+    if (K != 0 && !larghezzaAmmessa(k, S.BfRinf(k), n)) {
         mostraConteggio(k, pz.NStrisceComb, S.Nstrisce(k), "nastri");
         return;
     }

@@ -86,8 +86,8 @@ private:
     void attivaSolaio();
     void attivaTraveSpessore();
 
-    // Width check of the bottom and top strips: n strips of product p on the face.
-    bool larghezzaAmmessa(int k, int p, int n);
+    // Width check of the bottom and top strips: n strips `larghezza` wide (m) on the face.
+    bool larghezzaAmmessa(int k, double larghezza, int n);
     void aggiornaAreaFlessione(int k);
 
     void RinfComb_Click(int k, int riga);

@@ -188,4 +188,12 @@ void CasellaNumerica::leggi() {
     emit lasciata();
 }
 
+std::function<void(double)> ConRegola(const Regola& r, double (*inModello)(double),
+                                      std::function<void(double)> salva) {
+    return [&r, inModello, salva = std::move(salva)](double v) {
+        const double m = inModello(v);
+        if (ValoreAmmesso(m, r)) salva(m);
+    };
+}
+
 }  // namespace miradux

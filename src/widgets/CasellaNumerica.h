@@ -13,6 +13,8 @@
 
 namespace miradux {
 
+struct Regola;
+
 class CasellaNumerica : public QLineEdit {
     Q_OBJECT
 public:
@@ -79,5 +81,18 @@ private:
     bool ordinata_ = false;
     QPointer<QWidget> sopra_, sotto_;
 };
+
+// Typed units to the model's: cm, mm and cm² to m and m².
+inline double DaCm(double v) { return v / 100; }
+inline double DaMm(double v) { return v / 1000; }
+inline double DaCm2(double v) { return v / 10000; }
+inline double ComeDigitato(double v) { return v; }
+
+// The `memorizza` of a box whose typed number is inModello(v) in the model: `salva` stores
+// it only when the project's rule for it (Regole.h) admits it, so that no box stores what
+// the project file would refuse; a refused entry leaves the stored value, which the box
+// shows again.
+std::function<void(double)> ConRegola(const Regola& r, double (*inModello)(double),
+                                      std::function<void(double)> salva);
 
 }  // namespace miradux

@@ -35,7 +35,7 @@ TEST_F(ArchivioC, TheArchiveRoundTripsThroughItsFile) {
     Archivio atteso;
     {
         auto w = finestra();
-        EXPECT_EQ(w->progetto().Archivio.NProd, 0);
+        EXPECT_EQ(w->progetto().Archivio.NProd, 8);  // no file: the built-in products
         ArchivioFrm d(w->progetto(), w.get(), FormMain::cartellaArchivio().toStdString());
         d.show();
         QApplication::setActiveWindow(&d);
@@ -90,41 +90,50 @@ TEST_F(ArchivioC, AFileReadInPartIsReplacedOnlyIfTheUserSaysSo) {
     EXPECT_EQ(sink.domande.size(), 2u);
 }
 
-// At start-up the archive is read as carefully as a project: a missing or refused file is
-// said at once with its path, and a project naming a product the archive lacks says which.
+// At start-up a missing archive leaves the built-in products and says so once; a refused
+// one says why, with its path. A project keeps its own strip sizes: one that names a product
+// the archive lacks opens with a warning, and saves.
 TEST_F(ArchivioC, StartUpSaysWhyTheArchiveIsMissingOrRefused) {
     const std::string percorso = FileArchivio(cartella).string();
-    {
-        auto w = finestra();
-        EXPECT_EQ(sink.messaggi, (std::vector<Messaggio>{
-                                     {"Attenzione!", "Archivio prodotti non trovato:\r" + percorso, MsgIcon::Warning}}));
-    }
-    sink.messaggi.clear();
-    scriviFile(FileArchivio(cartella), "1\r\nP1\r\n0.0000315\r\n-0.07\r\n0.00045\r\n");
-    {
-        auto w = finestra();
-        EXPECT_EQ(w->progetto().Archivio.NProd, 0);
-        EXPECT_EQ(sink.messaggi,
-                  (std::vector<Messaggio>{{"Attenzione!",
-                                           "Archivio prodotti non leggibile:\r" + percorso +
-                                               "\rprodotto n. 1, riga 4, larghezza = -0.07: valore nullo o negativo",
-                                           MsgIcon::Warning}}));
-    }
-    sink.messaggi.clear();
-    scriviFile(FileArchivio(cartella), quattroProdotti("0.00009"));
-    auto w = finestra();
-    EXPECT_TRUE(sink.messaggi.empty());
-    ASSERT_EQ(w->progetto().Archivio.NProd, 4);
-
     // A project of the built-in table with its bottom strips of product 6.
     Progetto d;
     RecordingSink altro;
     prova::nuovoProgetto(d, "D", altro);
     d.Sezione().setKRinf(SezCAP::RinfInf, 6);
     const fs::path progetto = cartella / "sei.tra";
+    fs::create_directories(cartella);
     ASSERT_TRUE(SalvaFile(d, progetto.string()).ok);
-    EXPECT_FALSE(w->ApriPercorso(QString::fromStdString(progetto.string())));
+    {
+        auto w = finestra();
+        EXPECT_EQ(sink.messaggi,
+                  (std::vector<Messaggio>{{"Attenzione!",
+                                           "Archivio prodotti non trovato:\r" + percorso + kTestoProdottiPredefiniti,
+                                           MsgIcon::Information}}));
+        EXPECT_EQ(w->progetto().Archivio.NProd, 8);
+        sink.messaggi.clear();
+        EXPECT_TRUE(w->ApriPercorso(QString::fromStdString(progetto.string())));
+        EXPECT_TRUE(sink.messaggi.empty());  // product 6 is a built-in one
+    }
+    sink.messaggi.clear();
+    scriviFile(FileArchivio(cartella), "1\r\nP1\r\n0.0000315\r\n-0.07\r\n0.00045\r\n");
+    {
+        auto w = finestra();
+        EXPECT_EQ(w->progetto().Archivio.NProd, 8);
+        EXPECT_EQ(sink.messaggi, (std::vector<Messaggio>{{"Attenzione!",
+                                                          "Archivio prodotti non leggibile:\r" + percorso +
+                                                              "\rprodotto n. 1, riga 4, larghezza = -0.07: valore "
+                                                              "negativo" + kTestoProdottiPredefiniti,
+                                                          MsgIcon::Warning}}));
+    }
+    sink.messaggi.clear();
+    scriviFile(FileArchivio(cartella), quattroProdotti("0.00009"));
+    auto w = finestra();
+    EXPECT_TRUE(sink.messaggi.empty());
+    ASSERT_EQ(w->progetto().Archivio.NProd, 4);
+    EXPECT_TRUE(w->ApriPercorso(QString::fromStdString(progetto.string())));
     ASSERT_EQ(sink.messaggi.size(), 1u);
-    EXPECT_EQ(sink.messaggi[0].testo, "File non compatibile\rdati della sezione, riga 11, KRinf(0) = 6: il prodotto "
-                                      "n. 6 non è nell'archivio prodotti");
+    EXPECT_EQ(sink.messaggi[0].testo, std::string(kTestoProdottiMancanti) + "\r- rinforzo inferiore: prodotto n. 6" +
+                                          kTestoProdottiConservati);
+    // Saving it again needs no product of the archive.
+    EXPECT_TRUE(SalvaFile(w->progetto(), (cartella / "sei-bis.tra").string()).ok);
 }

@@ -337,7 +337,8 @@ TEST(FormMain, DamagedFileGivesTheMessageAndANewProject) {
     ASSERT_EQ(f.sink.messaggi.size(), 1u);
     EXPECT_EQ(f.sink.messaggi[0].titolo, "Impossibile caricare il file!");
     EXPECT_EQ(f.sink.messaggi[0].testo,
-              "File non compatibile\rdati della sezione, riga 3, Nt = non un numero: valore non leggibile");
+              "File non compatibile\rdati della sezione, riga 3, numero degli strati della sezione (Nt) = non un numero: valore "
+                                              "non leggibile");
     EXPECT_DOUBLE_EQ(f.w.progetto().Mi, 0);
     EXPECT_EQ(f.w.progetto().NomeFile, "");
     EXPECT_EQ(f.w.windowTitle(), "Quorin_P MIRADUX2.1\\");

@@ -38,6 +38,7 @@
 #include "project/Calcolo.h"
 #include "project/Progetto.h"
 #include "project/ProjectFile.h"
+#include "project/Riapertura.h"
 #include "report/CapitoliRelazione.h"
 #include "strengthening/DelFrm.h"
 #include "strengthening/InpAllArm.h"
@@ -65,6 +66,10 @@ struct Banco {
         InizArchivio(P.Archivio);
         Init(P);
         if (!file.isEmpty()) caricato = CaricaFile(P, file.toStdString()).ok;
+    }
+    // Whatever state the dialogs left, it saves and opens again with the same report.
+    ~Banco() {
+        if (caricato) prova::VerificaRiapertura(P);
     }
     // The bytes "Salva" writes.
     QByteArray salvato() {
@@ -149,7 +154,7 @@ const std::vector<Casella>& Caselle() {
          "Command1"},
         {Fibra, "mrText", [](Progetto& P) { return P.Materiali().mr; }, {}, 12.5, Qt::Key_O, "Command3"},
         {Sollecitazioni, "MuText", [](Progetto& P) { return P.Msd; }, {}, 12.5, Qt::Key_O, nullptr},
-        {Rinforzo, "taText", [](Progetto& P) { return P.Sezione().ta * 1000; }, {}, 12.5, Qt::Key_O, nullptr},
+        {Rinforzo, "taText", [](Progetto& P) { return P.Sezione().ta * 1000; }, {}, 2.5, Qt::Key_O, nullptr},
         {Delaminazione, "Kcr", [](Progetto& P) { return P.Materiali().Kcr; }, {}, 12.5, Qt::Key_unknown, nullptr},
         {Risultati, "TetaText", [](Progetto& P) { return P.VerTaglio().teta / Grado; }, angoloManuale, 22.5,
          Qt::Key_E, nullptr},

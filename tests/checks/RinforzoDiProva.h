@@ -1,6 +1,7 @@
 #pragma once
 // Bending strengthening used by the check tests.
 
+#include "model/Archivio.h"
 #include "model/SezCAP.h"
 
 namespace miradux::prova {
@@ -13,6 +14,17 @@ inline void strisciaProdotto(SezCAP& s, int k, int nStrisce = 1, double KR = 1) 
     s.setNstrisce(k, nStrisce);
     s.setKRinf(k, KR);
     s.setspRinf(k, 0.00045);
+}
+
+// n strips of one ply of product K of the table A at bottom or top position k, as the
+// strengthening dialog sets them: the product's width, thickness and area.
+inline void nastriDelProdotto(SezCAP& s, const Archivio& A, int k, int K, int n) {
+    s.setKRinf(k, K);
+    s.setNStrati(k, 1);
+    s.setNstrisce(k, n);
+    s.setBfRinf(k, A.Numero(K, 3));
+    s.setspRinf(k, A.Numero(K, 4));
+    s.setArinf(k, A.Numero(K, 2) * n);
 }
 
 }  // namespace miradux::prova

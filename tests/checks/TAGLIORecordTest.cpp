@@ -14,15 +14,15 @@ using namespace miradux::prova;
 
 namespace {
 
-constexpr int kNProd = 8;  // the built-in product table
-
-// Every saved member and table cell with its own value.
+// Every saved member and table cell with its own value, each one a beam can have.
 TAGLIO TaglioDistinto() {
     TAGLIO t;
     double v = 0.5;
     for (double* m : {&t.Hu, &t.Bw, &t.Asl, &t.Acs, &t.Kp, &t.Ac, &t.Arinf, &t.PasRinf, &t.pasRinf1, &t.pasRinf2,
-                      &t.BfRinf, &t.spRinf, &t.teta, &t.beta, &t.beta1, &t.Hsol, &t.alfaP, &t.pasBR})
+                      &t.BfRinf, &t.beta, &t.beta1, &t.Hsol, &t.alfaP, &t.pasBR})
         *m = (v += 0.125);
+    t.spRinf = 0.00045;
+    t.teta = 0.7;  // rad, 40°
     // Diameters and spacings, then whole legs and bars.
     for (int i = 1; i <= 4; ++i) {
         for (int j = 1; j <= 2; ++j) {
@@ -72,7 +72,7 @@ TEST(TAGLIORecord, RoundTripRestoresEveryValue) {
     SalvaTagl(t, w);
     TraReader r(w.bytes());
     TAGLIO letto;
-    EXPECT_TRUE(ReadTagl(letto, r, "2.1", -1, kNProd));
+    EXPECT_TRUE(ReadTagl(letto, r, "2.1", -1));
     EXPECT_TRUE(r.AllaFine());
     TraWriter w2;
     SalvaTagl(letto, w2);  // the record of what was read is the same record
@@ -98,7 +98,7 @@ TEST(TAGLIORecord, VersionAndMarkerChooseTheBlocksRead) {
     for (const auto& c : casi) {
         TraReader r(w.bytes());
         TAGLIO letto;
-        EXPECT_TRUE(ReadTagl(letto, r, c.versione, c.vecchiaRelease, kNProd));
+        EXPECT_TRUE(ReadTagl(letto, r, c.versione, c.vecchiaRelease));
         EXPECT_EQ(50 - RigheRimaste(r), c.righeLette) << c.versione << ' ' << c.vecchiaRelease;
         EXPECT_EQ(letto.Hsol, t.Hsol);
         EXPECT_EQ(letto.alfaP, c.righeLette >= 49 ? t.alfaP : 0.0);
@@ -117,7 +117,7 @@ TEST(TAGLIORecord, ACutOrAnIntegerOutOfRangeStopsTheRecordAndMakesItUnsound) {
         TraReader r(Unisci({righe.begin(), righe.begin() + 20}));
         TAGLIO letto;
         letto.NoStaffe = true;
-        EXPECT_FALSE(ReadTagl(letto, r, "2.1", -1, kNProd));
+        EXPECT_FALSE(ReadTagl(letto, r, "2.1", -1));
         EXPECT_EQ(letto.Hu, t.Hu);
         EXPECT_EQ(letto.St(4, 3), t.St(4, 3));
         EXPECT_EQ(letto.Arinf, t.Arinf);
@@ -130,7 +130,7 @@ TEST(TAGLIORecord, ACutOrAnIntegerOutOfRangeStopsTheRecordAndMakesItUnsound) {
         guaste[20] = "40000";
         TraReader r(Unisci(guaste));
         TAGLIO letto;
-        EXPECT_FALSE(ReadTagl(letto, r, "2.1", -1, kNProd));
+        EXPECT_FALSE(ReadTagl(letto, r, "2.1", -1));
         EXPECT_EQ(letto.Arinf, t.Arinf);
         EXPECT_EQ(letto.KRinf, 0);
         EXPECT_EQ(letto.NStrati, 0);
@@ -138,7 +138,7 @@ TEST(TAGLIORecord, ACutOrAnIntegerOutOfRangeStopsTheRecordAndMakesItUnsound) {
     }
 }
 
-TEST(TAGLIORecord, ValuesTheDialogsWouldNotAcceptMakeItUnsound) {
+TEST(TAGLIORecord, ValuesNoBeamCanHaveMakeItUnsound) {
     const TAGLIO t = TaglioDistinto();
     TraWriter w;
     SalvaTagl(t, w);
@@ -148,34 +148,45 @@ TEST(TAGLIORecord, ValuesTheDialogsWouldNotAcceptMakeItUnsound) {
         const char* valore;
         const char* motivo;  // "" for a sound record
     };
-    const std::string prodotto9 = "il prodotto n. 9 non è nell'archivio prodotti";
-    const std::string senzaBracci = "la staffatura 1 ha diametro e passo ma nessun braccio";
-    const std::string senzaFerri = "i ferri piegati 2 hanno diametro e passo ma nessun ferro";
     const Caso casi[] = {
         {21, "0", ""},         // KRinf: no product
-        {21, "8", ""},         // the last product of the table
-        {21, "9", prodotto9.c_str()},
-        {21, "-3", "il prodotto n. -3 non è nell'archivio prodotti"},
-        {19, "-1", "valore fuori dai limiti 1 - 6"},  // TipoConf: the six layouts
-        {19, "0", "valore fuori dai limiti 1 - 6"},
+        {21, "9", ""},         // a product the table may lack: the project keeps its strip sizes
+        {21, "100", ""},       // the last row a product table has
+        {21, "101", "valore fuori dai limiti 0 - 100"},
+        {21, "-3", "valore fuori dai limiti 0 - 100"},
+        {19, "-1", "valore fuori dai limiti 0 - 6"},  // TipoConf: none, or the six layouts
+        {19, "0", ""},
         {19, "6", ""},
+        {19, "7", "valore fuori dai limiti 0 - 6"},
         {22, "3", ""},         // NStrati: more plies than the list offers, as projects in use have
-        {22, "-1", "valore fuori dai limiti 0 - 32767"},
-        {23, "-2", "valore fuori dai limiti 0 - 32767"},  // NumStrisce
+        {22, "-1", "valore fuori dai limiti 0 - 1000"},
+        {23, "-2", "valore fuori dai limiti 0 - 1000"},  // NumStrisce
         {27, "0", ""},         // BfRinf: no strip
         {27, "-0.1", "valore negativo"},
+        {27, "10.5", "valore oltre il massimo di 10 m"},
+        {28, "0.2", "valore oltre il massimo di 100 mm"},  // spRinf: every ply together
         {24, "-0.2", "valore negativo"},  // PasRinf
-        {25, "-0.2", ""},      // pasRinf1: sin(beta) times the spacing, of any sign
-        {9, "0", senzaBracci.c_str()},  // St(1,3): 8 mm at 12 cm with no leg
-        {9, "0.5", senzaBracci.c_str()},
+        {25, "-0.2", ""},      // pasRinf1: sin(beta) times the spacing, a hair below 0 at 180°
+        {25, "-11", "valore fuori dall'intervallo -10 - 10 m"},
+        {9, "0", ""},          // St(1,3): a set with no leg, which counts for nothing
+        {9, "0.5", "valore non intero"},
+        {9, "2.5", "valore non intero"},
+        {7, "8", "valore oltre il massimo di 100 mm"},  // St(1,1): a stirrup 8 m thick
         {8, "-0.012", "valore negativo"},
-        {42, "0", senzaFerri.c_str()},  // Fp(2,3)
+        {42, "0", ""},         // Fp(2,3): bent bars without bars
         {1, "1e300", "valore fuori dai limiti di grandezza ammessi"},  // Hu of no beam
         {1, "1e-320", "valore fuori dai limiti di grandezza ammessi"},
-        {1, "-1E10", ""},      // the largest magnitude allowed
-        {1, "1E-30", ""},      // the smallest non-zero one
-        {31, "0", ""},         // beta
+        {1, "-0.5", "valore negativo"},
+        {1, "1E-30", ""},      // the smallest non-zero magnitude
+        {1, "10", ""},         // the deepest section
+        {31, "0", ""},         // beta: along the axis, no contribution
+        {31, "3.14159265359", ""},  // 180°
+        {31, "3.2", "valore oltre il massimo di 180°"},
+        {31, "-0.1", "valore negativo"},
         {30, "0.2967", ""},    // teta of 17°: the run says it cannot check shear with it
+        {30, "0", "valore nullo o negativo"},
+        {30, "1.6", "valore oltre il massimo di 90°"},
+        {36, "-0.785", "valore negativo"},  // alfaP
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(std::to_string(c.riga) + ": " + c.valore);
@@ -185,7 +196,7 @@ TEST(TAGLIORecord, ValuesTheDialogsWouldNotAcceptMakeItUnsound) {
         TAGLIO letto;
         Rifiuto perche;
         const bool sano = *c.motivo == '\0';
-        EXPECT_EQ(ReadTagl(letto, r, "2.1", -1, kNProd, &perche), sano);
+        EXPECT_EQ(ReadTagl(letto, r, "2.1", -1, &perche), sano);
         EXPECT_EQ(r.AllaFine(), sano);
         if (sano) continue;
         EXPECT_EQ(perche.record, "dati del taglio");
@@ -193,4 +204,18 @@ TEST(TAGLIORecord, ValuesTheDialogsWouldNotAcceptMakeItUnsound) {
         EXPECT_EQ(perche.valore, c.valore);
         EXPECT_EQ(perche.motivo, c.motivo);
     }
+}
+
+// A refused value is named in words with its code name.
+TEST(TAGLIORecord, ARefusedValueIsNamedInWords) {
+    TraWriter w;
+    SalvaTagl(TaglioDistinto(), w);
+    auto righe = Righe(w.bytes());
+    righe[6] = "8";
+    TraReader r(Unisci(righe));
+    TAGLIO letto;
+    Rifiuto perche;
+    ASSERT_FALSE(ReadTagl(letto, r, "2.1", -1, &perche));
+    EXPECT_EQ(TestoRifiuto(perche), "dati del taglio, riga 7, diametro della staffatura 1 (St(1,1)) = 8: valore oltre "
+                                    "il massimo di 100 mm");
 }

@@ -92,6 +92,7 @@ struct Banco {
         M.LCc = 2;
         M.LCs = 1;
         P.Archivio.set(5, 1, std::string("FibraTest 300"));
+        P.Archivio.NProd = 5;
 
         insieme(&TAGLIO::setSt, 1, 0.008, 0.20, 2);
         insieme(&TAGLIO::setSt, 2, 0.012, 0.30, 0);  // no legs: not printed
@@ -435,11 +436,11 @@ TEST(CapitoloTaglio, RinforzoATaglio) {
              t.KRinf = 0;
          },
          {ef, "         Tipo di disposizione :", larghezza, passo, spessore, b90}},
-        // a product number beyond the table (damaged file) names nothing
+        // a product the table lacks is named by its number
         {"prodotto fuori archivio",
-         [](TAGLIO& t, SezCAP&) { t.KRinf = 150; },
+         [](TAGLIO& t, SezCAP&) { t.KRinf = 9; },
          {ef, "         Tipo di disposizione :U-JACKETING-90°", raggio, "",
-          "         1 nastro di  a 1 strato ", larghezza, passo, spessore, b90}},
+          "         1 nastro di prodotto n. 9 (non in archivio) a 1 strato ", larghezza, passo, spessore, b90}},
     };
     for (auto& c : casi) {
         Banco b;

@@ -48,7 +48,7 @@ void trefoli(SezCAP& S, int i, double n, double y, double tipo = 1) {
 }  // namespace
 
 TEST(ArmaturaFrm, ATSectionWithBarsStirrupsAndStrandsEnteredThroughTheWidgets) {
-    NuovoProgetto n;
+    ProgettoDialoghi n;
     {   // The T: flange 80 × 10 cm over a web 30 × 40 cm; "Armatura " asks for this dialog.
         InpGeom g(n.P);
         attiva(g);
@@ -157,7 +157,7 @@ TEST(ArmaturaFrm, ATSectionWithBarsStirrupsAndStrandsEnteredThroughTheWidgets) {
 
 TEST(ArmaturaFrm, OkRemovesBarLevelsOutsideTheSectionWithOneMessage) {
     // Levels at 5, 0, 45 and 60 cm in a section 50 cm high.
-    NuovoProgetto n;
+    ProgettoDialoghi n;
     rettangolo(n.P.Sezione(), 0.30, 0.50);
     ArmaturaFrm d(n.P);
     attiva(d);
@@ -173,7 +173,7 @@ TEST(ArmaturaFrm, OkRemovesBarLevelsOutsideTheSectionWithOneMessage) {
 }
 
 TEST(ArmaturaFrm, BarLevelRowEditor) {
-    NuovoProgetto n;
+    ProgettoDialoghi n;
     SezCAP& S = n.P.Sezione();
     rettangolo(S, 0.30, 0.50);
     // A 12.5 mm bar at 4.5 cm: the fields show whole numbers, passing through stores nothing.
@@ -233,7 +233,8 @@ TEST(ArmaturaFrm, ThePrestressingTabShowsTheStrandTypeItHighlightsAndWritesNoStr
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
-        NuovoProgetto n;
+        ProgettoDialoghi n;
+        n.riapri = c.tipo <= 6;  // a type outside the table: the project file now refuses it
         SezCAP& S = n.P.Sezione();
         rettangolo(S, 0.30, 0.50);
         if (c.livello) {
@@ -256,7 +257,7 @@ TEST(ArmaturaFrm, ThePrestressingTabShowsTheStrandTypeItHighlightsAndWritesNoStr
         EXPECT_DOUBLE_EQ(d.precompressione()->DiamTrf(), c.dCorrente);
     }
     {   // Level 2, still empty, shows the type that level 1 made current, which it takes.
-        NuovoProgetto n;
+        ProgettoDialoghi n;
         SezCAP& S = n.P.Sezione();
         rettangolo(S, 0.30, 0.50);
         trefoli(S, 1, 4, 0.06, 2);
@@ -277,7 +278,7 @@ TEST(ArmaturaFrm, ThePrestressingTabShowsTheStrandTypeItHighlightsAndWritesNoStr
 }
 
 TEST(ArmaturaFrm, ChoosingStrandModeAgainCountsTheStrandLevelsAndTheForce) {
-    NuovoProgetto n;
+    ProgettoDialoghi n;
     SezCAP& S = n.P.Sezione();
     rettangolo(S, 0.30, 0.50);
     for (int i = 1; i <= 3; ++i) trefoli(S, i, 2, 0.05 * i);
@@ -309,7 +310,7 @@ TEST(ArmaturaFrm, ChoosingStrandModeAgainCountsTheStrandLevelsAndTheForce) {
 }
 
 TEST(ArmaturaFrm, TheCloseBoxConfirmsAsOkAndAYesToTheStrandQuestionKeepsItOpen) {
-    NuovoProgetto n;
+    ProgettoDialoghi n;
     SezCAP& S = n.P.Sezione();
     rettangolo(S, 0.30, 0.50);
     trefoli(S, 1, 4, 0.06);
@@ -345,7 +346,7 @@ TEST(ArmaturaFrm, TheCloseBoxConfirmsAsOkAndAYesToTheStrandQuestionKeepsItOpen) 
 }
 
 TEST(ArmaturaFrm, ShearSetsTab) {
-    NuovoProgetto n;
+    ProgettoDialoghi n;
     rettangolo(n.P.Sezione(), 0.30, 0.50);
     ArmaturaFrm d(n.P);
     attiva(d);
@@ -402,3 +403,30 @@ TEST(ArmaturaFrm, ShearSetsTab) {
     EXPECT_TRUE(T.NoStaffe);
     EXPECT_TRUE(T.NoFerriP);
 }
+
+// A stirrup set given a diameter and a spacing but no leg is confirmed with a warning and
+// kept: it counts for nothing, and the project saves and opens again (ProgettoDialoghi). A
+// fraction of a leg is not taken.
+TEST(ArmaturaFrm, AStirrupSetWithoutLegsIsKeptWithAWarning) {
+    ProgettoDialoghi n;
+    rettangolo(n.P.Sezione(), 0.30, 0.50);
+    livello(n.P.Sezione(), 1, 3, 0.016, 0.04);
+    n.P.setCalcEseguito(1, true);
+    ArmaturaFrm d(n.P);
+    attiva(d);
+    scheda(d, 1);
+    trova<QCheckBox>(d, "NoStaffeCheck")->click();
+    ASSERT_EQ(QApplication::focusWidget(), trova(d, "Staffa(1)"));
+    detta({"8", "20", "2.5"});
+    const TAGLIO& T = n.P.VerTaglio();
+    EXPECT_EQ(T.St(1, 3), 0.0);
+    EXPECT_DOUBLE_EQ(T.St(1, 1), 0.008);
+    trova<QPushButton>(d, "Ok")->click();
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(n.sink.messaggi.front(),
+              (Messaggio{"Attenzione!", "La staffatura 1 ha diametro e passo ma nessun braccio" + std::string(TestoSenzaBracci),
+                         MsgIcon::Warning}));
+    EXPECT_DOUBLE_EQ(T.St(1, 2), 0.20);
+    EXPECT_EQ(T.AswSt, 0.0);
+}
+

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "canvas/PictureBox.h"
+#include "checks/RinforzoDiProva.h"
 #include "checks/TAGLIO.h"
 #include "input/ProvaInput.h"
 #include "model/SezCAP.h"
@@ -45,7 +46,7 @@ QStringList righe(const QListWidget* l) {
 }  // namespace
 
 TEST(InpGeom, ATSectionTypedInTheBoxesShowsItsHeightAndProperties) {
-    NuovoProgetto n;
+    ProgettoDialoghi n;
     InpGeom d(n.P);
     attiva(d);
     EXPECT_EQ(d.windowTitle(), "Dati geometrici della sezione");
@@ -90,7 +91,7 @@ TEST(InpGeom, AnotherKindAsksBeforeItClearsTheLayers) {
     // The T outline is there: another kind asks first; No keeps kind, outline and boxes.
     for (const bool si : {false, true}) {
         SCOPED_TRACE(si);
-        NuovoProgetto n;
+        ProgettoDialoghi n;
         n.sink.risposta = si;
         sezioneT(n.P.Sezione());
         InpGeom d(n.P);
@@ -136,7 +137,7 @@ TEST(InpGeom, AnotherKindAsksBeforeItClearsTheLayers) {
     }
 
     // An outline holding no layer changes its kind without a question.
-    NuovoProgetto n;
+    ProgettoDialoghi n;
     InpGeom d(n.P);
     attiva(d);
     trova<QRadioButton>(d, "FormaOpt(2)")->click();
@@ -145,7 +146,7 @@ TEST(InpGeom, AnotherKindAsksBeforeItClearsTheLayers) {
 }
 
 TEST(InpGeom, GenericOutlineRowEditor) {
-    NuovoProgetto n;
+    ProgettoDialoghi n;
     InpGeom d(n.P);
     attiva(d);
     trova<QRadioButton>(d, "FormaOpt(2)")->click();
@@ -196,7 +197,7 @@ TEST(InpGeom, GenericOutlineRowEditor) {
 }
 
 TEST(InpGeom, OpensAGenericOutlineOnItsFirstLayer) {
-    NuovoProgetto n;
+    ProgettoDialoghi n;
     SezCAP& S = n.P.Sezione();
     S.Forma = 2;
     S.Nt = 2;
@@ -218,7 +219,7 @@ TEST(InpGeom, OpensAGenericOutlineOnItsFirstLayer) {
 }
 
 TEST(InpGeom, ABoxPassedThroughKeepsTheValueItShowsRounded) {
-    NuovoProgetto n;
+    ProgettoDialoghi n;
     SezCAP& S = n.P.Sezione();
     S.setTr(1, 1, 0.12345);
     S.setTr(1, 2, 0.12345);
@@ -234,7 +235,7 @@ TEST(InpGeom, ABoxPassedThroughKeepsTheValueItShowsRounded) {
 }
 
 TEST(InpGeom, TheCloseBoxConfirmsAsOk) {
-    NuovoProgetto n;
+    ProgettoDialoghi n;
     SezCAP& S = n.P.Sezione();
     livello(S, 1, 2, 0.016, 0.60);
     InpGeom d(n.P);
@@ -262,7 +263,7 @@ TEST(InpGeom, RinforzoAndArmaturaConfirmAndAskForTheirDialog) {
         Dialogo atteso;
     } casi[] = {{true, "Command1", Dialogo::Rinforzo}, {false, "Command2", Dialogo::Armatura}};
     for (const Caso& c : casi) {
-        NuovoProgetto n;
+        ProgettoDialoghi n;
         InpGeom d(n.P, nullptr, c.rinforzo);
         attiva(d);
         EXPECT_EQ(trova<QPushButton>(d, "Command1")->isEnabled(), c.rinforzo);
@@ -277,7 +278,7 @@ TEST(InpGeom, RinforzoAndArmaturaConfirmAndAskForTheirDialog) {
 
 TEST(InpGeom, AnOutlineWithoutLayersIsConfirmedAsItStands) {
     // A generic outline chosen and left empty: no layer in use, bar levels outside it.
-    NuovoProgetto n;
+    ProgettoDialoghi n;
     SezCAP& S = n.P.Sezione();
     livello(S, 1, 2, 0.016, 0.05);
     n.P.setCalcEseguito(1, true);
@@ -294,3 +295,39 @@ TEST(InpGeom, AnOutlineWithoutLayersIsConfirmedAsItStands) {
     EXPECT_EQ(n.P.VerTaglio().Bw, 0);
     EXPECT_EQ(S.Cg(1, 3), 0);
 }
+
+// An outline narrowed after the strips were chosen: OK says that they no longer fit their
+// face, and the project keeps them, saves and opens again (ProgettoDialoghi).
+TEST(InpGeom, NarrowingBelowTheStripsSaysTheyNoLongerFit) {
+    ProgettoDialoghi n;
+    SezCAP& S = n.P.Sezione();
+    rettangolo(S, 0.30, 0.50);
+    livello(S, 1, 3, 0.016, 0.04);
+    nastriDelProdotto(S, n.P.Archivio, SezCAP::RinfInf, 6, 2);  // two strips of 15 cm
+    n.P.setCalcEseguito(1, true);
+    InpGeom d(n.P);
+    attiva(d);
+    scrivi(trova(d, "BText(0)"), "27");
+    trova<QPushButton>(d, "Ok")->click();
+    ASSERT_FALSE(n.sink.messaggi.empty());
+    EXPECT_EQ(n.sink.messaggi.back(),
+              (Messaggio{"Attenzione!",
+                         "Il rinforzo inferiore (2 nastri da 15 cm) non entra nella faccia inferiore della sezione, "
+                         "larga 27 cm" + std::string(TestoStrisceFuori),
+                         MsgIcon::Warning}));
+    EXPECT_DOUBLE_EQ(S.Tr(1, 1), 0.27);
+    EXPECT_EQ(S.Nstrisce(SezCAP::RinfInf), 2);
+    EXPECT_TRUE(n.P.MCalcAbilitato);
+}
+
+// A box takes no value that the project file would refuse: a side of 12 m stays out.
+TEST(InpGeom, ASizeBeyondAnyBeamIsNotStored) {
+    ProgettoDialoghi n;
+    InpGeom d(n.P);
+    attiva(d);
+    scrivi(trova(d, "BText(0)"), "30");
+    scrivi(trova(d, "BText(0)"), "1200");
+    EXPECT_DOUBLE_EQ(n.P.Sezione().Tr(1, 1), 0.30);
+    EXPECT_EQ(trova(d, "BText(0)")->text(), " 30.0");
+}
+

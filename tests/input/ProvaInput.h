@@ -19,8 +19,18 @@
 #include "model/LivelliDiProva.h"
 #include "model/Tools.h"
 #include "project/NuovoProgetto.h"
+#include "project/Riapertura.h"
 
 namespace miradux::prova {
+
+// A new project driven through the dialogs: whatever state a test leaves, it saves and
+// opens again with the same report.
+struct ProgettoDialoghi : NuovoProgetto {
+    ~ProgettoDialoghi() {
+        if (riapri) VerificaRiapertura(P);
+    }
+    bool riapri = true;  // false: the test stores directly what no dialog or file makes
+};
 
 // Shows the window as the active one, so that the focus moves as it does for the user.
 inline void attiva(QWidget& w) {

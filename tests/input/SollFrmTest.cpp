@@ -27,7 +27,7 @@ void trave(Progetto& P) {
 }  // namespace
 
 TEST(SollFrm, TheBoxesGoRoundTheirRingAndStoreWhatIsTyped) {
-    NuovoProgetto n;
+    ProgettoDialoghi n;
     trave(n.P);
     SollFrm d(n.P);
     attiva(d);
@@ -63,7 +63,7 @@ TEST(SollFrm, TheBoxesGoRoundTheirRingAndStoreWhatIsTyped) {
 TEST(SollFrm, EnteringShowsTheFullValueAndLeavingUnchangedKeepsIt) {
     for (const char sep : {'.', ','}) {
         SCOPED_TRACE(sep);
-        NuovoProgetto n;
+        ProgettoDialoghi n;
         n.P.Separatore = sep;
         n.P.Mqp = 1.23456;
         SollFrm d(n.P);
@@ -82,12 +82,12 @@ TEST(SollFrm, EnteringShowsTheFullValueAndLeavingUnchangedKeepsIt) {
 
 TEST(SollFrm, ShowsTheFirstCrackingMoments) {
     {   // A new project: the property table is all zeros.
-        NuovoProgetto n;
+        ProgettoDialoghi n;
         SollFrm d(n.P);
         EXPECT_EQ(testo(d, "MpfView(0)"), "  0.00");
         EXPECT_EQ(testo(d, "MpfView(1)"), "  0.00");
     }
-    NuovoProgetto n;
+    ProgettoDialoghi n;
     trave(n.P);
     const SezCAP& S = n.P.Sezione();
     // fctk = 0.7 × 0.27 × 25^(2/3) × 1000 kN/m²; Mpf = 1.2 × fctk × W of the homogenised
@@ -128,7 +128,7 @@ TEST(SollFrm, TheCrackingMomentsOfAPrestressedSectionCountThePrestress) {
 }
 
 TEST(SollFrm, TheCloseBoxConfirmsAsOk) {
-    NuovoProgetto n;
+    ProgettoDialoghi n;
     trave(n.P);
     n.P.setCalcEseguito(4, true);
     n.P.MCalcAbilitato = false;

@@ -433,6 +433,7 @@ TEST(ClsStd, UpAndDownMoveThroughTheBoxesOfATab) {
 TEST(ClsStd, StoredChoicesOutsideTheirListsSelectNothing) {
     {   // a damaged file: class, type and laws out of their lists
         Banco d;
+        d.riapri = false;  // values the project file now refuses
         d.M().classeC = 12;
         d.M().classeA = 9;
         d.M().TipoLegAcciaio = 3;

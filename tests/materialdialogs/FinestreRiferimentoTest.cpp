@@ -51,7 +51,8 @@ TEST(OptionFrm, ShowsAndStoresTheChoicesOfTheMaterials) {
     EXPECT_EQ(m.MediTag, 1);
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
 
-    // A stored choice outside the options (from a file) selects none and stays.
+    // A stored choice outside the options selects none and stays (no file holds it now).
+    n.riapri = false;
     m.MediFlex = 5;
     m.MediTag = -2;
     OptionFrm altro(m);

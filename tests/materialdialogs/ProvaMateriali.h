@@ -22,6 +22,7 @@
 #include "model/Tools.h"
 #include "project/Progetto.h"
 #include "project/ProjectFile.h"
+#include "project/Riapertura.h"
 
 namespace miradux::prova {
 
@@ -31,6 +32,13 @@ struct ProgettoNuovo {
         Init(P);
         P.Messaggi = &sink;
     }
+    // Whatever state the dialogs left, it saves and opens again with the same report; a
+    // test that stores directly what no dialog or file makes says so.
+    ~ProgettoNuovo() {
+        if (riapri) VerificaRiapertura(P);
+    }
+    ProgettoNuovo(const ProgettoNuovo&) = delete;
+    ProgettoNuovo& operator=(const ProgettoNuovo&) = delete;
     // A complete 30 × 50 layer, so that "Calcolo" can be enabled.
     void strato() {
         P.Sezione().setTr(1, 1, 0.30);
@@ -44,6 +52,7 @@ struct ProgettoNuovo {
     }
     RecordingSink sink;
     Progetto P;
+    bool riapri = true;
 };
 
 // Shows the dialog as the active window, as it opens on screen.

@@ -179,36 +179,61 @@ TEST(MATERIALIRecord, TheFirstBadOrMissingLineStopsTheRecordAndMakesItUnsound) {
     }
 }
 
-TEST(MATERIALIRecord, FactorsModuliAndStrengthsMustBePositive) {
+TEST(MATERIALIRecord, ValuesNoMaterialCanHaveMakeItUnsound) {
     const Record dati = MaterialiDistinti();
     TraWriter w;
     SalvaMat(dati.m, dati.d, w);
     const auto righe = Righe(w.bytes());
-    // Lines of the record: Rck, fck, Gamcp, Es, fyk, Gams, Er, Err, alfaFe, Yr, YrdA, YrdF,
-    // YrdT, mr, Ga, Ep, fp1k, fpk, GamP.
-    const int positivi[] = {2, 3, 8, 12, 13, 14, 23, 24, 25, 32, 33, 34, 35, 37, 42, 49, 50, 51, 52};
-    // RckS, fckS, fctmS: 0 until the debonding data give the substrate concrete.
-    const int nonNegativi[] = {5, 6, 7};
-    // fbdP (computed), the hardening ratio k and the conversion factors may be 0.
-    const int liberi[] = {9, 39, 40, 47};
-    const auto sano = [&](int riga, const char* valore) {
+    // Strengths, moduli, strains and the factors that scale them: above 0. Lines: alfa,
+    // Rck, fck, Gamcp, Es, fyk, Gams, epsu, epsuR, Mf(1..3), Er, Err, alfaFe, eruL, eruF,
+    // Yr, YrdA, YrdF, YrdT, mr, na, Nl, Kcr, Ga, Ep, fp1k, fpk, GamP, epsuP.
+    const int positivi[] = {1, 2, 3, 8, 12, 13, 14, 15, 16, 18, 19, 20, 23, 24, 25, 26, 27,
+                            32, 33, 34, 35, 37, 39, 40, 41, 42, 49, 50, 51, 52, 53};
+    // fctm, the substrate concrete (0 until the debonding data give it), fbdP, mg, the
+    // debonding strains (computed later) and tauAd: never negative.
+    const int nonNegativi[] = {4, 5, 6, 7, 9, 10, 28, 29, 30, 31, 36};
+    const auto motivo = [&](int riga, const char* valore) {
         auto v = righe;
         v[static_cast<std::size_t>(riga - 1)] = valore;
         TraReader r(Unisci(v));
         MATERIALI letto;
         ValoriDelaminazione delam;
-        return ReadMat(letto, delam, r, "2.1");
+        Rifiuto perche;
+        return ReadMat(letto, delam, r, "2.1", &perche) ? std::string() : perche.motivo;
     };
     for (int riga : positivi) {
-        EXPECT_FALSE(sano(riga, "0")) << riga;
-        EXPECT_FALSE(sano(riga, "-1.5")) << riga;
-        EXPECT_TRUE(sano(riga, "1E-30")) << riga;
+        EXPECT_EQ(motivo(riga, "0"), "valore nullo o negativo") << riga;
+        EXPECT_EQ(motivo(riga, "-1.5"), "valore nullo o negativo") << riga;
+        EXPECT_EQ(motivo(riga, "1E-30"), "") << riga;
     }
     for (int riga : nonNegativi) {
-        EXPECT_TRUE(sano(riga, "0")) << riga;
-        EXPECT_FALSE(sano(riga, "-1")) << riga;
+        EXPECT_EQ(motivo(riga, "0"), "") << riga;
+        EXPECT_EQ(motivo(riga, "-1"), "valore negativo") << riga;
     }
-    for (int riga : liberi) EXPECT_TRUE(sano(riga, "0")) << riga;
+    // Choices within their lists: the concrete classes, the steel types, the laws, the
+    // fibre family, the ductility classes, the design-value options.
+    const struct {
+        int riga;
+        const char* valore;
+        const char* motivo;
+    } scelte[] = {
+        {11, "10", ""}, {11, "11", "valore fuori dai limiti 0 - 10"},
+        {21, "6", ""}, {21, "-1", "valore fuori dai limiti 0 - 6"},
+        {45, "2", "valore fuori dai limiti 0 - 1"}, {54, "2", "valore fuori dai limiti 0 - 1"},
+        {58, "2", "valore fuori dai limiti 0 - 1"}, {59, "2", ""}, {59, "3", "valore fuori dai limiti 0 - 2"},
+        {43, "#FALSE#", "la fibra deve essere o ad alta resistenza o ad alto modulo"},  // Hres as Hmod
+        {48, "\"A\"", ""}, {48, "\"\"", ""}, {48, "\"B\"", "classe di duttilità diversa da A e da C"},
+        // The hardening ratio: 0 stands for no hardening, which this steel's law has.
+        {47, "0", "valore nullo con il legame bilineare incrudente"}, {47, "-1", "valore negativo"},
+    };
+    for (const auto& c : scelte) EXPECT_EQ(motivo(c.riga, c.valore), c.motivo) << c.riga << ' ' << c.valore;
+    auto elastoPlastico = righe;
+    elastoPlastico[44] = "0";  // TipoLegAcciaio: elastic-plastic, whose files carry k = 0
+    elastoPlastico[46] = "0";
+    TraReader r(Unisci(elastoPlastico));
+    MATERIALI letto;
+    ValoriDelaminazione delam;
+    EXPECT_TRUE(ReadMat(letto, delam, r, "2.1"));
     // Magnitudes that no material has, whatever the member.
-    for (const char* valore : {"1e300", "-2E10", "1e-320", "-1e-31"}) EXPECT_FALSE(sano(1, valore)) << valore;
+    for (const char* valore : {"1e300", "2E10", "1e-320"}) EXPECT_EQ(motivo(2, valore), "valore fuori dai limiti di grandezza ammessi") << valore;
 }

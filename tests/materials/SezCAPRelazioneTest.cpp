@@ -610,16 +610,17 @@ TEST_F(RelazioneDati, MaterialsNotYetCreatedPrintFreshValues) {
     EXPECT_TRUE(contiene(t, R9 + "CFRP MIRADUX" + Reg + " Quorin  -Sistema tipo -CNR DT200"));
 }
 
-// A product number outside the table (1 to 100), as a damaged project file may hold it,
-// names no product: the product line keeps its counts and the chapter is still written.
-TEST_F(RelazioneDati, ProductNumberOutsideTheTableNamesNothing) {
-    for (int prodotto : {101, -3}) {
+// A product the table lacks, as a project from another archive names it, is named by its
+// number: the product line keeps its counts and the chapter is still written.
+TEST_F(RelazioneDati, AProductTheTableLacksIsNamedByItsNumber) {
+    for (int prodotto : {9, 101}) {
         SCOPED_TRACE(prodotto);
         ConVirgola p;
         progettoRettangolare(p);
         p.Sezione().setKRinf(SezCAP::RinfInf, prodotto);
         std::string t;
         ASSERT_NO_THROW(t = Relazione(p, TitPrg, "", ""));
-        EXPECT_TRUE(contiene(t, R9 + "1 nastro  di " + b(2) + " a 1 strato "));
+        EXPECT_TRUE(contiene(t, R9 + "1 nastro  di prodotto n. " + std::to_string(prodotto) + " (non in archivio)" +
+                                    b(2) + " a 1 strato "));
     }
 }

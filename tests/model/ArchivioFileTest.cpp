@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <variant>
 
 #include "model/TraProva.h"
 
@@ -52,11 +54,34 @@ TEST_F(ArchivioFileTest, ANameKeepsItsOneLineAndAnEmptyCellItsEmptyLine) {
     a.NProd = 1;
     a.set(1, 1, std::string("A\r\nB"));
     EXPECT_EQ(TestoArchivio(a), "1\r\nA  B\r\n\r\n\r\n\r\n");
-    // The reader takes no such product back: the editor refuses it before writing.
+    // A row the editor keeps incomplete is an empty product, read back as written.
     Archivio letto;
-    EXPECT_EQ(LeggiArchivio(TestoArchivio(a), letto), "prodotto n. 1, riga 3, area = (riga vuota): valore non leggibile");
-    EXPECT_EQ(DifettoProdotto(a, 1), "prodotto n. 1, area = (vuoto): valore nullo o negativo");
-    EXPECT_EQ(letto.NProd, 0);
+    EXPECT_EQ(LeggiArchivio(TestoArchivio(a), letto), "");
+    EXPECT_EQ(letto.NProd, 1);
+    EXPECT_EQ(letto.Testo(1, 1, '.'), "A  B");
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(letto(1, 2)));
+}
+
+// A middle row with a zero or a blank cell, as the editor keeps and writes it, leaves the
+// rest of the archive whole; a number no product can have refuses the file.
+TEST_F(ArchivioFileTest, IncompleteRowsAreEmptyProductsImpossibleValuesRefuseTheFile) {
+    Archivio letto;
+    EXPECT_EQ(LeggiArchivio("3\r\nP1\r\n0.0000315\r\n0.07\r\n0.00045\r\nVuoto\r\n0\r\n\r\n0\r\n"
+                            "P3\r\n0.000045\r\n0.1\r\n0.00045\r\n",
+                            letto),
+              "");
+    ASSERT_EQ(letto.NProd, 3);
+    EXPECT_EQ(letto.Numero(2, 2), 0.0);
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(letto(2, 3)));
+    EXPECT_EQ(letto.Numero(3, 3), 0.1);
+    const std::pair<const char*, const char*> casi[] = {
+        {"-0.07", "prodotto n. 1, riga 4, larghezza = -0.07: valore negativo"},
+        {"12", "prodotto n. 1, riga 4, larghezza = 12: valore oltre il massimo di 10 m"},
+        {"\x01x", "prodotto n. 1, riga 4, larghezza = \\x01x: valore non leggibile"},
+    };
+    for (const auto& [larghezza, atteso] : casi)
+        EXPECT_EQ(LeggiArchivio("1\r\nP1\r\n0.0000315\r\n" + std::string(larghezza) + "\r\n0.00045\r\n", letto),
+                  atteso);
 }
 
 TEST_F(ArchivioFileTest, AFileIsIncompleteWhenReplacingItWouldLoseProducts) {
@@ -66,7 +91,7 @@ TEST_F(ArchivioFileTest, AFileIsIncompleteWhenReplacingItWouldLoseProducts) {
         bool incompleto;
     } casi[] = {
         {"intero", quattroProdotti("0.00009"), false},
-        {"cella mai riempita", quattroProdotti(""), true},  // a product without its area
+        {"cella mai riempita", quattroProdotti(""), false},  // an empty product, as the editor writes it
         {"vuoto", "0\r\n", false},
         {"riga non numerica", quattroProdotti("abc"), true},
         {"troncato", quattroProdotti("0.00009").substr(0, 40), true},

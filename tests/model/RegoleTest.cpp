@@ -8,70 +8,109 @@
 
 using namespace miradux;
 
-TEST(Regole, MagnitudeAndSignOfAValue) {
+TEST(Regole, MagnitudeSignAndBoundsOfAValue) {
     const double inf = std::numeric_limits<double>::infinity();
     const double nan = std::numeric_limits<double>::quiet_NaN();
+    const std::string grandezza = "valore fuori dai limiti di grandezza ammessi";
     struct Caso {
         double v;
-        Segno segno;
-        const char* motivo;  // "" when allowed
+        const Regola& r;
+        std::string motivo;  // "" when allowed
     } casi[] = {
-        {0, Segno::Qualsiasi, ""},
-        {1e10, Segno::Qualsiasi, ""},           // the largest magnitude
-        {-1e10, Segno::Qualsiasi, ""},
-        {1e-30, Segno::Qualsiasi, ""},          // the smallest non-zero one
-        {2e10, Segno::Qualsiasi, "valore fuori dai limiti di grandezza ammessi"},
-        {99999999999, Segno::NonNegativo, "valore fuori dai limiti di grandezza ammessi"},
-        {-1.5e12, Segno::Qualsiasi, "valore fuori dai limiti di grandezza ammessi"},
-        {1e-31, Segno::Positivo, "valore fuori dai limiti di grandezza ammessi"},
-        {inf, Segno::Qualsiasi, "valore fuori dai limiti di grandezza ammessi"},
-        {nan, Segno::Qualsiasi, "valore fuori dai limiti di grandezza ammessi"},
-        {0, Segno::NonNegativo, ""},
-        {-0.01, Segno::NonNegativo, "valore negativo"},
-        {0, Segno::Positivo, "valore nullo o negativo"},
-        {-3, Segno::Positivo, "valore nullo o negativo"},
-        {1.15, Segno::Positivo, ""},
+        {0, regola::Qualsiasi, ""},
+        {1e10, regola::Qualsiasi, ""},  // the largest magnitude
+        {-1e10, regola::Qualsiasi, ""},
+        {1e-30, regola::Qualsiasi, ""},  // the smallest non-zero one
+        {2e10, regola::Qualsiasi, grandezza},
+        {99999999999, regola::NonNegativo, grandezza},
+        {-1.5e12, regola::Qualsiasi, grandezza},
+        {1e-31, regola::Positivo, grandezza},
+        {inf, regola::Qualsiasi, grandezza},
+        {nan, regola::Lunghezza, grandezza},
+        {0, regola::NonNegativo, ""},
+        {-0.01, regola::NonNegativo, "valore negativo"},
+        {0, regola::Positivo, "valore nullo o negativo"},
+        {-3, regola::Positivo, "valore nullo o negativo"},
+        {1.15, regola::Positivo, ""},
+        // Sizes of a beam, in m: up to 10 m, a bar of 100 mm, a ply of 10 mm, 100 mm of concrete.
+        {10, regola::Lunghezza, ""},
+        {10.0000000001, regola::Lunghezza, ""},  // within the shared tolerance
+        {10.5, regola::Lunghezza, "valore oltre il massimo di 10 m"},
+        {-0.3, regola::Lunghezza, "valore negativo"},
+        {0.1, regola::Diametro, ""},
+        {8000, regola::Diametro, "valore oltre il massimo di 100 mm"},
+        {0.011, regola::SpessoreStrato, "valore oltre il massimo di 10 mm"},
+        {0.12, regola::SpessoreCls, "valore oltre il massimo di 100 mm"},
+        {101, regola::Area, "valore oltre il massimo di 100 m²"},
+        {10001, regola::LunghezzaMm, "valore oltre il massimo di 10000 mm"},
+        {-11, regola::LunghezzaConSegno, "valore fuori dall'intervallo -10 - 10 m"},
+        {-1e-13, regola::LunghezzaConSegno, ""},
+        // Counts of pieces: whole, up to 1000.
+        {3, regola::Pezzi, ""},
+        {2.5, regola::Pezzi, "valore non intero"},
+        {1001, regola::Pezzi, "valore oltre il massimo di 1000"},
+        // Angles in rad, stated in degrees: 180° with the dialogs' π, 90° with the shear's.
+        {3.14159265359, regola::Angolo180, ""},
+        {3.2, regola::Angolo180, "valore oltre il massimo di 180°"},
+        {1.570796327, regola::Angolo90, ""},
+        {0, regola::Angolo90, "valore nullo o negativo"},
+        {1.6, regola::Angolo90, "valore oltre il massimo di 90°"},
+        {-1, regola::Distanza, "valore negativo"},
     };
     for (const Caso& c : casi) {
-        EXPECT_EQ(MotivoValore(c.v, c.segno), c.motivo) << c.v;
-        EXPECT_EQ(ValoreAmmesso(c.v, c.segno), *c.motivo == '\0') << c.v;
+        EXPECT_EQ(MotivoValore(c.v, c.r), c.motivo) << c.v;
+        EXPECT_EQ(ValoreAmmesso(c.v, c.r), c.motivo.empty()) << c.v;
     }
 }
 
-TEST(Regole, ShearSetsWithADiameterAndASpacingNeedALeg) {
-    EXPECT_TRUE(InsiemeConBracci(0.008, 0.15, 2));
-    EXPECT_TRUE(InsiemeConBracci(0.008, 0.15, 1));
-    EXPECT_FALSE(InsiemeConBracci(0.008, 0.15, 0));    // 150 mm with no leg
-    EXPECT_FALSE(InsiemeConBracci(0.008, 0.15, 0.5));
-    EXPECT_TRUE(InsiemeConBracci(0.008, 0, 0));       // a diameter alone is no set
-    EXPECT_TRUE(InsiemeConBracci(0, 0, 0));
+TEST(Regole, ShearSetsWithADiameterAndASpacingButNoLeg) {
+    EXPECT_FALSE(InsiemeSenzaBracci(0.008, 0.15, 2));
+    EXPECT_FALSE(InsiemeSenzaBracci(0.008, 0.15, 1));
+    EXPECT_TRUE(InsiemeSenzaBracci(0.008, 0.15, 0));  // 150 mm with no leg
+    EXPECT_FALSE(InsiemeSenzaBracci(0.008, 0, 0));    // a diameter alone is no set
+    EXPECT_FALSE(InsiemeSenzaBracci(0, 0, 0));
     EXPECT_EQ(TestoInsiemeSenzaBracci(true, 3), "la staffatura 3 ha diametro e passo ma nessun braccio");
     EXPECT_EQ(TestoInsiemeSenzaBracci(false, 1), "i ferri piegati 1 hanno diametro e passo ma nessun ferro");
 }
 
-TEST(Regole, StripsFitTheirFaceWithinTheTolerance) {
-    // Bottom face 0.20 m (top width of the lowest layer, 0.40 m at its bottom), top 0.60 m.
+TEST(Regole, StripsFitTheWidthOfTheEdgeTheyLieOn) {
+    // The lowest layer is 0.20 m wide at its top and 0.40 m at the bottom edge, where the
+    // bottom strips lie; the top layer 0.60 m at the top edge.
     SezCAP s;
     s.MatDim(50, 0, 20, 20);
     s.Nt = 2;
     s.setTr(1, 1, 0.60);
+    s.setTr(1, 2, 0.20);
     s.setTr(2, 1, 0.20);
     s.setTr(2, 2, 0.40);
+    EXPECT_EQ(LarghezzaFaccia(s, SezCAP::RinfInf), 0.40);
+    EXPECT_EQ(LarghezzaFaccia(s, SezCAP::RinfSup), 0.60);
     struct Caso {
         int k;
         double larghezza;
         int n;
         bool entra;
     } casi[] = {
-        {SezCAP::RinfInf, 0.10, 2, true},   // gap (0.20 − 0.20) / 2 = 0
-        {SezCAP::RinfInf, 0.25, 2, false},  // two 25 cm strips on a 20 cm face
-        {SezCAP::RinfInf, 0.1000001, 2, true},  // gap −5e-8 m, within the tolerance 1e-7
-        {SezCAP::RinfInf, 0.25, 0, true},   // no strip yet
+        {SezCAP::RinfInf, 0.20, 2, true},        // gap (0.40 − 0.40) / 2 = 0
+        {SezCAP::RinfInf, 0.15, 2, true},        // two 15 cm strips on the 40 cm bottom edge
+        {SezCAP::RinfInf, 0.25, 2, false},       // 50 cm on 40 cm
+        {SezCAP::RinfInf, 0.2000001, 2, true},   // gap −1e-7 m, within the tolerance
+        {SezCAP::RinfInf, 0.25, 0, true},        // no strip yet
         {SezCAP::RinfSup, 0.20, 3, true},
         {SezCAP::RinfSup, 0.20, 4, false},
-        {SezCAP::RinfLat, 5.0, 10, true},   // the side strips are not judged by width
+        {SezCAP::RinfLat, 5.0, 10, true},        // the side strips are not judged by width
     };
     for (const Caso& c : casi)
         EXPECT_EQ(StrisceNellaFaccia(s, c.k, c.larghezza, c.n), c.entra) << c.k << ' ' << c.larghezza << ' ' << c.n;
-}
 
+    // Strips of a product that the outline no longer holds are named with the face.
+    s.setKRinf(SezCAP::RinfSup, 6);
+    s.setBfRinf(SezCAP::RinfSup, 0.15);
+    s.setNstrisce(SezCAP::RinfSup, 4);
+    EXPECT_EQ(StrisceFuoriFaccia(s, ','), "");  // 4 × 15 cm on 60 cm
+    s.setNstrisce(SezCAP::RinfSup, 5);
+    EXPECT_EQ(StrisceFuoriFaccia(s, ','), "Il rinforzo superiore (5 nastri da 15 cm) non entra nella faccia "
+                                          "superiore della sezione, larga 60 cm");
+    s.setKRinf(SezCAP::RinfSup, 0);  // own geometry: one strip of its own width, unchecked
+    EXPECT_EQ(StrisceFuoriFaccia(s, ','), "");
+}

@@ -199,6 +199,31 @@ TEST(SezCAPDraw, BottomAndTopStripsFitTheFaceOrAreLeftOut) {
     }
 }
 
+// The bottom strips lie across the bottom edge: a lowest layer 0.20 m wide at its top and
+// 0.40 m at the bottom edge holds three strips of 0.10 m, g = (0.40 − 0.30)/3 = 0.0333,
+// the first from −0.20 + g/2 = −0.18333.
+TEST(SezCAPDraw, BottomStripsLieAcrossTheBottomEdge) {
+    SezCAP s = Sezione({{0.20, 0.20, 0.40}, {0.20, 0.40, 0.10}});
+    s.setArinf(0, 1e-4);
+    s.setKRinf(0, 1);
+    s.setNstrisce(0, 3);
+    CanvasRecorder c(200, 200);
+    Draw(s, c, true, ProdottoLargo10cm());
+    const auto l = c.lines(QBColor(14));
+    ASSERT_EQ(l.size(), 3u);
+    const double g = 0.10 / 3;
+    for (int j = 0; j < 3; ++j) {
+        const double x = -0.20 + g / 2 + j * (0.10 + g);
+        EXPECT_EQ(ContaLinee(l, x, 0, x + 0.10, 0, 1e-12), 1) << j;
+    }
+    // A product the table lacks: the strips keep their own width of 0.10 m.
+    s.setBfRinf(0, 0.10);
+    CanvasRecorder senza(200, 200);
+    Draw(s, senza, true, Archivio{});
+    EXPECT_EQ(senza.lines(QBColor(14)).size(), 3u);
+    EXPECT_EQ(ContaLinee(senza.lines(QBColor(14)), -0.20 + g / 2, 0, -0.10 + g / 2, 0, 1e-12), 1);
+}
+
 TEST(SezCAPDraw, OwnGeometryDrawsOneCentredStrip) {
     SezCAP s = Rettangolo();
     s.setArinf(0, 1e-4);
@@ -243,10 +268,10 @@ TEST(SezCAPDraw, SideStripsFollowTheFacesAndTheSlabStandsBesideTheTop) {
 }
 
 TEST(SezCAPDraw, FaultyStepIsSkippedAndTheRestDrawn) {
-    // A product number outside the table fails at the bottom face; the top face is drawn.
+    // A product number below the table's rows fails at the bottom face; the top face is drawn.
     SezCAP s = Rettangolo();
     s.setArinf(0, 1e-4);
-    s.setKRinf(0, 500);
+    s.setKRinf(0, -3);
     s.setNstrisce(0, 1);
     s.setArinf(1, 1e-4);
     s.setKRinf(1, 1);

@@ -14,8 +14,6 @@ using namespace miradux::prova;
 
 namespace {
 
-constexpr int kNProd = 8;  // the built-in product table
-
 SezCAP SezioneVuota() {
     SezCAP s;
     s.MatDim(50, 0, 20, 20);
@@ -38,12 +36,15 @@ SezCAP SezioneCompleta() {
     const double tr[2][3] = {{0.8, 0.8, 0.12}, {0.3, 0.3, 0.48}};
     for (int i = 1; i <= 2; ++i)
         for (int j = 1; j <= 3; ++j) s.setTr(i, j, tr[i - 1][j - 1]);
-    for (int j = 1; j <= 5; ++j) {
+    // Whole bar and strand counts, then sizes in m and areas in m².
+    for (int j = 2; j <= 5; ++j) {
         s.setAf(1, j, 0.01 * j + 0.001);
         s.setAf(2, j, 0.02 * j + 0.003);
     }
-    for (int j = 1; j <= 5; ++j) s.setAp(1, j, 1.0 / (j + 2));
-    s.setAp(1, 6, 3);  // strand type 3
+    s.setAf(1, 1, 3);
+    s.setAf(2, 1, 2);
+    const double ap[6] = {2, 0.05, 0.0152, 0.000139, 0.000278, 3};  // strand type 3
+    for (int j = 1; j <= 6; ++j) s.setAp(1, j, ap[j - 1]);
     for (int k = 0; k <= 2; ++k) {
         s.setArinf(k, 0.000045 * (k + 1));
         s.setKRinf(k, 5 + k);
@@ -114,7 +115,7 @@ TEST(SezCAPRecord, RoundTripRestoresTheRecordAndNotWhatItLeavesOut) {
     TraReader r(w.bytes());
     SezCAP letta = SezioneVuota();
     letta.Rc = 0.02;
-    EXPECT_TRUE(ReadSez(letta, r, "2.1", kNProd));
+    EXPECT_TRUE(ReadSez(letta, r, "2.1"));
     EXPECT_TRUE(r.AllaFine());
     AttesoUguale(letta, s);
     EXPECT_TRUE(letta.TraveSpessore);
@@ -127,7 +128,7 @@ TEST(SezCAPRecord, OlderVersionLeavesTheFlatBeamFlagForTheNextReader) {
     SalvaSez(SezioneCompleta(), w);
     TraReader r(w.bytes());
     SezCAP letta = SezioneVuota();
-    EXPECT_TRUE(ReadSez(letta, r, "2.0", kNProd));
+    EXPECT_TRUE(ReadSez(letta, r, "2.0"));
     AttesoUguale(letta, SezioneCompleta());
     EXPECT_FALSE(letta.TraveSpessore);
     bool resto = false;
@@ -143,7 +144,7 @@ TEST(SezCAPRecord, EveryNumberFormAndTheFlagWordAreRead) {
     f += "0\r\n0\r\n0\r\n.001\r\n2E-2\r\n#TRUE#\r\n";
     TraReader r(f);
     SezCAP s = SezioneVuota();
-    EXPECT_TRUE(ReadSez(s, r, "2.1", 0));
+    EXPECT_TRUE(ReadSez(s, r, "2.1"));
     for (int j = 1; j <= 3; ++j) EXPECT_DOUBLE_EQ(s.Tr(1, j), 0.02);
     EXPECT_DOUBLE_EQ(s.ta, 0.001);
     EXPECT_DOUBLE_EQ(s.tc, 0.02);
@@ -151,14 +152,14 @@ TEST(SezCAPRecord, EveryNumberFormAndTheFlagWordAreRead) {
     EXPECT_TRUE(r.AllaFine());
 }
 
-TEST(SezCAPRecord, ValuesTheDialogsWouldNotAcceptMakeItUnsound) {
+TEST(SezCAPRecord, ValuesNoBeamCanHaveMakeItUnsound) {
     TraWriter w;
     SalvaSez(SezioneCompleta(), w);
     const auto righe = Righe(w.bytes());
     // Lines of the record of SezioneCompleta: 1-4 Nt, Nl, Np, Forma; 5-10 layers; 11-20
     // bars; 21-26 strands; per fibre position k = 0, 1, 2 six lines from 27 + 6k (area,
     // product, thickness, width, plies, strips); 45-48 lateral strip heights; 49-53 Sr,
-    // LaInf, LaSup, ta, tc; 54 TraveSpessore. The bottom face (top width of layer 2) is
+    // LaInf, LaSup, ta, tc; 54 TraveSpessore. The bottom face (bottom width of layer 2) is
     // 0.30 m wide and holds two strips of 0.10 m of product 5.
     struct Caso {
         int riga;
@@ -167,26 +168,35 @@ TEST(SezCAPRecord, ValuesTheDialogsWouldNotAcceptMakeItUnsound) {
     };
     const std::string fuori = "valore fuori dai limiti ";
     const std::string grandezza = "valore fuori dai limiti di grandezza ammessi";
+    const std::string oltre = "valore oltre il massimo di ";
     const Caso casi[] = {
-        {1, "0", fuori + "1 - 50"},  {1, "51", fuori + "1 - 50"},  // layers 1..50
+        {1, "51", fuori + "0 - 50"}, {1, "-1", fuori + "0 - 50"},  // layers 0..50
         {2, "21", fuori + "0 - 20"}, {2, "-2", fuori + "0 - 20"},  // bar levels 0..20
         {3, "21", fuori + "0 - 20"},                               // strand levels 0..20
         {4, "3", fuori + "0 - 2"},   {4, "2", ""},                 // rectangle, T, generic
         {44, "11", fuori + "0 - 10"}, {44, "-1", fuori + "0 - 10"},  // lateral pairs 0..10
-        {28, "0", ""}, {28, "8", ""},                              // products 0..NProd
-        {28, "9", "il prodotto n. 9 non è nell'archivio prodotti"},
-        {40, "-3", "il prodotto n. -3 non è nell'archivio prodotti"},
-        {31, "9", ""}, {31, "-1", fuori + "0 - 32767"}, {43, "3", ""},  // plies: never negative
+        // Products: any row of a product table; one the table lacks keeps its strip sizes.
+        {28, "0", ""}, {28, "9", ""}, {28, "100", ""},
+        {28, "101", fuori + "0 - 100"}, {40, "-3", fuori + "0 - 100"},
+        {31, "9", ""}, {31, "-1", fuori + "0 - 1000"}, {43, "3", ""},  // plies: never negative
         {32, "3", ""},                                             // 3 × 0.10 m on 0.30 m
-        {32, "4", kTestoLarghezzaRinforzo},                        // 4 × 0.10 m
+        {32, "4", ""},  // 4 × 0.10 m: kept as saved, and "Calcolo" says that they do not fit
         {32, "11", fuori + "0 - 10"}, {32, "-1", fuori + "0 - 10"},
         {30, "0", ""}, {30, "-0.1", "valore negativo"}, {42, "-0.5", "valore negativo"},
         {27, "-0.0001", "valore negativo"},                        // a negative fibre area
+        {29, "0.2", oltre + "100 mm"},                             // all plies 200 mm thick
         {6, "-0.57", "valore negativo"},                           // a negative flange width
-        {26, "6", ""}, {26, "7", "tipo di trefolo fuori dall'elenco"},
-        {26, "2.5", "tipo di trefolo fuori dall'elenco"},
-        {45, "-0.05", "valore negativo"},                          // lateral strip height
-        {5, "1e300", grandezza}, {49, "1e-320", grandezza}, {5, "1E10", ""}, {49, "1E-30", ""},
+        {5, "10", ""}, {5, "10.5", oltre + "10 m"},                // a flange of 10.5 m
+        {11, "2.5", "valore non intero"}, {11, "1001", oltre + "1000"},  // bars in a level
+        {12, "0.2", oltre + "100 mm"},                             // a bar of 200 mm
+        {14, "-0.04", "valore negativo"},                          // a level below the section
+        {21, "1.5", "valore non intero"},                          // strands in a level
+        {26, "6", ""}, {26, "7", oltre + "6"}, {26, "2.5", "valore non intero"},  // strand type
+        {45, "-0.05", "valore negativo"}, {45, "11", oltre + "10 m"},  // lateral strip height
+        {50, "-1", "valore negativo"}, {50, "20000", oltre + "10000 mm"},  // anchorage, mm
+        {52, "0.02", oltre + "10 mm"},                             // adhesive 20 mm thick
+        {53, "0.2", oltre + "100 mm"},                             // concrete layer 200 mm
+        {5, "1e300", grandezza}, {49, "1e-320", grandezza}, {49, "1E10", ""}, {49, "1E-30", ""},
         {2, "1.5", "valore non leggibile"}, {54, "TRUE", "valore non leggibile"},  // not the line's type
     };
     for (const auto& c : casi) {
@@ -196,7 +206,7 @@ TEST(SezCAPRecord, ValuesTheDialogsWouldNotAcceptMakeItUnsound) {
         TraReader r(Unisci(v));
         SezCAP s = SezioneVuota();
         Rifiuto perche;
-        EXPECT_EQ(ReadSez(s, r, "2.1", kNProd, &perche), c.motivo.empty());
+        EXPECT_EQ(ReadSez(s, r, "2.1", &perche), c.motivo.empty());
         // Whatever stopped the record, the section holds no count beyond its tables.
         EXPECT_TRUE(s.Nt >= 0 && s.Nt <= SezCAP::MaxStrati);
         EXPECT_TRUE(s.Nl >= 0 && s.Nl <= SezCAP::MaxLivelli);
@@ -209,11 +219,25 @@ TEST(SezCAPRecord, ValuesTheDialogsWouldNotAcceptMakeItUnsound) {
     }
 }
 
+// An outline whose layers were all emptied in the dialog has none, and its record reads.
+TEST(SezCAPRecord, AnOutlineWithoutLayersIsRead) {
+    // No layer, bar, strand or fibre: 4 counts, 18 fibre values, 6 lengths and the flag.
+    std::string f = "0\r\n0\r\n0\r\n2\r\n";
+    for (int i = 0; i < 18 + 5; ++i) f += "0\r\n";
+    TraReader r(f + "#FALSE#\r\n");
+    SezCAP s = SezioneVuota();
+    s.Nt = 3;
+    EXPECT_TRUE(ReadSez(s, r, "2.1"));
+    EXPECT_EQ(s.Nt, 0);
+    EXPECT_EQ(s.Forma, 2);
+    EXPECT_TRUE(r.AllaFine());
+}
+
 TEST(SezCAPRecord, ACutRecordIsUnsoundAndKeepsWhatWasRead) {
     // Nt 2 but only one row and a half: Tr(2,1) read, then the end of the file.
     TraReader r("2\r\n0\r\n0\r\n0\r\n0.3\r\n0.3\r\n0.5\r\n0.4\r\n");
     SezCAP s = SezioneVuota();
-    EXPECT_FALSE(ReadSez(s, r, "2.1", kNProd));
+    EXPECT_FALSE(ReadSez(s, r, "2.1"));
     EXPECT_EQ(s.Nt, 2);
     EXPECT_DOUBLE_EQ(s.Tr(2, 1), 0.4);
     EXPECT_EQ(s.Sr, 0.0);  // never reached

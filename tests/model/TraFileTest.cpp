@@ -193,11 +193,11 @@ TEST(TraFileFields, ARefusedValueNamesItsRecordLineAndValue) {
     ASSERT_TRUE(r.Riga(t));
     TraCampi c(r, "dati di prova");
     double a = 0, b = 7;
-    EXPECT_TRUE(c("a", a, Segno::Positivo));
-    EXPECT_FALSE(c({"b", 1, 2}, b, Segno::NonNegativo));
+    EXPECT_TRUE(c("a", a, regola::Positivo));
+    EXPECT_FALSE(c({"b", 1, 2, "valore b della riga #"}, b, regola::NonNegativo));
     EXPECT_EQ(b, 7.0);  // not stored
     ASSERT_TRUE(c.rifiuto());
-    EXPECT_EQ(TestoRifiuto(*c.rifiuto()), "dati di prova, riga 3, b(1,2) = -2: valore negativo");
+    EXPECT_EQ(TestoRifiuto(*c.rifiuto()), "dati di prova, riga 3, valore b della riga 1 (b(1,2)) = -2: valore negativo");
     // Once refused, nothing more is read.
     int n = 0;
     EXPECT_FALSE(c("n", n));
@@ -288,4 +288,18 @@ TEST_F(TraFileDisk, AWriteThatFailsHalfWayLeavesNoTemporaryFile) {
     EXPECT_NE(esito.find("errore di scrittura"), std::string::npos) << esito;
     EXPECT_EQ(LeggiFile(p), "vecchio\r\n");
     EXPECT_EQ(fileNellaCartella(), 1);
+}
+
+TEST(TraFileFields, AValueAsTheUserReadsIt) {
+    EXPECT_EQ(ValoreLeggibile("-0.25"), "-0.25");
+    EXPECT_EQ(ValoreLeggibile("Trave \u00E0"), "Trave \u00E0");
+    EXPECT_EQ(ValoreLeggibile("a\tb\x1B" "c"), "a\\tb\\x1Bc");
+    EXPECT_EQ(ValoreLeggibile("\u0081x"), "\\x81x");  // a byte Windows-1252 leaves undefined
+    EXPECT_EQ(ValoreLeggibile("x\xFFy"), "x\\xFFy");    // a byte that is no UTF-8 text
+    const std::string lunga(100, '7');
+    const std::string vista = ValoreLeggibile(lunga);
+    EXPECT_EQ(vista, std::string(39, '7') + "\u2026");  // 40 characters with the ellipsis
+    EXPECT_EQ(ValoreLeggibile(std::string(40, 'a')), std::string(40, 'a'));
+    // An escape is not cut in two: 9 escapes of 4 characters, then no room for a tenth.
+    EXPECT_EQ(ValoreLeggibile(std::string(20, '\x01')), std::string("\\x01\\x01\\x01\\x01\\x01\\x01\\x01\\x01\\x01") + "\u2026");
 }

@@ -508,33 +508,34 @@ TEST_F(CalcoloTest, PrestressTheStrandsCannotTakeStopsTheServicePart) {
 // Two strips of 250 mm on a face 200 mm wide, as a narrowed outline leaves them: the width
 // factor takes them as wide as the face and the strengthened moment is found; but the
 // project file refuses such strips, so the save names them and writes nothing.
-TEST_F(CalcoloTest, StripsWiderThanTheirFaceAreComputedButNotSaved) {
+// Strips of a product wider than their face (an outline narrowed after they were chosen):
+// "Calcolo" refuses to run, naming the face. (The project saves and opens as it is: the
+// project-file tests.)
+TEST_F(CalcoloTest, StripsWiderThanTheirFaceAreNotComputed) {
     SezCAP& S = P.Sezione();
     S.setTr(1, 1, 0.20);
     S.setTr(1, 2, 0.20);
     S.setArinf(0, 2 * 0.25 * 0.00045);
     S.setBfRinf(0, 0.25);
     S.setNstrisce(0, 2);
+    S.setKRinf(0, 4);
     S.Cageo(15, 15, 0, 18);
-    const EsitoCalcolo e = Calcolo(P);
-    EXPECT_TRUE(e.rigaFlessione(2, true));
-    const DelaminazioneFaccia& d = P.Delam.inf;
-    for (double v : {d.Ffd, d.Ffd2, d.eruD, d.eru, d.fbd}) {
-        EXPECT_TRUE(std::isfinite(v));
-        EXPECT_GT(v, 0);
-    }
-    InizArchivio(P.Archivio);
-    const std::filesystem::path file =
-        std::filesystem::temp_directory_path() /
-        ("miradux-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".tra");
-    std::filesystem::remove(file);
-    const EsitoFile salvato = SalvaFile(P, file.string());
-    EXPECT_FALSE(salvato.ok);
-    EXPECT_NE(salvato.messaggio.testo.find("Nstrisce(0) = 2 (dati della sezione) non è ammesso: " +
-                                           std::string(kTestoLarghezzaRinforzo)),
-              std::string::npos)
-        << salvato.messaggio.testo;
-    EXPECT_FALSE(std::filesystem::exists(file));
+    const Messaggio rifiuto{"Impossibile eseguire il calcolo!",
+                            "Il rinforzo inferiore (2 nastri da 25 cm) non entra nella faccia inferiore della "
+                            "sezione, larga 20 cm" + std::string(TestoRivedereRinforzo),
+                            MsgIcon::Critical};
+    EsitoCalcolo e = Calcolo(P);
+    EXPECT_TRUE(e.rifiutato);
+    EXPECT_FALSE(e.flessione || e.taglio || e.rigaFlessione(2, true));
+    EXPECT_EQ(capitoli(), (std::array<bool, 3>{false, false, false}));
+    EXPECT_EQ(sink.messaggi, std::vector<Messaggio>{rifiuto});
+
+    // Strips that fit again are computed.
+    S.setNstrisce(0, 0);
+    sink.messaggi.clear();
+    e = Calcolo(P);
+    EXPECT_FALSE(e.rifiutato);
+    EXPECT_TRUE(e.taglio);
 }
 
 TEST(EsitoCalcoloRighe, OnlyASearchThatFoundItsEquilibriumHasARow) {

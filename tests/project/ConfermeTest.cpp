@@ -153,9 +153,8 @@ TEST(ConfermaArmatura, StrandsWithoutStressAskWhetherToReviseTheData) {
     }
 }
 
-TEST(ConfermaArmatura, ASetWithoutLegsKeepsTheDialogOpenAndChangesNothing) {
-    // Stirrups ø8 at 150 mm with no leg, as the project file refuses them; then bent bars
-    // ø16 at 400 mm with no bar.
+TEST(ConfermaArmatura, ASetWithoutLegsIsKeptWithAWarningAndCountsForNothing) {
+    // Stirrups ø8 at 150 mm with no leg; then bent bars ø16 at 400 mm with no bar.
     struct Caso {
         bool staffe;
         std::string testo;
@@ -167,9 +166,9 @@ TEST(ConfermaArmatura, ASetWithoutLegsKeepsTheDialogOpenAndChangesNothing) {
         SCOPED_TRACE(c.staffe);
         NuovoProgetto n;
         rettangolo(n.P, 0.30, 0.50);
-        livello(n.P.Sezione(), 1, 2, 0.016, 0.50);  // out of place: the clean-up would remove it
+        livello(n.P.Sezione(), 1, 2, 0.016, 0.05);
         TAGLIO& T = n.P.VerTaglio();
-        T.NoStaffe = !c.staffe;
+        T.NoStaffe = false;
         if (c.staffe) {
             T.setSt(1, 1, 0.008);
             T.setSt(1, 2, 0.15);
@@ -177,15 +176,12 @@ TEST(ConfermaArmatura, ASetWithoutLegsKeepsTheDialogOpenAndChangesNothing) {
             T.setFp(1, 1, 0.016);
             T.setFp(1, 2, 0.40);
         }
-        n.P.DatiSalvati = true;
-        EXPECT_FALSE(ConfermaArmatura(n.P, n.sink));
-        EXPECT_EQ(n.sink.messaggi, (std::vector<Messaggio>{{TitoloRifiuto, c.testo, MsgIcon::Critical}}));
-        EXPECT_EQ(n.P.Sezione().Nl, 1);
-        EXPECT_TRUE(n.P.DatiSalvati);
-        // With its legs the set is confirmed.
-        (c.staffe ? T.setSt(1, 3, 2) : T.setFp(1, 3, 2));
-        n.sink.messaggi.clear();
         EXPECT_TRUE(ConfermaArmatura(n.P, n.sink));
+        EXPECT_EQ(n.sink.messaggi, (std::vector<Messaggio>{{TitoloPassi, c.testo, MsgIcon::Warning}}));
+        EXPECT_EQ(c.staffe ? T.St(1, 2) : T.Fp(1, 2), c.staffe ? 0.15 : 0.40);  // kept
+        EXPECT_EQ(T.AswSt, 0.0);
+        EXPECT_EQ(T.AswFp, 0.0);
+        EXPECT_TRUE(T.NoStaffe);  // nothing left to count
     }
 }
 
@@ -246,6 +242,30 @@ TEST(ConfermaGeometria, ASectionWithAHeightIsBroughtIntoLineAlsoAtTheFirstConfir
     EXPECT_FALSE(vuoto.P.VerTaglio().OkSol);  // a T or generic outline has no slab
     EXPECT_FALSE(vuoto.P.MCalcAbilitato);
     EXPECT_EQ(vuoto.P.Sezione().Cg(1, 1), 0);
+}
+
+// An outline narrowed after the strips were chosen keeps them, and says that they no
+// longer fit the face they lie on.
+TEST(ConfermaGeometria, StripsThatNoLongerFitStayWithAWarning) {
+    NuovoProgetto n;
+    rettangolo(n.P, 0.30, 0.50);
+    SezCAP& S = n.P.Sezione();
+    S.setKRinf(SezCAP::RinfInf, 6);
+    S.setBfRinf(SezCAP::RinfInf, 0.15);
+    S.setNstrisce(SezCAP::RinfInf, 2);
+    S.setArinf(SezCAP::RinfInf, 6.75e-5);
+    ConfermaGeometria(n.P, false, n.sink);
+    EXPECT_TRUE(n.sink.messaggi.empty());  // 2 × 15 cm on 30 cm
+    rettangolo(n.P, 0.27, 0.50);
+    ConfermaGeometria(n.P, false, n.sink);
+    EXPECT_EQ(n.sink.messaggi,
+              (std::vector<Messaggio>{{TitoloPassi,
+                                       "Il rinforzo inferiore (2 nastri da 15 cm) non entra nella faccia inferiore "
+                                       "della sezione, larga 27 cm" + std::string(TestoStrisceFuori),
+                                       MsgIcon::Warning}}));
+    EXPECT_EQ(S.Nstrisce(SezCAP::RinfInf), 2);
+    EXPECT_EQ(S.Arinf(SezCAP::RinfInf), 6.75e-5);
+    EXPECT_TRUE(n.P.MCalcAbilitato);  // "Calcolo" opens, and says why it cannot run
 }
 
 TEST(ConfermaSollecitazioni, DepthBySignOfMsdAndResultsDiscarded) {

@@ -10,18 +10,23 @@
 #include "model/TraFile.h"
 #include "model/TraProva.h"
 #include "project/Progetto.h"
+#include "project/Riapertura.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <initializer_list>
 #include <limits>
 #include <optional>
 #include <sstream>
 #include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace miradux;
 using namespace miradux::prova;
@@ -373,12 +378,12 @@ TEST_F(ProjectFileTest, OlderFilesAndTheReleaseMarker) {
     }
 }
 
-TEST_F(ProjectFileTest, SystemTypeKeepsTheFirstCharacterOfItsLine) {
+TEST_F(ProjectFileTest, SystemTypeIsTheFirstCharacterOfItsLineAOrB) {
     ProgettoAvviato a;
     NuovoProgetto(a);
     const auto righe = Righe(salvato(a));
     const std::size_t riga = 2 + kRigheSezNuova + kRigheMat + kRigheTagl + 51;
-    const std::pair<const char*, const char*> casi[] = {{"B", "B"}, {"Bxyz", "B"}, {"", " "}, {"\xE0x", "\u00E0"}};
+    const std::pair<const char*, const char*> casi[] = {{"B", "B"}, {"Bxyz", "B"}, {"A  ", "A"}};
     for (const auto& [linea, atteso] : casi) {
         auto v = righe;
         v[riga] = linea;
@@ -387,24 +392,57 @@ TEST_F(ProjectFileTest, SystemTypeKeepsTheFirstCharacterOfItsLine) {
         ASSERT_TRUE(CaricaFile(b, file("t.tra")).ok) << linea;
         EXPECT_EQ(b.TipoSistema, atteso);
     }
+    // No system other than A and B: an empty line, another letter, a lower-case one.
+    for (const char* linea : {"", "Z", "b", "\xE0x"}) {
+        auto v = righe;
+        v[riga] = linea;
+        scrivi(file("t.tra"), Unisci(v));
+        ProgettoAvviato b;
+        const auto e = CaricaFile(b, file("t.tra"));
+        EXPECT_FALSE(e.ok) << linea;
+        EXPECT_NE(e.messaggio.testo.find("tipo di sistema di rinforzo (TipoSistema) = "), std::string::npos);
+        EXPECT_NE(e.messaggio.testo.find(": tipo di sistema diverso da A e da B"), std::string::npos);
+    }
 }
 
-TEST_F(ProjectFileTest, DamagedFilesAreRefusedWithTheirLineAndValueAndLeaveANewProject) {
-    ProgettoAvviato a;
-    ProgettoCompleto(a);
-    const auto righe = Righe(salvato(a));
-    ASSERT_EQ(righe.size(), 213u);
-    const auto senza = [&](std::size_t n) { return Unisci({righe.begin(), righe.end() - n}); };
-    // Lines of the file (index i is line i + 1): 0 heading, 1 version; 2-48 section (2 Nt,
-    // 6-8 the layer, 25-30 the bottom strip: area, product 5, thickness, width 0.10 m,
-    // plies, one strip; 43 Sr, 48 TraveSpessore); 49-107 materials (56 Gamcp, 60 Es, 89
-    // Kcr); 108-157 shear (114-116 stirrup set 1, 126 TipoConf); 158-212 project values
-    // (165 Msd, 212 SigTrf).
-    const auto con = [&](std::initializer_list<std::pair<std::size_t, const char*>> cambi) {
+// Lines of the file of ProgettoCompleto (index i is line i + 1): 0 heading, 1 version; 2-48
+// section (2 Nt, 6-8 the layer, 9-18 the bar levels, 19-24 the strand level, 25-30 the
+// bottom strip: area, product 5, thickness, width 0.10 m, plies, one strip; 43 Sr, 44
+// LaInf, 46 ta, 47 tc, 48 TraveSpessore); 49-107 materials (49 alfa, 52 fctm, 56 Gamcp, 60
+// Es, 67 Mf(2), 74 eruL, 84 tauAd, 86 CondAmb, 87 na, 88 Nl, 89 Kcr); 108-157 shear (108 Hu,
+// 114-116 stirrup set 1, 126 TipoConf, 137 teta, 138 beta, 143 alfaP); 158-212 project
+// values (164 Xa, 165 Msd, 209 TipoSistema, 212 SigTrf).
+struct ProgettoGuastabile : ProjectFileTest {
+    std::vector<std::string> righe;
+    void SetUp() override {
+        ProjectFileTest::SetUp();
+        ProgettoAvviato a;
+        ProgettoCompleto(a);
+        righe = Righe(salvato(a));
+        ASSERT_EQ(righe.size(), 213u);
+    }
+    std::string con(std::initializer_list<std::pair<std::size_t, const char*>> cambi) const {
         auto v = righe;
         for (const auto& [riga, valore] : cambi) v[riga] = valore;
         return Unisci(v);
-    };
+    }
+    // Loads `contenuto` over a full project: refused with the detail line, and a new project left.
+    void rifiutato(const std::string& contenuto, const std::string& dettaglio) {
+        scrivi(file("guasto.tra"), contenuto);
+        ProgettoAvviato b;
+        ProgettoCompleto(b);
+        b.NomeFile = file("prima.tra");
+        const auto e = CaricaFile(b, file("guasto.tra"));
+        EXPECT_FALSE(e.ok);
+        EXPECT_EQ(e.messaggio.testo, "File non compatibile\r" + dettaglio);
+        EXPECT_EQ(e.messaggio.titolo, "Impossibile caricare il file!");
+        EXPECT_EQ(e.messaggio.icona, MsgIcon::Critical);
+        AttesoProgettoNuovo(b);
+    }
+};
+
+TEST_F(ProgettoGuastabile, DamagedFilesAreRefusedWithTheirLineAndValueAndLeaveANewProject) {
+    const auto senza = [&](std::size_t n) { return Unisci({righe.begin(), righe.end() - n}); };
     auto senzaSr = righe;
     senzaSr.erase(senzaSr.begin() + 43);
     auto sessantaStrati = righe;
@@ -417,47 +455,41 @@ TEST_F(ProjectFileTest, DamagedFilesAreRefusedWithTheirLineAndValueAndLeaveANewP
         std::string dettaglio;  // the second line of the message
     };
     const Caso casi[] = {
-        {"manca SigTrf", senza(1), "dati generali, riga 213, SigTrf: il file finisce prima del dato"},
+        {"manca SigTrf", senza(1), "dati generali, riga 213, tensione finale dei trefoli (SigTrf): il file finisce prima del dato"},
         // Cut at line 94, the first of the materials of version 2.1.
-        {"tronco a meta", senza(120), "dati dei materiali, riga 94, TipoLegAcciaio: il file finisce prima del dato"},
+        {"tronco a meta", senza(120), "dati dei materiali, riga 94, legame dell'acciaio (TipoLegAcciaio): il file finisce prima del dato"},
         {"dato in piu", Unisci(righe) + "0\r\n", "fine dei dati, riga 214 = 0: dati oltre l'ultimo valore"},
-        {"riga guasta", con({{60, "abc"}}), "dati dei materiali, riga 61, Es = abc: valore non leggibile"},
+        {"riga guasta", con({{60, "abc"}}), "dati dei materiali, riga 61, modulo elastico dell'acciaio (Es) = abc: valore non leggibile"},
         {"vuoto", "", "intestazione, riga 1: il file è vuoto"},
         {"solo intestazione", "Trave\r\n", "versione, riga 2: il file finisce prima del dato"},
         // A line deleted inside the section record: every later value moves up one line,
-        // and the flat-beam flag is met where tc is expected.
-        {"riga mancante nella sezione", Unisci(senzaSr), "dati della sezione, riga 48, tc = #TRUE#: valore non leggibile"},
-        {"60 strati", Unisci(sessantaStrati), "dati della sezione, riga 3, Nt = 60: valore fuori dai limiti 1 - 50"},
+        // and the concrete layer of 20 mm is met where the adhesive is expected.
+        {"riga mancante nella sezione", Unisci(senzaSr),
+         "dati della sezione, riga 47, spessore dell'adesivo (ta) = 0.02: valore oltre il massimo di 10 mm"},
+        {"60 strati", Unisci(sessantaStrati),
+         "dati della sezione, riga 3, numero degli strati della sezione (Nt) = 60: valore fuori dai limiti 0 - 50"},
         {"prodotto 150", con({{26, "150"}}),
-         "dati della sezione, riga 27, KRinf(0) = 150: il prodotto n. 150 non è nell'archivio prodotti"},
+         "dati della sezione, riga 27, prodotto del rinforzo inferiore (KRinf(0)) = 150: valore fuori dai limiti 0 - 100"},
         {"prodotto -3", con({{26, "-3"}}),
-         "dati della sezione, riga 27, KRinf(0) = -3: il prodotto n. -3 non è nell'archivio prodotti"},
-        {"Gamcp nullo", con({{56, "0"}}), "dati dei materiali, riga 57, Gamcp = 0: valore nullo o negativo"},
-        {"larghezza 1e300", con({{6, "1e300"}}), "dati della sezione, riga 7, Tr(1,1) = 1e300" + grandezza},
-        {"Msd 1e300", con({{165, "1e300"}}), "dati generali, riga 166, Msd = 1e300" + grandezza},
-        {"Kcr 99999999999", con({{89, "99999999999"}}), "dati dei materiali, riga 90, Kcr = 99999999999" + grandezza},
+         "dati della sezione, riga 27, prodotto del rinforzo inferiore (KRinf(0)) = -3: valore fuori dai limiti 0 - 100"},
+        {"Gamcp nullo", con({{56, "0"}}),
+         "dati dei materiali, riga 57, coefficiente parziale del calcestruzzo (Gamcp) = 0: valore nullo o negativo"},
+        {"larghezza 1e300", con({{6, "1e300"}}),
+         "dati della sezione, riga 7, larghezza superiore dello strato 1 (Tr(1,1)) = 1e300" + grandezza},
+        {"Msd 1e300", con({{165, "1e300"}}), "dati generali, riga 166, momento di calcolo (Msd) = 1e300" + grandezza},
+        {"Kcr 99999999999", con({{89, "99999999999"}}),
+         "dati dei materiali, riga 90, coefficiente Kcr della delaminazione intermedia (Kcr) = 99999999999" + grandezza},
         // What the dialogs refuse.
-        {"larghezza negativa", con({{7, "-0.57"}}), "dati della sezione, riga 8, Tr(1,2) = -0.57: valore negativo"},
-        {"due nastri da 25 cm su 30 cm", con({{28, "0.25"}, {30, "2"}}),
-         "dati della sezione, riga 31, Nstrisce(0) = 2: Larghezza rinforzo non compatibile con la larghezza della "
-         "sezione"},
+        {"larghezza negativa", con({{7, "-0.57"}}),
+         "dati della sezione, riga 8, larghezza inferiore dello strato 1 (Tr(1,2)) = -0.57: valore negativo"},
         {"area del rinforzo negativa", con({{25, "-2.25E-05"}}),
-         "dati della sezione, riga 26, Arinf(0) = -2.25E-05: valore negativo"},
-        {"disposizione -1", con({{126, "-1"}}), "dati del taglio, riga 127, TipoConf = -1: valore fuori dai limiti 1 - 6"},
-        {"staffe da 150 mm senza bracci", con({{115, "0.15"}, {116, "0"}}),
-         "dati del taglio, riga 117, St(1,3) = 0: la staffatura 1 ha diametro e passo ma nessun braccio"},
+         "dati della sezione, riga 26, area del rinforzo inferiore (Arinf(0)) = -2.25E-05: valore negativo"},
+        {"disposizione -1", con({{126, "-1"}}),
+         "dati del taglio, riga 127, configurazione del rinforzo a taglio (TipoConf) = -1: valore fuori dai limiti 0 - 6"},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);
-        scrivi(file("guasto.tra"), c.contenuto);
-        ProgettoAvviato b;
-        ProgettoCompleto(b);
-        b.NomeFile = file("prima.tra");
-        const auto e = CaricaFile(b, file("guasto.tra"));
-        EXPECT_FALSE(e.ok);
-        EXPECT_EQ(e.messaggio, (Messaggio{"Impossibile caricare il file!", "File non compatibile\r" + c.dettaglio,
-                                          MsgIcon::Critical}));
-        AttesoProgettoNuovo(b);
+        rifiutato(c.contenuto, c.dettaglio);
     }
     // A trailing empty line is no data.
     scrivi(file("coda.tra"), Unisci(righe) + "\r\n");
@@ -473,6 +505,225 @@ TEST_F(ProjectFileTest, DamagedFilesAreRefusedWithTheirLineAndValueAndLeaveANewP
         EXPECT_EQ(e.messaggio.testo.rfind("File non compatibile\r", 0), 0u) << e.messaggio.testo;
         AttesoProgettoNuovo(c);
     }
+}
+
+// Values that no beam or material can have, loaded silently before: refused on load with the
+// record, the line, the value as the user reads it and why.
+TEST_F(ProgettoGuastabile, PhysicallyImpossibleValuesAreRefusedWithTheirLine) {
+    const std::string oltre = ": valore oltre il massimo di ";
+    struct Caso {
+        const char* nome;
+        std::string contenuto;
+        std::string dettaglio;
+    };
+    const Caso casi[] = {
+        // Signs without physical meaning, zeros that divide or scale a material.
+        {"alfa negativo", con({{49, "-0.85"}}),
+         "dati dei materiali, riga 50, coefficiente di lungo termine del calcestruzzo (alfa) = -0.85: valore nullo o negativo"},
+        {"Mf(2) nullo", con({{67, "0"}}),
+         "dati dei materiali, riga 68, coefficiente di omogeneizzazione dell'acciaio, fase 2 (Mf(2)) = 0: valore nullo o negativo"},
+        {"fctm negativo", con({{52, "-2600"}}),
+         "dati dei materiali, riga 53, resistenza media a trazione del calcestruzzo (fctm) = -2600: valore negativo"},
+        {"eruL negativo", con({{74, "-0.008"}}),
+         "dati dei materiali, riga 75, deformazione caratteristica di rottura del rinforzo (eruL) = -0.008: valore nullo o negativo"},
+        {"tauAd negativo", con({{84, "-5000"}}),
+         "dati dei materiali, riga 85, tensione tangenziale ammissibile dell'adesivo (tauAd) = -5000: valore negativo"},
+        {"na negativo", con({{87, "-0.95"}}),
+         "dati dei materiali, riga 88, fattore di conversione ambientale (na) = -0.95: valore nullo o negativo"},
+        {"Nl negativo", con({{88, "-0.8"}}),
+         "dati dei materiali, riga 89, fattore di conversione per gli effetti di lunga durata (Nl) = -0.8: valore nullo o negativo"},
+        {"Xa negativo", con({{164, "-1.2"}}),
+         "dati generali, riga 165, distanza della sezione dall'appoggio (Xa) = -1.2: valore negativo"},
+        // Choices outside their lists.
+        {"sistema Z", con({{209, "Z"}}),
+         "dati generali, riga 210, tipo di sistema di rinforzo (TipoSistema) = Z: tipo di sistema diverso da A e da B"},
+        // Fractions where the value counts pieces, angles outside their range.
+        {"bracci frazionari", con({{116, "2.5"}}),
+         "dati del taglio, riga 117, numero di bracci della staffatura 1 (St(1,3)) = 2.5: valore non intero"},
+        {"barre frazionarie", con({{9, "3.5"}}),
+         "dati della sezione, riga 10, numero di barre del livello 1 (Af(1,1)) = 3.5: valore non intero"},
+        {"fibre a 200°", con({{138, "3.4906585"}}),
+         "dati del taglio, riga 139, inclinazione delle fibre del rinforzo a taglio (beta) = 3.4906585" + oltre + "180°"},
+        {"ferri piegati a -45°", con({{143, "-0.785"}}),
+         "dati del taglio, riga 144, inclinazione dei ferri piegati (alfaP) = -0.785: valore negativo"},
+        // Sizes beyond any beam.
+        {"staffa da 8000 m", con({{114, "8000"}}),
+         "dati del taglio, riga 115, diametro della staffatura 1 (St(1,1)) = 8000" + oltre + "100 mm"},
+        {"sezione alta 12 m", con({{8, "12"}}),
+         "dati della sezione, riga 9, altezza dello strato 1 (Tr(1,3)) = 12" + oltre + "10 m"},
+        {"adesivo da 20 mm", con({{46, "0.02"}}),
+         "dati della sezione, riga 47, spessore dell'adesivo (ta) = 0.02" + oltre + "10 mm"},
+        {"calcestruzzo efficace da 150 mm", con({{47, "0.15"}}),
+         "dati della sezione, riga 48, spessore efficace del calcestruzzo (tc) = 0.15" + oltre + "100 mm"},
+        // The value as the user reads it: controls escaped, at most 40 characters.
+        {"valore con controlli", con({{60, "2e8\x1B[2J"}}),
+         "dati dei materiali, riga 61, modulo elastico dell'acciaio (Es) = 2e8\\x1B[2J: valore non leggibile"},
+        {"valore lungo", con({{60, std::string(60, '9').c_str()}}),
+         "dati dei materiali, riga 61, modulo elastico dell'acciaio (Es) = " + std::string(39, '9') +
+             "\u2026: valore fuori dai limiti di grandezza ammessi"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        rifiutato(c.contenuto, c.dettaglio);
+    }
+    // The shared case: alfa = −0.85 gave fcd = −14.11 N/mm² and a resisting moment of 0.
+    const std::string alfa = std::string(MIRADUX_FIXTURES) + "/alfa_negativo.tra";
+    ProgettoAvviato b;
+    EXPECT_EQ(CaricaFile(b, alfa).messaggio.testo,
+              "File non compatibile\rdati dei materiali, riga 44, coefficiente di lungo termine del calcestruzzo (alfa) "
+              "= -0.85: valore nullo o negativo");
+}
+
+// A material value outside the range its dialog offers but physically possible loads, with
+// one warning that lists each such value.
+TEST_F(ProgettoGuastabile, UnusualMaterialValuesLoadWithOneWarningListingThem) {
+    // Gamcp 0.9 (line 57), na 1.2 (line 88), fpk 800 N/mm² (line 152 of the file: line 51
+    // of the materials record).
+    scrivi(file("insolito.tra"), con({{56, "0.9"}, {87, "1.2"}, {99, "800000"}}));
+    ProgettoAvviato b;
+    RecordingSink sink;
+    b.Messaggi = &sink;
+    ASSERT_TRUE(CaricaFile(b, file("insolito.tra")).ok);
+    EXPECT_EQ(b.Materiali().Gamcp, 0.9);
+    ASSERT_EQ(sink.messaggi.size(), 2u);  // the final prestressing force of ProgettoCompleto, then this
+    EXPECT_EQ(sink.messaggi[1],
+              (Messaggio{"Attenzione!",
+                         std::string(kTestoValoriInsoliti) +
+                             "\r- coefficiente parziale del calcestruzzo (Gamcp) = 0.9, proposto almeno 1"
+                             "\r- resistenza a trazione dei trefoli (fpk) = 800 N/mm², proposto da 1000 a 10000 N/mm²"
+                             "\r- fattore di conversione ambientale (na) = 1.2, proposto maggiore di 0 e non oltre 1" +
+                             kTestoVerificaValori,
+                         MsgIcon::Warning}));
+}
+
+// A path that is no project file is refused at once, without reading it whole or waiting.
+TEST_F(ProjectFileTest, WhatIsNoProjectFileIsRefusedAtOnce) {
+    ProgettoAvviato a;
+    ProgettoCompleto(a);
+    const std::string buono = salvato(a);
+    fs::create_directory(dir / "cartella.tra");
+    ASSERT_EQ(::mkfifo(file("fifo.tra").c_str(), 0600), 0);
+    std::string grande(kFileTestoMax + 1, ' ');
+    grande.replace(0, buono.size(), buono);
+    scrivi(file("grande.tra"), grande);
+    std::string utf16 = "\xFF\xFE";
+    for (char ch : buono.substr(0, 200)) utf16 += std::string{ch, '\0'};
+    scrivi(file("utf16.tra"), utf16);
+    std::string senzaMarca;
+    for (char ch : buono.substr(0, 200)) senzaMarca += std::string{ch, '\0'};
+    scrivi(file("utf16le.tra"), senzaMarca);
+    const std::pair<std::string, std::string> casi[] = {
+        {file("cartella.tra"), "è una cartella: non è un file di progetto"},
+        {file("fifo.tra"), "è una FIFO: non è un file di progetto"},
+        {"/dev/null", "è un dispositivo: non è un file di progetto"},
+        {file("grande.tra"), "il file misura 1048577 byte, oltre 1 MB: non è un file di progetto"},
+        {file("utf16.tra"), "il file è un testo UTF-16: non è un file di progetto"},
+        {file("utf16le.tra"), "il file è un testo UTF-16: non è un file di progetto"},
+    };
+    for (const auto& [percorso, perche] : casi) {
+        SCOPED_TRACE(percorso);
+        ProgettoAvviato b;
+        const auto e = CaricaFile(b, percorso);
+        EXPECT_EQ(e.messaggio.testo, "File non compatibile\r" + perche);
+        AttesoProgettoNuovo(b);
+    }
+}
+
+// Every kind of state that the program makes, or that earlier versions saved, opens, saves
+// and opens again with the same report: strips of an outline narrowed after they were
+// chosen, bottom strips on a bottom edge wider than the layer's top, stirrups without legs,
+// no wrap layout, a product the product table lacks (deleted in the editor, or never there).
+TEST_F(ProjectFileTest, EveryStateTheProgramMakesOpensSavesAndOpensAgain) {
+    const std::string fixtures = MIRADUX_FIXTURES;
+    const auto conProdotto = [](int K, int NProd) {
+        return [K, NProd](Progetto& p) {
+            p.Sezione().setKRinf(SezCAP::RinfInf, K);
+            p.Archivio.NProd = NProd;
+        };
+    };
+    struct Caso {
+        const char* nome;
+        const char* file;
+        std::function<void(Progetto&)> cambia;  // what the user did after opening it
+        std::vector<std::string> nelResoconto;   // in the report, in this order
+        std::string avviso;                      // a warning of the load, "" for none
+    };
+    const std::string ristretta = "*** Impossibile eseguire il calcolo!\nIl rinforzo inferiore (2 nastri da 15 cm) "
+                                  "non entra nella faccia inferiore della sezione, larga 27 cm.\rRivedere";
+    const Caso casi[] = {
+        {"sezione ristretta dopo i nastri", "sezione_ristretta_dopo_i_nastri.tra", {}, {ristretta, "Materiali"}, ""},
+        {"strato inferiore allargato", "strato_inferiore_allargato.tra", {},
+         {"Verifica allo S.L.U per flessione (momenti positivi) - sezione rinforzata"}, ""},
+        {"staffe senza bracci", "staffe_senza_bracci.tra", {}, {"Staffatura non presente o non rilevata"}, ""},
+        {"disposizione nulla", "rinforzo_taglio_tipo_0.tra", {},
+         {"Tipo di disposizione :\r\n", "Verifica allo S.L.U per taglio (per taglio positivo)"}, ""},
+        {"prodotto mai in archivio", "armata_inferiore.tra", conProdotto(9, 8),
+         {"di prodotto n. 9 (non in archivio)"}, "\r- rinforzo inferiore: prodotto n. 9"},
+        {"prodotto eliminato nell'editor", "armata_inferiore.tra", conProdotto(6, 5),
+         {"di prodotto n. 6 (non in archivio)"}, "\r- rinforzo inferiore: prodotto n. 6"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        ProgettoAvviato p;
+        RecordingSink sink;
+        p.Messaggi = &sink;
+        ASSERT_TRUE(CaricaFile(p, fixtures + "/" + c.file).ok);
+        if (c.cambia) c.cambia(p);
+        RecordingSink riaperto;
+        auto q = SalvaERiapri(p, dir / "stato.tra", riaperto);
+        const std::string resoconto = Resoconto(p);
+        EXPECT_EQ(Resoconto(*q), resoconto);
+        std::size_t da = 0;
+        for (const std::string& t : c.nelResoconto) {
+            const std::size_t dove = resoconto.find(t, da);
+            EXPECT_NE(dove, std::string::npos) << t << "\n" << resoconto.substr(0, 600);
+            da = dove == std::string::npos ? da : dove;
+        }
+        if (c.avviso.empty()) {
+            EXPECT_TRUE(riaperto.messaggi.empty());
+        } else {
+            EXPECT_EQ(riaperto.messaggi,
+                      (std::vector<Messaggio>{{kTitoloAvviso,
+                                               kTestoProdottiMancanti + c.avviso + kTestoProdottiConservati,
+                                               MsgIcon::Warning}}));
+        }
+    }
+}
+
+// A save flushes the new file to disk and replaces the old one; a temporary that a save
+// killed halfway left behind is removed by the next save of that project, and nothing else.
+TEST_F(ProjectFileTest, ASaveRemovesTheTemporaryAnInterruptedSaveLeft) {
+    ProgettoAvviato p;
+    ProgettoCompleto(p);
+    for (const char* nome : {"trave.tra.tmp-1a2b", "trave.tra.tmp-zzzz", "altra.tra.tmp-1a2b", "trave.tra.tmp-12345"})
+        scrivi(file(nome), "mezzo file\r\n");
+    ASSERT_TRUE(SalvaFile(p, file("trave.tra")).ok);
+    EXPECT_FALSE(fs::exists(dir / "trave.tra.tmp-1a2b"));
+    for (const char* nome : {"trave.tra.tmp-zzzz", "altra.tra.tmp-1a2b", "trave.tra.tmp-12345"})
+        EXPECT_TRUE(fs::exists(dir / nome)) << nome;
+    ProgettoAvviato b;
+    EXPECT_TRUE(CaricaFile(b, file("trave.tra")).ok);
+}
+
+// Whether a file may be written is found by trying: a file with a write bit for its group is
+// written when this user can write it; a file that no one may write stays as it is.
+TEST_F(ProjectFileTest, WritabilityIsFoundByTrying) {
+    ProgettoAvviato p;
+    ProgettoCompleto(p);
+    scrivi(file("gruppo.tra"), "vecchio\r\n");
+    fs::permissions(file("gruppo.tra"), fs::perms::owner_read | fs::perms::group_read | fs::perms::group_write);
+    const bool scrivibile = ::access(file("gruppo.tra").c_str(), W_OK) == 0;
+    EXPECT_EQ(SalvaFile(p, file("gruppo.tra")).ok, scrivibile);
+    if (scrivibile) {
+        EXPECT_EQ(fs::status(file("gruppo.tra")).permissions() & fs::perms::all,
+                  fs::perms::owner_read | fs::perms::group_read | fs::perms::group_write);  // kept
+    }
+    scrivi(file("sola.tra"), "vecchio\r\n");
+    fs::permissions(file("sola.tra"), fs::perms::owner_read | fs::perms::group_read);
+    const auto e = SalvaFile(p, file("sola.tra"));
+    EXPECT_FALSE(e.ok);
+    EXPECT_NE(e.messaggio.testo.find("il file è di sola lettura"), std::string::npos);
+    EXPECT_EQ(LeggiFile(file("sola.tra")), "vecchio\r\n");
 }
 
 TEST_F(ProjectFileTest, ByteOrderMarkAndBlanksAfterTheVersionAreAccepted) {
@@ -536,21 +787,16 @@ TEST_F(ProjectFileTest, SaveRefusesWhatTheLoaderWouldRefuseAndKeepsTheOldFile) {
     };
     const Caso casi[] = {
         {"Kcr 2e10", [](Progetto& q) { q.Materiali().Kcr = 2e10; },
-         intro + "il dato Kcr = 20000000000 (dati dei materiali)" + grandezza + fine},
+         intro + "il dato coefficiente Kcr della delaminazione intermedia (Kcr) = 20000000000 (dati dei materiali)" +
+             grandezza + fine},
         {"sezione alta 1,5e12 cm", [](Progetto& q) { q.Sezione().setTr(1, 3, 1.5e10); },
-         intro + "il dato Tr(1,3) = 15000000000 (dati della sezione)" + grandezza + fine},
+         intro + "il dato altezza dello strato 1 (Tr(1,3)) = 15000000000 (dati della sezione)" + grandezza + fine},
         {"ancoraggio 99999999999 mm", [](Progetto& q) { q.Sezione().LaInf = 99999999999; },
-         intro + "il dato LaInf = 99999999999 (dati della sezione)" + grandezza + fine},
-        // A product the archive no longer holds, strips wider than their face, a shear set
-        // without legs: what the loader refuses, the save refuses too.
-        {"prodotto 9", [](Progetto& q) { q.Sezione().setKRinf(0, 9); },
-         intro + "il dato KRinf(0) = 9 (dati della sezione) non è ammesso: il prodotto n. 9 non è nell'archivio "
-                 "prodotti" + fine},
-        {"quattro nastri da 10 cm su 30 cm", [](Progetto& q) { q.Sezione().setNstrisce(0, 4); },
-         intro + "il dato Nstrisce(0) = 4 (dati della sezione) non è ammesso: " + kTestoLarghezzaRinforzo + fine},
-        {"staffe senza bracci", [](Progetto& q) { q.VerTaglio().setSt(1, 3, 0); },
-         intro + "il dato St(1,3) = 0 (dati del taglio) non è ammesso: la staffatura 1 ha diametro e passo ma "
-                 "nessun braccio" + fine},
+         intro + "il dato lunghezza di ancoraggio del rinforzo inferiore (LaInf) = 99999999999 (dati della sezione)" +
+             grandezza + fine},
+        {"staffe da 8 m", [](Progetto& q) { q.VerTaglio().setSt(1, 1, 8); },
+         intro + "il dato diametro della staffatura 1 (St(1,1)) = 8 (dati del taglio) non è ammesso: valore oltre il "
+                 "massimo di 100 mm" + fine},
         {"carattere fuori codifica", [](Progetto& q) { q.Intestazione = "Trave \u2192 A"; },
          intro + "il carattere \"\u2192\" dell'intestazione non può essere scritto nel file."},
     };
@@ -679,6 +925,7 @@ TEST_F(ProjectFileTest, ProductArchiveFile) {
     EXPECT_EQ(p.Archivio.NProd, 0);
 }
 
+// A missing or refused archive leaves the eight built-in products, and says so once.
 TEST_F(ProjectFileTest, DamagedArchiveIsReportedWithItsPathAndProduct) {
     // Products 1 and 2 whole: lines 2-5 and 6-9 of the file.
     const std::string p1 = "P1\r\n0.0000315\r\n0.07\r\n0.00045\r\n";
@@ -689,9 +936,10 @@ TEST_F(ProjectFileTest, DamagedArchiveIsReportedWithItsPathAndProduct) {
         const char* nome;
         std::optional<std::string> contenuto;  // none: no file
         std::string atteso;
+        MsgIcon icona = MsgIcon::Warning;
     };
     const Caso casi[] = {
-        {"mancante", std::nullopt, std::string(kTestoArchivioMancante) + ":\r" + percorso},
+        {"mancante", std::nullopt, std::string(kTestoArchivioMancante) + ":\r" + percorso, MsgIcon::Information},
         {"vuoto", "", illeggibile + "il file è vuoto"},
         // Product 1 short of its width: its thickness line is read as the width, then the
         // name of product 2 where the thickness should be.
@@ -704,25 +952,26 @@ TEST_F(ProjectFileTest, DamagedArchiveIsReportedWithItsPathAndProduct) {
         {"riga in piu", "2\r\nP1\r\n0.0000315\r\n0.07\r\n0.00045\r\n0.00045\r\n" + p2,
          illeggibile + "prodotto n. 2, riga 7, area = P2: valore non leggibile"},
         {"larghezza negativa", "1\r\nP1\r\n0.0000315\r\n-0.07\r\n0.00045\r\n",
-         illeggibile + "prodotto n. 1, riga 4, larghezza = -0.07: valore nullo o negativo"},
-        {"spessore nullo", "1\r\nP1\r\n0.0000315\r\n0.07\r\n0\r\n",
-         illeggibile + "prodotto n. 1, riga 5, spessore = 0: valore nullo o negativo"},
+         illeggibile + "prodotto n. 1, riga 4, larghezza = -0.07: valore negativo"},
         {"larghezza enorme", "1\r\nP1\r\n0.0000315\r\n2E10\r\n0.00045\r\n",
          illeggibile + "prodotto n. 1, riga 4, larghezza = 2E10: valore fuori dai limiti di grandezza ammessi"},
         {"oltre 100", "150\r\n" + p1, illeggibile + "archivio prodotti, riga 1, numero dei prodotti = 150: valore fuori dai limiti 0 - 100"},
         {"dati in piu", "1\r\n" + p1 + p2, illeggibile + "riga 6 = P2: dati oltre l'ultimo prodotto"},
+        {"cartella", std::nullopt, illeggibile + "è una cartella: non è un file di archivio prodotti"},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
-        fs::remove(percorso);
+        fs::remove_all(percorso);
         if (c.contenuto) scrivi(percorso, *c.contenuto);
-        ProgettoAvviato p;  // eight built-in products, which the failed read empties
+        if (std::string(c.nome) == "cartella") fs::create_directory(percorso);
+        ProgettoAvviato p;
+        p.Archivio.Svuota();
         const EsitoFile e = CaricaArchivio(p, dir);
         EXPECT_FALSE(e.ok);
-        EXPECT_EQ(e.messaggio.titolo, kTitoloArchivioKO);
-        EXPECT_EQ(e.messaggio.testo, c.atteso);
-        EXPECT_EQ(e.messaggio.icona, MsgIcon::Warning);
-        EXPECT_EQ(p.Archivio.NProd, 0);
-        EXPECT_TRUE(p.Archivio.RigaVuota(1));
+        EXPECT_EQ(e.messaggio, (Messaggio{kTitoloArchivioKO, c.atteso + kTestoProdottiPredefiniti, c.icona}));
+        Archivio predefiniti;
+        InizArchivio(predefiniti);
+        ASSERT_EQ(p.Archivio.NProd, 8);
+        EXPECT_EQ(p.Archivio.Testo(6, 1, '.'), predefiniti.Testo(6, 1, '.'));
     }
 }

@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "checks/RinforzoDiProva.h"
 #include "model/ArchivioFile.h"
 #include "model/SezCAP.h"
 #include "model/TraFile.h"
@@ -180,27 +181,57 @@ TEST(ArchivioFrm, AWriteThatFailsIsSaidAndKeepsTheTable) {
     EXPECT_EQ(leggi(occupato), "x");
 }
 
-// "&Esci" writes only what the archive's reader takes back: a product without its area,
-// width or thickness keeps the editor open on it, and the file as it was.
-TEST(ArchivioFrm, EsciRefusesAProductTheFileWouldRefuse) {
+// What the editor writes, the reader reads: a product left in the middle of the table with
+// a zero cell is written as it stands and read back as an empty product; a number no product
+// can have is refused by its box as it is typed.
+TEST(ArchivioFrm, WhatEsciWritesTheReaderReads) {
     QTemporaryDir dir;
-    Editore e(dir.path().toStdString());
+    const fs::path cartella = dir.path().toStdString();
+    Editore e(cartella);
     e.clicca(2);
     e.pulsante("Command2(1)")->click();  // an empty product "0" at row 3
     ASSERT_EQ(e.P.Archivio.NProd, 9);
     e.clicca(0);
+    prova::scrivi(e.campo(3), "2000", e.campo(4));  // a strip 20 m wide: refused
+    EXPECT_EQ(e.P.Archivio.Numero(1, 3), 0.07);
+    prova::scrivi(e.campo(4), "12", e.campo(1));    // a ply 12 mm thick: refused
+    EXPECT_EQ(e.P.Archivio.Numero(1, 4), 0.00045);
     e.pulsante("Ok")->click();
-    EXPECT_EQ(e.sink.messaggi, (std::vector<Messaggio>{{"Impossibile accettare il dato!",
-                                                        "prodotto n. 3, area = 0: valore nullo o negativo\r"
-                                                        "Correggere il prodotto o eliminarlo.",
-                                                        MsgIcon::Critical}}));
-    EXPECT_TRUE(e.d->isVisible());
-    EXPECT_EQ(e.d->rigaCorrente(), 3);
-    EXPECT_FALSE(fs::exists(FileArchivio(dir.path().toStdString())));
-    // Deleted, the table is whole again and "&Esci" writes it.
-    e.sink.risposta = true;
-    e.premi("Command2(0)");
-    e.pulsante("Ok")->click();
+    EXPECT_TRUE(e.sink.messaggi.empty());
     EXPECT_FALSE(e.d->isVisible());
-    EXPECT_TRUE(fs::exists(FileArchivio(dir.path().toStdString())));
+    Archivio letto;
+    const EsitoArchivio esito = CaricaFileArchivio(cartella, letto);
+    EXPECT_EQ(esito.stato, StatoArchivio::Letto) << esito.perche;
+    ASSERT_EQ(letto.NProd, 9);
+    EXPECT_EQ(letto.Numero(3, 2), 0.0);
+    EXPECT_EQ(letto.Testo(4, 1, '.'), e.P.Archivio.Testo(4, 1, '.'));
 }
+
+// Deleting the product a project uses never keeps it from being saved: the project keeps its
+// own strip sizes and opens again with a warning that names the product.
+TEST(ArchivioFrm, DeletingAProductInUseLeavesTheProjectSavable) {
+    QTemporaryDir dir;
+    const fs::path cartella = dir.path().toStdString();
+    Editore e(cartella);
+    prova::trave(e.P, 0.30, 0.55);
+    SezCAP& S = e.P.Sezione();
+    prova::nastriDelProdotto(S, e.P.Archivio, SezCAP::RinfInf, 8, 1);  // one strip of 25 cm
+    e.sink.risposta = true;
+    e.clicca(7);
+    e.premi("Command2(0)");
+    ASSERT_EQ(e.P.Archivio.NProd, 7);
+    e.pulsante("Ok")->click();
+    const std::string file = (cartella / "trave.tra").string();
+    const EsitoFile salvato = SalvaFile(e.P, file);
+    ASSERT_TRUE(salvato.ok) << salvato.messaggio.testo;
+    Progetto letto;
+    RecordingSink sink;
+    prova::nuovoProgetto(letto, "C", sink);
+    letto.Archivio = e.P.Archivio;
+    ASSERT_TRUE(CaricaFile(letto, file).ok);
+    EXPECT_EQ(letto.Sezione().BfRinf(SezCAP::RinfInf), 0.25);
+    ASSERT_EQ(sink.messaggi.size(), 1u);
+    EXPECT_EQ(sink.messaggi[0].testo, std::string(kTestoProdottiMancanti) + "\r- rinforzo inferiore: prodotto n. 8" +
+                                          kTestoProdottiConservati);
+}
+

@@ -17,6 +17,7 @@
 #include "model/TraFile.h"
 #include "project/Conferme.h"
 #include "project/ProjectFile.h"
+#include "project/Riapertura.h"
 #include "strengthening/Rinforzo.h"
 
 using namespace miradux;
@@ -34,6 +35,8 @@ struct Finestra {
         d->show();
         QApplication::setActiveWindow(d.get());
     }
+    // Whatever state the test left, it saves and opens again with the same report.
+    ~Finestra() { prova::VerificaRiapertura(P); }
     double valore(const char* nome, int i) {
         return prova::numero(d->findChild<QLabel*>(QString("%1(%2)").arg(nome).arg(i))->text(), P.Separatore);
     }
@@ -162,9 +165,8 @@ TEST(DelFrm, TheCoverConcreteFollowsTheBeamUntilTheUserGivesIt) {
     EXPECT_NEAR(P.Delam.inf.Le, 199.244, 0.01);
 }
 
-// A number the project file would refuse is refused by the box as it is typed; one the box
-// takes but that its unit makes too large (Rck in N/mm², stored in kN/m²) is refused by the
-// save, which names it and leaves the project file as it was.
+// A number the project file would refuse is refused by the box as it is typed, in the unit
+// the model holds it (Rck in N/mm², stored in kN/m²): the project saves as it was.
 TEST(DelFrm, ValuesTheProjectFileRefusesAreNeverSaved) {
     QTemporaryDir dir;
     Finestra w;
@@ -175,13 +177,12 @@ TEST(DelFrm, ValuesTheProjectFileRefusesAreNeverSaved) {
     prova::scrivi(w.casella("Kcr"), "20000000000", w.casella("RckText"));  // 2e10
     EXPECT_EQ(w.P.Materiali().Kcr, 3.0);
     EXPECT_EQ(w.casella("Kcr")->text(), " 3.00");  // the stored value, as an entry shows it
+    prova::scrivi(w.casella("Kcr"), "0", w.casella("RckText"));  // Kcr scales the debonding strength
+    EXPECT_EQ(w.P.Materiali().Kcr, 3.0);
 
     prova::scrivi(w.casella("RckText"), "20000000", w.casella("Kcr"));  // 2e7 N/mm² = 2e10 kN/m²
-    EXPECT_EQ(w.P.Materiali().RckS, 2e10);
+    EXPECT_EQ(w.P.Materiali().RckS, 0);
     const EsitoFile e = SalvaFile(w.P, file);
-    EXPECT_FALSE(e.ok);
-    EXPECT_NE(e.messaggio.testo.find("il dato RckS = 20000000000 (dati dei materiali) non è ammesso"),
-              std::string::npos)
-        << e.messaggio.testo;
+    EXPECT_TRUE(e.ok) << e.messaggio.testo;
     EXPECT_EQ(LeggiFile(file), prima);
 }

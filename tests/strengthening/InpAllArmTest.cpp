@@ -16,9 +16,11 @@
 
 #include "widgets/CasellaNumerica.h"
 #include "widgets/GrigliaRisultati.h"
+#include "checks/RinforzoDiProva.h"
 #include "checks/TAGLIO.h"
 #include "materials/MATERIALI.h"
 #include "project/Conferme.h"
+#include "project/Riapertura.h"
 #include "strengthening/Rinforzo.h"
 #include "strengthening/TipoRinfTaglio.h"
 
@@ -39,6 +41,11 @@ struct Finestra {
         d->show();
         QApplication::setActiveWindow(d.get());
     }
+    // Whatever state the test left, it saves and opens again with the same report; a test
+    // that stores directly what no dialog or file makes says so.
+    ~Finestra() {
+        if (riapri) prova::VerificaRiapertura(P);
+    }
     template <class T>
     T* f(const QString& nome) {
         T* w = d->findChild<T*>(nome);
@@ -58,10 +65,18 @@ struct Finestra {
     }
     SezCAP& S() { return P.Sezione(); }
     TAGLIO& T() { return P.VerTaglio(); }
+    // Edition "C": the own-geometry box of the shear strips cleared, then ticked again, which
+    // opens the width, thickness and angle boxes.
+    void geometriaTaglioPropria() {
+        auto* proprio = f<QCheckBox>("InputCheckT(0)");
+        proprio->click();
+        proprio->click();
+    }
 
     Progetto P;
     RecordingSink sink;
     std::unique_ptr<InpAllArm> d;
+    bool riapri = true;
 };
 
 // Product 5 (VXM 400/10) of the table: area of one strip of one ply, width, ply thickness.
@@ -157,18 +172,25 @@ TEST(InpAllArm, TheWidthCheckRefusesStripsWiderThanTheFace) {
         EXPECT_EQ(w.S().KRinf(k), 5);
         EXPECT_EQ(prodotti->currentIndex(), 0);
     }
-    {   // The bottom strips bear on the top width of the lowest layer: 0.25 m, not 0.40 m.
+    {   // The bottom strips bear on the width of the bottom edge: 0.40 m, not the 0.25 m of
+        // the lowest layer's top.
         Finestra w("D", [](Progetto& P) {
             P.Sezione().setTr(1, 1, 0.25);
             P.Sezione().setTr(1, 2, 0.40);
         });
-        prova::scegli(w.f<QComboBox>("RinfComb", 0), 1);  // one strip of 0.15 m fits
-        prova::scegli(w.f<QComboBox>("NStrisceComb", 0), 1);  // two do not: (0.25 − 0.30) / 2 < 0
-        EXPECT_EQ(w.S().Nstrisce(0), 1);
+        prova::scegli(w.f<QComboBox>("RinfComb", 0), 1);      // strips of 0.15 m
+        prova::scegli(w.f<QComboBox>("NStrisceComb", 0), 1);  // two fit: (0.40 − 0.30) / 2 > 0
+        EXPECT_EQ(w.S().Nstrisce(0), 2);
+        EXPECT_TRUE(w.sink.messaggi.empty());
+        prova::scegli(w.f<QComboBox>("NStrisceComb", 0), 2);  // three do not: (0.40 − 0.45) / 3 < 0
+        EXPECT_EQ(w.S().Nstrisce(0), 2);
         EXPECT_EQ(w.sink.messaggi.size(), 1u);
     }
-    {   // No layer at all: no width, so no strip fits.
-        Finestra w("D", [](Progetto& P) { P.Sezione().Nt = 0; });
+    {   // No layer at all, as an outline whose layers were all emptied: no width, so no strip fits.
+        Finestra w("D", [](Progetto& P) {
+            P.Sezione().Nt = 0;
+            for (int c = 1; c <= 3; ++c) P.Sezione().setTr(1, c, 0);
+        });
         prova::scegli(w.f<QComboBox>("RinfComb", 0), 0);
         ASSERT_EQ(w.sink.messaggi.size(), 1u);
         EXPECT_EQ(w.sink.messaggi[0], rifiuto);
@@ -302,6 +324,30 @@ TEST(InpAllArm, PairBoxAndGridAddressNoPairThatIsNotThere) {
     }
 }
 
+// An outline narrowed after the strips were chosen: the dialog keeps them and says, once per
+// opening, that they no longer fit their face.
+TEST(InpAllArm, StripsThatNoLongerFitTheirFaceStayWithAWarning) {
+    Finestra w("D", [](Progetto& P) {
+        SezCAP& S = P.Sezione();
+        prova::nastriDelProdotto(S, P.Archivio, SezCAP::RinfInf, 6, 2);  // 2 × 15 cm
+        S.setTr(1, 1, 0.27);
+        S.setTr(1, 2, 0.27);
+    });
+    EXPECT_EQ(w.sink.messaggi,
+              (std::vector<Messaggio>{{"Attenzione!",
+                                       "Il rinforzo inferiore (2 nastri da 15 cm) non entra nella faccia inferiore "
+                                       "della sezione, larga 27 cm" + std::string(TestoStrisceFuori),
+                                       MsgIcon::Warning}}));
+    EXPECT_EQ(w.f<QComboBox>("NStrisceComb", 0)->currentIndex(), 1);
+    w.d->attiva();
+    EXPECT_EQ(w.sink.messaggi.size(), 1u);
+    // One strip fits: chosen, and the warning is not given again.
+    prova::scegli(w.f<QComboBox>("NStrisceComb", 0), 0);
+    EXPECT_EQ(w.S().Nstrisce(0), 1);
+    w.d->Ok_Click();
+    EXPECT_EQ(w.sink.messaggi.size(), 1u);
+}
+
 TEST(InpAllArm, StoredValuesOutsideTheListsShowThePlaceholderAndSayWhere) {
     Finestra w("D", [](Progetto& P) {
         SezCAP& S = P.Sezione();
@@ -311,8 +357,9 @@ TEST(InpAllArm, StoredValuesOutsideTheListsShowThePlaceholderAndSayWhere) {
         S.setKRinf(2, 5);
         S.setNstrisce(2, 14);
         P.VerTaglio().KRinf = 3;
-        P.VerTaglio().TipoConf = 9;
+        P.VerTaglio().TipoConf = 0;  // no layout: no fibre contribution, and nothing to say
     });
+    w.riapri = false;  // fourteen side pairs: more than the section holds heights for
     EXPECT_EQ(w.f<QComboBox>("RinfComb", 0)->currentIndex(), -1);
     EXPECT_EQ(w.f<QComboBox>("NumStrCombo", 1)->currentIndex(), -1);
     EXPECT_EQ(w.f<QComboBox>("RinfComb", 1)->currentIndex(), 1);
@@ -323,8 +370,7 @@ TEST(InpAllArm, StoredValuesOutsideTheListsShowThePlaceholderAndSayWhere) {
         "Rinforzo inferiore: il prodotto n. 2 non è nell'elenco dei prodotti.",
         "Rinforzo superiore: il numero di strati memorizzato (12) non è nell'elenco.",
         "Rinforzo laterale: il numero di nastri memorizzato (14) non è nell'elenco.",
-        "Rinforzo a taglio: il prodotto n. 3 non è nell'elenco dei prodotti.",
-        "La configurazione memorizzata del rinforzo a taglio (n. 9) non è tra le sei previste."};
+        "Rinforzo a taglio: il prodotto n. 3 non è nell'elenco dei prodotti."};
     const std::vector<std::string> t = w.testi();
     ASSERT_EQ(t.size(), attesi.size());
     for (std::size_t i = 0; i < t.size(); ++i) {
@@ -338,7 +384,8 @@ TEST(InpAllArm, StoredValuesOutsideTheListsShowThePlaceholderAndSayWhere) {
     EXPECT_EQ(w.S().NStrati(1), 12);
     EXPECT_EQ(w.S().Nstrisce(2), 14);
     EXPECT_EQ(w.T().KRinf, 3);
-    EXPECT_EQ(w.T().TipoConf, 9);
+    EXPECT_EQ(w.T().TipoConf, 0);
+    EXPECT_EQ(w.f<QLabel>("Label6(2)")->text(), "Configurazione ");
 }
 
 TEST(InpAllArm, ConfirmingClearsPositionsWithoutProductBeforeTheProperties) {
@@ -467,12 +514,10 @@ TEST(InpAllArm, OwnShearGeometryCountsExactlyWhenComplete) {
 TEST(InpAllArm, ANullAngleWarnsAndTheShearCheckTakesNoFibre) {
     const std::string nulla = "E' stato definita l'inclinazione delle fibre nulla\r"
                               "Il contributo del rinforzo al taglio resistente sarà nullo ";
-    for (const char* gradi : {"0", "180", "360", "45"}) {
+    for (const char* gradi : {"0", "180", "45"}) {
         SCOPED_TRACE(gradi);
         Finestra w("C");
-        auto* proprio = w.f<QCheckBox>("InputCheckT(0)");
-        proprio->click();  // cleared, then ticked again: the angle box opens
-        proprio->click();
+        w.geometriaTaglioPropria();
         auto* poi = w.casella("taText");
         prova::scrivi(w.casella("LText"), "10", poi);
         prova::scrivi(w.casella("SpText"), "0.225", poi);
@@ -489,6 +534,23 @@ TEST(InpAllArm, ANullAngleWarnsAndTheShearCheckTakesNoFibre) {
         else
             EXPECT_GT(T.Vrinf, 0);
     }
+}
+
+// A box takes no value that the project file would refuse: fibres beyond 180°, an adhesive
+// thicker than 10 mm, an effective concrete layer above 100 mm.
+TEST(InpAllArm, TheBoxesRefuseWhatTheProjectFileRefuses) {
+    Finestra w("C");
+    w.geometriaTaglioPropria();
+    auto* poi = w.casella("taText");
+    prova::scrivi(w.casella("BText"), "200", poi);
+    EXPECT_NEAR(w.T().beta, 45 * prova::Grado, 1e-12);
+    prova::scrivi(w.casella("BText"), "180", poi);
+    EXPECT_NEAR(w.T().beta, 180 * prova::Grado, 1e-12);
+    prova::scrivi(w.casella("taText"), "12", w.casella("tcText"));
+    EXPECT_EQ(w.S().ta, 0.001);
+    prova::scrivi(w.casella("tcText"), "150", poi);
+    EXPECT_EQ(w.S().tc, 0.02);
+    EXPECT_EQ(w.testo("tcText"), "20.00");
 }
 
 TEST(InpAllArm, TheChosenLayoutShowsOnReturn) {

@@ -1,0 +1,94 @@
+#include "materials/RegoleMateriali.h"
+
+#include <cstdio>
+
+#include "materials/MATERIALI.h"
+
+namespace miradux {
+
+namespace {
+
+bool positivo(double v, const MATERIALI&) { return v > 0; }
+// Partial factors and model factors: the code's are never below 1.
+bool fattore(double v, const MATERIALI&) { return v >= 1; }
+bool riduttivo(double v, const MATERIALI&) { return v > 0 && v <= 1; }
+// The hardening ratio counts with the hardening law only.
+bool incrudimento(double v, const MATERIALI& M) { return M.TipoLegAcciaio != 1 || (v >= 1 && v < 1.35); }
+bool resistenzaTrefoli(double v, const MATERIALI&) { return v >= 1000000 && v <= 10000000; }
+bool fattoreTrefoli(double v, const MATERIALI&) { return v >= 1 && v <= 10; }
+// Ultimate strains beyond the yield strain, strictly: characteristic for the bars, design
+// for the strands (a modulus of 0 has no yield strain).
+bool oltreSnervamento(double v, const MATERIALI& M) { return M.Es > 0 && v > M.fyk / M.Es; }
+bool oltreSnervamentoTrefoli(double v, const MATERIALI& M) { return M.Ep > 0 && v > M.fp1d() / M.Ep; }
+
+struct Campo {
+    double MATERIALI::*membro;
+    const char* codice;
+    const char* parole;
+    bool (*nelCampo)(double v, const MATERIALI& M);
+    const char* proposto;  // the range in words
+    double scala;          // the value in the unit of the warning: held value × scala
+    const char* unita;
+};
+
+constexpr const char* kNmm2 = " N/mm²";
+constexpr const char* kMaggioreDiZero = "maggiore di 0";
+constexpr const char* kAlmenoUno = "almeno 1";
+constexpr const char* kFinoAUno = "maggiore di 0 e non oltre 1";
+
+const Campo Campi[] = {
+    {&MATERIALI::alfa, "alfa", "coefficiente di lungo termine del calcestruzzo", riduttivo, kFinoAUno, 1, ""},
+    {&MATERIALI::Rck, "Rck", "resistenza cubica del calcestruzzo", positivo, kMaggioreDiZero, 0.001, kNmm2},
+    {&MATERIALI::Gamcp, "Gamcp", "coefficiente parziale del calcestruzzo", fattore, kAlmenoUno, 1, ""},
+    {&MATERIALI::Es, "Es", "modulo elastico dell'acciaio", positivo, kMaggioreDiZero, 0.001, kNmm2},
+    {&MATERIALI::fyk, "fyk", "tensione di snervamento dell'acciaio", positivo, kMaggioreDiZero, 0.001, kNmm2},
+    {&MATERIALI::Gams, "Gams", "coefficiente parziale dell'acciaio", fattore, kAlmenoUno, 1, ""},
+    {&MATERIALI::k, "k", "rapporto di incrudimento dell'acciaio", incrudimento, "da 1 a 1,35 escluso", 1, ""},
+    {&MATERIALI::epsu, "epsu", "deformazione ultima dell'acciaio", oltreSnervamento,
+     "oltre la deformazione di snervamento fyk/Es", 100, " %"},
+    {&MATERIALI::Ep, "Ep", "modulo elastico dei trefoli", positivo, kMaggioreDiZero, 0.001, kNmm2},
+    {&MATERIALI::fpk, "fpk", "resistenza a trazione dei trefoli", resistenzaTrefoli, "da 1000 a 10000 N/mm²", 0.001,
+     kNmm2},
+    {&MATERIALI::fp1k, "fp1k", "tensione all'1% di deformazione dei trefoli", resistenzaTrefoli,
+     "da 1000 a 10000 N/mm²", 0.001, kNmm2},
+    {&MATERIALI::epsuP, "epsuP", "deformazione ultima dei trefoli", oltreSnervamentoTrefoli,
+     "oltre la deformazione di snervamento di progetto fp1d/Ep", 100, " %"},
+    {&MATERIALI::GamP, "GamP", "coefficiente parziale dei trefoli", fattoreTrefoli, "da 1 a 10", 1, ""},
+    {&MATERIALI::alfaFe, "alfaFe", "coefficiente riduttivo del modulo del rinforzo", riduttivo, kFinoAUno, 1, ""},
+    {&MATERIALI::mr, "mr", "coefficiente di omogeneizzazione rinforzo-calcestruzzo", positivo, kMaggioreDiZero, 1, ""},
+    {&MATERIALI::Ga, "Ga", "modulo di elasticità tangenziale dell'adesivo", positivo, kMaggioreDiZero, 0.001, kNmm2},
+    {&MATERIALI::na, "na", "fattore di conversione ambientale", riduttivo, kFinoAUno, 1, ""},
+    {&MATERIALI::Nl, "Nl", "fattore di conversione per gli effetti di lunga durata", riduttivo, kFinoAUno, 1, ""},
+    {&MATERIALI::Yr, "Yr", "coefficiente parziale del rinforzo per la rottura", fattore, kAlmenoUno, 1, ""},
+    {&MATERIALI::YrdA, "YrdA", "coefficiente parziale del rinforzo per la delaminazione", fattore, kAlmenoUno, 1, ""},
+    {&MATERIALI::YrdF, "YrdF", "coefficiente di modello per la flessione", fattore, kAlmenoUno, 1, ""},
+    {&MATERIALI::YrdT, "YrdT", "coefficiente di modello per il taglio", fattore, kAlmenoUno, 1, ""},
+};
+
+// A value in a warning: to ten figures, "." as in the project file.
+std::string Numero(double v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.10g", v);
+    return buf;
+}
+
+}  // namespace
+
+bool NelCampo(double MATERIALI::*membro, double v, const MATERIALI& M) {
+    for (const Campo& c : Campi)
+        if (c.membro == membro) return c.nelCampo(v, M);
+    return true;
+}
+
+std::vector<std::string> ValoriInsoliti(const MATERIALI& M) {
+    std::vector<std::string> righe;
+    for (const Campo& c : Campi) {
+        const double v = M.*c.membro;
+        if (c.nelCampo(v, M)) continue;
+        righe.push_back(std::string(c.parole) + " (" + c.codice + ") = " + Numero(v * c.scala) + c.unita +
+                        ", proposto " + c.proposto);
+    }
+    return righe;
+}
+
+}  // namespace miradux

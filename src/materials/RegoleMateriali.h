@@ -1,0 +1,22 @@
+#pragma once
+// The ranges that the materials dialogs offer for the values they edit, and for the factors
+// that the code fixes, in the units the materials hold them. A value typed outside its range
+// is refused by its box; a value outside read from a project file is physically possible
+// (the file's rules refuse what is not) and loads with one warning that lists each.
+
+#include <string>
+#include <vector>
+
+namespace miradux {
+
+class MATERIALI;
+
+// v for member `membro` lies within the range its dialog offers, judged with the other
+// values of M (an ultimate strain beyond the yield strain); true for a member without one.
+bool NelCampo(double MATERIALI::*membro, double v, const MATERIALI& M);
+
+// Each value of M outside its range, in words with its value and the range:
+// "coefficiente parziale del calcestruzzo (Gamcp) = 0.9, proposto almeno 1".
+std::vector<std::string> ValoriInsoliti(const MATERIALI& M);
+
+}  // namespace miradux

@@ -284,11 +284,13 @@ RigaTau CalcolaTau(Progetto& P, int k) {
     const bool fre = k == 0;
     double& tau = fre ? sle.TaubFre : sle.TaubRa;
     tau = 0;
+    const double H = P.Sezione().Htot();
     const RigaTau r =
         fre ? TauInterfaccia(P.Sezione(), Mat, P.VerTaglio().Bw, P.Mfre, P.Vfre, sle.XnfFre,
-                             sle.sigsupFre, GammaTauFrequente)
+                             SigmaSupLineare(sle.sigsupFre, sle.siginfFre, sle.XnfFre, H),
+                             GammaTauFrequente)
             : TauInterfaccia(P.Sezione(), Mat, P.VerTaglio().Bw, P.Mra, P.Vra, sle.XnfRa,
-                             sle.sigsupRa, GammaTauRara);
+                             SigmaSupLineare(sle.sigsupRa, sle.siginfRa, sle.XnfRa, H), GammaTauRara);
     if (r.ok()) {
         tau = r.tau;
         (fre ? sle.fbdFre : sle.FbdRa) = r.fbd;

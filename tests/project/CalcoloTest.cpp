@@ -1039,4 +1039,45 @@ TEST(CalcoloTau, WholeSectionCompressedReactsUncrackedInProportionToTheShear) {
     EXPECT_NEAR(e.tau[0].tau, sle.TaubFre, 1e-12);
 }
 
+// armata_superiore.tra: 30 × 50 cm, bars 2 ø12 at 4 cm and 3 ø16 at 46 cm above the bottom
+// (Mf = 15), top strips 2 × 150 mm × 0.225 mm (mr = 18). Frequent: M = −40 kNm, V = 40 kN; its
+// service state puts the zero-strain point at Xn = 0.350617 m (report: 0.35) with the top in
+// tension and the bottom compressed, so the web below the axis reacts with the steel and the
+// top strip (at depth 0: area only):
+//   web 0.30 · (0.50 − 0.350617) = 0.0448150 at 0.425308, own J 0.30 · 0.149383³ / 12 = 8.33389e-5;
+//   bars 15 · 2.26195e-4 = 0.00339292 at 0.46, 15 · 6.03186e-4 = 0.00904779 at 0.04;
+//   strip 18 · 6.75e-5 = 0.001215 at 0.
+//   A = 0.0584708 m², S = 0.0190602 + 0.00156074 + 0.000361911 = 0.0209829, yG = 0.358861,
+//   J about the top = 8.33389e-5 + 0.0448150 · 0.425308² + 0.00339292 · 0.2116
+//   + 0.00904779 · 0.0016 = 0.00892222, Ic = 0.00892222 − 0.358861² · 0.0584708 = 0.00139229 m⁴.
+// The strip's static moment about the axis over Ic · bf: taum = V · tf · Xn · mr / Ic
+//   = 40 · 0.000225 · 0.350617 · 18 / 0.00139229 = 40.7959 kN/m².
+// kid: Gc = 5700 · √30 · 0.85 / 12 = 2211.43 N/mm², Ga = 1730: k1 = 1 / (20/2211.43 + 1/1730)
+//   = 103.9290 N/mm³; beta = √(103.9290 / (351000 · 0.225)) = 0.0362763 /mm;
+//   If = 300 · 0.225³ / 12 = 0.284766; gammaP = (2.3 · 300 · 103.929 / (4 · 351000 · 0.284766))^¼
+//   = 0.650778; A = 1 − 0.0362763 = 0.963724; kid = (1.15 · A^1.5 + (gammaP · A · 0.225)^1.5)^⅔
+//   = 1.091921; tau = 44.5459 kN/m².
+// Rare (−50 kNm, 50 kN, same M / V so the same kid): Xn = 0.348580, Ic = 0.00139235,
+//   taum = 50 · 0.000225 · 0.348580 · 18 / 0.00139235 = 50.6963, tau = 55.3568.
+// On the steel and strip alone (A = 0.0124 m²) both were about three times as large.
+TEST(CalcoloTau, NegativeMomentCountsTheCompressedWebBelowTheAxis) {
+    Progetto P;
+    RecordingSink sink;
+    Carica(P, sink, "armata_superiore.tra");
+    const EsitoCalcolo e = Calcolo(P);
+    ASSERT_TRUE(e.tensioni);
+    const SLE& sle = P.VerSLE();
+    ASSERT_NEAR(sle.XnfFre, 0.350617, 1e-6);
+    ASSERT_NEAR(sle.XnfRa, 0.348580, 1e-6);
+    ASSERT_TRUE(P.OkTau(0) && P.OkTau(1));
+    EXPECT_NEAR(sle.TaubFre, 44.5459, 1e-3);
+    EXPECT_NEAR(sle.TaubRa, 55.3568, 1e-3);
+
+    ASSERT_TRUE(CalcolaTau(P, 0).ok());
+    const SezCAP& S = P.Sezione();
+    EXPECT_NEAR(S.Cg(1, 5), 0.0584708, 1e-7);
+    EXPECT_NEAR(S.Cg(2, 5), 0.358861, 1e-6);
+    EXPECT_NEAR(S.Cg(5, 5), 0.00139229, 1e-8);
+}
+
 }  // namespace miradux

@@ -177,7 +177,8 @@ double MATERIALI::fyd() const {
     return diviso(fyk, FCs(LCs));
 }
 
-double MATERIALI::fud() const { return diviso(k * fyk, Gams); }
+double MATERIALI::fud() const { return TipoLegAcciaio == 1 ? k * fyd() : fyd(); }
+double MATERIALI::epyd() const { return diviso(fyd(), Es); }
 double MATERIALI::fpd() const { return diviso(fpk, GamP); }
 double MATERIALI::fp1d() const { return diviso(fp1k, GamP); }
 double MATERIALI::fctk() const { return fctmDa(Rck) * 0.7; }

@@ -150,8 +150,11 @@ public:
     // --- Design values, kN/m² ---
     double Ec() const;
     double fcd() const;
+    // Ordinary steel as its law uses it: the stress at the end strain (k·fyd with hardening,
+    // fyd itself with the plastic law) and the yield strain fyd / Es (0 without a modulus).
     double fud() const;
     double fyd() const;
+    double epyd() const;
     double fpd() const;
     double fp1d() const;
     double fctk() const;

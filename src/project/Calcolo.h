@@ -24,6 +24,9 @@ inline constexpr const char* TitoloCalcoloImpossibile = "Impossibile eseguire il
 // After the sentence of StrisceFuoriFaccia (Regole.h), when "Calcolo" refuses to run.
 inline constexpr const char* TestoRivedereRinforzo = ".\rRivedere il rinforzo o la geometria della sezione.";
 
+// After the sentence of ContornoIncompleto (Regole.h), where "Calcolo" is not available.
+inline constexpr const char* TestoRivedereGeometria = ".\rRivedere la geometria della sezione.";
+
 // What one run did, for the results window.
 struct EsitoCalcolo {
     // Strips of a product no longer fit their face: nothing was computed, and the run said why.

@@ -307,6 +307,10 @@ TEST_F(CalcoloTest, ShearRunsOnlyWithCotThetaFromOneToTwoAndAHalfAndSaysWhyOther
         // The shear chapter after every run; without the check it says so and prints no
         // resistance ("Vrd = 0.00 kN" of a check that never ran).
         EXPECT_TRUE(P.CalcEseguito(3));
+        // So does the results window's "Calcola" alone, after a new angle took the chapter away.
+        P.setCalcEseguito(3, false);
+        EXPECT_EQ(CalcolaTaglio(P), c.calcola);
+        EXPECT_TRUE(P.CalcEseguito(3));
         const std::string capitolo = Relazione(T, P, "titolo", "", "");
         const std::string motivo = std::string("teta = ") + c.angolo + "\u00B0 fuori dai limiti 1 <= cot(teta) <= 2.5";
         if (c.calcola) {

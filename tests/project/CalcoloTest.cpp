@@ -834,15 +834,15 @@ TEST(CalcoloCurvatura, StrandLevelsInAnyOrderGiveTheSameMoments) {
     // trefoli_dall_alto.tra enters its two levels top first: the unstrengthened positive
     // moment, 179.16 kNm by the curvature, was not found. trefoli_tre_livelli.tra has three
     // hardening levels entered at 12, 4 and 20 cm on a 1.2 m wide beam: the deepest reaches
-    // εsuP = 14 ‰ in the unstrengthened positive failure (390.03 kNm by the curvature),
-    // where judging the first and the last level alone gave 390.97 kNm.
+    // εsuP = 14 ‰ in the unstrengthened positive failure (378.45 kNm by the curvature, whose
+    // strand law stops at fpd beyond εsuP as the program's does).
     const double nan = std::nan("");
     struct Caso {
         const char* file;
         double atteso[2][2];  // [column 1, 2][positive, negative], kNm; nan: not given
     } casi[] = {
         {"trefoli_dall_alto.tra", {{179.16, nan}, {nan, nan}}},
-        {"trefoli_tre_livelli.tra", {{390.03, nan}, {nan, nan}}},
+        {"trefoli_tre_livelli.tra", {{378.45, nan}, {nan, nan}}},
         {"precompressa.tra", {{nan, nan}, {nan, nan}}},
         {"trefoli_incrudenti.tra", {{nan, nan}, {nan, nan}}},
         {"laterali_trefoli_1.tra", {{nan, nan}, {nan, nan}}},
@@ -937,6 +937,41 @@ TEST(CalcoloFlessione, StrandRowsShowTheStrainAndStressOfTheEquilibrium) {
         EXPECT_NEAR(l.x2, -0.003655, 2e-6);
         EXPECT_NEAR(l.y2, 0.06, 1e-12);
     }
+}
+
+TEST(CalcoloFlessione, StrandsAtTheirLimitCarryFpdAndNoMore) {
+    // trefoli_tre_livelli.tra, unstrengthened positive failure. Three levels of 2 × 93 mm²
+    // (1.86e-4 m²) at depths 0.30, 0.38, 0.46 m; prestrain 558 / (5.58e-4 · 2e8) = 5 ‰; the
+    // search judges εsuP = 14 ‰ on the strain without it, so the deepest level fails at a
+    // total of 19 ‰. The hardening line from fp1d = 1670000 / 1.15 = 1452173.9 at 7.26 ‰ to
+    // fpd = 1860000 / 1.15 = 1617391.3 kN/m² at 14 ‰ ends there: the level carries fpd,
+    // 1.86e-4 · 1617391.3 = 300.83 kN (the line carried on gave 1739.97 N/mm²).
+    // By hand, pivot −14 ‰ at 0.46 m, X = 0.08863 m from N = 0:
+    //   concrete top 14 ‰ · X / (0.46 − X) = 3.341 ‰, block 1.2 · 11758.33 · X · (1 − 2 / (3 · 3.341))
+    //     = 1001.06 kN at 0.03658 m below the top;
+    //   bars 3ø16 at 0.46 m −14 ‰ and 2ø12 at 0.04 m 1.83 ‰, both beyond fyd / Es = 1.30 ‰:
+    //     −6.0319e-4 · 273913 = −165.22 kN, 2.2619e-4 · 273913 = 61.96 kN;
+    //   strands at 0.38 m −14 · 0.2914 / 0.3714 − 5 = −15.98 ‰, beyond 14 ‰: −300.83 kN;
+    //   at 0.30 m −12.97 ‰: 1452.17 + 165.22 · (12.97 − 7.26) / 6.74 = 1592.10 N/mm², −296.13 kN;
+    //   N = 1001.06 + 61.96 − 165.22 − 2 · 300.83 − 296.13 = 0;
+    //   M = 165.22 · 0.46 + 300.83 · (0.46 + 0.38) + 296.13 · 0.30 − 61.96 · 0.04 − 1001.06 · 0.03658
+    //     = 378.45 kNm, as the curvature calculation with the same law gives.
+    Progetto P;
+    P.Messaggi = nullptr;
+    Carica(P, "trefoli_tre_livelli.tra");
+    const EsitoCalcolo e = Calcolo(P);
+    ASSERT_TRUE(e.rigaFlessione(1, true));
+    const SLUF& V = P.VerSLU();
+    const MATERIALI& M = P.Materiali();
+    EXPECT_NEAR(V.Mrd(1), 378.45, 0.01);
+    EXPECT_NEAR(V.Xs(1), 0.08863, 1e-4);
+    EXPECT_NEAR(V.Def(10, 1), -0.014, 1e-9);  // what the strand limit is judged on
+    EXPECT_NEAR(V.DefAp(10, 1), -0.019, 1e-9);
+    EXPECT_NEAR(M.SigApr(V.DefAp(10, 1)).sig * 1.86e-4, -300.83, 0.01);
+    EXPECT_NEAR(V.DefAp(9, 1), -0.012968, 1e-5);
+    EXPECT_NEAR(M.SigApr(V.DefAp(9, 1)).sig, -1592097, 20);
+    const std::string capitolo = Relazione(V, P, "", "", "");
+    EXPECT_NE(capitolo.find("Ap inferiore      -19.00       -1617.39 rottura acciaio"), std::string::npos) << capitolo;
 }
 
 TEST(CalcoloCurvatura, EndSectionWithoutAnchorageIsNotComputedWhateverMi) {

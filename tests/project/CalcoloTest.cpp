@@ -974,6 +974,62 @@ TEST(CalcoloFlessione, StrandsAtTheirLimitCarryFpdAndNoMore) {
     EXPECT_NE(capitolo.find("Ap inferiore      -19.00       -1617.39 rottura acciaio"), std::string::npos) << capitolo;
 }
 
+TEST(CalcoloCurvatura, AUniformPhase1CountsAtEveryLevel) {
+    // precompressa_centrata.tra: 2ø12 at 4 and at 46 cm, the strands at mid-height, Mi = 0:
+    // phase 1 is the prestress alone, a uniform shortening e1 (no depth of zero strain).
+    // N = 0 with the service laws, u = e1 / 2 ‰: concrete 0.15 · 0.85 · 14110 · (2u − u²) =
+    // 1799.1 (2u − u²), bars 2.1e8 · 4.5239e-4 · 0.002 u = 190.0 u, strands 74400 · (0.002 u
+    // − 5 ‰) = 148.8 u − 372: 1799.1 u² − 3937.0 u + 372 = 0, u = 0.09897, e1 = 0.198 ‰.
+    // Every level of the strengthened section holds e1 on top of its increment: the bar and
+    // strand rows lie on the line through the two concrete edges, the search judges the
+    // levels there (with a bar limit of 4.3 ‰ between the bottom bars' −4.25 ‰ and their
+    // increment −4.45 ‰ too) and the watcher sees the strands there.
+    Progetto P;
+    Carica(P, "precompressa_centrata.tra");
+    const SezCAP& S = P.Sezione();
+    const double H = S.Htot();
+    const double prestrain = 372 / (3.72e-4 * 2e8);  // 5 ‰
+    for (double limiteBarre : {P.Materiali().epsuR, 0.0043}) {
+        SCOPED_TRACE(limiteBarre);
+        P.Materiali().epsuR = limiteBarre;
+        SLE Sl;
+        SLUF V;
+        V.okRinforzo = true;
+        std::vector<ValutazioneProfilo> viste;
+        V.Osserva = [&](const ValutazioneProfilo& v) { viste.push_back(v); };
+        const EsitoVerifiche e =
+            V.EseguiVerifiche(P.Materiali(), P.Sezione(), Sl, P.Delam, P.Mi, P.Pfin, Avvisi{});
+        ASSERT_TRUE(e.eseguita);
+        ASSERT_EQ(e.positivo, EsitoRicerca::Convergente);
+        ASSERT_EQ(e.negativo, EsitoRicerca::Convergente);
+        EXPECT_EQ(Sl.Xni, 0);
+        EXPECT_NEAR(Sl.esup1, 0.000198, 1e-6);
+        EXPECT_NEAR(Sl.einf1, Sl.esup1, 1e-12);
+        const Momenti curva = Curvatura(S, P.Materiali(), P.Delam, P.Pfin, P.Mi);
+        EXPECT_NEAR(V.Mrd(2), curva[1][0], 1e-3 * std::fabs(curva[1][0]));
+        EXPECT_NEAR(V.MrdN(2), curva[1][1], 1e-3 * std::fabs(curva[1][1]));
+        for (bool positivo : {true, false}) {
+            SCOPED_TRACE(positivo ? "positivo" : "negativo");
+            auto D = [&](int R) { return positivo ? V.Def(R, 2) : V.Defn(R, 2); };
+            auto linea = [&](double y) { return D(2) + (D(5) - D(2)) * y / H; };
+            EXPECT_NEAR(D(3), linea(H - S.Af(2, 4)), 1e-9);
+            EXPECT_NEAR(D(4), linea(H - S.Af(1, 4)), 1e-9);
+            for (int R : {9, 10}) {
+                EXPECT_NEAR(D(R), linea(H - S.Ap(1, 2)), 1e-9);
+                EXPECT_NEAR(positivo ? V.DefAp(R, 2) : V.DefnAp(R, 2), D(R) - prestrain, 1e-9);
+            }
+            // The last evaluation of the search lies a step of at most H / 20000 from the depth
+            // found: far closer than e1.
+            const auto ultima = std::find_if(viste.rbegin(), viste.rend(), [&](const ValutazioneProfilo& v) {
+                return v.segno == (positivo ? 'P' : 'N');
+            });
+            ASSERT_NE(ultima, viste.rend());
+            ASSERT_EQ(ultima->eTrefoli.size(), 1u);
+            EXPECT_NEAR(ultima->eTrefoli[0], D(9), 1e-5);
+        }
+    }
+}
+
 TEST(CalcoloCurvatura, EndSectionWithoutAnchorageIsNotComputedWhateverMi) {
     // End section, no anchorage length, no prestress: the bottom strip may not stretch.
     // Under Mi = 0 the strains all 0 used to balance and print Mrd = 0.00, which then

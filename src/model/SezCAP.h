@@ -80,6 +80,9 @@ public:
     // without strand levels.
     int ApInf() const;
     int ApSup() const;
+    // The same for the bar levels, which a file may hold in any order; 0 without bar levels.
+    int AfInf() const;
+    int AfSup() const;
     // Property table, rows 1..8 by columns 1..5 (see Cageo and CageoP).
     double Cg(int R, int c) const;
 

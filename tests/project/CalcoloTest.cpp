@@ -13,6 +13,7 @@
 
 #include "checks/RotturaPerCurvatura.h"
 #include "checks/SLE.h"
+#include "checks/SLEDraw.h"
 #include "checks/SLERelazione.h"
 #include "checks/TAGLIORelazione.h"
 #include "checks/SLUF.h"
@@ -974,6 +975,24 @@ TEST(CalcoloFlessione, StrandsAtTheirLimitCarryFpdAndNoMore) {
     EXPECT_NE(capitolo.find("Ap inferiore      -19.00       -1617.39 rottura acciaio"), std::string::npos) << capitolo;
 }
 
+TEST(CalcoloFlessione, StrengthenedStrandsPastFp1dAreHardening) {
+    // trefoli_incrudenti.tra, strengthened section, positive moment: the strands' strain
+    // lies between the ends of their hardening line, fp1d / Ep = 1670000 / 1.15 / 2e8 =
+    // 7.261 ‰ and fpd / Ep = 1860000 / 1.15 / 2e8 = 8.087 ‰. The strengthened block words it
+    // as the unstrengthened one does, on the line from fp1d: "in campo incrudente".
+    Progetto P;
+    P.Messaggi = nullptr;
+    Carica(P, "trefoli_incrudenti.tra");
+    ASSERT_TRUE(Calcolo(P).rigaFlessione(2, true));
+    const double e = -P.VerSLU().DefAp(10, 2);
+    ASSERT_GT(e, 1670000 / 1.15 / 2e8);
+    ASSERT_LT(e, 1860000 / 1.15 / 2e8);
+    const std::string capitolo = Relazione(P.VerSLU(), P, "", "", "");
+    const std::string blocco = capitolo.substr(0, capitolo.find("sezione non rinforzata"));
+    for (const char* parole : {"  trefoli in campo incrudente\r", "  acciaio in campo incrudente\r"})
+        EXPECT_NE(blocco.find(parole), std::string::npos) << parole << blocco;
+}
+
 TEST(CalcoloCurvatura, AUniformPhase1CountsAtEveryLevel) {
     // precompressa_centrata.tra: 2ø12 at 4 and at 46 cm, the strands at mid-height, Mi = 0:
     // phase 1 is the prestress alone, a uniform shortening e1 (no depth of zero strain).
@@ -1026,6 +1045,123 @@ TEST(CalcoloCurvatura, AUniformPhase1CountsAtEveryLevel) {
             ASSERT_NE(ultima, viste.rend());
             ASSERT_EQ(ultima->eTrefoli.size(), 1u);
             EXPECT_NEAR(ultima->eTrefoli[0], D(9), 1e-5);
+        }
+    }
+}
+
+namespace {
+
+// What a run gives that reads the bar and strand levels by height: every value of the four
+// service states, the service-stress and bending chapters, and the failure and service
+// diagrams of every column, sign and state.
+struct Uscite {
+    std::vector<double> stati;
+    std::string capitoli;
+    std::vector<CanvasOp> disegni;
+};
+
+Uscite Uscite_(Progetto& P) {
+    Uscite u;
+    const SLE& sle = P.VerSLE();
+    const SLUF& V = P.VerSLU();
+    const SezCAP& S = P.Sezione();
+    for (int c = 1; c <= 4; ++c) {
+        const StatoSLE t = sle.Stato(c);
+        u.stati.insert(u.stati.end(), {t.esup, t.einf, t.efS, t.efI, t.ePfS, t.ePfI, t.sigsup, t.siginf, t.sigSsup,
+                                       t.sigSinf, t.sigPsup, t.sigPinf, t.Xn, t.epRinf, t.epRsup, t.sigRinf, t.sigRsup});
+        CanvasRecorder tens(200, 260), def(200, 260);
+        DrawTensNL(sle, tens, def, S, P.Materiali(), 0, t.esup, t.einf, t.Xn, c, nullptr);
+        for (const CanvasRecorder* r : {&tens, &def}) u.disegni.insert(u.disegni.end(), r->ops.begin(), r->ops.end());
+    }
+    u.capitoli = Relazione(sle, P, "", "", "") + Relazione(V, P, "", "", "") + RelazioneN(V, P, "", "", "");
+    for (int k = 1; k <= 2; ++k)
+        for (bool positivo : {true, false}) {
+            CanvasRecorder def(200, 260), tens(200, 260);
+            (positivo ? DrawStrainP : DrawStrainN)(V, def, tens, S, P.Materiali(), k, 0, nullptr);
+            for (const CanvasRecorder* r : {&def, &tens}) u.disegni.insert(u.disegni.end(), r->ops.begin(), r->ops.end());
+        }
+    return u;
+}
+
+// Rows 1 to n of a level table put in the order `ordine` (0-based rows of the table as held).
+template <class Get, class Set>
+void Riordina(int n, int colonne, const std::vector<int>& ordine, Get get, Set set) {
+    std::vector<std::vector<double>> righe(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i)
+        for (int c = 1; c <= colonne; ++c) righe[static_cast<std::size_t>(i)].push_back(get(i + 1, c));
+    for (int i = 0; i < n; ++i)
+        for (int c = 1; c <= colonne; ++c) set(i + 1, c, righe[static_cast<std::size_t>(ordine[static_cast<std::size_t>(i)])][static_cast<std::size_t>(c - 1)]);
+}
+
+// The rows of n levels by height (quota of row i + 1), lowest first, or highest first.
+template <class Quota>
+std::vector<int> PerQuota(int n, Quota quota, bool dallAlto) {
+    std::vector<int> o(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) o[static_cast<std::size_t>(i)] = i;
+    std::stable_sort(o.begin(), o.end(), [&](int a, int b) {
+        return dallAlto ? quota(a + 1) > quota(b + 1) : quota(a + 1) < quota(b + 1);
+    });
+    return o;
+}
+
+}  // namespace
+
+TEST(CalcoloOrdineLivelli, LevelsHeldInAnyOrderComputePrintAndDrawAsTheSectionSorted) {
+    // A file may hold its bar levels in any order (the reinforcement dialog sorts them only
+    // when confirmed), and the strand levels keep the order they were entered in. Each file
+    // below, saved with its bar levels, its strand levels or both held top first and opened
+    // again, gives the service states, chapters and diagrams of the same section sorted by
+    // height: the lowest and highest bar and strand levels are the ones by height wherever a
+    // row or a line names them (precompressa_tutta_compressa.tra: the bottom bars at 4 cm,
+    // −5.74 ‰ at failure, drawn at 0.04 m and not at 0.56 m). The input-data chapter lists
+    // the levels as held, and the shear check takes its effective depth from the first and
+    // the last level as held: neither is compared.
+    const std::filesystem::path cartella = std::filesystem::path(::testing::TempDir()) / "ordine_livelli";
+    std::filesystem::create_directories(cartella);
+    for (const char* nome : {"precompressa_tutta_compressa.tra", "trefoli_tre_livelli.tra"}) {
+        SCOPED_TRACE(nome);
+        auto ordina = [&](Progetto& P, bool barreDallAlto, bool trefoliDallAlto) {
+            SezCAP& S = P.Sezione();
+            Riordina(S.Nl, SezCAP::ColonneAf, PerQuota(S.Nl, [&](int i) { return S.Af(i, 4); }, barreDallAlto),
+                     [&](int i, int c) { return S.Af(i, c); }, [&](int i, int c, double v) { S.setAf(i, c, v); });
+            Riordina(S.Np, SezCAP::ColonneAp, PerQuota(S.Np, [&](int i) { return S.Ap(i, 2); }, trefoliDallAlto),
+                     [&](int i, int c) { return S.Ap(i, c); }, [&](int i, int c, double v) { S.setAp(i, c, v); });
+        };
+        Progetto R;
+        Carica(R, nome);
+        ordina(R, false, false);
+        ASSERT_TRUE(Calcolo(R).verifiche);
+        const Uscite attese = Uscite_(R);
+
+        for (const auto& [barre, trefoli] : {std::pair{true, false}, std::pair{false, true}, std::pair{true, true}}) {
+            SCOPED_TRACE(std::string(barre ? "barre dall'alto " : "") + (trefoli ? "trefoli dall'alto" : ""));
+            const std::string file = (cartella / nome).string();
+            {
+                Progetto Q;
+                Carica(Q, nome);
+                ordina(Q, barre, trefoli);
+                ASSERT_TRUE(SalvaFile(Q, file).ok);
+            }
+            Progetto P;
+            P.Separatore = '.';
+            InizArchivio(P.Archivio);
+            ASSERT_TRUE(CaricaFile(P, file).ok);
+            const SezCAP& S = P.Sezione();
+            ASSERT_EQ(S.Af(1, 4) > S.Af(S.Nl, 4), barre);
+            ASSERT_EQ(S.Ap(1, 2) > S.Ap(S.Np, 2), trefoli);
+            ASSERT_TRUE(Calcolo(P).verifiche);
+            const Uscite u = Uscite_(P);
+            ASSERT_EQ(u.stati.size(), attese.stati.size());
+            for (std::size_t i = 0; i < u.stati.size(); ++i)
+                EXPECT_NEAR(u.stati[i], attese.stati[i], 1e-9 * std::fmax(1, std::fabs(attese.stati[i]))) << "stato " << i;
+            EXPECT_EQ(u.capitoli, attese.capitoli);
+            ASSERT_EQ(u.disegni.size(), attese.disegni.size());
+            for (std::size_t i = 0; i < u.disegni.size(); ++i) {
+                const CanvasOp &a = u.disegni[i], &b = attese.disegni[i];
+                EXPECT_TRUE(a.tipo == b.tipo && a.colore == b.colore && a.larghezza == b.larghezza) << "disegno " << i;
+                for (auto [x, y] : {std::pair{a.x1, b.x1}, std::pair{a.y1, b.y1}, std::pair{a.x2, b.x2}, std::pair{a.y2, b.y2}})
+                    EXPECT_NEAR(x, y, 1e-9 * std::fmax(1, std::fabs(y))) << "disegno " << i;
+            }
         }
     }
 }

@@ -1060,44 +1060,52 @@ struct Uscite {
     std::vector<CanvasOp> disegni;
 };
 
-Uscite Uscite_(Progetto& P) {
+Uscite Raccogli(Progetto& P) {
     Uscite u;
     const SLE& sle = P.VerSLE();
     const SLUF& V = P.VerSLU();
     const SezCAP& S = P.Sezione();
     for (int c = 1; c <= 4; ++c) {
         const StatoSLE t = sle.Stato(c);
-        u.stati.insert(u.stati.end(), {t.esup, t.einf, t.efS, t.efI, t.ePfS, t.ePfI, t.sigsup, t.siginf, t.sigSsup,
-                                       t.sigSinf, t.sigPsup, t.sigPinf, t.Xn, t.epRinf, t.epRsup, t.sigRinf, t.sigRsup});
+        u.stati.insert(u.stati.end(), {t.esup, t.einf, t.efS, t.efI, t.ePfS, t.ePfI, t.sigsup, t.siginf,
+                                       t.sigSsup, t.sigSinf, t.sigPsup, t.sigPinf, t.Xn, t.epRinf, t.epRsup,
+                                       t.sigRinf, t.sigRsup});
         CanvasRecorder tens(200, 260), def(200, 260);
         DrawTensNL(sle, tens, def, S, P.Materiali(), 0, t.esup, t.einf, t.Xn, c, nullptr);
-        for (const CanvasRecorder* r : {&tens, &def}) u.disegni.insert(u.disegni.end(), r->ops.begin(), r->ops.end());
+        for (const CanvasRecorder* r : {&tens, &def})
+            u.disegni.insert(u.disegni.end(), r->ops.begin(), r->ops.end());
     }
     u.capitoli = Relazione(sle, P, "", "", "") + Relazione(V, P, "", "", "") + RelazioneN(V, P, "", "", "");
     for (int k = 1; k <= 2; ++k)
         for (bool positivo : {true, false}) {
             CanvasRecorder def(200, 260), tens(200, 260);
             (positivo ? DrawStrainP : DrawStrainN)(V, def, tens, S, P.Materiali(), k, 0, nullptr);
-            for (const CanvasRecorder* r : {&def, &tens}) u.disegni.insert(u.disegni.end(), r->ops.begin(), r->ops.end());
+            for (const CanvasRecorder* r : {&def, &tens})
+                u.disegni.insert(u.disegni.end(), r->ops.begin(), r->ops.end());
         }
     return u;
 }
 
-// Rows 1 to n of a level table put in the order `ordine` (0-based rows of the table as held).
+// The rows 1 to n of a level table, `colonne` values each, put in the order `ordine` (0-based
+// rows as held).
 template <class Get, class Set>
 void Riordina(int n, int colonne, const std::vector<int>& ordine, Get get, Set set) {
-    std::vector<std::vector<double>> righe(static_cast<std::size_t>(n));
-    for (int i = 0; i < n; ++i)
-        for (int c = 1; c <= colonne; ++c) righe[static_cast<std::size_t>(i)].push_back(get(i + 1, c));
-    for (int i = 0; i < n; ++i)
-        for (int c = 1; c <= colonne; ++c) set(i + 1, c, righe[static_cast<std::size_t>(ordine[static_cast<std::size_t>(i)])][static_cast<std::size_t>(c - 1)]);
+    std::vector<std::vector<double>> righe;
+    for (int i = 1; i <= n; ++i) {
+        righe.emplace_back();
+        for (int c = 1; c <= colonne; ++c) righe.back().push_back(get(i, c));
+    }
+    for (int i = 1; i <= n; ++i) {
+        const std::vector<double>& da = righe.at(static_cast<std::size_t>(ordine.at(static_cast<std::size_t>(i - 1))));
+        for (int c = 1; c <= colonne; ++c) set(i, c, da.at(static_cast<std::size_t>(c - 1)));
+    }
 }
 
-// The rows of n levels by height (quota of row i + 1), lowest first, or highest first.
+// The rows of n levels by height (quota of row i, 1-based), lowest first or highest first.
 template <class Quota>
 std::vector<int> PerQuota(int n, Quota quota, bool dallAlto) {
-    std::vector<int> o(static_cast<std::size_t>(n));
-    for (int i = 0; i < n; ++i) o[static_cast<std::size_t>(i)] = i;
+    std::vector<int> o;
+    for (int i = 0; i < n; ++i) o.push_back(i);
     std::stable_sort(o.begin(), o.end(), [&](int a, int b) {
         return dallAlto ? quota(a + 1) > quota(b + 1) : quota(a + 1) < quota(b + 1);
     });
@@ -1131,7 +1139,7 @@ TEST(CalcoloOrdineLivelli, LevelsHeldInAnyOrderComputePrintAndDrawAsTheSectionSo
         Carica(R, nome);
         ordina(R, false, false);
         ASSERT_TRUE(Calcolo(R).verifiche);
-        const Uscite attese = Uscite_(R);
+        const Uscite attese = Raccogli(R);
 
         for (const auto& [barre, trefoli] : {std::pair{true, false}, std::pair{false, true}, std::pair{true, true}}) {
             SCOPED_TRACE(std::string(barre ? "barre dall'alto " : "") + (trefoli ? "trefoli dall'alto" : ""));
@@ -1150,17 +1158,19 @@ TEST(CalcoloOrdineLivelli, LevelsHeldInAnyOrderComputePrintAndDrawAsTheSectionSo
             ASSERT_EQ(S.Af(1, 4) > S.Af(S.Nl, 4), barre);
             ASSERT_EQ(S.Ap(1, 2) > S.Ap(S.Np, 2), trefoli);
             ASSERT_TRUE(Calcolo(P).verifiche);
-            const Uscite u = Uscite_(P);
+            const Uscite u = Raccogli(P);
             ASSERT_EQ(u.stati.size(), attese.stati.size());
+            auto vicini = [](double a, double b) { return std::fabs(a - b) <= 1e-9 * std::fmax(1, std::fabs(b)); };
             for (std::size_t i = 0; i < u.stati.size(); ++i)
-                EXPECT_NEAR(u.stati[i], attese.stati[i], 1e-9 * std::fmax(1, std::fabs(attese.stati[i]))) << "stato " << i;
+                EXPECT_TRUE(vicini(u.stati[i], attese.stati[i])) << "stato " << i;
             EXPECT_EQ(u.capitoli, attese.capitoli);
             ASSERT_EQ(u.disegni.size(), attese.disegni.size());
             for (std::size_t i = 0; i < u.disegni.size(); ++i) {
                 const CanvasOp &a = u.disegni[i], &b = attese.disegni[i];
-                EXPECT_TRUE(a.tipo == b.tipo && a.colore == b.colore && a.larghezza == b.larghezza) << "disegno " << i;
-                for (auto [x, y] : {std::pair{a.x1, b.x1}, std::pair{a.y1, b.y1}, std::pair{a.x2, b.x2}, std::pair{a.y2, b.y2}})
-                    EXPECT_NEAR(x, y, 1e-9 * std::fmax(1, std::fabs(y))) << "disegno " << i;
+                EXPECT_TRUE(a.tipo == b.tipo && a.colore == b.colore && a.larghezza == b.larghezza &&
+                            vicini(a.x1, b.x1) && vicini(a.y1, b.y1) && vicini(a.x2, b.x2) && vicini(a.y2, b.y2))
+                    << "disegno " << i << ": (" << a.x1 << ", " << a.y1 << ")-(" << a.x2 << ", " << a.y2
+                    << ") invece di (" << b.x1 << ", " << b.y1 << ")-(" << b.x2 << ", " << b.y2 << ")";
             }
         }
     }

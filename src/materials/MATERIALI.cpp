@@ -24,8 +24,8 @@ double fattoreConfidenza(double LC) {
 double diviso(double v, double fattore) { return fattore == 0 ? 0 : v / fattore; }
 
 // Bilinear steel law, odd in the strain: elastic up to fLim/E, then the plateau fLim
-// (hardening false) or the line from fLim at the elastic limit to fEnd at epsEnd,
-// continued beyond epsEnd.
+// (hardening false) or the line from fLim at the elastic limit to fEnd at epsEnd, which
+// stays at fEnd beyond epsEnd: no stress passes the design strength at the end of the line.
 double leggeAcciaio(double eps, double E, double fLim, double fEnd, double epsEnd, bool hardening) {
     if (E == 0) return 0;
     const double eLim = fLim / E;
@@ -33,6 +33,7 @@ double leggeAcciaio(double eps, double E, double fLim, double fEnd, double epsEn
     const double s = segno(eps);
     const double luce = std::fabs(epsEnd) - std::fabs(eLim);
     if (!hardening || luce == 0) return s * fLim;
+    if (std::fabs(eps) >= std::fabs(epsEnd)) return s * fEnd;
     return s * fLim + (fEnd - fLim) * s * (std::fabs(eps) - std::fabs(eLim)) / luce;
 }
 

@@ -101,7 +101,7 @@ void MATERIALI::FillMatCls() {
 void MATERIALI::FillMatAor() {
     LegAorD_.dimensiona(4, 2);
     const double f = fyd();
-    const double ey = Es > 0 ? f / Es : 0;
+    const double ey = Es > 0 ? epyd() : 0;
     const double righe[5][2] = {{-epsu, epsu}, {-epsu, -f}, {-ey, -f}, {ey, f}, {epsu, f}};
     for (int R = 0; R <= 4; ++R)
         for (int c = 1; c <= 2; ++c) LegAorD_.at(R, c) = righe[R][c - 1];
@@ -215,8 +215,7 @@ Tensione MATERIALI::SigCls(double eps, MessageSink* avvisi) const {
 }
 
 Tensione MATERIALI::SigAor(double eps) const {
-    const double f = fyd();
-    return {leggeAcciaio(eps, Es, f, k * f, epsu, TipoLegAcciaio == 1), oltreFine(eps, epsu)};
+    return {leggeAcciaio(eps, Es, fyd(), fud(), epsu, TipoLegAcciaio == 1), oltreFine(eps, epsu)};
 }
 
 Tensione MATERIALI::SigApr(double eps) const {
@@ -241,7 +240,7 @@ double MATERIALI::EsecCls(double epc) const {
 double MATERIALI::EsecAs(double epc) const {
     if (Es == 0) return 0;
     const double f = fyd();
-    if (std::fabs(epc) <= std::fabs(f / Es)) return Es;
+    if (std::fabs(epc) <= std::fabs(epyd())) return Es;
     return f / std::fabs(epc);
 }
 

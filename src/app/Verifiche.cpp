@@ -545,10 +545,11 @@ void Verifiche::mostraCotTeta() {
 void Verifiche::Command2_Click() {
     const std::string limiti = "Il valore dell'angolo non rispetta i limiti previsti dalla norma:\r 1<=cot(teta)<=2.5";
     MessageOnce calcola(P_.Messaggi);
-    // An angle outside the code's range gives no result: the grid keeps its headings only.
+    // An angle outside the code's range gives no result: the grid keeps its headings only,
+    // and the shear chapter says why the check was not made.
     if (!CalcolaTaglio(P_)) {
         avvisa(limiti);
-        AngoloCambiato();
+        AzzeraTab(2);
         return;
     }
     FillTabSLUT();

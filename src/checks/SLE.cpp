@@ -152,8 +152,8 @@ void StatoDaDiagramma(const SezCAP& S, const MATERIALI& Mat, double et, double e
     if (et > 0) v.sigsup = Mat.SigCls(et, sink).sig;
     if (eb > 0) v.siginf = Mat.SigCls(eb, sink).sig;
     if (S.Nl > 0) {
-        v.efI = DefLineare(et, eb, H - S.Af(1, 4), H);
-        v.efS = DefLineare(et, eb, H - S.Af(S.Nl, 4), H);
+        v.efI = DefLineare(et, eb, H - S.Af(S.AfInf(), 4), H);
+        v.efS = DefLineare(et, eb, H - S.Af(S.AfSup(), 4), H);
         v.sigSsup = Mat.SigAor(v.efS).sig;
         v.sigSinf = Mat.SigAor(v.efI).sig;
     }

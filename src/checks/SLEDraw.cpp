@@ -124,10 +124,12 @@ void DrawTensNL(const SLE& V, Canvas& Box, Canvas& Box1, const SezCAP& S, const 
         sigTop = eSup > 0 ? sigCls(eSup) : 0;
         sigBot = einf > 0 ? sigCls(einf) : 0;
     });
+    // The lowest and the highest bar level by height, in whatever order they are held.
+    const double y1 = S.Nl > 0 ? S.Af(S.AfInf(), 4) : 0, yN = S.Nl > 0 ? S.Af(S.AfSup(), 4) : 0;
     if (S.Nl > 0) {
         PassoDisegno([&] {
-            sig1 = Mat.SigAor(defY(H - S.Af(1, 4))).sig;
-            sigN = Mat.SigAor(defY(H - S.Af(S.Nl, 4))).sig;
+            sig1 = Mat.SigAor(defY(H - y1)).sig;
+            sigN = Mat.SigAor(defY(H - yN)).sig;
         });
     }
 
@@ -162,8 +164,8 @@ void DrawTensNL(const SLE& V, Canvas& Box, Canvas& Box1, const SezCAP& S, const 
     if (ScaleCode == 0) {
         if (S.Nl > 0) {
             PassoDisegno([&] {
-                Box.line(0, S.Af(1, 4), sig1, S.Af(1, 4), QBColor(kRosso));
-                Box.line(0, S.Af(S.Nl, 4), sigN, S.Af(S.Nl, 4), QBColor(kRosso));
+                Box.line(0, y1, sig1, y1, QBColor(kRosso));
+                Box.line(0, yN, sigN, yN, QBColor(kRosso));
             });
         }
         if (combinazione) {

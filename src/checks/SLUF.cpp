@@ -234,7 +234,7 @@ SLUF::Profilo SLUF::ProfiloLimite(char sign, double X, const MATERIALI& Mat) con
     // Phase-1 strain of each judged level, which the strengthened candidates undo; the
     // fibre, glued on after phase 1, has none.
     double fase1Rinf[NSlot] = {pos ? esup1_ : einf1_};
-    for (int s = Barra1; s <= TrefoloN; ++s) fase1Rinf[s] = DefY(dSlot[s], Xni_, esup1_, 0, H);
+    for (int s = Barra1; s <= TrefoloN; ++s) fase1Rinf[s] = Fase1(dSlot[s]);
 
     // Tries each candidate in turn; the first that passes the test is the diagram.
     Profilo r;
@@ -356,8 +356,8 @@ void SLUF::IntCls(double ec2, double et, double eb, double B1, double B2, double
     }
 }
 
-double SLUF::Fase1Lineare(double y, double HS) const {
-    return esup1_ + (einf1_ - esup1_) * y / HS;
+double SLUF::Fase1(double y) const {
+    return esup1_ + (einf1_ - esup1_) * y / G_.HS;
 }
 
 void SLUF::Calcestruzzo(double eTop, double eBot, double fcd, double ec2, double yG, double& N,
@@ -423,7 +423,7 @@ void SLUF::EquilSez(double X, double& N, double& M, char sign, const SezCAP& S,
                     const MATERIALI& Mat, MessageSink* sink) {
     const Geometria& g = G_;
     const double yG = g.yG;
-    const double Hg = g.Hg, HS = g.HS, Htot = g.Htot;
+    const double Hg = g.Hg, Htot = g.Htot;
     N = 0;
     M = 0;
     // One diagram for every level of this depth.
@@ -432,7 +432,7 @@ void SLUF::EquilSez(double X, double& N, double& M, char sign, const SezCAP& S,
     if (Osserva) {
         ValutazioneProfilo v{sign, X, profilo_.pivot >= 0, {}};
         for (const Livello& p : g.livTrefoli)
-            v.eTrefoli.push_back(lim(p.y) + (okRinforzo ? DefY(p.y, Xni_, esup1_, 0, Htot) : 0));
+            v.eTrefoli.push_back(lim(p.y) + (okRinforzo ? Fase1(p.y) : 0));
         Osserva(v);
     }
 
@@ -445,7 +445,7 @@ void SLUF::EquilSez(double X, double& N, double& M, char sign, const SezCAP& S,
 
     for (const Livello& b : g.livBarre) {
         double e = lim(b.y);
-        if (okRinforzo) e += Fase1Lineare(b.y, HS);
+        if (okRinforzo) e += Fase1(b.y);
         const double F = Mat.SigAor(e).sig * b.A;
         N += F;
         M += F * (yG - b.y);
@@ -453,7 +453,7 @@ void SLUF::EquilSez(double X, double& N, double& M, char sign, const SezCAP& S,
 
     for (const Livello& p : g.livTrefoli) {
         double e = lim(p.y) - preDef_;
-        if (okRinforzo) e += Fase1Lineare(p.y, HS);
+        if (okRinforzo) e += Fase1(p.y);
         const double F = Mat.SigApr(e).sig * p.A;
         N += F;
         M += F * (yG - p.y);
@@ -497,7 +497,6 @@ void SLUF::CopiaFase1(const SezCAP& S, const MATERIALI& Mat, const ValoriDelamin
     einf1_ = fase1 ? Sl.einf1 : 0;
     ef1S_ = fase1 ? Sl.ef1S : 0;
     ef1I_ = fase1 ? Sl.ef1I : 0;
-    Xni_ = fase1 ? Sl.Xni : 0;
     if (fase1 && Sl.OkcalcoloI) AffinaFase1(S, Mat, Sl.Mi1, Pfin);
 }
 
@@ -548,7 +547,6 @@ void SLUF::AffinaFase1(const SezCAP& S, const MATERIALI& Mat, double Mi, double 
             einf1_ = eb;
             ef1S_ = G_.barre ? linea(et, eb, G_.dNl) : 0;
             ef1I_ = G_.barre ? linea(et, eb, G_.d1) : 0;
-            Xni_ = std::fabs(et - eb) < kTolDiagrammaUniforme ? 0 : et / (et - eb) * H;
             return;
         }
         if (!squilibrio(et + h, eb, tN, tM) || !squilibrio(et, eb + h, bN, bM)) return;
@@ -761,15 +759,11 @@ void SLUF::DeformXn(char sign, const MATERIALI& Mat) {
     auto set = [&](int R, double v) { tab[R - 1][k - 1] = v; };
 
     const Geometria& L = G_;
-    const double X = xs, H = L.Htot, HS = L.HS;
+    const double X = xs, H = L.Htot;
     const Profilo profilo = ProfiloLimite(sign, X, Mat);
     auto s = [&](double y) { return profilo.at(y, H); };
     // Phase-1 strain of a bar or strand level at depth y (column 2 only).
-    auto fase1 = [&](double y) {
-        if (!okRinforzo) return 0.0;
-        if (pos) return DefY(y, Xni_, esup1_, 0, H);
-        return esup1_ + (einf1_ - esup1_) * (HS - (H - y)) / HS;
-    };
+    auto fase1 = [&](double y) { return okRinforzo ? Fase1(y) : 0.0; };
 
     if (okRinforzo) {
         set(1, s(0));

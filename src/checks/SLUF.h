@@ -197,7 +197,9 @@ private:
                 double ef1, double ef2, double limS, double limP, double limF1,
                 double limF2) const;
 
-    double Fase1Lineare(double y, double HS) const;
+    // Phase-1 strain locked in at depth y (m): the straight diagram from esup1 at the top
+    // edge to einf1 at the bottom, whatever its shape (uniform included).
+    double Fase1(double y) const;
     // Adds to N (kN) and M (kNm, about yG) the concrete under the straight diagram from
     // eTop at the top edge to eBot at the bottom edge, parabola-rectangle law of strength
     // fcd: the compressed stretches of the outline only.
@@ -223,7 +225,7 @@ private:
     int col() const { return okRinforzo ? 2 : 1; }
 
     // Phase-1 state of the unstrengthened section under Mi, copied from the service object.
-    double esup1_ = 0, einf1_ = 0, ef1S_ = 0, ef1I_ = 0, Xni_ = 0;
+    double esup1_ = 0, einf1_ = 0, ef1S_ = 0, ef1I_ = 0;
     // Material limits copied at the start of each search; epsu_ is held negative.
     double epcu_ = 0, epcy_ = 0, epsu_ = 0;
     ValoriDelaminazione delam_;

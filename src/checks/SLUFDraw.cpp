@@ -88,7 +88,7 @@ void DrawStrain(const DeformataRottura& R, bool positivo, Canvas& Box, Canvas& B
     };
     Acciaio acciai[] = {{.rigaInf = BarreInf, .rigaSup = BarreSup, .colore = kRosso, .legge = &MATERIALI::SigAor},
                         {.rigaInf = TrefoliInf, .rigaSup = TrefoliSup, .colore = kMagenta, .legge = &MATERIALI::SigApr}};
-    if (S.Nl > 0) PassoDisegno([&] { acciai[0].yInf = S.Af(1, 4), acciai[0].ySup = S.Af(S.Nl, 4), acciai[0].presente = true; });
+    if (S.Nl > 0) PassoDisegno([&] { acciai[0].yInf = S.Af(S.AfInf(), 4), acciai[0].ySup = S.Af(S.AfSup(), 4), acciai[0].presente = true; });
     if (S.Np > 0) PassoDisegno([&] { acciai[1].yInf = S.Ap(S.ApInf(), 2), acciai[1].ySup = S.Ap(S.ApSup(), 2), acciai[1].presente = true; });
     for (auto& a : acciai) {
         if (!a.presente) continue;

@@ -170,8 +170,7 @@ double TAGLIO::CalcolaFfd_Fed_Vrinf(const SezCAP& S, const MATERIALI& Mat, doubl
     }
     if (Fed < 0) Fed = 0;
 
-    // Fibres along the axis cross no crack; cot beta would blow up.
-    if (AngoloNullo(beta)) return 0;
+    if (!NastriTesi(teta, beta)) return 0;
     const double cotTeta = 1 / std::tan(teta);
     const double cotBeta = 1 / std::tan(beta);
     return (1 / Mat.YrdT) * 0.9 * dm * Fed * 2 * tf * r * (cotTeta + cotBeta) / 1000;
@@ -229,7 +228,7 @@ void TAGLIO::VerifNormIta(const SezCAP& S, const MATERIALI& Mat, double Pfin) {
         if (Arinf > 0 && pasRinf1 > 0) {
             if (Uguale(beta, Angolo90))
                 VRcdF = puntone(0);
-            else if (!AngoloNullo(beta))
+            else if (NastriTesi(teta, beta))
                 VRcdF = puntone(1 / std::tan(beta));
         }
     }
@@ -285,6 +284,13 @@ std::string TAGLIO::TipoConfStringa(int Index) {
 }
 
 bool TAGLIO::AngoloNullo(double beta) { return std::abs(std::sin(beta)) < Tolleranza; }
+
+bool TAGLIO::NastriTesi(double teta, double beta) {
+    if (AngoloNullo(beta)) return false;
+    // cot θ + cot β = sin(θ + β) / (sin θ · sin β): the sign without the division.
+    const double somma = std::sin(teta + beta);
+    return (std::sin(teta) * std::sin(beta) > 0 ? somma : -somma) > Tolleranza;
+}
 
 bool TAGLIO::CotTetaNeiLimiti(double teta) {
     const double t = std::tan(teta);

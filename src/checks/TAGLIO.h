@@ -127,6 +127,11 @@ public:
     // A fibre angle along the beam axis (0°, 180°, 360° …): its fibres cross no shear
     // crack and give no contribution. The strengthening dialog warns with the same test.
     static bool AngoloNullo(double beta);
+    // The shear cracks of strut angle teta stretch the fibres at angle beta:
+    // cot(teta) + cot(beta) > 0. Fibres along the axis, along the struts or leaning beyond
+    // them (beta >= 180° - teta) carry nothing, and the truss formulas, negative there, do not
+    // apply. Judged without dividing by the sines, which vanish at 0° and 180°.
+    static bool NastriTesi(double teta, double beta);
     // CotTetaMin <= cot(teta) <= CotTetaMax with the tolerance of the shared comparisons.
     static bool CotTetaNeiLimiti(double teta);
     // Why the shear check is not made with a strut angle outside those limits: the angle

@@ -1,7 +1,9 @@
 #include "checks/TAGLIORelazione.h"
 
+#include <cmath>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "checks/TAGLIO.h"
 #include "materials/DatiProgetto.h"
@@ -168,6 +170,7 @@ struct VerificaSegno {
     double VRcd, VRdct, VRsds;
     std::optional<std::string> altriContributi;
     double VRsd, Vrd;
+    std::vector<std::string> note = {};  // lines after the further contributions
 };
 
 void Verifica(TestoRelazione& c, const VerificaSegno& v, char sep) {
@@ -182,6 +185,7 @@ void Verifica(TestoRelazione& c, const VerificaSegno& v, char sep) {
     c.riga();
     c.riga(Spazi(15) + "VRd,ct=" + kN(sep, v.VRdct) + Spazi(6) + " VRsd,s =" + kN(sep, v.VRsds) + Spazi(3));
     if (v.altriContributi) c.riga(*v.altriContributi);
+    for (const std::string& nota : v.note) c.riga(nota);
     c.riga();
     c.riga(Spazi(15) + " Taglio trazione  VRsd = " + kN(sep, v.VRsd));
     c.riga();
@@ -190,6 +194,16 @@ void Verifica(TestoRelazione& c, const VerificaSegno& v, char sep) {
 
 std::string BarreInghisate(const TAGLIO& T, char sep) { return Spazi(6) + " VRsd,b = " + kN(sep, T.VwBR); }
 std::string Fibra(const TAGLIO& T, char sep) { return Spazi(15) + " VRsd,f = " + kN(sep, T.Vrinf); }
+
+// Why wraps leaning back along the struts or beyond them (180° - teta <= b1 <= 180°) carry
+// nothing; no lines for any other angle.
+std::vector<std::string> NotaNastriNonTesi(const TAGLIO& T, const SezCAP& S) {
+    if (S.TraveSpessore || !(T.beta > 0 && T.spRinf > 0) || TAGLIO::NastriTesi(T.teta, T.beta) ||
+        !(std::cos(T.beta) < 0))
+        return {};
+    return {Spazi(15) + "Nastri paralleli alle bielle compresse o inclinati oltre",
+            Spazi(15) + "(cot(teta) + cot(b1) <= 0): non tesi dalle fessure, VRsd,f = 0"};
+}
 
 }  // namespace
 
@@ -216,7 +230,7 @@ std::string Relazione(const TAGLIO& T, const DatiProgetto& P, const std::string&
 
     std::string positivi = T.AswFp > 0 ? Spazi(15) + "VRsd,fp=" + kN(sep, T.Vwfpi) : std::string();
     positivi += S.TraveSpessore ? BarreInghisate(T, sep) : Fibra(T, sep);
-    Verifica(c, {"positivo", T.Vrd2i, T.Vcd, T.Vwdi, positivi, T.VrdTr, T.Vrd}, sep);
+    Verifica(c, {"positivo", T.Vrd2i, T.Vcd, T.Vwdi, positivi, T.VrdTr, T.Vrd, NotaNastriNonTesi(T, S)}, sep);
 
     std::optional<std::string> negativi;
     if (S.TraveSpessore)

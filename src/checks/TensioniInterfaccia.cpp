@@ -51,6 +51,12 @@ std::string MotivoSenzaSpessore(const SezCAP& S, double M, double V) {
     return {};
 }
 
+double SigmaSupLineare(double sigsup, double siginf, double Xn, double H) {
+    if (sigsup > 0) return sigsup;
+    if (siginf > 0 && Xn > 0 && Xn < H) return -siginf * Xn / (H - Xn);
+    return 0;
+}
+
 bool RigaTau::superata() const { return std::fabs(fbd) < std::fabs(tau); }
 
 RigaTau TauInterfaccia(SezCAP& S, const MATERIALI& Mat, double Bw, double M, double V, double Xn,

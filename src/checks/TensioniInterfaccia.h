@@ -36,6 +36,14 @@ inline constexpr const char* TestoTauNonEseguita = "Verifica delle tensioni tang
 // effective concrete thickness tc is 0. "" when it can be made or there is nothing to check.
 std::string MotivoSenzaSpessore(const SezCAP& S, double M, double V);
 
+// The top-edge stress (kN/m², compression positive) of the linear diagram that the cracked
+// section of a service state stands on, from its edge stresses sigsup and siginf, its
+// zero-strain depth Xn (m) and the section height H (m): the top's own stress when it is
+// compressed; with the top in tension, the bottom's stress carried linearly through the axis
+// to the top edge, negative, so that the compressed concrete below the axis reacts; 0 when
+// neither edge is compressed.
+double SigmaSupLineare(double sigsup, double siginf, double Xn, double H);
+
 // One row of the interface check (kN, kN/m²).
 struct RigaTau {
     EsitoTau esito = EsitoTau::SenzaDati;
@@ -47,7 +55,8 @@ struct RigaTau {
 };
 
 // The interface stress of one combination: M kNm (signed), V kN, Xn the depth of the
-// zero-strain point (m) and sigmac the top concrete stress (kN/m²) of its service state,
+// zero-strain point (m) and sigmac the top-edge stress of its service state's linear
+// diagram (kN/m², negative with the top in tension: SigmaSupLineare),
 // Bw the web width (m), gamma the partial factor of the limit. With the zero-strain point
 // within the section, recomputes column 5 of the section's property table (CageoP) for
 // that cracked state and judges it against the gross section of column 1; with the whole

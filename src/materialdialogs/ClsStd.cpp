@@ -452,6 +452,14 @@ void ClsStd::mostraAcciaio(const char* formatoEsd) {
     const MATERIALI& m = M();
     mostraFonte(fonteAcciaio(), m.classeA);
     fykText_->setText(Fmt("3.2", m.fyk / 1000, P_.Separatore));
+    mostraValoriDiProgetto(formatoEsd);
+    disegnaAcciaio();
+}
+
+// The design values of the steel as its law uses them, which the value source, the
+// knowledge level and the law change as well as the strength.
+void ClsStd::mostraValoriDiProgetto(const char* formatoEsd) {
+    const MATERIALI& m = M();
     fydView_->setText(Fmt("3.2", m.fyd() / 1000, P_.Separatore));
     mostraDeformazioneSnervamento(formatoEsd);
     fudView_->setText(Fmt("3.2", m.fud() / 1000, P_.Separatore));
@@ -460,7 +468,7 @@ void ClsStd::mostraAcciaio(const char* formatoEsd) {
 void ClsStd::mostraDeformazioneSnervamento(const char* formato) {
     const MATERIALI& m = M();
     // A modulus of 0 (possible from a file) has no yield strain.
-    esdView_->setText(m.Es != 0 ? Fmt(formato, m.fyd() / m.Es * 100, P_.Separatore) : QString());
+    esdView_->setText(m.Es != 0 ? Fmt(formato, m.epyd() * 100, P_.Separatore) : QString());
 }
 
 // The steel law: with the bilinear law the code-values box is open, and k and εud are typed
@@ -542,6 +550,7 @@ void ClsStd::Check1_Click(bool spuntato) {
     if (spuntato) valoriNorma();
     m.epsuR = m.epsu;
     mostraLegge();
+    disegnaAcciaio();
 }
 
 void ClsStd::Option1_Click(int i) {
@@ -630,15 +639,12 @@ void ClsStd::dopoEs() {
 }
 
 void ClsStd::dopofyk() {
-    fydView_->setText(Fmt("3.2", M().fyd() / 1000, P_.Separatore));
-    mostraDeformazioneSnervamento("1.2");
+    mostraValoriDiProgetto("1.2");
     disegnaAcciaio();
 }
 
 void ClsStd::dopok() {
-    fydView_->setText(Fmt("3.2", M().fyd() / 1000, P_.Separatore));
-    fudView_->setText(Fmt("3.2", M().fud() / 1000, P_.Separatore));
-    mostraDeformazioneSnervamento("1.3");
+    mostraValoriDiProgetto("1.3");
     disegnaAcciaio();
 }
 

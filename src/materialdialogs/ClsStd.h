@@ -93,6 +93,7 @@ private:
     void mostraAcciaio(const char* formatoEsd);
     void mostraLegge();
     void mostraLeggeP();
+    void mostraValoriDiProgetto(const char* formatoEsd);
     void mostraDeformazioneSnervamento(const char* formato);
     void abilitaOpzioni();
     void valoriNorma();

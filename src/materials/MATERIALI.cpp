@@ -24,8 +24,8 @@ double fattoreConfidenza(double LC) {
 double diviso(double v, double fattore) { return fattore == 0 ? 0 : v / fattore; }
 
 // Bilinear steel law, odd in the strain: elastic up to fLim/E, then the plateau fLim
-// (hardening false) or the line from fLim at the elastic limit to fEnd at epsEnd,
-// continued beyond epsEnd.
+// (hardening false) or the line from fLim at the elastic limit to fEnd at epsEnd, which
+// stays at fEnd beyond epsEnd: no stress passes the design strength at the end of the line.
 double leggeAcciaio(double eps, double E, double fLim, double fEnd, double epsEnd, bool hardening) {
     if (E == 0) return 0;
     const double eLim = fLim / E;
@@ -33,6 +33,7 @@ double leggeAcciaio(double eps, double E, double fLim, double fEnd, double epsEn
     const double s = segno(eps);
     const double luce = std::fabs(epsEnd) - std::fabs(eLim);
     if (!hardening || luce == 0) return s * fLim;
+    if (std::fabs(eps) >= std::fabs(epsEnd)) return s * fEnd;
     return s * fLim + (fEnd - fLim) * s * (std::fabs(eps) - std::fabs(eLim)) / luce;
 }
 
@@ -100,7 +101,7 @@ void MATERIALI::FillMatCls() {
 void MATERIALI::FillMatAor() {
     LegAorD_.dimensiona(4, 2);
     const double f = fyd();
-    const double ey = Es > 0 ? f / Es : 0;
+    const double ey = Es > 0 ? epyd() : 0;
     const double righe[5][2] = {{-epsu, epsu}, {-epsu, -f}, {-ey, -f}, {ey, f}, {epsu, f}};
     for (int R = 0; R <= 4; ++R)
         for (int c = 1; c <= 2; ++c) LegAorD_.at(R, c) = righe[R][c - 1];
@@ -177,7 +178,8 @@ double MATERIALI::fyd() const {
     return diviso(fyk, FCs(LCs));
 }
 
-double MATERIALI::fud() const { return diviso(k * fyk, Gams); }
+double MATERIALI::fud() const { return TipoLegAcciaio == 1 ? k * fyd() : fyd(); }
+double MATERIALI::epyd() const { return diviso(fyd(), Es); }
 double MATERIALI::fpd() const { return diviso(fpk, GamP); }
 double MATERIALI::fp1d() const { return diviso(fp1k, GamP); }
 double MATERIALI::fctk() const { return fctmDa(Rck) * 0.7; }
@@ -213,8 +215,7 @@ Tensione MATERIALI::SigCls(double eps, MessageSink* avvisi) const {
 }
 
 Tensione MATERIALI::SigAor(double eps) const {
-    const double f = fyd();
-    return {leggeAcciaio(eps, Es, f, k * f, epsu, TipoLegAcciaio == 1), oltreFine(eps, epsu)};
+    return {leggeAcciaio(eps, Es, fyd(), fud(), epsu, TipoLegAcciaio == 1), oltreFine(eps, epsu)};
 }
 
 Tensione MATERIALI::SigApr(double eps) const {
@@ -239,7 +240,7 @@ double MATERIALI::EsecCls(double epc) const {
 double MATERIALI::EsecAs(double epc) const {
     if (Es == 0) return 0;
     const double f = fyd();
-    if (std::fabs(epc) <= std::fabs(f / Es)) return Es;
+    if (std::fabs(epc) <= std::fabs(epyd())) return Es;
     return f / std::fabs(epc);
 }
 

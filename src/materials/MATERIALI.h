@@ -150,8 +150,11 @@ public:
     // --- Design values, kN/m² ---
     double Ec() const;
     double fcd() const;
+    // Ordinary steel as its law uses it: the stress at the end strain (k·fyd with hardening,
+    // fyd itself with the plastic law) and the yield strain fyd / Es (0 without a modulus).
     double fud() const;
     double fyd() const;
+    double epyd() const;
     double fpd() const;
     double fp1d() const;
     double fctk() const;
@@ -176,8 +179,9 @@ public:
     // Concrete: parabola-rectangle with fcd within the range of the last table fill (before
     // any fill 0 to epcu); beyond it 0, and its message goes to `avvisi` (null: silent).
     Tensione SigCls(double eps, MessageSink* avvisi) const;
-    // Steel and strands: the bilinear laws, continued beyond their end strain, which the
-    // verdict judges when it is limited (below DeformazioneIllimitata).
+    // Steel and strands: the bilinear laws; beyond their end strain the hardening line
+    // stays at its end strength (k·fyd, fpd) and the plateau at fyd, fp1d. The verdict
+    // judges the end strain when it is limited (below DeformazioneIllimitata).
     Tensione SigAor(double eps) const;
     Tensione SigApr(double eps) const;
     // Fibre: tension only, Er·eps down to the rupture strain -eru; beyond it 0, and its

@@ -107,16 +107,18 @@ void DrawAor(const MATERIALI& M, Canvas& Pict) {
         Assi(Pict, 1.2 * a, 1.15 * a, 0.05 * b, 1.2 * b, 0.04 * a, 1.13 * b);
     });
 
-    // Characteristic law in red, design law in light red, each in both directions.
+    // Characteristic law in red; in light red the design law as the checks use it, which
+    // mean values and the knowledge level move with fyd. Each in both directions.
+    const double eyd = M.epyd(), fyd = M.fyd(), fud = M.fud();
     const struct {
-        double gamma;
+        double ey, fy, fu;
         int colore;
-    } leggi[] = {{1, 4}, {M.Gams, 12}};
+    } leggi[] = {{eyk, M.fyk, M.k * M.fyk, 4}, {eyd, fyd, fud, 12}};
     for (const auto& l : leggi) {
         for (const double s : {1.0, -1.0}) {
             PassoDisegno([&] {
-                Pict.line(0, 0, s * eyk / l.gamma, s * M.fyk / l.gamma, QBColor(l.colore));
-                Pict.lineTo(s * a, s * M.k * M.fyk / l.gamma, QBColor(l.colore));
+                Pict.line(0, 0, s * l.ey, s * l.fy, QBColor(l.colore));
+                Pict.lineTo(s * a, s * l.fu, QBColor(l.colore));
             });
         }
     }
@@ -125,8 +127,8 @@ void DrawAor(const MATERIALI& M, Canvas& Pict) {
         const Colore bianco = QBColor(kBianco);
         Pict.setDrawStyle(DrawStyle::Dot);
         for (const double s : {1.0, -1.0}) {
-            Pict.line(s * eyk / M.Gams, 0, s * eyk / M.Gams, s * M.fyk / M.Gams, bianco);
-            Pict.line(s * a, 0, s * a, s * M.k * M.fyk / M.Gams, bianco);
+            Pict.line(s * eyd, 0, s * eyd, s * fyd, bianco);
+            Pict.line(s * a, 0, s * a, s * fud, bianco);
         }
     });
     Pict.setDrawStyle(DrawStyle::Solid);
@@ -137,14 +139,14 @@ void DrawAor(const MATERIALI& M, Canvas& Pict) {
             const double xk = s > 0 ? -0.2 * a : 0.1 * a;
             const double yk = s * M.fyk - h / 2;
             Scrivi(Pict, xk, yk, "fyk");
-            Scrivi(Pict, xk, EtichettaDiProgetto(yk, s * M.fyd() - h / 2, h, s > 0), "fyd");
+            Scrivi(Pict, xk, EtichettaDiProgetto(yk, s * fyd - h / 2, h, s > 0), "fyd");
         }
     });
 
     const struct {
         double x, y;
         const char* pedice;
-    } deformazioni[] = {{a, 0, "ud"}, {eyk, 0, "yd"}, {-a, b / 4, "ud"}, {-eyk, b / 4, "yd"}};
+    } deformazioni[] = {{a, 0, "ud"}, {eyd, 0, "yd"}, {-a, b / 4, "ud"}, {-eyd, b / 4, "yd"}};
     for (const auto& d : deformazioni) {
         PassoDisegno([&] {
             Pict.setFontName(kFontEtichette);

@@ -10,7 +10,8 @@ class MATERIALI;
 
 // Concrete: the parabola-rectangle with fck and with fcd, from the concrete law table.
 void DrawCls(const MATERIALI& M, Canvas& Pict);
-// Ordinary steel: the law with fyk and with fyk / Gams, in tension and compression.
+// Ordinary steel: the law with fyk and the design law the checks use (fyd, fud), in
+// tension and compression.
 void DrawAor(const MATERIALI& M, Canvas& Pict);
 // Prestressing steel: design values in Colore1, characteristic values in Colore2; the
 // end strain of a hardening law is written with the decimal separator sep.

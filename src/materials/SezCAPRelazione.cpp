@@ -26,9 +26,6 @@ constexpr double perCento = 100;
 std::string F(char sep, std::string_view formato, double v) { return Formatta(formato, v, sep); }
 std::string Nmm(char sep, double kNm2) { return F(sep, "2.2", kNm2 * kNm2_Nmm2); }
 
-// Ratio that reads 0 rather than infinity when a damaged project holds a zero divisor.
-double rapporto(double a, double b) { return b == 0 ? 0 : a / b; }
-
 void materiali(TestoRelazione& t, const DatiProgetto& p) {
     const char sep = p.Separatore;
     const MATERIALI& m = p.Materiali();
@@ -63,9 +60,7 @@ void materiali(TestoRelazione& t, const DatiProgetto& p) {
         t.riga(R9, "Es     = ", Es, Nmm2, Spazi(6), "fyk = ", Nmm(sep, m.fyk), Nmm2);
     }
     t.riga(R9, "gammas = ", F(sep, "2.2", m.Gams), Spazi(13), "fyd = ", Nmm(sep, m.fyd()), Nmm2);
-    // From the stored strength and partial factor, not from fyd.
-    const double epyd = rapporto(rapporto(m.fyk, m.Gams), m.Es);
-    t.riga(R9, "epyd   = ", F(sep, "2.2", epyd * perMille), PerMille);
+    t.riga(R9, "epyd   = ", F(sep, "2.2", m.epyd() * perMille), PerMille);
     if (m.TipoLegAcciaio == 1) {
         t.riga(R9, "legame bilineare incrudente ");
         t.riga(R9, "epsu   = ", F(sep, "2.2", m.epsuR * perCento), "%");

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 #include "model/SezCAP.h"
 #include "model/Tools.h"
@@ -59,6 +60,24 @@ std::string StrisceFuoriFaccia(const SezCAP& S, char sep) {
         return "Il rinforzo " + faccia + " (" + std::to_string(n) + (n == 1 ? " nastro" : " nastri") + " da " +
                TestoNum(S.BfRinf(k) * 100, sep) + " cm) non entra nella faccia " + faccia +
                " della sezione, larga " + TestoNum(LarghezzaFaccia(S, k) * 100, sep) + " cm";
+    }
+    return {};
+}
+
+std::string ContornoIncompleto(const SezCAP& S) {
+    if (S.Nt < 1) return "La sezione non ha strati";
+    const char* const misure[3] = {"larghezza superiore", "larghezza inferiore", "altezza"};
+    for (int i = 1; i <= S.Nt; ++i) {
+        std::vector<const char*> nulle;
+        for (int c = 1; c <= 3; ++c)
+            if (S.Tr(i, c) == 0) nulle.push_back(misure[c - 1]);
+        if (nulle.empty()) continue;
+        // "larghezza superiore, larghezza inferiore e altezza nulle"
+        std::string elenco = nulle[0];
+        for (std::size_t k = 1; k < nulle.size(); ++k)
+            elenco += (k + 1 < nulle.size() ? ", " : " e ") + std::string(nulle[k]);
+        return "Lo strato " + std::to_string(i) + " della sezione ha " + elenco +
+               (nulle.size() == 1 ? " nulla" : " nulle");
     }
     return {};
 }

@@ -92,6 +92,12 @@ bool StrisceNellaFaccia(const SezCAP& S, int k, double larghezza, int n);
 // "" when all fit. A project may hold such strips, but "Calcolo" refuses to run on them.
 std::string StrisceFuoriFaccia(const SezCAP& S, char sep);
 
+// Why "Calcolo" cannot run on the outline: a section without layers, or the first of
+// layers 1 to Nt with a zero top width, bottom width or height, in a sentence that names the
+// layer and what is zero; "" when every layer is complete. The main window keeps "Calcolo"
+// disabled while it is not "" (Progetto::ControllaDati).
+std::string ContornoIncompleto(const SezCAP& S);
+
 // A stirrup or bent-bar set that has a diameter and a spacing but no leg (bar): it counts
 // for nothing in the check.
 bool InsiemeSenzaBracci(double diametro, double passo, double bracci);

@@ -241,19 +241,24 @@ double SezCAP::ApTot() const {
     return somma;
 }
 
-int SezCAP::ApInf() const {
-    int k = Np > 0 ? 1 : 0;
-    for (int i = 2; i <= Np; ++i)
-        if (Ap(i, 2) < Ap(k, 2)) k = i;
+namespace {
+
+// The row, 1 to n, whose height quota(row) is the lowest (alto false) or the highest; the
+// first of equal ones; 0 when n is 0.
+template <class Quota>
+int LivelloEstremo(int n, Quota quota, bool alto) {
+    int k = n > 0 ? 1 : 0;
+    for (int i = 2; i <= n; ++i)
+        if (alto ? quota(i) > quota(k) : quota(i) < quota(k)) k = i;
     return k;
 }
 
-int SezCAP::ApSup() const {
-    int k = Np > 0 ? 1 : 0;
-    for (int i = 2; i <= Np; ++i)
-        if (Ap(i, 2) > Ap(k, 2)) k = i;
-    return k;
-}
+}  // namespace
+
+int SezCAP::ApInf() const { return LivelloEstremo(Np, [this](int i) { return Ap(i, 2); }, false); }
+int SezCAP::ApSup() const { return LivelloEstremo(Np, [this](int i) { return Ap(i, 2); }, true); }
+int SezCAP::AfInf() const { return LivelloEstremo(Nl, [this](int i) { return Af(i, 4); }, false); }
+int SezCAP::AfSup() const { return LivelloEstremo(Nl, [this](int i) { return Af(i, 4); }, true); }
 
 double SezCAP::di(bool PrecTrefoli) const {
     if (!PrecTrefoli) return Yi;

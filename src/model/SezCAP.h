@@ -51,7 +51,8 @@ public:
     // Second layer stack with the columns of Tr; never filled.
     double Tg(int R, int c) const;
     void setTg(int R, int c, double v);
-    // Bar levels, level 1 lowest: c = 1 bars, 2 diameter (m), 3 area of one bar (m²),
+    // Bar levels, level 1 lowest as the dialogs leave them (a file may hold them in any
+    // order: AfInf, AfSup): c = 1 bars, 2 diameter (m), 3 area of one bar (m²),
     // 4 height (m), 5 area of the level (m²).
     double Af(int R, int c) const;
     void setAf(int R, int c, double v);
@@ -80,6 +81,9 @@ public:
     // without strand levels.
     int ApInf() const;
     int ApSup() const;
+    // The same for the bar levels, which a file may hold in any order; 0 without bar levels.
+    int AfInf() const;
+    int AfSup() const;
     // Property table, rows 1..8 by columns 1..5 (see Cageo and CageoP).
     double Cg(int R, int c) const;
 

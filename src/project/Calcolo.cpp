@@ -246,7 +246,6 @@ EsitoCalcolo Calcolo(Progetto& P) {
         Mostra(P, TitoloAttenzione,
                std::string(TestoTaglioNonEseguito) + CR + TAGLIO::MotivoTetaFuoriLimiti(T.teta, P.Separatore),
                MsgIcon::Warning);
-    P.setCalcEseguito(3, true);
 
     // Interface rows only for combinations whose stresses this run computed: a flag left
     // true by a moment test that stopped earlier would fill a row from no stresses.
@@ -266,14 +265,15 @@ EsitoCalcolo Calcolo(Progetto& P) {
 bool CalcolaTaglio(Progetto& P) {
     TAGLIO& T = P.VerTaglio();
     T.setSink(P.Messaggi);
-    // Without the check its chapter still states the data it would use: gathered here from
-    // the project as it stands, never left from a load or an earlier run.
+    // The chapter is there either way. Without the check it says why and still states the
+    // data the check would use: gathered here from the project as it stands, never left
+    // from a load or an earlier run.
+    P.setCalcEseguito(3, true);
     if (!TAGLIO::CotTetaNeiLimiti(T.teta)) {
         T.Init(P.Sezione(), P.Materiali(), P.Msd);
         return false;
     }
     T.Calcolo(P.Sezione(), P.Materiali(), P.Msd, P.Pfin);
-    P.setCalcEseguito(3, true);
     return true;
 }
 
@@ -284,11 +284,13 @@ RigaTau CalcolaTau(Progetto& P, int k) {
     const bool fre = k == 0;
     double& tau = fre ? sle.TaubFre : sle.TaubRa;
     tau = 0;
+    const double H = P.Sezione().Htot();
     const RigaTau r =
         fre ? TauInterfaccia(P.Sezione(), Mat, P.VerTaglio().Bw, P.Mfre, P.Vfre, sle.XnfFre,
-                             sle.sigsupFre, GammaTauFrequente)
+                             SigmaSupLineare(sle.sigsupFre, sle.siginfFre, sle.XnfFre, H),
+                             GammaTauFrequente)
             : TauInterfaccia(P.Sezione(), Mat, P.VerTaglio().Bw, P.Mra, P.Vra, sle.XnfRa,
-                             sle.sigsupRa, GammaTauRara);
+                             SigmaSupLineare(sle.sigsupRa, sle.siginfRa, sle.XnfRa, H), GammaTauRara);
     if (r.ok()) {
         tau = r.tau;
         (fre ? sle.fbdFre : sle.FbdRa) = r.fbd;

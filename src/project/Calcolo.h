@@ -24,6 +24,9 @@ inline constexpr const char* TitoloCalcoloImpossibile = "Impossibile eseguire il
 // After the sentence of StrisceFuoriFaccia (Regole.h), when "Calcolo" refuses to run.
 inline constexpr const char* TestoRivedereRinforzo = ".\rRivedere il rinforzo o la geometria della sezione.";
 
+// After the sentence of ContornoIncompleto (Regole.h), where "Calcolo" is not available.
+inline constexpr const char* TestoRivedereGeometria = ".\rRivedere la geometria della sezione.";
+
 // What one run did, for the results window.
 struct EsitoCalcolo {
     // Strips of a product no longer fit their face: nothing was computed, and the run said why.
@@ -64,11 +67,11 @@ struct EsitoCalcolo {
 // CalcEseguito(2) to (4) and OkTau as the results window expects.
 EsitoCalcolo Calcolo(Progetto& P);
 
-// The shear check, as the run and the results window's "Calcola" make it: with the stored
-// strut angle within its limits, computes it on the project's data and makes the shear
-// chapter available; otherwise false, no resistance computed, and only the data the check
-// would use (design strengths, areas per metre, depth, tension steel) gathered for the
-// chapter that says why it was not made.
+// The shear check, as the run and the results window's "Calcola" make it. Either way the
+// shear chapter is available. With the stored strut angle within its limits, computes the
+// check on the project's data; otherwise false, no resistance computed, and only the data
+// the check would use (design strengths, areas per metre, depth, tension steel) gathered
+// for the chapter, which says why the check was not made.
 bool CalcolaTaglio(Progetto& P);
 
 // Combination k of the project (0 frequent, 1 rare): computes its row from the project's

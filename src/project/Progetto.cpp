@@ -7,6 +7,7 @@
 #include "checks/Delaminazione.h"
 #include "checks/SLE.h"
 #include "checks/SLUF.h"
+#include "model/Regole.h"
 
 namespace miradux {
 
@@ -68,17 +69,8 @@ void Progetto::AzzeraCalcolo() {
 void Progetto::Deriva() { Delam = CalcDelam(Sezione(), Materiali(), SezInterm); }
 
 void Progetto::ControllaDati() {
-    MCalcAbilitato = true;
     setCalcEseguito(1, true);
-    const SezCAP& s = Sezione();
-    // The calculations need at least one complete layer.
-    if (s.Nt < 1) MCalcAbilitato = false;
-    for (int i = 1; i <= s.Nt; ++i) {
-        if (s.Tr(i, 1) * s.Tr(i, 2) * s.Tr(i, 3) == 0) {
-            MCalcAbilitato = false;
-            break;
-        }
-    }
+    MCalcAbilitato = ContornoIncompleto(Sezione()).empty();
 }
 
 void Progetto::RilasciaOggetti() {

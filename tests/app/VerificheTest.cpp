@@ -31,10 +31,14 @@
 #include "model/Archivio.h"
 #include "model/Canvas.h"
 #include "model/PiGreco.h"
+#include "model/Relazione.h"
 #include "model/Tools.h"
 #include "project/Calcolo.h"
 #include "project/ProgettoDiProva.h"
 #include "project/ProjectFile.h"
+#include "report/CapitoliRelazione.h"
+#include "report/NuoveStampe.h"
+#include "report/RelazioneDiProva.h"
 
 using namespace miradux;
 
@@ -465,7 +469,7 @@ TEST(Verifiche, StrutAngleBoxAndCalcola) {
     // Calcola against the limits 1 <= cot θ <= 2.5: cot 21.81° = 2.4989 and cot 45° =
     // 0.9999999999999 pass; an angle outside them warns and calculates nothing, not even over
     // the results of a valid angle before it: cot 21.80° = 2.5002, cot 17° = 3.27,
-    // cot 50° = 0.839, 0° (tan 0). The shear chapter follows what was calculated.
+    // cot 50° = 0.839, 0° (tan 0). Either way the shear chapter is there.
     const std::string limiti = "Il valore dell'angolo non rispetta i limiti previsti dalla norma:\r 1<=cot(teta)<=2.5";
     struct Caso {
         double gradi;
@@ -494,7 +498,7 @@ TEST(Verifiche, StrutAngleBoxAndCalcola) {
         }
         EXPECT_EQ(g.testo(0, 8), " VRd\n(kN)");
         EXPECT_EQ(g.testo(3, 0), " Vinv");
-        EXPECT_EQ(f.P.CalcEseguito(3), c.calcola);
+        EXPECT_TRUE(f.P.CalcEseguito(3));
     }
 
     // 17° typed by the user: the message, and nothing calculated.
@@ -509,7 +513,60 @@ TEST(Verifiche, StrutAngleBoxAndCalcola) {
     ASSERT_EQ(f.sink.messaggi.size(), 1u);
     EXPECT_EQ(f.sink.messaggi[0].testo, limiti);
     EXPECT_TRUE(f.testo("TGrid", 1, 8).isEmpty());
-    EXPECT_FALSE(f.P.CalcEseguito(3));
+    EXPECT_TRUE(f.P.CalcEseguito(3));
+}
+
+// "Calcola" refusing the strut angle leaves the shear chapter in the report, saying that the
+// check was not made and why: a stored angle of 10° (cot θ = 5.67), which the run refuses too,
+// and 10° typed on a beam whose run made the check, whose results belong to 45° and must not
+// be printed for 10°. The report of the five texts (input data, service stresses, bending
+// positive and negative, shear; each under 82 lines) keeps its five A4 pages.
+TEST(Verifiche, ARefusedAngleKeepsTheShearChapterInTheReportWithWhy) {
+    struct Caso {
+        const char* file;
+        bool digita;
+    } casi[] = {{"angolo_bielle_fuori_limiti.tra", false}, {"armata_inferiore.tra", true}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.file);
+        Finestra f([&](Progetto& P) {
+            P.NomePrg = "Quorin_P MIRADUX";
+            P.Versione = "2.1";
+            InizArchivio(P.Archivio);
+            ASSERT_TRUE(CaricaFile(P, prova::Fixture(c.file)).ok);
+        });
+        ASSERT_TRUE(f.P.CalcEseguito(3));
+        if (c.digita) {
+            ASSERT_FALSE(f.testo("TGrid", 1, 8).isEmpty());
+            auto* teta = f.figlio<QLineEdit>("TetaText");
+            f.figlio<QCheckBox>("TetaCheck")->click();  // the automatic angle, and back to the box
+            f.figlio<QCheckBox>("TetaCheck")->click();
+            QApplication::setActiveWindow(f.w.get());
+            teta->setFocus();
+            teta->selectAll();
+            QTest::keyClicks(teta, "10");
+        }
+        f.figlio<QPushButton>("Command2")->setFocus();
+        ASSERT_NEAR(f.P.VerTaglio().teta, 10 * prova::GradoProgramma, 1e-12);
+        f.sink.messaggi.clear();
+        f.figlio<QPushButton>("Command2")->click();
+        ASSERT_EQ(f.sink.messaggi.size(), 1u);
+        EXPECT_TRUE(f.testo("TGrid", 1, 8).isEmpty());
+        f.figlio<QPushButton>("Ok")->click();
+        ASSERT_TRUE(f.P.MStampaAbilitato);
+
+        StatoStampe stato;
+        const auto e = NuoveStampe(f.P, stato, prova::PaginaA4(), f.sink);
+        ASSERT_TRUE(e);
+        EXPECT_EQ(e->Pages(), 5);
+        ASSERT_TRUE(stato.StampaSel(CapTaglio));
+        const std::vector<std::string> taglio = TestiCapitolo(f.P, CapTaglio, stato.ComPg);
+        ASSERT_EQ(taglio.size(), 1u);
+        const std::string perche = Spazi(9) + "Verifica a taglio non eseguita: inclinazione delle bielle compresse\r\n" +
+                                   Spazi(9) + "teta = 10\u00B0 fuori dai limiti 1 <= cot(teta) <= 2.5\r\n";
+        EXPECT_NE(taglio[0].find(perche), std::string::npos) << taglio[0];
+        EXPECT_EQ(taglio[0].find("Verifica allo S.L.U per taglio"), std::string::npos);
+        EXPECT_EQ(taglio[0].find("Vrd ="), std::string::npos);
+    }
 }
 
 TEST(Verifiche, EnterInTheAngleBoxGoesToCalcolaAndASecondEnterRunsIt) {

@@ -27,14 +27,14 @@ struct Nastro {
 };
 
 // A bilinear law, mirrored in tension: elastic to f1, then the plateau, or with hardening
-// a line from f1 to f2 at the strain eu (and beyond it, uncapped).
+// a line from f1 to f2 at the strain eu, and f2 beyond it.
 struct Bilineare {
     double E, f1, f2, eu;
     bool incrudente;
     double operator()(double e) const {
         const double e1 = f1 / E, a = std::fabs(e);
         if (a <= e1) return E * e;
-        const double s = incrudente ? f1 + (f2 - f1) * (a - e1) / (eu - e1) : f1;
+        const double s = !incrudente ? f1 : a >= eu ? f2 : f1 + (f2 - f1) * (a - e1) / (eu - e1);
         return e < 0 ? -s : s;
     }
 };

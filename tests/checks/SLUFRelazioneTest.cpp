@@ -505,5 +505,20 @@ TEST_F(SLUFRelazioneTest, StrandRowsAndTheirWords) {
     }
 }
 
+TEST_F(SLUFRelazioneTest, StrandsPastFp1dButBelowFpdAreHardening) {
+    // Strands only, 0.00026 m² 0.05 m above the bottom, no prestressing: between the two
+    // ends of the hardening line, fp1d / Ep = 1452174 / 1.95e8 = 7.447 ‰ and fpd / Ep =
+    // 1617391 / 1.95e8 = 8.294 ‰, the strand has left its elastic branch.
+    // Unstrengthened: T = 0.00026 · 1452174 = 377.565 kN -> x = 377.565 / 2752.381 = 0.137178;
+    // strand −0.0035 · (0.45 − x) / x = −0.0035 · 2.280428 = −7.98 ‰, stress −1452.17.
+    S().Nl = 0;
+    prova::aggiungiTrefoli(S(), 0.00026, 0.05);
+    calcola();
+    const std::vector<std::string> r = righe(positivo());
+    const int i = trova(r, R9 + "Ap superiore       -7.98       -1452.17  trefoli in campo incrudente");
+    ASSERT_GT(i, 0) << positivo();
+    EXPECT_EQ(r[i + 1], R9 + "Ap inferiore       -7.98       -1452.17  acciaio in campo incrudente");
+}
+
 }  // namespace
 }  // namespace miradux

@@ -495,6 +495,46 @@ TEST(CapitoloTaglio, ContributiPerSegno) {
     }
 }
 
+// Strips leaning back along the struts or beyond them (b1 >= 180° - teta, here 135°) carry
+// nothing, and the positive-shear block says why under its fibre line; any other angle, a
+// beam within the slab thickness or no fibre thickness adds no line.
+TEST(CapitoloTaglio, NastriOltreLeBielleDiconoPercheNonPortano) {
+    const std::string ct = "               VRd,ct= 61,20 kN       VRsd,s = 96,04 kN   ";
+    const Righe nota = {"               Nastri paralleli alle bielle compresse o inclinati oltre",
+                        "               (cot(teta) + cot(b1) <= 0): non tesi dalle fessure, VRsd,f = 0"};
+    struct Caso {
+        const char* nome;
+        double gradi;
+        bool spessore, fibra;
+        bool conNota;
+    } casi[] = {
+        {"170°", 170, false, true, true},
+        {"sul limite 135°", 135, false, true, true},
+        {"180°", 180, false, true, true},
+        {"134°", 134, false, true, false},
+        {"90°", 90, false, true, false},
+        {"trave in spessore a 170°", 170, true, true, false},
+        {"senza spessore della fibra a 170°", 170, false, false, false},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        Banco b;
+        b.T.beta = c.gradi * Grado;
+        b.S.TraveSpessore = c.spessore;
+        if (!c.fibra) b.T.spRinf = 0;
+        b.T.setFp(1, 3, 0);
+        const Righe r = b.capitolo();
+        const Righe pos = tratto(r, RigaPositivo, RigaNegativo);
+        auto i = std::find(pos.begin(), pos.end(), ct);
+        ASSERT_NE(i, pos.end());
+        const Righe dopo(i + 2, std::find(i + 2, pos.end(), std::string()));
+        EXPECT_EQ(dopo, c.conNota ? nota : Righe{});
+        // Said once: the reversed-shear block has no such line.
+        const Righe neg = tratto(r, RigaNegativo);
+        EXPECT_EQ(std::find(neg.begin(), neg.end(), nota[0]), neg.end());
+    }
+}
+
 // A project without section or materials yet: the chapter reads fresh objects' values
 // and prints zeros where nothing was entered.
 TEST(CapitoloTaglioNuovo, ProgettoVuoto) {

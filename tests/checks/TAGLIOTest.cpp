@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -424,6 +425,58 @@ TEST_F(Trave, VerificaConStaffeERinforzo) {
         EXPECT_NEAR(T.Vrd2iN, c.Vrd2iN, 1e-6) << c.nome;
         EXPECT_NEAR(T.VrdN, c.VrdN, 1e-3) << c.nome;
     }
+}
+
+// Fibres leaning back: cot t + cot b = 1 + cot b at t = 45° falls to 0 at b = 135°, where the
+// strips lie along the struts, and below it beyond. There they carry nothing, the strut and the
+// tie are those of the beam without them (607.5 and 81.4301 + 64.0241 = 145.4542), and nothing
+// is divided by sin b as b nears 180°. Below the boundary they still carry, in proportion to
+// cot t + cot b: with sin b = 0.866025 at 60° and 120°,
+//   Fed = 539.059 * (1 - 92.8709 * 0.866025 / 1215) = 503.375,
+//   Vrinf = (1/1.2) * 405 * 503.375 * 2 * 0.165 * 0.4 * (1 ± 0.577350) / 1000
+//         = 35.3727 at 60° (sum 1.577350), 9.47808 at 120° (sum 0.422650);
+//   strut of the fibre 1215 * sum / 2 = 958.240 and 256.760, weighted with the stirrups':
+//   (81.4301 * 607.5 + 35.3727 * 958.240) / 116.8028 = 713.719,
+//   (81.4301 * 607.5 + 9.47808 * 256.760) / 90.9082 = 570.932.
+//   At 134°: sin 0.719340, Fed = 539.059 * (1 - 92.8709 * 0.719340 / 1215) = 509.419,
+//   sum = 1 - 0.965689 = 0.0343112, Vrinf = 0.778681, strut 1215 * 0.0343112 / 2 = 20.8441,
+//   weighted (81.4301 * 607.5 + 0.778681 * 20.8441) / 82.2088 = 601.943.
+TEST_F(Trave, FibraInclinataOltreLeBielleNonPorta) {
+    struct Caso {
+        double gradi;
+        double Vrinf, Vrd2i;
+    } casi[] = {
+        {60, 35.3727, 713.719},
+        {120, 9.47808, 570.932},
+        {134, 0.778681, 601.943},
+        {135, 0, VRcdStaffe},
+        {136, 0, VRcdStaffe},
+        {170, 0, VRcdStaffe},
+        {179.9, 0, VRcdStaffe},
+        {179.99999, 0, VRcdStaffe},  // sin b = 1.7e-7, past the null-angle tolerance
+        {180, 0, VRcdStaffe},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.gradi);
+        layout(1, c.gradi * Grado);
+        EXPECT_EQ(TAGLIO::NastriTesi(T.teta, T.beta), c.Vrinf > 0);
+        calcola();
+        EXPECT_NEAR(T.Vrinf, c.Vrinf, 1e-4);
+        EXPECT_NEAR(T.Vrd2i, c.Vrd2i, 1e-3);
+        EXPECT_NEAR(T.VrdTr, VwdiAtteso + VcdAtteso + c.Vrinf, 1e-3);
+        EXPECT_NEAR(T.Vrd, std::min(c.Vrd2i, VwdiAtteso + VcdAtteso + c.Vrinf), 1e-3);
+    }
+    // A complete wrap also counts in reversed shear: there too the beam without it.
+    layout(6, 170 * Grado);
+    calcola();
+    EXPECT_EQ(T.Vrinf, 0);
+    EXPECT_NEAR(T.Vrd2iN, VRcdStaffe, 1e-6);
+    EXPECT_NEAR(T.VrdTrN, VwdiAtteso + VcdAtteso, 1e-3);
+    EXPECT_NEAR(T.VrdN, VwdiAtteso + VcdAtteso, 1e-3);
+    // The boundary moves with the strut: at cot t = 2.5 (t = 21.80°) it lies at 158.20°.
+    T.teta = std::atan(1 / 2.5);
+    EXPECT_TRUE(TAGLIO::NastriTesi(T.teta, 158 * Grado));
+    EXPECT_FALSE(TAGLIO::NastriTesi(T.teta, 158.3 * Grado));
 }
 
 TEST_F(Trave, ContributiEscludibili) {

@@ -163,9 +163,9 @@ TEST_F(TensioniInterfaccia, NoRowWithoutDataOrWhereTheFormulasGiveNoNumber) {
     }
 }
 
-// A negative moment with the top edge in tension (σc = 0 there) compresses no concrete,
-// and with a single bar level, 15·0.000402 = 0.00603 m² at depth 0.03 m, the cracked
-// section is one point: its inertia about its own centroid is nil, a round-off residue
+// A state that compresses no concrete (σc = 0 at both edges, the zero-strain point below the
+// bottom edge) with a single bar level, 15·0.000402 = 0.00603 m² at depth 0.03 m: the cracked
+// section is one point, its inertia about its own centroid is nil, a round-off residue
 // (about 1e-21 m⁴) against the gross 0.60·0.10 flange and web. Dividing by it would give
 // τ of the order of 1e20 kN/m²; the row stays empty (the project's run says why).
 TEST_F(TensioniInterfaccia, DegenerateCrackedSectionGivesNoRowAndSaysWhy) {
@@ -174,9 +174,29 @@ TEST_F(TensioniInterfaccia, DegenerateCrackedSectionGivesNoRowAndSaysWhy) {
         s.setAf(1, 5, 0.000402);
     };
     unLivello(S);
-    const RigaTau r = TauInterfaccia(S, Mat, Bw, -40, 50, 0.35, 0, GammaTauRara);
+    const RigaTau r = TauInterfaccia(S, Mat, Bw, -40, 50, 0.75, 0, GammaTauRara);
     EXPECT_EQ(r.esito, EsitoTau::FessurataDegenere);
     EXPECT_EQ(r.tau, 0);
+}
+
+// The top-edge stress that the cracked section stands on, from a state's edge stresses and
+// axis (H = 0.50 m). A compressed top keeps its own stress, so positive moments are unchanged;
+// a top in tension takes the bottom's stress through the axis, negative, so that the concrete
+// below the axis counts: 4000 · 0.35 / (0.50 − 0.35) = 9333.33.
+TEST(SigmaSupLineare, CompressedTopKeepsItsStressTensionedTopTakesTheBottomsThroughTheAxis) {
+    struct Caso {
+        const char* nome;
+        double sigsup, siginf, Xn, atteso;
+    } casi[] = {
+        {"lembo superiore compresso", 8000, 0, 0.08, 8000},
+        {"sezione tutta compressa", 8000, 3000, -0.30, 8000},
+        {"lembo inferiore compresso", 0, 4000, 0.35, -9333.333},
+        {"nessun lembo compresso", 0, 0, 0.75, 0},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_NEAR(SigmaSupLineare(c.sigsup, c.siginf, c.Xn, 0.50), c.atteso, 1e-3);
+    }
 }
 
 TEST_F(TensioniInterfaccia, StressAboveItsLimitIsMarkedEqualPasses) {

@@ -14,6 +14,8 @@
 #include "checks/RinforzoDiProva.h"
 #include "materialdialogs/Diagramma.h"
 #include "materials/MATERIALI.h"
+#include "materials/MaterialiDraw.h"
+#include "model/CanvasRecorder.h"
 #include "model/SezCAP.h"
 #include "project/Progetto.h"
 #include "widgets/Tasti.h"
@@ -230,6 +232,91 @@ TEST(ClsStd, MeanValuesAndKnowledgeLevels) {
     d.clic("Option3_1");
     d.clic("Option3_0");
     EXPECT_TRUE(d.abilitato("Opzi"));
+}
+
+// The steel's design values as its law uses them, on show and in the picture, through each
+// choice that moves them. B 450 C: fyk 450000, Es 2.1e8; a new project divides mean values
+// by the confidence factor (MediFlex 1).
+TEST(ClsStd, SteelViewsAndPictureShowTheValuesTheLawUses) {
+    Banco d;
+    d.apri();
+    d.scheda(1);
+    const Diagramma* legge = Figlio<Diagramma>(*d.dlg, "PictLento");
+    // The design line of the picture on show: its yield point and its end, in tension.
+    const auto lineaDiProgetto = [&] {
+        CanvasRecorder c(300, 300);
+        DrawAor(legge->valori(), c);
+        const auto l = c.lines(QBColor(12));
+        return l.size() < 2 ? std::vector<double>{} : std::vector<double>{l[0].x2, l[0].y2, l[1].x2, l[1].y2};
+    };
+    const auto mediFlex = [&](int i) {
+        QuandoAperta([i](QWidget* w) {
+            Figlio<QAbstractButton>(*w, i == 0 ? "OpFlex_0" : "OpFlex_1")->click();
+            Figlio<QAbstractButton>(*w, "Command1")->click();
+        });
+        d.clic("Opzi");
+    };
+    struct Passo {
+        const char* nome;
+        std::function<void()> scelta;
+        const char* fyd;
+        const char* esd;
+        const char* fud;
+        double ey, fy, a, fu;  // the design line: (ey, fy) then (a, fu)
+    };
+    const Passo passi[] = {
+        // 450000 / 1.15 = 391304.35, εyd 0.18634 %; plastic: fud = fyd, the axis ends at 0.01.
+        {"B 450 C", [&] { d.scegli("Combo_Acciaio", 0); }, "391,30", "0,186", "391,30",
+         450000 / 1.15 / 2.1e8, 450000 / 1.15, 0.01, 450000 / 1.15},
+        // Hardening with code values: k 1.15, εud 6.75 %; fud = 1.15 × 391304.35 = 450000.
+        {"incrudente", [&] { d.clic("Option1_1"); }, "391,30", "0,186", "450,00",
+         450000 / 1.15 / 2.1e8, 450000 / 1.15, 0.0675, 450000},
+        // γs 1.5: fyd = 300000, εyd 0.14286 %, fud = 1.15 × 300000 = 345000.
+        {"gamma s 1.5", [&] { Scrivi(*d.dlg, "GamsText", "1.5"); }, "300,00", "0,14", "345,00",
+         300000 / 2.1e8, 300000, 0.0675, 345000},
+        // Mean values, LC3 (FC 1): fyd = fym = 450000 (γs no longer enters), εyd 0.21429 %,
+        // fud = 1.15 × 450000 = 517500.
+        {"valori medi", [&] { d.clic("option4_1"); }, "450,00", "0,21", "517,50",
+         450000 / 2.1e8, 450000, 0.0675, 517500},
+        // LC1: fyd = 450000 / 1.35 = 333333.33, εyd 0.15873 %, fud = 383333.33.
+        {"LC1", [&] { d.scegli("LsCombo", 0); }, "333,33", "0,16", "383,33",
+         333333.33 / 2.1e8, 333333.33, 0.0675, 383333.33},
+        // k typed without code values: fud = 1.3 × 333333.33 = 433333.33; the code values
+        // then bring back k 1.15.
+        {"k 1.3",
+         [&] {
+             d.clic("Check1");
+             Scrivi(*d.dlg, "ktext", "1.3");
+         },
+         "333,33", "0,159", "433,33", 333333.33 / 2.1e8, 333333.33, 0.0675, 433333.33},
+        {"valori da normativa", [&] { d.clic("Check1"); }, "333,33", "0,159", "383,33",
+         333333.33 / 2.1e8, 333333.33, 0.0675, 383333.33},
+        // Design values equal to the mean ones (MediFlex 0), chosen in the options window.
+        {"MediFlex 0", [&] { mediFlex(0); }, "450,00", "0,21", "517,50", 450000 / 2.1e8, 450000, 0.0675, 517500},
+        // Back to dividing by FC 1.35, then the plastic law: k 1, fud = fyd = 333333.33.
+        {"plastico, LC1",
+         [&] {
+             mediFlex(1);
+             d.clic("Option1_0");
+         },
+         "333,33", "0,16", "333,33", 333333.33 / 2.1e8, 333333.33, 0.01, 333333.33},
+        // LC3: fyd = fud = 450000.
+        {"plastico, LC3", [&] { d.scegli("LsCombo", 2); }, "450,00", "0,21", "450,00",
+         450000 / 2.1e8, 450000, 0.01, 450000},
+    };
+    for (const Passo& p : passi) {
+        SCOPED_TRACE(p.nome);
+        p.scelta();
+        EXPECT_EQ(d.testo("fydView"), p.fyd);
+        EXPECT_EQ(d.testo("esdView"), p.esd);
+        EXPECT_EQ(d.testo("fudView"), p.fud);
+        const std::vector<double> linea = lineaDiProgetto();
+        ASSERT_EQ(linea.size(), 4u);
+        EXPECT_NEAR(linea[0], p.ey, 1e-9);
+        EXPECT_NEAR(linea[1], p.fy, 0.01);
+        EXPECT_NEAR(linea[2], p.a, 1e-12);
+        EXPECT_NEAR(linea[3], p.fu, 0.01);
+    }
 }
 
 // The debonding values stand on the cover concrete, which follows the beam's class: the OK

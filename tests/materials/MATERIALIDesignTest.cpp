@@ -84,6 +84,57 @@ TEST_F(Materiali, CharacteristicValuesIgnoreMediFlexAndKnowledgeLevels) {
     }
 }
 
+// The steel's design values are those its law uses, whatever the value source: the yield
+// strength fyd, the yield strain fyd / Es and the end stress, k·fyd with hardening and fyd
+// itself with the plastic law. B 450 C: fyk 450000, Es 2.1e8, γs 1.15, εud 0.0675.
+TEST_F(Materiali, SteelValuesAreThoseOfTheLaw) {
+    m.fyk = 450000;
+    m.epsu = 0.0675;
+    struct Caso {
+        const char* nome;
+        bool medi;
+        int mediFlex;
+        double LCs;
+        int legge;
+        double k;
+        double fyd, fud;
+    };
+    const Caso casi[] = {
+        // 450000 / 1.15 = 391304.35; 1.15 × 391304.35 = 450000
+        {"caratteristici, incrudente", false, 1, 1, 1, 1.15, 391304.35, 450000},
+        // the knowledge level does not enter characteristic values
+        {"caratteristici, plastico", false, 1, 1, 0, 1, 391304.35, 391304.35},
+        // 450000 / 1.35 = 333333.33; 1.15 × 333333.33 = 383333.33
+        {"medi, LC1, incrudente", true, 1, 1, 1, 1.15, 333333.33, 383333.33},
+        // 450000 / 1.2 = 375000; 1.15 × 375000 = 431250
+        {"medi, LC2, incrudente", true, 1, 2, 1, 1.15, 375000, 431250},
+        // MediFlex 0: the mean value itself; 1.15 × 450000 = 517500
+        {"medi, MediFlex 0, incrudente", true, 0, 1, 1, 1.15, 450000, 517500},
+        // LC3 (FC 1): 450000, and the plastic law ends where it yields
+        {"medi, LC3, plastico", true, 1, 3, 0, 1, 450000, 450000},
+        // a plastic law with a k left from the hardening one (a file can hold it): still fyd
+        {"medi, LC1, plastico con k 1.15", true, 1, 1, 0, 1.15, 333333.33, 333333.33},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        m.ValoriMediAs = c.medi;
+        m.MediFlex = c.mediFlex;
+        m.LCs = c.LCs;
+        m.TipoLegAcciaio = c.legge;
+        m.k = c.k;
+        EXPECT_NEAR(m.fyd(), c.fyd, 0.01);
+        EXPECT_NEAR(m.epyd(), c.fyd / 2.1e8, 1e-10);
+        EXPECT_NEAR(m.fud(), c.fud, 0.01);
+        // The law itself: elastic up to εyd, where it reaches fyd; fud at the end strain.
+        EXPECT_NEAR(m.SigAor(m.epyd()).sig, c.fyd, 0.01);
+        EXPECT_NEAR(m.SigAor(-m.epyd() * 0.5).sig, -c.fyd * 0.5, 0.01);
+        EXPECT_NEAR(m.SigAor(0.0675).sig, c.fud, 0.01);
+    }
+    // No modulus, no yield strain.
+    m.Es = 0;
+    EXPECT_EQ(m.epyd(), 0);
+}
+
 TEST(MaterialiFattoriConfidenza, TableOfKnowledgeLevels) {
     struct Caso { double LC, atteso; };
     const Caso casi[] = {{1, 1.35}, {2, 1.2}, {3, 1.0}, {2.5, 0}, {0, 0}, {4, 0}};
@@ -94,6 +145,7 @@ TEST(MaterialiFattoriConfidenza, TableOfKnowledgeLevels) {
 }
 
 TEST_F(Materiali, ZeroFactorsGiveZeroStrengthNotInfinity) {
+    m.TipoLegAcciaio = 1;
     m.k = 1.2;
     EXPECT_NEAR(m.fud(), 328695.65, 0.01);  // 1.2 * 315000 / 1.15 = 378000 / 1.15
     m.Gams = 0;

@@ -100,7 +100,7 @@ TEST_F(Leggi, OrdinarySteelElasticPerfectlyPlastic) {
     for (const auto& c : casi) EXPECT_NEAR(m.SigAor(c.eps).sig, c.atteso, 1e-2) << c.eps;
 }
 
-TEST_F(Leggi, OrdinarySteelHardeningIsNotCappedAtEpsu) {
+TEST_F(Leggi, OrdinarySteelHardeningStopsAtKFydBeyondEpsu) {
     m.TipoLegAcciaio = 1;
     m.k = 1.2;
     m.epsu = 0.01;
@@ -111,8 +111,10 @@ TEST_F(Leggi, OrdinarySteelHardeningIsNotCappedAtEpsu) {
         {0.005, Fyd * (1 + 0.2 * 0.425)},   // (0.005 - Eyd) / span = 0.425 -> 297195.65
         {-0.005, -Fyd * 1.085},
         {0.01, 1.2 * Fyd},                  // k * fyd = 328695.65
-        {0.02, Fyd * (1 + 0.2 * 2.15)},     // (0.02 - Eyd) / span = 2.15 -> 391695.65
-        {-0.02, -Fyd * 1.43},
+        {0.0100001, 1.2 * Fyd},             // the end of the line: no further
+        {0.02, 1.2 * Fyd},                  // the line would give 1.43 fyd = 391695.65
+        {-0.02, -1.2 * Fyd},
+        {-400, -1.2 * Fyd},
     };
     for (const auto& c : casi) EXPECT_NEAR(m.SigAor(c.eps).sig, c.atteso, 1e-2) << c.eps;
 
@@ -144,7 +146,8 @@ TEST_F(Leggi, PrestressingSteelLaws) {
         {1, 0.005, 1000000},
         {1, 0.01835, 1765000},  // half the span: 1670000 + 0.5 * 190000
         {1, 0.02835, 1860000},  // fpd at epsuP
-        {1, -0.03835, -1955000},// 1.5 spans, not capped: 1670000 + 1.5 * 190000
+        {1, -0.03835, -1860000},// 1.5 spans: fpd, not 1670000 + 1.5 * 190000 = 1955000
+        {1, 0.5, 1860000},
     };
     for (const auto& c : casi) {
         m.TipoLegAcciaioP = c.tipo;
@@ -152,7 +155,7 @@ TEST_F(Leggi, PrestressingSteelLaws) {
     }
 }
 
-// The steel laws go on beyond their end strain; their verdict tells where a strain lies:
+// The steel laws give a stress beyond their end strain too; their verdict tells where a strain lies:
 // beyond a limited end strain (here 0.01 for bars and strands), never with 500, which
 // stands for no limit.
 TEST_F(Leggi, SteelVerdictJudgesOnlyALimitedEndStrain) {

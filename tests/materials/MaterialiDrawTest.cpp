@@ -131,29 +131,69 @@ TEST(MaterialiDraw, SteelLawsInTensionAndCompression) {
     EXPECT_NEAR(punteggiate[0].y2, fd, 1e-6);
 }
 
-TEST(MaterialiDraw, SteelYieldLabelsAndMeanValues) {
-    // Mean steel values (MediFlex 0): fyd = fyk; the "fyd" labels move to fyk, one text
-    // height nearer the axis than the "fyk" ones so as not to cover them, while the design
-    // curve and the yield-strain label stay on fyk/Gams and fyk/Es.
-    MATERIALI m = Materiali();
-    m.ValoriMediAs = true;
-    m.MediFlex = 0;
-    CanvasRecorder c(300, 300);
-    DrawAor(m, c);
-    const double h = c.textHeight("fyk");
-    std::map<std::pair<std::string, bool>, double> y;  // label, upper pair (left of the axis) → top
-    for (const auto& o : c.texts())
-        if (o.testo == "fyk" || o.testo == "fyd") y[{o.testo, o.x1 < 0}] = o.y1;
-    EXPECT_NEAR((y[{"fyk", true}]), 450000 - h / 2, 1e-6);
-    EXPECT_NEAR((y[{"fyd", true}]), 450000 - h / 2 - h, 1e-6);
-    EXPECT_NEAR((y[{"fyk", false}]), -450000 - h / 2, 1e-6);
-    EXPECT_NEAR((y[{"fyd", false}]), -450000 - h / 2 + h, 1e-6);
-    EXPECT_TRUE(Punto(c.lines(QBColor(12))[0].x2, c.lines(QBColor(12))[0].y2, 0.00225 / 1.15, 450000 / 1.15, 1e-6));
-    // "yd" centred on εyk = 0.00225: the ε starts half the width of "eyd" before it.
-    bool trovato = false;
-    for (const auto& o : c.texts())
-        if (o.testo == "e" && o.y1 == 0 && std::abs(o.x1 - (0.00225 - c.textWidth("eyd") / 2)) < 1e-12) trovato = true;
-    EXPECT_TRUE(trovato);
+TEST(MaterialiDraw, SteelDesignLawIsTheOneInUseWithMeanValues) {
+    // fyk = 450000 is the mean strength, Es = 2e8, γs = 1.15 (which mean values ignore).
+    struct Caso {
+        const char* nome;
+        int mediFlex;
+        double LCs;
+        int legge;
+        double k;
+        double a;    // end of the strain axis: 0.01 for the plastic law, epsu = 0.0675 hardening
+        double fyd;  // the design line yields here...
+        double eyd;  // ...at this strain, fyd / Es
+        double fud;  // ...and ends here at a
+    };
+    const Caso casi[] = {
+        // MediFlex 0: fyd = fyk = 450000, εyd = 450000 / 2e8 = 0.00225; plastic: fud = fyd.
+        {"medi, MediFlex 0, plastico", 0, 3, 0, 1, 0.01, 450000, 0.00225, 450000},
+        // MediFlex 1, LC1: fyd = 450000 / 1.35 = 333333.33, εyd = 0.00166667,
+        // fud = 1.15 × 333333.33 = 383333.33.
+        {"medi, LC1, incrudente", 1, 1, 1, 1.15, 0.0675, 450000 / 1.35, 450000 / 1.35 / 2e8, 1.15 * 450000 / 1.35},
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.nome);
+        MATERIALI m = Materiali();
+        m.ValoriMediAs = true;
+        m.MediFlex = k.mediFlex;
+        m.LCs = k.LCs;
+        m.TipoLegAcciaio = k.legge;
+        m.k = k.k;
+        CanvasRecorder c(300, 300);
+        DrawAor(m, c);
+
+        const auto progetto = c.lines(QBColor(12));
+        ASSERT_EQ(progetto.size(), 4u);
+        EXPECT_TRUE(Punto(progetto[0].x2, progetto[0].y2, k.eyd, k.fyd, 1e-3));
+        EXPECT_TRUE(Punto(progetto[1].x2, progetto[1].y2, k.a, k.fud, 1e-3));
+        EXPECT_TRUE(Punto(progetto[2].x2, progetto[2].y2, -k.eyd, -k.fyd, 1e-3));
+        EXPECT_TRUE(Punto(progetto[3].x2, progetto[3].y2, -k.a, -k.fud, 1e-3));
+        // The dotted verticals drop from the design yield point and from the end.
+        const auto punteggiate = c.lines(QBColor(15));
+        ASSERT_EQ(punteggiate.size(), 4u);
+        EXPECT_TRUE(Punto(punteggiate[0].x1, punteggiate[0].y2, k.eyd, k.fyd, 1e-3));
+        EXPECT_TRUE(Punto(punteggiate[1].x1, punteggiate[1].y2, k.a, k.fud, 1e-3));
+
+        // "fyd" labels at the design strength; where it equals fyk they give way by one
+        // text height towards the axis so as not to cover the "fyk" ones.
+        const double h = c.textHeight("fyk");
+        const double sposta = k.fyd == 450000 ? h : 0;
+        if (sposta == 0) {
+            ASSERT_LT(h, 450000 - k.fyd);  // room for both labels
+        }
+        std::map<std::pair<std::string, bool>, double> y;  // label, upper pair (left of the axis) → top
+        for (const auto& o : c.texts())
+            if (o.testo == "fyk" || o.testo == "fyd") y[{o.testo, o.x1 < 0}] = o.y1;
+        EXPECT_NEAR((y[{"fyk", true}]), 450000 - h / 2, 1e-6);
+        EXPECT_NEAR((y[{"fyd", true}]), k.fyd - h / 2 - sposta, 1e-6);
+        EXPECT_NEAR((y[{"fyk", false}]), -450000 - h / 2, 1e-6);
+        EXPECT_NEAR((y[{"fyd", false}]), -k.fyd - h / 2 + sposta, 1e-6);
+        // "yd" centred on εyd: the ε starts half the width of "eyd" before it.
+        bool trovato = false;
+        for (const auto& o : c.texts())
+            if (o.testo == "e" && o.y1 == 0 && std::abs(o.x1 - (k.eyd - c.textWidth("eyd") / 2)) < 1e-9) trovato = true;
+        EXPECT_TRUE(trovato);
+    }
 }
 
 TEST(MaterialiDraw, PrestressingLawEndsAtItsStrainWithThePerCentLabelOnlyWhenHardening) {

@@ -310,8 +310,8 @@ TEST_F(RelazioneDati, RectangularSectionWholeChapter) {
 // Numbers:
 //   fcd = 24900 / FCc(1) = 24900 / 1.35 = 18444.44 kN/m² -> " 18,44"
 //   fyd = 400000 / FCs(2) = 400000 / 1.2 = 333333.33 -> "333,33"
-//   epyd = 400000 / 1.15 / 200000000 × 1000 = 1.739 -> "  1,74" (from fyk and Gams, not fyd)
-//   fud = 1.2 × 400000 / 1.15 = 417391.30 -> "417,39"
+//   epyd = fyd / Es = 333333.33 / 200000000 × 1000 = 1.667 -> "  1,67" (γs does not enter)
+//   fud = k × fyd = 1.2 × 333333.33 = 400000 -> "400,00"
 //   fptk 1860000 -> "1860,00", seven characters in a field of six: written whole
 //   fpd = 1860000 / 1.15 = 1617391.30 -> "1617,39"; fp1d = 1670000 / 1.15 = 1452173.91 -> "1452,17"
 //   strand diameter 12.7 mm -> " 13"
@@ -343,10 +343,10 @@ TEST_F(RelazioneDati, TSectionWithStrandsAndSideStripsWholeChapter) {
         R9 + "Es     = " + " 200000" + Nmm2 + b(6) + "fym = " + "400,00" + Nmm2,
         R9 + "Livello di conoscenza = " + "2" + b(6) + "Fattore di confidenza FC= " + "1,2",
         R9 + "gammas = " + "  1,15" + b(13) + "fyd = " + "333,33" + Nmm2,
-        R9 + "epyd   = " + "  1,74" + PM,
+        R9 + "epyd   = " + "  1,67" + PM,
         R9 + "legame bilineare incrudente ",
         R9 + "epsu   = " + "  1,00" + "%",
-        R9 + "k = " + " 1,20" + b(20) + "fud = " + "417,39" + Nmm2,
+        R9 + "k = " + " 1,20" + b(20) + "fud = " + "400,00" + Nmm2,
         R9 + "armatura di precompressione esistente ",
         R9 + "Ep     = " + " 195000",
         R9 + "gammas = " + "  1,15",

@@ -211,6 +211,35 @@ TEST(SezCAPGeometria, EffectiveDepthsWithBarsAndStrands) {
     }
 }
 
+TEST(SezCAPGeometria, LowestAndHighestLevelsByHeightInWhateverOrderHeld) {
+    // Heights as held, row 1 first; the rows of the lowest and the highest level, the first
+    // of equal ones, 0 without levels. Bars and strands alike.
+    struct Caso {
+        const char* nome;
+        std::vector<double> quote;
+        int inf, sup;
+    };
+    const Caso casi[] = {
+        {"none", {}, 0, 0},
+        {"one", {0.05}, 1, 1},
+        {"sorted", {0.04, 0.56}, 1, 2},
+        {"top first", {0.56, 0.04}, 2, 1},
+        {"out of order", {0.12, 0.04, 0.20}, 2, 3},
+        {"equal heights: the first", {0.30, 0.05, 0.05, 0.30}, 2, 1},
+    };
+    for (const Caso& c : casi) {
+        SezCAP s = rettangolo();
+        for (double y : c.quote) {
+            aggiungiLivello(s, 1e-4, y);
+            aggiungiTrefoli(s, 1e-4, y);
+        }
+        EXPECT_EQ(s.AfInf(), c.inf) << c.nome;
+        EXPECT_EQ(s.AfSup(), c.sup) << c.nome;
+        EXPECT_EQ(s.ApInf(), c.inf) << c.nome;
+        EXPECT_EQ(s.ApSup(), c.sup) << c.nome;
+    }
+}
+
 TEST(SezCAPGeometria, PrestressingResultantHeight) {
     SezCAP s = rettangolo();
     s.Yi = 0.12;

@@ -17,7 +17,8 @@ using prova::Bw;
 using prova::Prepara;
 
 // The degenerate cracked section of the interface tests (a single bar level 15·0.000402 m²
-// at depth 0.03 m): the project's combination keeps no row and its sink says why.
+// at depth 0.03 m, no edge compressed): the project's combination keeps no row and its sink
+// says why.
 TEST(TensioniInterfacciaProgetto, DegenerateCrackedSectionGivesNoRowAndSaysWhy) {
     auto unLivello = [](SezCAP& s) {
         s.setAf(1, 4, 0.47);
@@ -31,7 +32,7 @@ TEST(TensioniInterfacciaProgetto, DegenerateCrackedSectionGivesNoRowAndSaysWhy) 
     P.VerTaglio().Bw = Bw;
     P.Mfre = P.Mra = -40;
     P.Vfre = P.Vra = 50;
-    P.VerSLE().XnfFre = P.VerSLE().XnfRa = 0.35;
+    P.VerSLE().XnfFre = P.VerSLE().XnfRa = 0.75;
     for (int k = 0; k < 2; ++k) {
         SCOPED_TRACE(k);
         sink.messaggi.clear();

@@ -13,6 +13,7 @@
 
 #include "checks/RotturaPerCurvatura.h"
 #include "checks/SLE.h"
+#include "checks/SLEDraw.h"
 #include "checks/SLERelazione.h"
 #include "checks/TAGLIORelazione.h"
 #include "checks/SLUF.h"
@@ -306,6 +307,10 @@ TEST_F(CalcoloTest, ShearRunsOnlyWithCotThetaFromOneToTwoAndAHalfAndSaysWhyOther
         EXPECT_EQ(T.Vrd != -1, c.calcola);
         // The shear chapter after every run; without the check it says so and prints no
         // resistance ("Vrd = 0.00 kN" of a check that never ran).
+        EXPECT_TRUE(P.CalcEseguito(3));
+        // So does the results window's "Calcola" alone, after a new angle took the chapter away.
+        P.setCalcEseguito(3, false);
+        EXPECT_EQ(CalcolaTaglio(P), c.calcola);
         EXPECT_TRUE(P.CalcEseguito(3));
         const std::string capitolo = Relazione(T, P, "titolo", "", "");
         const std::string motivo = std::string("teta = ") + c.angolo + "\u00B0 fuori dai limiti 1 <= cot(teta) <= 2.5";
@@ -834,15 +839,15 @@ TEST(CalcoloCurvatura, StrandLevelsInAnyOrderGiveTheSameMoments) {
     // trefoli_dall_alto.tra enters its two levels top first: the unstrengthened positive
     // moment, 179.16 kNm by the curvature, was not found. trefoli_tre_livelli.tra has three
     // hardening levels entered at 12, 4 and 20 cm on a 1.2 m wide beam: the deepest reaches
-    // εsuP = 14 ‰ in the unstrengthened positive failure (390.03 kNm by the curvature),
-    // where judging the first and the last level alone gave 390.97 kNm.
+    // εsuP = 14 ‰ in the unstrengthened positive failure (378.45 kNm by the curvature, whose
+    // strand law stops at fpd beyond εsuP as the program's does).
     const double nan = std::nan("");
     struct Caso {
         const char* file;
         double atteso[2][2];  // [column 1, 2][positive, negative], kNm; nan: not given
     } casi[] = {
         {"trefoli_dall_alto.tra", {{179.16, nan}, {nan, nan}}},
-        {"trefoli_tre_livelli.tra", {{390.03, nan}, {nan, nan}}},
+        {"trefoli_tre_livelli.tra", {{378.45, nan}, {nan, nan}}},
         {"precompressa.tra", {{nan, nan}, {nan, nan}}},
         {"trefoli_incrudenti.tra", {{nan, nan}, {nan, nan}}},
         {"laterali_trefoli_1.tra", {{nan, nan}, {nan, nan}}},
@@ -936,6 +941,242 @@ TEST(CalcoloFlessione, StrandRowsShowTheStrainAndStressOfTheEquilibrium) {
         EXPECT_NEAR(l.x1, 0, 1e-12);
         EXPECT_NEAR(l.x2, -0.003655, 2e-6);
         EXPECT_NEAR(l.y2, 0.06, 1e-12);
+    }
+}
+
+TEST(CalcoloFlessione, StrandsAtTheirLimitCarryFpdAndNoMore) {
+    // trefoli_tre_livelli.tra, unstrengthened positive failure. Three levels of 2 × 93 mm²
+    // (1.86e-4 m²) at depths 0.30, 0.38, 0.46 m; prestrain 558 / (5.58e-4 · 2e8) = 5 ‰; the
+    // search judges εsuP = 14 ‰ on the strain without it, so the deepest level fails at a
+    // total of 19 ‰. The hardening line from fp1d = 1670000 / 1.15 = 1452173.9 at 7.26 ‰ to
+    // fpd = 1860000 / 1.15 = 1617391.3 kN/m² at 14 ‰ ends there: the level carries fpd,
+    // 1.86e-4 · 1617391.3 = 300.83 kN (the line carried on gave 1739.97 N/mm²).
+    // By hand, pivot −14 ‰ at 0.46 m, X = 0.08863 m from N = 0:
+    //   concrete top 14 ‰ · X / (0.46 − X) = 3.341 ‰, block 1.2 · 11758.33 · X · (1 − 2 / (3 · 3.341))
+    //     = 1001.06 kN at 0.03658 m below the top;
+    //   bars 3ø16 at 0.46 m −14 ‰ and 2ø12 at 0.04 m 1.83 ‰, both beyond fyd / Es = 1.30 ‰:
+    //     −6.0319e-4 · 273913 = −165.22 kN, 2.2619e-4 · 273913 = 61.96 kN;
+    //   strands at 0.38 m −14 · 0.2914 / 0.3714 − 5 = −15.98 ‰, beyond 14 ‰: −300.83 kN;
+    //   at 0.30 m −12.97 ‰: 1452.17 + 165.22 · (12.97 − 7.26) / 6.74 = 1592.10 N/mm², −296.13 kN;
+    //   N = 1001.06 + 61.96 − 165.22 − 2 · 300.83 − 296.13 = 0;
+    //   M = 165.22 · 0.46 + 300.83 · (0.46 + 0.38) + 296.13 · 0.30 − 61.96 · 0.04 − 1001.06 · 0.03658
+    //     = 378.45 kNm, as the curvature calculation with the same law gives.
+    Progetto P;
+    P.Messaggi = nullptr;
+    Carica(P, "trefoli_tre_livelli.tra");
+    const EsitoCalcolo e = Calcolo(P);
+    ASSERT_TRUE(e.rigaFlessione(1, true));
+    const SLUF& V = P.VerSLU();
+    const MATERIALI& M = P.Materiali();
+    EXPECT_NEAR(V.Mrd(1), 378.45, 0.01);
+    EXPECT_NEAR(V.Xs(1), 0.08863, 1e-4);
+    EXPECT_NEAR(V.Def(10, 1), -0.014, 1e-9);  // what the strand limit is judged on
+    EXPECT_NEAR(V.DefAp(10, 1), -0.019, 1e-9);
+    EXPECT_NEAR(M.SigApr(V.DefAp(10, 1)).sig * 1.86e-4, -300.83, 0.01);
+    EXPECT_NEAR(V.DefAp(9, 1), -0.012968, 1e-5);
+    EXPECT_NEAR(M.SigApr(V.DefAp(9, 1)).sig, -1592097, 20);
+    const std::string capitolo = Relazione(V, P, "", "", "");
+    EXPECT_NE(capitolo.find("Ap inferiore      -19.00       -1617.39 rottura acciaio"), std::string::npos) << capitolo;
+}
+
+TEST(CalcoloFlessione, StrengthenedStrandsPastFp1dAreHardening) {
+    // trefoli_incrudenti.tra, strengthened section, positive moment: the strands' strain
+    // lies between the ends of their hardening line, fp1d / Ep = 1670000 / 1.15 / 2e8 =
+    // 7.261 ‰ and fpd / Ep = 1860000 / 1.15 / 2e8 = 8.087 ‰. The strengthened block words it
+    // as the unstrengthened one does, on the line from fp1d: "in campo incrudente".
+    Progetto P;
+    P.Messaggi = nullptr;
+    Carica(P, "trefoli_incrudenti.tra");
+    ASSERT_TRUE(Calcolo(P).rigaFlessione(2, true));
+    const double e = -P.VerSLU().DefAp(10, 2);
+    ASSERT_GT(e, 1670000 / 1.15 / 2e8);
+    ASSERT_LT(e, 1860000 / 1.15 / 2e8);
+    const std::string capitolo = Relazione(P.VerSLU(), P, "", "", "");
+    const std::string blocco = capitolo.substr(0, capitolo.find("sezione non rinforzata"));
+    for (const char* parole : {"  trefoli in campo incrudente\r", "  acciaio in campo incrudente\r"})
+        EXPECT_NE(blocco.find(parole), std::string::npos) << parole << blocco;
+}
+
+TEST(CalcoloCurvatura, AUniformPhase1CountsAtEveryLevel) {
+    // precompressa_centrata.tra: 2ø12 at 4 and at 46 cm, the strands at mid-height, Mi = 0:
+    // phase 1 is the prestress alone, a uniform shortening e1 (no depth of zero strain).
+    // N = 0 with the service laws, u = e1 / 2 ‰: concrete 0.15 · 0.85 · 14110 · (2u − u²) =
+    // 1799.1 (2u − u²), bars 2.1e8 · 4.5239e-4 · 0.002 u = 190.0 u, strands 74400 · (0.002 u
+    // − 5 ‰) = 148.8 u − 372: 1799.1 u² − 3937.0 u + 372 = 0, u = 0.09897, e1 = 0.198 ‰.
+    // Every level of the strengthened section holds e1 on top of its increment: the bar and
+    // strand rows lie on the line through the two concrete edges, the search judges the
+    // levels there (with a bar limit of 4.3 ‰ between the bottom bars' −4.25 ‰ and their
+    // increment −4.45 ‰ too) and the watcher sees the strands there.
+    Progetto P;
+    Carica(P, "precompressa_centrata.tra");
+    const SezCAP& S = P.Sezione();
+    const double H = S.Htot();
+    const double prestrain = 372 / (3.72e-4 * 2e8);  // 5 ‰
+    for (double limiteBarre : {P.Materiali().epsuR, 0.0043}) {
+        SCOPED_TRACE(limiteBarre);
+        P.Materiali().epsuR = limiteBarre;
+        SLE Sl;
+        SLUF V;
+        V.okRinforzo = true;
+        std::vector<ValutazioneProfilo> viste;
+        V.Osserva = [&](const ValutazioneProfilo& v) { viste.push_back(v); };
+        const EsitoVerifiche e =
+            V.EseguiVerifiche(P.Materiali(), P.Sezione(), Sl, P.Delam, P.Mi, P.Pfin, Avvisi{});
+        ASSERT_TRUE(e.eseguita);
+        ASSERT_EQ(e.positivo, EsitoRicerca::Convergente);
+        ASSERT_EQ(e.negativo, EsitoRicerca::Convergente);
+        EXPECT_EQ(Sl.Xni, 0);
+        EXPECT_NEAR(Sl.esup1, 0.000198, 1e-6);
+        EXPECT_NEAR(Sl.einf1, Sl.esup1, 1e-12);
+        const Momenti curva = Curvatura(S, P.Materiali(), P.Delam, P.Pfin, P.Mi);
+        EXPECT_NEAR(V.Mrd(2), curva[1][0], 1e-3 * std::fabs(curva[1][0]));
+        EXPECT_NEAR(V.MrdN(2), curva[1][1], 1e-3 * std::fabs(curva[1][1]));
+        for (bool positivo : {true, false}) {
+            SCOPED_TRACE(positivo ? "positivo" : "negativo");
+            auto D = [&](int R) { return positivo ? V.Def(R, 2) : V.Defn(R, 2); };
+            auto linea = [&](double y) { return D(2) + (D(5) - D(2)) * y / H; };
+            EXPECT_NEAR(D(3), linea(H - S.Af(2, 4)), 1e-9);
+            EXPECT_NEAR(D(4), linea(H - S.Af(1, 4)), 1e-9);
+            for (int R : {9, 10}) {
+                EXPECT_NEAR(D(R), linea(H - S.Ap(1, 2)), 1e-9);
+                EXPECT_NEAR(positivo ? V.DefAp(R, 2) : V.DefnAp(R, 2), D(R) - prestrain, 1e-9);
+            }
+            // The last evaluation of the search lies a step of at most H / 20000 from the depth
+            // found: far closer than e1.
+            const auto ultima = std::find_if(viste.rbegin(), viste.rend(), [&](const ValutazioneProfilo& v) {
+                return v.segno == (positivo ? 'P' : 'N');
+            });
+            ASSERT_NE(ultima, viste.rend());
+            ASSERT_EQ(ultima->eTrefoli.size(), 1u);
+            EXPECT_NEAR(ultima->eTrefoli[0], D(9), 1e-5);
+        }
+    }
+}
+
+namespace {
+
+// What a run gives that reads the bar and strand levels by height: every value of the four
+// service states, the service-stress and bending chapters, and the failure and service
+// diagrams of every column, sign and state.
+struct Uscite {
+    std::vector<double> stati;
+    std::string capitoli;
+    std::vector<CanvasOp> disegni;
+};
+
+Uscite Raccogli(Progetto& P) {
+    Uscite u;
+    const SLE& sle = P.VerSLE();
+    const SLUF& V = P.VerSLU();
+    const SezCAP& S = P.Sezione();
+    for (int c = 1; c <= 4; ++c) {
+        const StatoSLE t = sle.Stato(c);
+        u.stati.insert(u.stati.end(), {t.esup, t.einf, t.efS, t.efI, t.ePfS, t.ePfI, t.sigsup, t.siginf,
+                                       t.sigSsup, t.sigSinf, t.sigPsup, t.sigPinf, t.Xn, t.epRinf, t.epRsup,
+                                       t.sigRinf, t.sigRsup});
+        CanvasRecorder tens(200, 260), def(200, 260);
+        DrawTensNL(sle, tens, def, S, P.Materiali(), 0, t.esup, t.einf, t.Xn, c, nullptr);
+        for (const CanvasRecorder* r : {&tens, &def})
+            u.disegni.insert(u.disegni.end(), r->ops.begin(), r->ops.end());
+    }
+    u.capitoli = Relazione(sle, P, "", "", "") + Relazione(V, P, "", "", "") + RelazioneN(V, P, "", "", "");
+    for (int k = 1; k <= 2; ++k)
+        for (bool positivo : {true, false}) {
+            CanvasRecorder def(200, 260), tens(200, 260);
+            (positivo ? DrawStrainP : DrawStrainN)(V, def, tens, S, P.Materiali(), k, 0, nullptr);
+            for (const CanvasRecorder* r : {&def, &tens})
+                u.disegni.insert(u.disegni.end(), r->ops.begin(), r->ops.end());
+        }
+    return u;
+}
+
+// The rows 1 to n of a level table, `colonne` values each, put in the order `ordine` (0-based
+// rows as held).
+template <class Get, class Set>
+void Riordina(int n, int colonne, const std::vector<int>& ordine, Get get, Set set) {
+    std::vector<std::vector<double>> righe;
+    for (int i = 1; i <= n; ++i) {
+        righe.emplace_back();
+        for (int c = 1; c <= colonne; ++c) righe.back().push_back(get(i, c));
+    }
+    for (int i = 1; i <= n; ++i) {
+        const std::vector<double>& da = righe.at(static_cast<std::size_t>(ordine.at(static_cast<std::size_t>(i - 1))));
+        for (int c = 1; c <= colonne; ++c) set(i, c, da.at(static_cast<std::size_t>(c - 1)));
+    }
+}
+
+// The rows of n levels by height (quota of row i, 1-based), lowest first or highest first.
+template <class Quota>
+std::vector<int> PerQuota(int n, Quota quota, bool dallAlto) {
+    std::vector<int> o;
+    for (int i = 0; i < n; ++i) o.push_back(i);
+    std::stable_sort(o.begin(), o.end(), [&](int a, int b) {
+        return dallAlto ? quota(a + 1) > quota(b + 1) : quota(a + 1) < quota(b + 1);
+    });
+    return o;
+}
+
+}  // namespace
+
+TEST(CalcoloOrdineLivelli, LevelsHeldInAnyOrderComputePrintAndDrawAsTheSectionSorted) {
+    // A file may hold its bar levels in any order (the reinforcement dialog sorts them only
+    // when confirmed), and the strand levels keep the order they were entered in. Each file
+    // below, saved with its bar levels, its strand levels or both held top first and opened
+    // again, gives the service states, chapters and diagrams of the same section sorted by
+    // height: the lowest and highest bar and strand levels are the ones by height wherever a
+    // row or a line names them (precompressa_tutta_compressa.tra: the bottom bars at 4 cm,
+    // −5.74 ‰ at failure, drawn at 0.04 m and not at 0.56 m). The input-data chapter lists
+    // the levels as held, and the shear check takes its effective depth from the first and
+    // the last level as held: neither is compared.
+    const std::filesystem::path cartella = std::filesystem::path(::testing::TempDir()) / "ordine_livelli";
+    std::filesystem::create_directories(cartella);
+    for (const char* nome : {"precompressa_tutta_compressa.tra", "trefoli_tre_livelli.tra"}) {
+        SCOPED_TRACE(nome);
+        auto ordina = [&](Progetto& P, bool barreDallAlto, bool trefoliDallAlto) {
+            SezCAP& S = P.Sezione();
+            Riordina(S.Nl, SezCAP::ColonneAf, PerQuota(S.Nl, [&](int i) { return S.Af(i, 4); }, barreDallAlto),
+                     [&](int i, int c) { return S.Af(i, c); }, [&](int i, int c, double v) { S.setAf(i, c, v); });
+            Riordina(S.Np, SezCAP::ColonneAp, PerQuota(S.Np, [&](int i) { return S.Ap(i, 2); }, trefoliDallAlto),
+                     [&](int i, int c) { return S.Ap(i, c); }, [&](int i, int c, double v) { S.setAp(i, c, v); });
+        };
+        Progetto R;
+        Carica(R, nome);
+        ordina(R, false, false);
+        ASSERT_TRUE(Calcolo(R).verifiche);
+        const Uscite attese = Raccogli(R);
+
+        for (const auto& [barre, trefoli] : {std::pair{true, false}, std::pair{false, true}, std::pair{true, true}}) {
+            SCOPED_TRACE(std::string(barre ? "barre dall'alto " : "") + (trefoli ? "trefoli dall'alto" : ""));
+            const std::string file = (cartella / nome).string();
+            {
+                Progetto Q;
+                Carica(Q, nome);
+                ordina(Q, barre, trefoli);
+                ASSERT_TRUE(SalvaFile(Q, file).ok);
+            }
+            Progetto P;
+            P.Separatore = '.';
+            InizArchivio(P.Archivio);
+            ASSERT_TRUE(CaricaFile(P, file).ok);
+            const SezCAP& S = P.Sezione();
+            ASSERT_EQ(S.Af(1, 4) > S.Af(S.Nl, 4), barre);
+            ASSERT_EQ(S.Ap(1, 2) > S.Ap(S.Np, 2), trefoli);
+            ASSERT_TRUE(Calcolo(P).verifiche);
+            const Uscite u = Raccogli(P);
+            ASSERT_EQ(u.stati.size(), attese.stati.size());
+            auto vicini = [](double a, double b) { return std::fabs(a - b) <= 1e-9 * std::fmax(1, std::fabs(b)); };
+            for (std::size_t i = 0; i < u.stati.size(); ++i)
+                EXPECT_TRUE(vicini(u.stati[i], attese.stati[i])) << "stato " << i;
+            EXPECT_EQ(u.capitoli, attese.capitoli);
+            ASSERT_EQ(u.disegni.size(), attese.disegni.size());
+            for (std::size_t i = 0; i < u.disegni.size(); ++i) {
+                const CanvasOp &a = u.disegni[i], &b = attese.disegni[i];
+                EXPECT_TRUE(a.tipo == b.tipo && a.colore == b.colore && a.larghezza == b.larghezza &&
+                            vicini(a.x1, b.x1) && vicini(a.y1, b.y1) && vicini(a.x2, b.x2) && vicini(a.y2, b.y2))
+                    << "disegno " << i << ": (" << a.x1 << ", " << a.y1 << ")-(" << a.x2 << ", " << a.y2
+                    << ") invece di (" << b.x1 << ", " << b.y1 << ")-(" << b.x2 << ", " << b.y2 << ")";
+            }
+        }
     }
 }
 
@@ -1037,6 +1278,47 @@ TEST(CalcoloTau, WholeSectionCompressedReactsUncrackedInProportionToTheShear) {
     EXPECT_NEAR(sle.TaubRa, 23.5919, 1e-3);
     EXPECT_NEAR(sle.TaubFre / 1.217554 / 80, sle.TaubRa / 1.208056 / 110, 1e-6);
     EXPECT_NEAR(e.tau[0].tau, sle.TaubFre, 1e-12);
+}
+
+// armata_superiore.tra: 30 × 50 cm, bars 2 ø12 at 4 cm and 3 ø16 at 46 cm above the bottom
+// (Mf = 15), top strips 2 × 150 mm × 0.225 mm (mr = 18). Frequent: M = −40 kNm, V = 40 kN; its
+// service state puts the zero-strain point at Xn = 0.350617 m (report: 0.35) with the top in
+// tension and the bottom compressed, so the web below the axis reacts with the steel and the
+// top strip (at depth 0: area only):
+//   web 0.30 · (0.50 − 0.350617) = 0.0448150 at 0.425308, own J 0.30 · 0.149383³ / 12 = 8.33389e-5;
+//   bars 15 · 2.26195e-4 = 0.00339292 at 0.46, 15 · 6.03186e-4 = 0.00904779 at 0.04;
+//   strip 18 · 6.75e-5 = 0.001215 at 0.
+//   A = 0.0584708 m², S = 0.0190602 + 0.00156074 + 0.000361911 = 0.0209829, yG = 0.358861,
+//   J about the top = 8.33389e-5 + 0.0448150 · 0.425308² + 0.00339292 · 0.2116
+//   + 0.00904779 · 0.0016 = 0.00892222, Ic = 0.00892222 − 0.358861² · 0.0584708 = 0.00139229 m⁴.
+// The strip's static moment about the axis over Ic · bf: taum = V · tf · Xn · mr / Ic
+//   = 40 · 0.000225 · 0.350617 · 18 / 0.00139229 = 40.7959 kN/m².
+// kid: Gc = 5700 · √30 · 0.85 / 12 = 2211.43 N/mm², Ga = 1730: k1 = 1 / (20/2211.43 + 1/1730)
+//   = 103.9290 N/mm³; beta = √(103.9290 / (351000 · 0.225)) = 0.0362763 /mm;
+//   If = 300 · 0.225³ / 12 = 0.284766; gammaP = (2.3 · 300 · 103.929 / (4 · 351000 · 0.284766))^¼
+//   = 0.650778; A = 1 − 0.0362763 = 0.963724; kid = (1.15 · A^1.5 + (gammaP · A · 0.225)^1.5)^⅔
+//   = 1.091921; tau = 44.5459 kN/m².
+// Rare (−50 kNm, 50 kN, same M / V so the same kid): Xn = 0.348580, Ic = 0.00139235,
+//   taum = 50 · 0.000225 · 0.348580 · 18 / 0.00139235 = 50.6963, tau = 55.3568.
+// On the steel and strip alone (A = 0.0124 m²) both were about three times as large.
+TEST(CalcoloTau, NegativeMomentCountsTheCompressedWebBelowTheAxis) {
+    Progetto P;
+    RecordingSink sink;
+    Carica(P, sink, "armata_superiore.tra");
+    const EsitoCalcolo e = Calcolo(P);
+    ASSERT_TRUE(e.tensioni);
+    const SLE& sle = P.VerSLE();
+    ASSERT_NEAR(sle.XnfFre, 0.350617, 1e-6);
+    ASSERT_NEAR(sle.XnfRa, 0.348580, 1e-6);
+    ASSERT_TRUE(P.OkTau(0) && P.OkTau(1));
+    EXPECT_NEAR(sle.TaubFre, 44.5459, 1e-3);
+    EXPECT_NEAR(sle.TaubRa, 55.3568, 1e-3);
+
+    ASSERT_TRUE(CalcolaTau(P, 0).ok());
+    const SezCAP& S = P.Sezione();
+    EXPECT_NEAR(S.Cg(1, 5), 0.0584708, 1e-7);
+    EXPECT_NEAR(S.Cg(2, 5), 0.358861, 1e-6);
+    EXPECT_NEAR(S.Cg(5, 5), 0.00139229, 1e-8);
 }
 
 }  // namespace miradux

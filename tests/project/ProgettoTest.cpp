@@ -10,6 +10,7 @@
 #include "checks/TAGLIO.h"
 #include "materials/MATERIALI.h"
 #include "model/MessageSink.h"
+#include "model/Regole.h"
 #include "model/SezCAP.h"
 
 using namespace miradux;
@@ -87,18 +88,28 @@ void impostaStrati(SezCAP& s, const std::vector<Strato>& strati) {
 
 }  // namespace
 
+// "Calcolo" and the words that say why it is not available (the command-line report prints
+// them) come from one test of the outline.
 TEST(ControllaDati, CalculationOnlyWithEveryLayerComplete) {
     struct Caso {
         const char* nome;
         std::vector<Strato> strati;
         bool calcolo;
+        const char* perche;
     };
     const std::vector<Caso> casi = {
-        {"T section", {{0.8, 0.8, 0.1}, {0.3, 0.3, 0.4}}, true},
-        {"second layer without height", {{0.8, 0.8, 0.1}, {0.3, 0.3, 0}}, false},
-        {"first layer without bottom width", {{0.3, 0, 0.5}}, false},
-        {"first layer without top width", {{0, 0.3, 0.5}}, false},
-        {"no layer", {}, false},
+        {"T section", {{0.8, 0.8, 0.1}, {0.3, 0.3, 0.4}}, true, ""},
+        {"second layer without height", {{0.8, 0.8, 0.1}, {0.3, 0.3, 0}}, false,
+         "Lo strato 2 della sezione ha altezza nulla"},
+        {"first layer without bottom width", {{0.3, 0, 0.5}}, false,
+         "Lo strato 1 della sezione ha larghezza inferiore nulla"},
+        {"first layer without top width", {{0, 0.3, 0.5}}, false,
+         "Lo strato 1 della sezione ha larghezza superiore nulla"},
+        {"two layers incomplete: the first is named", {{0.3, 0.3, 0.2}, {0, 0.3, 0}, {0.3, 0.3, 0}}, false,
+         "Lo strato 2 della sezione ha larghezza superiore e altezza nulle"},
+        {"an empty layer", {{0, 0, 0}}, false,
+         "Lo strato 1 della sezione ha larghezza superiore, larghezza inferiore e altezza nulle"},
+        {"no layer", {}, false, "La sezione non ha strati"},
     };
     for (const auto& c : casi) {
         Progetto p;
@@ -106,6 +117,7 @@ TEST(ControllaDati, CalculationOnlyWithEveryLayerComplete) {
         impostaStrati(p.Sezione(), c.strati);
         p.ControllaDati();
         EXPECT_EQ(p.MCalcAbilitato, c.calcolo) << c.nome;
+        EXPECT_EQ(ContornoIncompleto(p.Sezione()), c.perche) << c.nome;
         EXPECT_TRUE(p.CalcEseguito(1)) << c.nome;  // input data present whatever the outline
     }
 }

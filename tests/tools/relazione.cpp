@@ -1,7 +1,9 @@
 // relazione FILE.tra: loads the project as "Apri" does, runs "Calcolo" and prints on
 // standard output every message of the run, then the available report chapters in the
 // order of "Stampa". A refused file: "File non compatibile" and the record, line and value
-// that refused it on standard error, exit 2.
+// that refused it on standard error, exit 2. An outline on which the main window keeps
+// "Calcolo" disabled (no layer, or a layer of zero width or height): the messages of the
+// load, then why on standard error, nothing computed, exit 3.
 
 #include <iostream>
 #include <string>
@@ -9,6 +11,7 @@
 
 #include "model/Archivio.h"
 #include "model/MessageSink.h"
+#include "model/Regole.h"
 #include "project/Calcolo.h"
 #include "project/Progetto.h"
 #include "project/ProjectFile.h"
@@ -21,6 +24,7 @@ using namespace miradux;
 constexpr const char* NomePrg = "Quorin_P MIRADUX";
 constexpr const char* Versione = "2.1";
 constexpr int EsitoRifiutato = 2;
+constexpr int EsitoCalcoloDisabilitato = 3;
 constexpr int EsitoUso = 1;
 
 // Line ends of messages (CR) and chapters (CR LF) become the terminal's LF.
@@ -60,10 +64,21 @@ int main(int argc, char** argv) {
         return EsitoRifiutato;
     }
 
+    const auto stampaMessaggi = [&sink] {
+        for (const Messaggio& m : sink.messaggi)
+            std::cout << "*** " << m.titolo << '\n' << Righe(m.testo) << "\n\n";
+    };
+    // Where the main window keeps "Calcolo" disabled nothing is computed or printed.
+    if (const std::string incompleto = ContornoIncompleto(P.Sezione()); !incompleto.empty()) {
+        stampaMessaggi();
+        std::cerr << "*** " << TitoloCalcoloImpossibile << '\n'
+                  << Righe(incompleto + TestoRivedereGeometria) << '\n';
+        return EsitoCalcoloDisabilitato;
+    }
+
     Calcolo(P);
 
-    for (const Messaggio& m : sink.messaggi)
-        std::cout << "*** " << m.titolo << '\n' << Righe(m.testo) << "\n\n";
+    stampaMessaggi();
     for (const strumenti::Capitolo& c : strumenti::Capitoli)
         if (P.CalcEseguito(c.flag)) std::cout << Righe(c.testo(P));
     return 0;

@@ -1,8 +1,10 @@
 #include "checks/Livelli.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "checks/TAGLIO.h"
+#include "model/Regole.h"
 #include "model/SezCAP.h"
 #include "model/Tools.h"
 
@@ -46,6 +48,10 @@ int UltimaUsata(int righe, Usato usato) {
     return n;
 }
 
+// A count of legs or bars in a list line: whole ones in two places, others as they are
+// (averaged over a length).
+std::string Pezzi(double n, char sep) { return n == std::floor(n) ? Formatta("2.0", n, sep) : TestoNum(n, sep); }
+
 }  // namespace
 
 int UltimoStrato(const SezCAP& S) {
@@ -86,12 +92,12 @@ bool EliminaSetTaglio(TAGLIO& T, bool staffe, int& cur) {
     return true;
 }
 
-int PulisciLivelli(SezCAP& S, bool quotaZero) {
+int PulisciLivelli(SezCAP& S) {
     const double H = S.Htot();
     const int via = TogliRighe(
         S.Nl, SezCAP::ColonneAf, [&](int i, int c) { return S.Af(i, c); },
         [&](int i, int c, double v) { S.setAf(i, c, v); },
-        [&](int i) { return S.Af(i, 5) == 0 || S.Af(i, 4) >= H || (quotaZero && S.Af(i, 4) == 0); });
+        [&](int i) { return S.Af(i, 5) == 0 || !LivelloNellaSezione(S.Af(i, 4), H); });
     S.Nl -= via;
     S.OrdinaPerQuota();
     return via;
@@ -115,12 +121,12 @@ std::string RigaTrefoli(const SezCAP& S, int i, char sep) {
 std::string RigaStaffe(const TAGLIO& T, int k, char sep) {
     if (!(T.St(k, 1) * T.St(k, 2) > 0)) return {};
     return "staffatura " + std::to_string(k) + ":   " + " ø " + Formatta("2.0", T.St(k, 1) * 1000, sep) + " /" +
-           Formatta("2.1", T.St(k, 2) * 100, sep) + " a " + Formatta("2.0", T.St(k, 3), sep) + "br.";
+           Formatta("2.1", T.St(k, 2) * 100, sep) + " a " + Pezzi(T.St(k, 3), sep) + "br.";
 }
 
 std::string RigaFerriPiegati(const TAGLIO& T, int k, char sep) {
     if (!(T.Fp(k, 1) * T.Fp(k, 2) > 0)) return {};
-    return "ferri " + std::to_string(k) + ":   " + Formatta("2.0", T.Fp(k, 3), sep) + " ø " +
+    return "ferri " + std::to_string(k) + ":   " + Pezzi(T.Fp(k, 3), sep) + " ø " +
            Formatta("2.0", T.Fp(k, 1) * 1000, sep) + " /" + Formatta("2.1", T.Fp(k, 2) * 100, sep);
 }
 

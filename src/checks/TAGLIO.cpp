@@ -286,6 +286,8 @@ std::string TAGLIO::TipoConfStringa(int Index) {
 
 bool TAGLIO::AngoloNullo(double beta) { return std::abs(std::sin(beta)) < Tolleranza; }
 
+double TAGLIO::PassoTrasversale(double passo, double angolo) { return std::sin(angolo) * passo; }
+
 bool TAGLIO::CotTetaNeiLimiti(double teta) {
     const double t = std::tan(teta);
     if (t == 0) return false;

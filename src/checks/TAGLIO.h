@@ -127,6 +127,9 @@ public:
     // A fibre angle along the beam axis (0°, 180°, 360° …): its fibres cross no shear
     // crack and give no contribution. The strengthening dialog warns with the same test.
     static bool AngoloNullo(double beta);
+    // The spacing `passo` of the strips along the axis measured across fibres at `angolo`
+    // to it (pasRinf1, pasRinf2): a hair below 0 at 180°.
+    static double PassoTrasversale(double passo, double angolo);
     // CotTetaMin <= cot(teta) <= CotTetaMax with the tolerance of the shared comparisons.
     static bool CotTetaNeiLimiti(double teta);
     // Why the shear check is not made with a strut angle outside those limits: the angle

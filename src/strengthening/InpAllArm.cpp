@@ -279,7 +279,8 @@ void InpAllArm::collegaCaselle() {
         Posizione& p = pos_[k];
         p.Text3->testoEntrata = [=] { return Num(S().BfRinf(k) * 100, sep); };
         p.Text3->testoUscita = [=] { return Fmt("2.2", S().BfRinf(k) * 100, sep); };
-        p.Text3->memorizza = ConRegola(regola::Lunghezza, DaCm, [=](double b) {
+        // The bottom and top strips lie across a face's width, the side ones across the height.
+        p.Text3->memorizza = ConRegola(k == SezCAP::RinfLat ? regola::Lunghezza : regola::Larghezza, DaCm, [=](double b) {
             S().setBfRinf(k, b);
             S().setArinf(k, S().BfRinf(k) * S().spRinf(k));
         });
@@ -561,8 +562,7 @@ bool InpAllArm::larghezzaAmmessa(int k, double larghezza, int n) {
 void InpAllArm::aggiornaAreaFlessione(int k) {
     SezCAP& S = P_.Sezione();
     const int K = static_cast<int>(S.KRinf(k));
-    const double a = CellaProdotto(P_.Archivio, K, 2) * S.NStrati(k) * S.Nstrisce(k);
-    S.setArinf(k, k == SezCAP::RinfLat ? 2 * a : a);
+    S.setArinf(k, AreaRinforzo(k, CellaProdotto(P_.Archivio, K, 2), S.NStrati(k), S.Nstrisce(k)));
 }
 
 void InpAllArm::RinfComb_Click(int k, int riga) {

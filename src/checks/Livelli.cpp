@@ -1,7 +1,6 @@
 #include "checks/Livelli.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "checks/TAGLIO.h"
 #include "model/Regole.h"
@@ -47,10 +46,6 @@ int UltimaUsata(int righe, Usato usato) {
         if (usato(i)) n = i;
     return n;
 }
-
-// A count of legs or bars in a list line: whole ones in two places, others as they are
-// (averaged over a length).
-std::string Pezzi(double n, char sep) { return n == std::floor(n) ? Formatta("2.0", n, sep) : TestoNum(n, sep); }
 
 }  // namespace
 
@@ -121,12 +116,12 @@ std::string RigaTrefoli(const SezCAP& S, int i, char sep) {
 std::string RigaStaffe(const TAGLIO& T, int k, char sep) {
     if (!(T.St(k, 1) * T.St(k, 2) > 0)) return {};
     return "staffatura " + std::to_string(k) + ":   " + " ø " + Formatta("2.0", T.St(k, 1) * 1000, sep) + " /" +
-           Formatta("2.1", T.St(k, 2) * 100, sep) + " a " + Pezzi(T.St(k, 3), sep) + "br.";
+           Formatta("2.1", T.St(k, 2) * 100, sep) + " a " + FormattaPezzi(T.St(k, 3), sep) + "br.";
 }
 
 std::string RigaFerriPiegati(const TAGLIO& T, int k, char sep) {
     if (!(T.Fp(k, 1) * T.Fp(k, 2) > 0)) return {};
-    return "ferri " + std::to_string(k) + ":   " + Pezzi(T.Fp(k, 3), sep) + " ø " +
+    return "ferri " + std::to_string(k) + ":   " + FormattaPezzi(T.Fp(k, 3), sep) + " ø " +
            Formatta("2.0", T.Fp(k, 1) * 1000, sep) + " /" + Formatta("2.1", T.Fp(k, 2) * 100, sep);
 }
 

@@ -1,6 +1,7 @@
 #include "model/SezCAPRecord.h"
 
 #include <array>
+#include <cmath>
 #include <utility>
 
 #include "model/Archivio.h"
@@ -16,7 +17,8 @@ namespace {
 using Getter = double (SezCAP::*)(int, int) const;
 using Setter = void (SezCAP::*)(int, int, double);
 
-constexpr Regola TipoTrefolo{0, NumTipiTrefolo, true, true};
+// A list entry, whole (VerificaTrefoli).
+constexpr Regola TipoTrefolo{0, NumTipiTrefolo};
 
 constexpr ColonnaTabella ColonneTr[] = {{"larghezza superiore dello strato #", &regola::Larghezza},
                                         {"larghezza inferiore dello strato #", &regola::Larghezza},
@@ -70,10 +72,12 @@ void Tabella(SezCAP& s, TraCampi& c, const char* nome, int n, const ColonnaTabel
 
 constexpr const char* kFuoriSezione = "livello non interno alla sezione, alta ";
 
-// A level's centre inside the section, whose height the layers read before give.
+// A level's centre inside the section, whose height the layers read before give. An outline
+// without height has no inside yet: levels entered before it wait for its confirmation, which
+// drops those it does not hold, and "Calcolo" cannot run on it.
 std::string Quota(const SezCAP& s, double quota) {
-    return LivelloNellaSezione(quota, s.Htot()) ? std::string()
-                                                : kFuoriSezione + TestoLimite(s.Htot(), regola::Lunghezza);
+    const double H = s.Htot();
+    return H <= 0 || LivelloNellaSezione(quota, H) ? std::string() : kFuoriSezione + TestoLimite(H, regola::Lunghezza);
 }
 
 // Bar levels: the level inside the section, the areas of one bar and of the level those of
@@ -91,10 +95,12 @@ std::string VerificaBarre(const SezCAP& s, int i, int j) {
     }
 }
 
-// Strand levels: the level inside the section, its area that of its strands.
+// Strand levels: the level inside the section, its area that of its strands, its type an
+// entry of the list.
 std::string VerificaTrefoli(const SezCAP& s, int i, int j) {
     if (j == 2) return Quota(s, s.Ap(i, 2));
     if (j == 5) return MotivoDerivato(s.Ap(i, 5), AreaLivelloTrefoli(s.Ap(i, 1), s.Ap(i, 4)), regola::Area);
+    if (j == 6 && s.Ap(i, 6) != std::floor(s.Ap(i, 6))) return "valore non intero";
     return {};
 }
 
@@ -148,14 +154,15 @@ void Record(SezCAP& s, TraCampi& c, bool v21, const Archivio* archivio) {
         if (c({"Nstrisce", k, NumeroNastri[q]}, strisce, 0, MaxStrisce)) s.setNstrisce(k, strisce);
         if (c.lettura() && c.ok())
             c.regola({"Arinf", k, ParoleArea[q]}, rigaArea, VerificaAreaRinforzo(s, k, archivio));
-        if (k == SezCAP::RinfLat && c.lettura() && c.ok() && s.Nstrisce(k) > 0 && !MinUg(s.BfRinf(k), s.Htot()))
+        if (k == SezCAP::RinfLat && c.lettura() && c.ok() && s.Nstrisce(k) > 0 && s.Htot() > 0 &&
+            !MinUg(s.BfRinf(k), s.Htot()))
             c.regola({"BfRinf", k, LarghezzaNastri[q]}, rigaLarghezza,
                      "nastri laterali più alti della sezione, alta " + TestoLimite(s.Htot(), regola::Lunghezza));
     }
     for (int i = 1; c.ok() && i <= s.Nstrisce(SezCAP::RinfLat); ++i) {
         double h = s.PosStrati(i);
         if (c({"PosStrati", i, "quota della coppia di nastri laterali #"}, h, regola::Lunghezza)) s.setPosStrati(i, h);
-        c.regola(!c.lettura() || NastriNelFianco(h, s.BfRinf(SezCAP::RinfLat), s.Htot()),
+        c.regola(!c.lettura() || s.Htot() <= 0 || NastriNelFianco(h, s.BfRinf(SezCAP::RinfLat), s.Htot()),
                  "coppia di nastri laterali fuori dal fianco della sezione, alta " +
                      TestoLimite(s.Htot(), regola::Lunghezza));
     }

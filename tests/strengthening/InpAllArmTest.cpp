@@ -475,6 +475,7 @@ TEST(InpAllArm, GeometryConfirmsFirstThenAsksForTheOutline) {
             P.VerTaglio().BfRinf = B5;
             P.VerTaglio().spRinf = T5;
             P.VerTaglio().PasRinf = 0.10;
+            P.VerTaglio().pasRinf1 = TAGLIO::PassoTrasversale(0.10, P.VerTaglio().beta);
         }, registrato);
         auto* geometria = w.f<QPushButton>("Command4");
         EXPECT_EQ(geometria->isEnabled(), registrato);

@@ -446,6 +446,31 @@ TEST(ArmaturaFrm, FractionalCountsAreTakenAsTyped) {
     EXPECT_EQ(S.Af(1, 1), 6.67);
 }
 
+// The user's own strand gives its level the area of its strands at once, so that the
+// project never holds a level area that its strands contradict and saves as the dialog
+// leaves it (ProgettoDialoghi).
+TEST(ArmaturaFrm, TheUsersOwnStrandGivesItsLevelItsAreaAtOnce) {
+    ProgettoDialoghi n;
+    rettangolo(n.P.Sezione(), 0.30, 0.50);
+    n.P.setCalcEseguito(1, true);
+    ArmaturaFrm d(n.P);
+    attiva(d);
+    scheda(d, 2);
+    clicRiga(trova<QListWidget>(d, "ListTrf"), 0);
+    scrivi(trova(d, "Trefolo(1)"), "4");
+    detta({"6"});
+    scrivi(trova(d, "SigText"), "1000");
+    clicRiga(trova<QListWidget>(d, "LisLivTrf"), 0);  // back to level 1
+    clicRiga(trova<QListWidget>(d, "ListTrf"), Precompressione::Altro - 1);
+    ASSERT_EQ(QApplication::focusWidget(), trova(d, "TAtrfText"));
+    detta({"1.5"});  // cm²
+    const SezCAP& S = n.P.Sezione();
+    EXPECT_DOUBLE_EQ(S.Ap(1, 4), 1.5e-4);
+    EXPECT_DOUBLE_EQ(S.Ap(1, 5), 4 * 1.5e-4);
+    trova<QPushButton>(d, "Ok")->click();
+    EXPECT_FALSE(d.isVisible());
+}
+
 // A stirrup set given a diameter and a spacing but no leg is confirmed with a warning and
 // kept: it counts for nothing, and the project saves and opens again (ProgettoDialoghi).
 TEST(ArmaturaFrm, AStirrupSetWithoutLegsIsKeptWithAWarning) {

@@ -585,6 +585,11 @@ TEST_F(ProgettoGuastabile, PhysicallyImpossibleValuesAreRefusedWithTheirLine) {
         SCOPED_TRACE(c.nome);
         rifiutato(c.contenuto, c.dettaglio);
     }
+    // The shared case: a bar level at 4 m in the 0.50 m beam gave Mrd 639.92 kNm for 124.76.
+    ProgettoAvviato fuori;
+    EXPECT_EQ(CaricaFile(fuori, std::string(MIRADUX_FIXTURES) + "/livello_barre_fuori_sezione.tra").messaggio.testo,
+              "File non compatibile\rdati della sezione, riga 13, quota del livello 1 (Af(1,4)) = 4: livello non "
+              "interno alla sezione, alta 0.5 m");
     // The shared case: alfa = −0.85 gave fcd = −14.11 N/mm² and a resisting moment of 0.
     const std::string alfa = std::string(MIRADUX_FIXTURES) + "/alfa_negativo.tra";
     ProgettoAvviato b;
@@ -676,6 +681,23 @@ TEST_F(ProjectFileTest, EveryStateTheProgramMakesOpensSavesAndOpensAgain) {
         {"staffe senza bracci", "staffe_senza_bracci.tra", {}, {"Staffatura non presente o non rilevata"}, ""},
         {"disposizione nulla", "rinforzo_taglio_tipo_0.tra", {},
          {"Tipo di disposizione :\r\n", "Verifica allo S.L.U per taglio (per taglio positivo)"}, ""},
+        // Counts per metre, a deck of 12 m, values that change nothing at any size.
+        {"barre al metro", "soletta_barre_al_metro.tra", {}, {"6.67       12      3.0"}, ""},
+        {"soletta di 12 m", "cassone_soletta_12m.tra", {}, {"1200.0   1200.0    25.0"}, ""},
+        {"ancoraggio e distanza oltre ogni trave", "sezione_T_estremita.tra",
+         [](Progetto& p) {
+             p.Sezione().LaInf = 25000;
+             p.Xa = 250;
+         },
+         {"L ancor. effettiva = 25000.00 mm", "Xa = 250.00 m"}, ""},
+        // A product of the user's table whose strip area is not its width times its thickness:
+        // the project is read back, before it is written, with that table.
+        {"prodotto dell'utente", "armata_inferiore.tra",
+         [](Progetto& p) {
+             p.Archivio.set(6, 2, 0.00004);
+             p.Sezione().setArinf(SezCAP::RinfInf, AreaRinforzo(SezCAP::RinfInf, 0.00004, 1, 2));
+         },
+         {"2 nastri  di MIRADUX® - VXM 400/15"}, ""},
         {"prodotto mai in archivio", "armata_inferiore.tra", conProdotto(9, 8),
          {"di prodotto n. 9 (non in archivio)"}, "\r- rinforzo inferiore: prodotto n. 9"},
         {"prodotto eliminato nell'editor", "armata_inferiore.tra", conProdotto(6, 5),

@@ -18,6 +18,7 @@
 #include "canvas/PictureBox.h"
 #include "widgets/Controlli.h"
 #include "checks/Livelli.h"
+#include "model/Regole.h"
 #include "model/SezCAP.h"
 #include "project/Progetto.h"
 
@@ -149,8 +150,11 @@ Precompressione::Precompressione(Progetto& P, QWidget* parent) : QWidget(parent)
         ConRegola(regola::Pezzi, ComeDigitato, [this](double n) { P_.Sezione().setAp(cur_, 1, n); });
     // The number of strands as it is: strands per metre need not be whole.
     Trefolo_[1]->testoUscita = [this] { return Num(P_.Sezione().Ap(cur_, 1), P_.Separatore); };
-    Trefolo_[2]->memorizza =
-        ConRegola(regola::Lunghezza, DaCm, [this](double h) { P_.Sezione().setAp(cur_, 2, h); });
+    // A level whose centre is not inside the section is not taken: the project file refuses it.
+    Trefolo_[2]->memorizza = ConRegola(regola::Lunghezza, DaCm, [this](double h) {
+        SezCAP& S = P_.Sezione();
+        if (S.Htot() <= 0 || LivelloNellaSezione(h, S.Htot())) S.setAp(cur_, 2, h);
+    });
     Trefolo_[2]->testoUscita = [this] { return Fmt("2.0", P_.Sezione().Ap(cur_, 2) * 100, P_.Separatore); };
     for (int k = 1; k <= 2; ++k) {
         Trefolo_[k]->testoEntrata = [this, k] {

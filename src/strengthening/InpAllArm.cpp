@@ -296,8 +296,10 @@ void InpAllArm::collegaCaselle() {
     }
     // The height of the current side pair is stored on leaving too; Enter and Down also go
     // on to the next pair (posText_Invio).
+    // A pair that would leave the side face is not taken: the project file refuses it.
     posText_->memorizza = ConRegola(regola::Lunghezza, DaCm, [this](double h) {
-        if (!coppiaCorrente()) return;
+        const SezCAP& S = P_.Sezione();
+        if (!coppiaCorrente() || (S.Htot() > 0 && !NastriNelFianco(h, S.BfRinf(SezCAP::RinfLat), S.Htot()))) return;
         P_.Sezione().setPosStrati(NastroCor_, h);
         TabPos_->setTesto(NastroCor_, 1, Num(P_.Sezione().PosStrati(NastroCor_) * 100, P_.Separatore));
         ridisegna();

@@ -471,6 +471,27 @@ TEST(ArmaturaFrm, TheUsersOwnStrandGivesItsLevelItsAreaAtOnce) {
     EXPECT_FALSE(d.isVisible());
 }
 
+// A strand level whose centre is not inside the 0.50 m beam is not taken (the project file
+// refuses it): the stored height comes back.
+TEST(ArmaturaFrm, AStrandLevelOutsideTheSectionIsNotTaken) {
+    ProgettoDialoghi n;
+    rettangolo(n.P.Sezione(), 0.30, 0.50);
+    ArmaturaFrm d(n.P);
+    attiva(d);
+    scheda(d, 2);
+    clicRiga(trova<QListWidget>(d, "ListTrf"), 0);
+    scrivi(trova(d, "Trefolo(1)"), "4");
+    auto* quota = trova(d, "Trefolo(2)");
+    const SezCAP& S = n.P.Sezione();
+    for (const auto& [scritto, atteso] : {std::pair{"250", 0.0}, {"50", 0.0}, {"49", 0.49}, {"0", 0.49}}) {
+        quota->setFocus();
+        quota->selectAll();
+        QTest::keyClicks(quota, scritto);
+        trova(d, "Trefolo(1)")->setFocus();
+        EXPECT_DOUBLE_EQ(S.Ap(1, 2), atteso) << scritto;
+    }
+}
+
 // A stirrup set given a diameter and a spacing but no leg is confirmed with a warning and
 // kept: it counts for nothing, and the project saves and opens again (ProgettoDialoghi).
 TEST(ArmaturaFrm, AStirrupSetWithoutLegsIsKeptWithAWarning) {

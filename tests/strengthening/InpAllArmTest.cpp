@@ -256,6 +256,20 @@ TEST(InpAllArm, PairHeightsAreStoredByEnterOrDownAndOnLeaving) {
     EXPECT_NEAR(w.S().PosStrati(2), 0.075, 1e-12);
     EXPECT_EQ(griglia->testo(2, 1), "7.5");
     EXPECT_EQ(w.d->NastroCor(), 2);
+    // A pair the 0.55 m beam does not hold (0.50 + 0.10 m of product 5 above the bottom edge):
+    // the stored height comes back.
+    w.S().setBfRinf(2, 0.10);
+    quota->setFocus();
+    QTest::keyClicks(quota, "50");
+    altra->setFocus();
+    EXPECT_NEAR(w.S().PosStrati(2), 0.075, 1e-12);
+    quota->setFocus();
+    QTest::keyClicks(quota, "45");
+    altra->setFocus();
+    EXPECT_NEAR(w.S().PosStrati(2), 0.45, 1e-12);  // up to the top edge
+    quota->setFocus();
+    QTest::keyClicks(quota, "7,5");
+    altra->setFocus();
     // Not one number: the stored height comes back and the pair stays current.
     quota->setFocus();
     QTest::keyClicks(quota, "7,5,1");

@@ -42,9 +42,8 @@ bool NastriNelFianco(double quota, double larghezza, double altezza) {
 }
 
 bool DerivatoConcorde(double memorizzato, double derivato) {
-    constexpr double zero = 1e-9;
     return std::fabs(memorizzato - derivato) <=
-           kTolleranzaDerivati * std::max(std::fabs(memorizzato), std::fabs(derivato)) + zero;
+           kTolleranzaDerivati * std::max(std::fabs(memorizzato), std::fabs(derivato)) + kZeroDerivati;
 }
 
 std::string MotivoDerivato(double memorizzato, double derivato, const Regola& r) {

@@ -25,8 +25,9 @@ inline constexpr double kSpessoreStratoMax = 0.01;   // m: one fibre ply, the ad
 inline constexpr double kSpessoreRinforzoMax = 0.1;  // m: every ply of a strip together, ten of the thickest
 inline constexpr double kSpessoreClsMax = 0.1;       // m: the effective concrete layer of the interface (100 mm)
 inline constexpr double kAreaMax = kLarghezzaMax * kLunghezzaMax;  // m²: the largest section
-// Bars or strands of one level, legs or bent bars of one set, plies of a strip: a count per
-// metre or averaged over a length need not be whole.
+// Bars or strands of one level and legs or bent bars of one set (a count per metre, or
+// averaged over a length, need not be whole); plies of a strengthening (whole, as its lists
+// offer them).
 inline constexpr double kPezziMax = 1000;
 
 // Material values beyond which no material exists, in the units the materials hold (kN/m²
@@ -123,6 +124,10 @@ bool NastriNelFianco(double quota, double larghezza, double altezza);
 // within the rounding of numbers written to six figures (which also covers the program's
 // rounded values of π), and a hair around zero (1e-9 in m or m²).
 inline constexpr double kTolleranzaDerivati = 1e-5;
+inline constexpr double kZeroDerivati = 1e-9;
+// The strip area of a product against the project's own width and thickness: the area that a
+// product table gave, typed there to two figures.
+inline constexpr double kTolleranzaProdotto = 0.05;
 bool DerivatoConcorde(double memorizzato, double derivato);
 // Why a stored value disagrees with the value `derivato` its data give: "" when it agrees.
 std::string MotivoDerivato(double memorizzato, double derivato, const Regola& r);

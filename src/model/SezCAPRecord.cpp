@@ -1,5 +1,6 @@
 #include "model/SezCAPRecord.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <utility>
@@ -108,13 +109,15 @@ std::string Nessuna(const SezCAP&, int, int) { return {}; }
 
 // The strips of position k hold the area the dialogs give them: one strip of the project's
 // own width and thickness (own geometry), the strips of those sizes (a product's, kept by the
-// project), or the strips of the product the table holds. What is wrong, "" when sound.
+// project, whose strip area the product table gave within the rounding of its entry), or the
+// strips of the product the table holds. What is wrong, "" when sound.
 std::string VerificaAreaRinforzo(const SezCAP& s, int k, const Archivio* archivio) {
     const double area = s.Arinf(k), propria = s.BfRinf(k) * s.spRinf(k);
     const double strisce = AreaRinforzo(k, propria, 1, s.Nstrisce(k));
     const int K = static_cast<int>(s.KRinf(k));
-    const bool inArchivio = archivio && K >= 1 && K <= archivio->NProd;
-    if (DerivatoConcorde(area, propria) || DerivatoConcorde(area, strisce) ||
+    const bool inArchivio = archivio && K >= 1 && K <= archivio->NProd && !archivio->RigaVuota(K);
+    if (DerivatoConcorde(area, propria) ||
+        std::fabs(area - strisce) <= kTolleranzaProdotto * std::max(area, strisce) + kZeroDerivati ||
         (inArchivio && DerivatoConcorde(area, AreaRinforzo(k, archivio->Numero(K, 2), s.NStrati(k), s.Nstrisce(k)))))
         return {};
     return MotivoDerivato(area, strisce, regola::Area);

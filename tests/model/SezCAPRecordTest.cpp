@@ -295,22 +295,36 @@ TEST(SezCAPRecord, PositionsInsideTheSectionAndAreasThatAgreeWithTheirData) {
 }
 
 // The strips of a product hold the product's area, which a user's table may give apart from
-// its width and thickness: such an area agrees with the table the project is read with.
+// its width and thickness: such an area agrees with the table the project is read with, or
+// with the project's own sizes within the rounding of a table's entry.
 TEST(SezCAPRecord, StripsOfAProductAgreeWithTheProductTable) {
-    SezCAP s = SezioneCompleta();
-    // Product 6 of this table: 0.15 m × 0.225 mm, but 0.40 cm² for one strip of one ply.
+    // Product 6 of this table: 0.15 m × 0.225 mm, but 0.40 cm² for one strip of one ply
+    // (0.3375 cm² its width times its thickness), or 0.34 cm², the same typed to two figures.
     Archivio a;
     InizArchivio(a);
     a.set(6, 2, 0.00004);
-    s.setArinf(1, 0.00004 * 2 * 3);  // two plies, three strips
-    TraWriter w;
-    SalvaSez(s, w);
-    for (const bool conTabella : {true, false}) {
+    struct Caso {
+        double striscia;  // m², one strip of one ply
+        bool conTabella;
+        bool sano;
+    } casi[] = {
+        {0.00004, true, true},
+        {0.00004, false, false},  // a table without the product: 18.5 % beyond its sizes
+        {0.000034, false, true},  // 0.7 % beyond them: the rounding of a table's entry
+        {0.000034, true, true},   // the project keeps the area its product had when chosen
+        {0.00005, true, false},   // neither the table's nor its sizes' (48 % beyond them)
+    };
+    for (const Caso& c : casi) {
+        SezCAP s = SezioneCompleta();
+        s.setArinf(1, c.striscia * 2 * 3);  // two plies, three strips
+        TraWriter w;
+        SalvaSez(s, w);
         TraReader r(w.bytes());
         SezCAP letta = SezioneVuota();
         Rifiuto perche;
-        EXPECT_EQ(ReadSez(letta, r, "2.1", &perche, conTabella ? &a : nullptr), conTabella);
-        if (!conTabella) {
+        EXPECT_EQ(ReadSez(letta, r, "2.1", &perche, c.conTabella ? &a : nullptr), c.sano)
+            << c.striscia << ' ' << c.conTabella;
+        if (!c.sano) {
             EXPECT_EQ(perche.riga, 33);  // Arinf(1)
         }
     }
@@ -328,6 +342,15 @@ TEST(SezCAPRecord, AnOutlineWithoutLayersIsRead) {
     EXPECT_EQ(s.Nt, 0);
     EXPECT_EQ(s.Forma, 2);
     EXPECT_TRUE(r.AllaFine());
+
+    // Bars entered before the outline: a section without height has no inside yet, and the
+    // outline's confirmation drops the levels it does not hold.
+    std::string g = "0\r\n1\r\n0\r\n2\r\n";
+    for (double v : {3.0, 0.016, AreaLivello(1, 0.016), 0.04, AreaLivello(3, 0.016)}) g += TestoNumero(v) + "\r\n";
+    for (int i = 0; i < 18 + 5; ++i) g += "0\r\n";
+    TraReader barre(g + "#FALSE#\r\n");
+    EXPECT_TRUE(ReadSez(s, barre, "2.1"));
+    EXPECT_EQ(s.Nl, 1);
 }
 
 TEST(SezCAPRecord, ACutRecordIsUnsoundAndKeepsWhatWasRead) {

@@ -41,6 +41,14 @@ bool NastriNelFianco(double quota, double larghezza, double altezza) {
     return MagUg(quota, 0) && MinUg(quota + larghezza, altezza);
 }
 
+bool CoppieNelFianco(const SezCAP& S, double larghezza) {
+    const double H = S.Htot();
+    const int n = std::min(S.Nstrisce(SezCAP::RinfLat), SezCAP::MaxStrisceLaterali);
+    for (int i = 1; H > 0 && i <= n; ++i)
+        if (!NastriNelFianco(S.PosStrati(i), larghezza, H)) return false;
+    return true;
+}
+
 bool DerivatoConcorde(double memorizzato, double derivato) {
     return std::fabs(memorizzato - derivato) <=
            kTolleranzaDerivati * std::max(std::fabs(memorizzato), std::fabs(derivato)) + kZeroDerivati;

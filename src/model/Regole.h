@@ -37,7 +37,7 @@ inline constexpr double kResistenzaMin = 1e3;            // 1 N/mm²: below any 
 inline constexpr double kResistenzaClsMax = 2e5;         // 200 N/mm²: beyond ultra-high-performance concrete
 inline constexpr double kResistenzaAcciaioMax = 2e6;     // 2000 N/mm²: beyond any reinforcing bar
 inline constexpr double kResistenzaTrefoliMax = 1e7;     // 10000 N/mm²: the top of the strand dialog's range
-inline constexpr double kModuloElasticoMin = 1e6;        // 1000 N/mm²: below any adhesive, concrete or fibre
+inline constexpr double kModuloElasticoMin = 1e6;        // 1000 N/mm²: below any concrete, steel or fibre
 inline constexpr double kModuloElasticoMax = 1e9;        // 1,000,000 N/mm²: beyond diamond
 inline constexpr double kModuloAdesivoMin = 1e5;         // 100 N/mm²: the shear modulus of the softest adhesive
 inline constexpr double kFattoreMin = 0.5;               // a partial or model factor that doubles a strength
@@ -142,6 +142,12 @@ inline constexpr int MaxForma = 2;
 
 inline constexpr const char* kTestoLarghezzaRinforzo =
     "Larghezza rinforzo non compatibile con la larghezza della sezione";
+inline constexpr const char* kTestoAltezzaNastriLaterali =
+    "Larghezza dei nastri laterali non compatibile con l'altezza della sezione";
+
+// Every side pair of S, its strips `larghezza` tall, stays on the side face (NastriNelFianco);
+// true for a section without height, which has no face yet.
+bool CoppieNelFianco(const SezCAP& S, double larghezza);
 
 // The width of the face that bending position k (bottom or top) lies on: the bottom edge's
 // width of the lowest layer for the bottom strips, the top edge's of the top layer for the

@@ -281,6 +281,7 @@ void InpAllArm::collegaCaselle() {
         p.Text3->testoUscita = [=] { return Fmt("2.2", S().BfRinf(k) * 100, sep); };
         // The bottom and top strips lie across a face's width, the side ones across the height.
         p.Text3->memorizza = ConRegola(k == SezCAP::RinfLat ? regola::Lunghezza : regola::Larghezza, DaCm, [=](double b) {
+            if (k == SezCAP::RinfLat && !CoppieNelFianco(S(), b)) return;
             S().setBfRinf(k, b);
             S().setArinf(k, S().BfRinf(k) * S().spRinf(k));
         });
@@ -574,6 +575,13 @@ void InpAllArm::RinfComb_Click(int k, int riga) {
     const int p = ProdottiFlessione(P_).prodotto(riga);
     if (k != SezCAP::RinfLat && S.Nstrisce(k) > 0 &&
         !larghezzaAmmessa(k, CellaProdotto(P_.Archivio, p, 3), S.Nstrisce(k))) {
+        mostraProdotto(k);
+        return;
+    }
+    // Side strips as tall as the product is wide: every pair stays on the side face.
+    if (k == SezCAP::RinfLat && !CoppieNelFianco(S, CellaProdotto(P_.Archivio, p, 3))) {
+        if (P_.Messaggi)
+            P_.Messaggi->mostra("Impossibile accettare il dato!", kTestoAltezzaNastriLaterali, MsgIcon::Critical);
         mostraProdotto(k);
         return;
     }

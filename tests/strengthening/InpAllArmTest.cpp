@@ -290,6 +290,27 @@ TEST(InpAllArm, PairHeightsAreStoredByEnterOrDownAndOnLeaving) {
     EXPECT_EQ(griglia->rowCount(), 1);
 }
 
+// Side strips as tall as their product is wide: a product that takes a pair off the side
+// face of the 0.55 m beam is refused (the project file refuses such pairs).
+TEST(InpAllArm, SideProductsKeepEveryPairOnTheSideFace) {
+    Finestra w("D", [](Progetto& P) {
+        SezCAP& S = P.Sezione();
+        S.setNstrisce(2, 2);
+        S.setPosStrati(1, 0.05);
+        S.setPosStrati(2, 0.40);
+    });
+    auto* prodotti = w.f<QComboBox>("RinfComb", 2);
+    prova::scegli(prodotti, 3);  // product 8, 0.25 m: 0.40 + 0.25 = 0.65 m
+    ASSERT_EQ(w.sink.messaggi.size(), 1u);
+    EXPECT_EQ(w.sink.messaggi[0], (Messaggio{"Impossibile accettare il dato!", kTestoAltezzaNastriLaterali,
+                                             MsgIcon::Critical}));
+    EXPECT_EQ(w.S().KRinf(2), 0);
+    prova::scegli(prodotti, 1);  // product 6, 0.15 m: 0.40 + 0.15 = 0.55 m, up to the top edge
+    EXPECT_EQ(w.sink.messaggi.size(), 1u);
+    EXPECT_EQ(w.S().KRinf(2), 6);
+    EXPECT_DOUBLE_EQ(w.S().BfRinf(2), 0.15);
+}
+
 TEST(InpAllArm, PairBoxAndGridAddressNoPairThatIsNotThere) {
     {   // No pairs: Enter in the box and a click on the heading store nothing.
         Finestra w;

@@ -155,7 +155,7 @@ void armature(TestoRelazione& t, const DatiProgetto& p) {
     t.riga(R9, conTrefoli(unita));
     // Count, diameter in mm, height above the bottom edge in cm.
     const auto livello = [sep](double n, double diam, double y) {
-        return F(sep, "2.0", n) + Spazi(6) + F(sep, "2.0", diam * m_mm) + Spazi(4) + F(sep, "2.1", y * m_cm);
+        return FormattaPezzi(n, sep) + Spazi(6) + F(sep, "2.0", diam * m_mm) + Spazi(4) + F(sep, "2.1", y * m_cm);
     };
     const int n = Max(s.Nl, s.Np);
     for (int i = 1; i <= n; ++i) {

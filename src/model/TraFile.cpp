@@ -313,7 +313,12 @@ bool TraReader::Riga(std::string& utf8) {
 
 bool TraReader::AllaFine() const { return !RigaOltre(); }
 
-std::string TraReader::UltimaRiga() const { return pos_ == 0 ? std::string() : testo(trim(lines_[pos_ - 1])); }
+std::string TraReader::UltimaRiga() const { return TestoRiga(static_cast<int>(pos_)); }
+
+std::string TraReader::TestoRiga(int numero) const {
+    if (numero < 1 || static_cast<std::size_t>(numero) > lines_.size()) return {};
+    return testo(trim(lines_[static_cast<std::size_t>(numero) - 1]));
+}
 
 std::optional<std::pair<int, std::string>> TraReader::RigaOltre() const {
     for (std::size_t i = pos_; i < lines_.size(); ++i)
@@ -420,6 +425,13 @@ bool TraCampi::regola(bool rispettata, const std::string& motivo) {
     if (!ok_ || !r_) return ok_;
     if (!rispettata) rifiuta(motivo, false);
     return ok_;
+}
+
+bool TraCampi::regola(const NomeCampo& nome, int riga, const std::string& motivo) {
+    if (!ok_ || !r_ || motivo.empty()) return ok_;
+    ok_ = false;
+    rifiuto_ = Rifiuto{record_, riga, nome.testo(), ValoreLeggibile(r_->TestoRiga(riga)), motivo, false};
+    return false;
 }
 
 namespace {

@@ -85,6 +85,8 @@ public:
     int RigheLette() const { return static_cast<int>(pos_); }
     // That line as text (UTF-8), blanks around it removed; "" before the first read.
     std::string UltimaRiga() const;
+    // Line `numero` (from 1) in the same way; "" outside the file.
+    std::string TestoRiga(int numero) const;
     // The first line after the last read that is not empty, and its number; none when
     // only empty lines are left.
     std::optional<std::pair<int, std::string>> RigaOltre() const;
@@ -176,6 +178,11 @@ public:
     // A rule over values already read: in reading, when it does not hold, the value read
     // last is refused with `motivo`. Writing judges nothing.
     bool regola(bool rispettata, const std::string& motivo);
+    // The same for a value read earlier, named `nome`, from line `riga`: a value that later
+    // ones contradict (an area and the strips it stands for). motivo "" keeps to the rule.
+    bool regola(const NomeCampo& nome, int riga, const std::string& motivo);
+    // The line of the value read last (0 in writing).
+    int riga() const { return r_ ? r_->RigheLette() : 0; }
 
 private:
     template <class T, class W, class R, class A>

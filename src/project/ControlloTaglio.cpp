@@ -23,8 +23,8 @@ void avvisa(const Progetto& P, const std::string& testo, const char* titolo = "A
 }
 
 void passiTrasversali(TAGLIO& T) {
-    T.pasRinf1 = std::sin(T.beta) * T.PasRinf;
-    T.pasRinf2 = std::sin(T.beta1) * T.PasRinf;
+    T.pasRinf1 = TAGLIO::PassoTrasversale(T.PasRinf, T.beta);
+    T.pasRinf2 = TAGLIO::PassoTrasversale(T.PasRinf, T.beta1);
 }
 
 }  // namespace

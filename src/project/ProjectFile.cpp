@@ -105,12 +105,11 @@ void ValoriNuovoProgetto(TAGLIO& t) {
     t.NoFerriP = true;
 }
 
-// First character of a UTF-8 text, a blank for an empty one.
-std::string PrimoCarattere(const std::string& s) {
-    if (s.empty()) return " ";
-    std::size_t n = 1;
-    while (n < s.size() && (static_cast<unsigned char>(s[n]) & 0xC0) == 0x80) ++n;
-    return s.substr(0, n);
+// A text without the blanks around it.
+std::string SenzaSpazi(const std::string& s) {
+    const auto inizio = s.find_first_not_of(" \t");
+    if (inizio == std::string::npos) return {};
+    return s.substr(inizio, s.find_last_not_of(" \t") - inizio + 1);
 }
 
 // File title without its extension: the name less its last four characters.
@@ -142,7 +141,8 @@ bool RecordDatiGen(Progetto& p, TraCampi& c) {
               {&p.Mra, "Mra", "momento raro", regola::Qualsiasi},
               {&p.Vfre, "Vfre", "taglio frequente", regola::Qualsiasi},
               {&p.Vra, "Vra", "taglio raro", regola::Qualsiasi},
-              {&p.Xa, "Xa", "distanza della sezione dall'appoggio", regola::Distanza},
+              // Only printed: any distance.
+              {&p.Xa, "Xa", "distanza della sezione dall'appoggio", regola::NonNegativo},
               {&p.Msd, "Msd", "momento di calcolo", regola::Qualsiasi},
               {&p.Vsd, "Vsd", "taglio di calcolo", regola::Qualsiasi}});
     c({"OpzTaglio", "opzione della relazione a taglio"}, p.OpzTaglio);
@@ -153,13 +153,14 @@ bool RecordDatiGen(Progetto& p, TraCampi& c) {
         if (c({"FlagB", i, "indicatore B #"}, b)) p.setFlagB(i, b);
     }
     std::string tipo = p.TipoSistema;
+    // The letter alone, blanks around it aside: "AB" is no entry of the list.
     if (c.riga({"TipoSistema", "tipo di sistema di rinforzo"}, tipo) && c.lettura()) {
-        tipo = PrimoCarattere(tipo);
+        tipo = SenzaSpazi(tipo);
         if (c.regola(tipo == "A" || tipo == "B", "tipo di sistema diverso da A e da B")) p.TipoSistema = tipo;
     }
     c({"SezInterm", "delaminazione in una sezione intermedia"}, p.SezInterm);
     c({"PrecTrefoli", "precompressione data dai trefoli"}, p.PrecTrefoli);
-    c({"SigTrf", "tensione finale dei trefoli"}, p.SigTrf, regola::NonNegativo);
+    c({"SigTrf", "tensione finale dei trefoli"}, p.SigTrf, regola::TensioneTrefoli);
     return c.ok();
 }
 
@@ -176,7 +177,7 @@ std::optional<Rifiuto> LeggiProgetto(Progetto& p, std::string contenuto) {
 
     Rifiuto perche;
     TraCampi c(r, kRecordDatiGen);
-    const bool sano = ReadSez(p.Sezione(), r, p.VersioneFile, &perche) &&
+    const bool sano = ReadSez(p.Sezione(), r, p.VersioneFile, &perche, &p.Archivio) &&
                       ReadMat(p.Materiali(), p.Delam, r, p.VersioneFile, &perche) &&
                       ReadTagl(p.VerTaglio(), r, p.VersioneFile, p.VecchiaRelease, &perche) &&
                       RecordDatiGen(p, c);
@@ -185,6 +186,14 @@ std::optional<Rifiuto> LeggiProgetto(Progetto& p, std::string contenuto) {
         return Rifiuto{"fine dei dati", oltre->first, {}, ValoreLeggibile(oltre->second), "dati oltre l'ultimo valore",
                        false};
     return std::nullopt;
+}
+
+// What the loader would refuse in the bytes a save of p is about to write, read with p's
+// product table.
+std::optional<Rifiuto> RiletturaRifiutata(const Progetto& p, const std::string& bytes) {
+    Progetto prova;
+    prova.Archivio = p.Archivio;
+    return LeggiProgetto(prova, bytes);
 }
 
 void ImpostaCaption(Progetto& p) { p.Caption = p.NomePrg + p.Versione + "\\" + p.NomeFile; }
@@ -360,7 +369,7 @@ EsitoFile SalvaFile(Progetto& p, const std::string& percorso) {
         errore = "il carattere \"" + *fuori + "\" dell'intestazione non può essere scritto nel file";
     else if (!w.valido())
         errore = "un valore del progetto non può essere scritto nel file";
-    else if (Progetto prova; const auto perche = LeggiProgetto(prova, w.bytes()))
+    else if (const auto perche = RiletturaRifiutata(p, w.bytes()))
         errore = ValoreRifiutato(*perche) + ".\rCorreggere il dato e salvare di nuovo; il file precedente non è stato modificato";
     else if (percorso.empty())
         errore = "nessun nome di file";

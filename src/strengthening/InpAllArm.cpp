@@ -279,7 +279,9 @@ void InpAllArm::collegaCaselle() {
         Posizione& p = pos_[k];
         p.Text3->testoEntrata = [=] { return Num(S().BfRinf(k) * 100, sep); };
         p.Text3->testoUscita = [=] { return Fmt("2.2", S().BfRinf(k) * 100, sep); };
-        p.Text3->memorizza = ConRegola(regola::Lunghezza, DaCm, [=](double b) {
+        // The bottom and top strips lie across a face's width, the side ones across the height.
+        p.Text3->memorizza = ConRegola(k == SezCAP::RinfLat ? regola::Lunghezza : regola::Larghezza, DaCm, [=](double b) {
+            if (k == SezCAP::RinfLat && !CoppieNelFianco(S(), b)) return;
             S().setBfRinf(k, b);
             S().setArinf(k, S().BfRinf(k) * S().spRinf(k));
         });
@@ -295,8 +297,10 @@ void InpAllArm::collegaCaselle() {
     }
     // The height of the current side pair is stored on leaving too; Enter and Down also go
     // on to the next pair (posText_Invio).
+    // A pair that would leave the side face is not taken: the project file refuses it.
     posText_->memorizza = ConRegola(regola::Lunghezza, DaCm, [this](double h) {
-        if (!coppiaCorrente()) return;
+        const SezCAP& S = P_.Sezione();
+        if (!coppiaCorrente() || (S.Htot() > 0 && !NastriNelFianco(h, S.BfRinf(SezCAP::RinfLat), S.Htot()))) return;
         P_.Sezione().setPosStrati(NastroCor_, h);
         TabPos_->setTesto(NastroCor_, 1, Num(P_.Sezione().PosStrati(NastroCor_) * 100, P_.Separatore));
         ridisegna();
@@ -561,8 +565,7 @@ bool InpAllArm::larghezzaAmmessa(int k, double larghezza, int n) {
 void InpAllArm::aggiornaAreaFlessione(int k) {
     SezCAP& S = P_.Sezione();
     const int K = static_cast<int>(S.KRinf(k));
-    const double a = CellaProdotto(P_.Archivio, K, 2) * S.NStrati(k) * S.Nstrisce(k);
-    S.setArinf(k, k == SezCAP::RinfLat ? 2 * a : a);
+    S.setArinf(k, AreaRinforzo(k, CellaProdotto(P_.Archivio, K, 2), S.NStrati(k), S.Nstrisce(k)));
 }
 
 void InpAllArm::RinfComb_Click(int k, int riga) {
@@ -572,6 +575,13 @@ void InpAllArm::RinfComb_Click(int k, int riga) {
     const int p = ProdottiFlessione(P_).prodotto(riga);
     if (k != SezCAP::RinfLat && S.Nstrisce(k) > 0 &&
         !larghezzaAmmessa(k, CellaProdotto(P_.Archivio, p, 3), S.Nstrisce(k))) {
+        mostraProdotto(k);
+        return;
+    }
+    // Side strips as tall as the product is wide: every pair stays on the side face.
+    if (k == SezCAP::RinfLat && !CoppieNelFianco(S, CellaProdotto(P_.Archivio, p, 3))) {
+        if (P_.Messaggi)
+            P_.Messaggi->mostra("Impossibile accettare il dato!", kTestoAltezzaNastriLaterali, MsgIcon::Critical);
         mostraProdotto(k);
         return;
     }

@@ -74,6 +74,10 @@ void ProgettoCompleto(Progetto& p) {
     s.setAf(2, 1, 2);
     s.setAf(2, 2, 0.012);
     s.setAf(2, 4, 0.46);
+    for (int i = 1; i <= 2; ++i) {  // the areas the reinforcement dialog derives
+        s.setAf(i, 3, AreaLivello(1, s.Af(i, 2)));
+        s.setAf(i, 5, AreaLivello(s.Af(i, 1), s.Af(i, 2)));
+    }
     s.Np = 1;
     s.setAp(1, 1, 2);
     s.setAp(1, 2, 0.05);
@@ -378,12 +382,12 @@ TEST_F(ProjectFileTest, OlderFilesAndTheReleaseMarker) {
     }
 }
 
-TEST_F(ProjectFileTest, SystemTypeIsTheFirstCharacterOfItsLineAOrB) {
+TEST_F(ProjectFileTest, SystemTypeIsTheLetterAOrBAlone) {
     ProgettoAvviato a;
     NuovoProgetto(a);
     const auto righe = Righe(salvato(a));
     const std::size_t riga = 2 + kRigheSezNuova + kRigheMat + kRigheTagl + 51;
-    const std::pair<const char*, const char*> casi[] = {{"B", "B"}, {"Bxyz", "B"}, {"A  ", "A"}};
+    const std::pair<const char*, const char*> casi[] = {{"B", "B"}, {"A  ", "A"}, {" B", "B"}};
     for (const auto& [linea, atteso] : casi) {
         auto v = righe;
         v[riga] = linea;
@@ -392,8 +396,9 @@ TEST_F(ProjectFileTest, SystemTypeIsTheFirstCharacterOfItsLineAOrB) {
         ASSERT_TRUE(CaricaFile(b, file("t.tra")).ok) << linea;
         EXPECT_EQ(b.TipoSistema, atteso);
     }
-    // No system other than A and B: an empty line, another letter, a lower-case one.
-    for (const char* linea : {"", "Z", "b", "\xE0x"}) {
+    // No system other than A and B: an empty line, another letter, a lower-case one, and
+    // lines that only begin with a letter of the list.
+    for (const char* linea : {"", "Z", "b", "\xE0x", "AB", "Bxyz"}) {
         auto v = righe;
         v[riga] = linea;
         scrivi(file("t.tra"), Unisci(v));
@@ -537,11 +542,25 @@ TEST_F(ProgettoGuastabile, PhysicallyImpossibleValuesAreRefusedWithTheirLine) {
         // Choices outside their lists.
         {"sistema Z", con({{209, "Z"}}),
          "dati generali, riga 210, tipo di sistema di rinforzo (TipoSistema) = Z: tipo di sistema diverso da A e da B"},
-        // Fractions where the value counts pieces, angles outside their range.
-        {"bracci frazionari", con({{116, "2.5"}}),
-         "dati del taglio, riga 117, numero di bracci della staffatura 1 (St(1,3)) = 2.5: valore non intero"},
-        {"barre frazionarie", con({{9, "3.5"}}),
-         "dati della sezione, riga 10, numero di barre del livello 1 (Af(1,1)) = 3.5: valore non intero"},
+        {"sistema AB", con({{209, "AB"}}),
+         "dati generali, riga 210, tipo di sistema di rinforzo (TipoSistema) = AB: tipo di sistema diverso da A e da B"},
+        // Positions outside the section, and stored values that contradict their data: the
+        // level at 4 m of the 0.50 m beam, its area 1000 times 3 × 3.14159265359 × 0.016² / 4
+        // = 6.031857895e-4 m², a spacing across the fibres of strips that have none.
+        {"livello a 4 m", con({{12, "4"}}),
+         "dati della sezione, riga 13, quota del livello 1 (Af(1,4)) = 4: livello non interno alla sezione, alta 0.5 m"},
+        {"area del livello 1000 volte", con({{13, "0.6031857894892"}}),
+         "dati della sezione, riga 14, area del livello 1 (Af(1,5)) = 0.6031857894892: valore diverso da quello che "
+         "danno i dati (0.0006031857895 m²)"},
+        {"passo ortogonale negativo", con({{132, "-0.3"}}),
+         "dati del taglio, riga 133, passo dei nastri a taglio ortogonale alle fibre (pasRinf1) = -0.3: valore diverso "
+         "da quello che danno i dati (0 m)"},
+        // Material values that no material has.
+        {"fck di 24900 N/mm²", con({{51, "24900000"}}),
+         "dati dei materiali, riga 52, resistenza cilindrica del calcestruzzo (fck) = 24900000" + oltre + "200 N/mm²"},
+        {"gamma c 10^6", con({{56, "1e6"}}),
+         "dati dei materiali, riga 57, coefficiente parziale del calcestruzzo (Gamcp) = 1e6" + oltre + "10"},
+        // Angles outside their range.
         {"fibre a 200°", con({{138, "3.4906585"}}),
          "dati del taglio, riga 139, inclinazione delle fibre del rinforzo a taglio (beta) = 3.4906585" + oltre + "180°"},
         {"ferri piegati a -45°", con({{143, "-0.785"}}),
@@ -566,6 +585,11 @@ TEST_F(ProgettoGuastabile, PhysicallyImpossibleValuesAreRefusedWithTheirLine) {
         SCOPED_TRACE(c.nome);
         rifiutato(c.contenuto, c.dettaglio);
     }
+    // The shared case: a bar level at 4 m in the 0.50 m beam gave Mrd 639.92 kNm for 124.76.
+    ProgettoAvviato fuori;
+    EXPECT_EQ(CaricaFile(fuori, std::string(MIRADUX_FIXTURES) + "/livello_barre_fuori_sezione.tra").messaggio.testo,
+              "File non compatibile\rdati della sezione, riga 13, quota del livello 1 (Af(1,4)) = 4: livello non "
+              "interno alla sezione, alta 0.5 m");
     // The shared case: alfa = −0.85 gave fcd = −14.11 N/mm² and a resisting moment of 0.
     const std::string alfa = std::string(MIRADUX_FIXTURES) + "/alfa_negativo.tra";
     ProgettoAvviato b;
@@ -657,6 +681,23 @@ TEST_F(ProjectFileTest, EveryStateTheProgramMakesOpensSavesAndOpensAgain) {
         {"staffe senza bracci", "staffe_senza_bracci.tra", {}, {"Staffatura non presente o non rilevata"}, ""},
         {"disposizione nulla", "rinforzo_taglio_tipo_0.tra", {},
          {"Tipo di disposizione :\r\n", "Verifica allo S.L.U per taglio (per taglio positivo)"}, ""},
+        // Counts per metre, a deck of 12 m, values that change nothing at any size.
+        {"barre al metro", "soletta_barre_al_metro.tra", {}, {"6.67       12      3.0"}, ""},
+        {"soletta di 12 m", "cassone_soletta_12m.tra", {}, {"1200.0   1200.0    25.0"}, ""},
+        {"ancoraggio e distanza oltre ogni trave", "sezione_T_estremita.tra",
+         [](Progetto& p) {
+             p.Sezione().LaInf = 25000;
+             p.Xa = 250;
+         },
+         {"L ancor. effettiva = 25000.00 mm", "Xa = 250.00 m"}, ""},
+        // A product of the user's table whose strip area is not its width times its thickness:
+        // the project is read back, before it is written, with that table.
+        {"prodotto dell'utente", "armata_inferiore.tra",
+         [](Progetto& p) {
+             p.Archivio.set(6, 2, 0.00004);
+             p.Sezione().setArinf(SezCAP::RinfInf, AreaRinforzo(SezCAP::RinfInf, 0.00004, 1, 2));
+         },
+         {"2 nastri  di MIRADUX® - VXM 400/15"}, ""},
         {"prodotto mai in archivio", "armata_inferiore.tra", conProdotto(9, 8),
          {"di prodotto n. 9 (non in archivio)"}, "\r- rinforzo inferiore: prodotto n. 9"},
         {"prodotto eliminato nell'editor", "armata_inferiore.tra", conProdotto(6, 5),

@@ -50,9 +50,9 @@ inline void trave(Progetto& P, double b, double h) {
     S.Nl = 1;
     S.setAf(1, 1, 2);
     S.setAf(1, 2, 0.016);
-    S.setAf(1, 3, 0.000201);
+    S.setAf(1, 3, AreaLivello(1, 0.016));
     S.setAf(1, 4, 0.05);
-    S.setAf(1, 5, 0.000402);
+    S.setAf(1, 5, AreaLivello(2, 0.016));
 }
 
 // The user picks row r of the list.

@@ -557,7 +557,8 @@ std::string RadiceTemporaneo(const std::filesystem::path& p) {
 
 bool Temporaneo(std::string_view nome, std::string_view radice) {
     if (nome.size() != radice.size() + kMarcaTemporaneo.size() + kCifreTemporaneo) return false;
-    if (nome.substr(0, radice.size()) != radice || nome.substr(radice.size(), kMarcaTemporaneo.size()) != kMarcaTemporaneo)
+    if (nome.substr(0, radice.size()) != radice ||
+        nome.substr(radice.size(), kMarcaTemporaneo.size()) != kMarcaTemporaneo)
         return false;
     const auto cifra = [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); };
     return std::all_of(nome.end() - kCifreTemporaneo, nome.end(), cifra);

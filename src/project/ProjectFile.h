@@ -117,8 +117,9 @@ EsitoFile SalvaFile(Progetto& p, const std::string& percorso);
 
 // Edition "C", at start-up: reads the product archive from `cartella`/ArchivioMiradux.dat
 // into p.Archivio by the archive's reader (CaricaFileArchivio). A missing file, or one that
-// the reader refuses, leaves the eight built-in products in the table and gives the message
-// to show once, with the file's path (and why it was refused).
+// the reader refuses, leaves the eight built-in products in the table as stand-ins for the
+// user's own (Archivio::Sostituti) and gives the message to show once, with the file's path
+// (and why it was refused).
 EsitoFile CaricaArchivio(Progetto& p, const std::filesystem::path& cartella);
 
 }  // namespace miradux

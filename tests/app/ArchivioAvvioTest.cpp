@@ -121,8 +121,8 @@ TEST_F(ArchivioC, StartUpSaysWhyTheArchiveIsMissingOrRefused) {
         // Product 6 names the user's own product, for which a built-in one stands in.
         EXPECT_EQ(sink.messaggi,
                   (std::vector<Messaggio>{{"Attenzione!",
-                                           std::string(kTestoProdottiSostituti) + "\r- rinforzo inferiore: prodotto n. 6" +
-                                               kTestoSostitutiConservati,
+                                           std::string(kTestoProdottiSostituti) +
+                                               "\r- rinforzo inferiore: prodotto n. 6" + kTestoSostitutiConservati,
                                            MsgIcon::Warning}}));
     }
     sink.messaggi.clear();
@@ -199,5 +199,6 @@ TEST_F(ArchivioC, AStandInNeverResizesTheStripsUntilPickedAgain) {
     EXPECT_NEAR(P.Sezione().Arinf(0), 3 * 0.00003375, 1e-12);
     EXPECT_NEAR(P.VerTaglio().Arinf, 0.0000225 / (0.20 / 100), 1e-12);
     Calcolo(P);
-    EXPECT_NE(strumenti::TestoCapitoli(P).find("1 nastro  di MIRADUX\u00AE - VXM 400/15   a 3 strati "), std::string::npos);
+    EXPECT_NE(strumenti::TestoCapitoli(P).find("1 nastro  di MIRADUX\u00AE - VXM 400/15   a 3 strati "),
+              std::string::npos);
 }

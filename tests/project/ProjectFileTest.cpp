@@ -967,6 +967,26 @@ TEST_F(ProjectFileTest, AHeadingTheFileCannotHoldSavesWithOneWarningAndOpensAgai
     EXPECT_EQ(sink.messaggi.size(), 1u);
 }
 
+// A project whose file name takes 249 to 255 bytes opens, saves and opens again.
+TEST_F(ProjectFileTest, NamesOfUpTo255BytesOpenAndSave) {
+    for (std::size_t n : {249u, 255u}) {
+        SCOPED_TRACE(n);
+        const std::string titolo(n - 4, 't');
+        ProgettoAvviato a;
+        ProgettoCompleto(a);
+        ASSERT_TRUE(SalvaFile(a, file(titolo + ".tra")).ok);
+        ProgettoAvviato b;
+        ASSERT_TRUE(CaricaFile(b, file(titolo + ".tra")).ok);
+        EXPECT_EQ(b.TitoloFile, titolo);
+        b.Mi = 99;
+        ASSERT_TRUE(SalvaFile(b, b.NomeFile).ok);
+        ProgettoAvviato c;
+        ASSERT_TRUE(CaricaFile(c, file(titolo + ".tra")).ok);
+        EXPECT_EQ(c.Mi, 99.0);
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2);
+}
+
 TEST_F(ProjectFileTest, HeadingLineBreaksBecomeBlanks) {
     ProgettoAvviato a;
     NuovoProgetto(a);

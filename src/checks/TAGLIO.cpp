@@ -291,6 +291,7 @@ bool TAGLIO::NastriTesi(double teta, double beta) {
     const double somma = std::sin(teta + beta);
     return (std::sin(teta) * std::sin(beta) > 0 ? somma : -somma) > Tolleranza;
 }
+
 double TAGLIO::PassoTrasversale(double passo, double angolo) { return std::sin(angolo) * passo; }
 
 bool TAGLIO::CotTetaNeiLimiti(double teta) {

@@ -198,7 +198,7 @@ void rinforzo(TestoRelazione& t, const DatiProgetto& p) {
             // The side strips come in pairs, one on each face.
             const std::string quanti = k == SezCAP::RinfLat ? ns + "+" + ns : ns;
             t.riga(R9, quanti, Nastri(strisce), " di ",
-                   NomeProdotto(p.Archivio, static_cast<int>(s.KRinf(k)), sep), Spazi(2), " a ",
+                   p.NomeProdotto(k, static_cast<int>(s.KRinf(k))), Spazi(2), " a ",
                    std::to_string(strati), Strati(strati));
         }
         t.riga(R9, "larghezza  = ", F(sep, "2.2", s.BfRinf(k) * m_cm), " cm", Spazi(4), "spessore = ",

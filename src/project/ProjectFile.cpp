@@ -216,30 +216,54 @@ void DerivaDopoLettura(Progetto& p) {
 
 namespace {
 
-// The products the project names that the product table lacks, with the strengthening
-// that names each: the project keeps its own strip sizes.
-std::string ProdottiMancanti(Progetto& p) {
+// The products the project names, position by position (DatiProgetto::ProdottoSostituto),
+// each with the words of its position.
+template <class F>
+void PerProdotto(Progetto& p, F fai) {
+    static constexpr const char* posizioni[DatiProgetto::Posizioni] = {"rinforzo inferiore", "rinforzo superiore",
+                                                                      "nastri laterali", "rinforzo a taglio"};
     const SezCAP& s = p.Sezione();
-    const auto manca = [&p](int K) { return K > p.Archivio.NProd; };
-    std::string righe;
-    const char* posizioni[] = {"rinforzo inferiore", "rinforzo superiore", "nastri laterali"};
-    for (int k = SezCAP::RinfInf; k <= SezCAP::RinfLat; ++k)
-        if (const int K = static_cast<int>(s.KRinf(k)); manca(K))
-            righe += "\r- " + std::string(posizioni[k]) + ": prodotto n. " + std::to_string(K);
-    if (const int K = p.VerTaglio().KRinf; manca(K)) righe += "\r- rinforzo a taglio: prodotto n. " + std::to_string(K);
-    return righe;
+    for (int k = SezCAP::RinfInf; k <= SezCAP::RinfLat; ++k) fai(k, static_cast<int>(s.KRinf(k)), posizioni[k]);
+    fai(DatiProgetto::PosTaglio, p.VerTaglio().KRinf, posizioni[DatiProgetto::PosTaglio]);
+}
+
+// The products the project names that the table lacks, and those that it holds only as
+// built-in stand-ins for an archive that could not be read, which become the positions'
+// stand-ins: the project keeps its own strip sizes. A line per position for each warning.
+struct ProdottiFuoriArchivio {
+    std::string mancanti;
+    std::string sostituti;
+};
+ProdottiFuoriArchivio SegnaProdotti(Progetto& p) {
+    ProdottiFuoriArchivio fuori;
+    p.ProdottoSostituto = {};
+    PerProdotto(p, [&p, &fuori](int pos, int K, const char* dove) {
+        if (K < 1) return;
+        const std::string riga = "\r- " + std::string(dove) + ": prodotto n. " + std::to_string(K);
+        if (!p.Archivio.HaProdotto(K)) {
+            fuori.mancanti += riga;
+        } else if (p.Archivio.Sostituti) {
+            p.ProdottoSostituto[static_cast<std::size_t>(pos)] = true;
+            fuori.sostituti += riga;
+        }
+    });
+    return fuori;
 }
 
 // What the file could not carry, or carries but is unusual, and the user has to look at
 // again.
-void AvvisiDopoCaricamento(Progetto& p) {
+void AvvisiDopoCaricamento(Progetto& p, const ProdottiFuoriArchivio& prodotti) {
     if (!p.Messaggi) return;
     const MATERIALI& m = p.Materiali();
     if (m.ValoriMediCls || m.ValoriMediAs)
         p.Messaggi->mostra(kTitoloAvviso, kTestoLivelliConoscenza, MsgIcon::Warning);
     if (!p.PrecTrefoli) p.Messaggi->mostra(kTitoloAvviso, kTestoForzaPrecompressione, MsgIcon::Warning);
-    if (const std::string righe = ProdottiMancanti(p); !righe.empty())
-        p.Messaggi->mostra(kTitoloAvviso, kTestoProdottiMancanti + righe + kTestoProdottiConservati, MsgIcon::Warning);
+    if (!prodotti.mancanti.empty())
+        p.Messaggi->mostra(kTitoloAvviso, kTestoProdottiMancanti + prodotti.mancanti + kTestoProdottiConservati,
+                           MsgIcon::Warning);
+    if (!prodotti.sostituti.empty())
+        p.Messaggi->mostra(kTitoloAvviso, kTestoProdottiSostituti + prodotti.sostituti + kTestoSostitutiConservati,
+                           MsgIcon::Warning);
     if (const std::vector<std::string> insoliti = ValoriInsoliti(m); !insoliti.empty()) {
         std::string t = kTestoValoriInsoliti;
         for (const std::string& v : insoliti) t += "\r- " + v;
@@ -257,9 +281,11 @@ std::string ValoreRifiutato(const Rifiuto& r) {
     return "il dato " + r.campo + " = " + r.valore + " (" + r.record + ") non è ammesso: " + r.motivo;
 }
 
-// Edition "C" without a readable archive works with the built-in products.
+// Edition "C" without a readable archive works with the built-in products, which stand in
+// for the user's own.
 EsitoFile ProdottiPredefiniti(Progetto& p, const char* testo, const std::string& dettaglio, MsgIcon icona) {
     InizArchivio(p.Archivio);
+    p.Archivio.Sostituti = true;
     return EsitoFile{false, Messaggio{kTitoloArchivioKO, testo + dettaglio + kTestoProdottiPredefiniti, icona}};
 }
 
@@ -275,6 +301,7 @@ void AzzeraDati(Progetto& p) {
         p.setFlagB(i, false);
     }
     p.Intestazione.clear();
+    p.ProdottoSostituto = {};
     p.Caption = p.NomePrg + p.Versione + "\\";
     for (int i = 1; i <= 4; ++i) p.setCalcEseguito(i, false);
 }
@@ -326,35 +353,42 @@ int ControllaSalvataggio(const Progetto& p, MessageSink& sink) {
 }
 
 EsitoFile CaricaFile(Progetto& p, const std::string& percorso) {
-    const auto fallito = [&p](const std::string& dettaglio) {
-        p.NomeFile.clear();
-        p.TitoloFile.clear();
-        AzzeraDati(p);
-        Init(p);
+    const auto fallito = [](const std::string& dettaglio) {
         return Rifiutato(kTitoloCaricaKO, std::string(kTestoCaricaKO) + (dettaglio.empty() ? "" : "\r" + dettaglio));
     };
 
     const auto titolo = TitoloDi(percorso);
     if (!titolo) return fallito("nome del file troppo corto");
-    AzzeraDati(p);
-    Init(p);
-
     LetturaFile letto = LeggiFileTesto(percorso, "file di progetto");
     if (!letto.testo) return fallito(letto.motivo);
-    if (const auto perche = LeggiProgetto(p, std::move(*letto.testo))) return fallito(TestoRifiuto(*perche));
+    {
+        // Read first into a project of its own: the open one is replaced only by a sound file.
+        Progetto prova;
+        prova.Edizione = p.Edizione;
+        Init(prova);
+        if (const auto perche = LeggiProgetto(prova, *letto.testo)) return fallito(TestoRifiuto(*perche));
+    }
 
+    AzzeraDati(p);
+    Init(p);
+    LeggiProgetto(p, std::move(*letto.testo));  // sound: read whole above
     p.NomeFile = percorso;
     p.TitoloFile = *titolo;
     ImpostaCaption(p);
     p.DatiSalvati = true;
+    const ProdottiFuoriArchivio prodotti = SegnaProdotti(p);
     DerivaDopoLettura(p);
-    AvvisiDopoCaricamento(p);
+    AvvisiDopoCaricamento(p, prodotti);
     return EsitoFile{true, {}};
 }
 
 EsitoFile SalvaFile(Progetto& p, const std::string& percorso) {
+    // A heading read from a UTF-8 file may hold characters that the file's code page lacks:
+    // they are written as "?", and the project takes the heading as written.
+    const std::vector<std::string> fuori = CaratteriFuoriCp1252(p.Intestazione);
+    const std::string intestazione = fuori.empty() ? p.Intestazione : Cp1252ToUtf8(Utf8ToCp1252(p.Intestazione));
     TraWriter w;
-    w.Riga(p.Intestazione);
+    w.Riga(intestazione);
     w.Riga(kVersioneFile);
     SalvaSez(p.Sezione(), w);
     SalvaMat(p.Materiali(), p.Delam, w);
@@ -365,9 +399,7 @@ EsitoFile SalvaFile(Progetto& p, const std::string& percorso) {
     // What the loader would refuse is never written: the file is read back by its rules
     // first, and a value they refuse is named.
     std::string errore;
-    if (const auto fuori = CarattereFuoriCp1252(p.Intestazione))
-        errore = "il carattere \"" + *fuori + "\" dell'intestazione non può essere scritto nel file";
-    else if (!w.valido())
+    if (!w.valido())
         errore = "un valore del progetto non può essere scritto nel file";
     else if (const auto perche = RiletturaRifiutata(p, w.bytes()))
         errore = ValoreRifiutato(*perche) + ".\rCorreggere il dato e salvare di nuovo; il file precedente non è stato modificato";
@@ -382,6 +414,14 @@ EsitoFile SalvaFile(Progetto& p, const std::string& percorso) {
     p.TitoloFile = TitoloDi(percorso).value_or("");
     ImpostaCaption(p);
     p.DatiSalvati = true;
+    if (!fuori.empty()) {
+        p.Intestazione = intestazione;
+        std::string elenco;
+        for (const std::string& c : fuori) elenco += (elenco.empty() ? "\"" : ", \"") + c + "\"";
+        if (p.Messaggi)
+            p.Messaggi->mostra(kTitoloAvviso, kTestoIntestazioneSostituita + elenco + kTestoSostituitiDa,
+                               MsgIcon::Warning);
+    }
     return EsitoFile{true, {}};
 }
 

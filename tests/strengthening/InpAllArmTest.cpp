@@ -423,6 +423,32 @@ TEST(InpAllArm, StoredValuesOutsideTheListsShowThePlaceholderAndSayWhere) {
     EXPECT_EQ(w.f<QLabel>("Label6(2)")->text(), "Configurazione ");
 }
 
+// Strips and wraps of a product the table lacks keep the project's own sizes: closing the
+// dialog in any way leaves the wraps' area as stored ("Il dato memorizzato resta invariato"),
+// and other plies keep the thickness of one ply.
+TEST(InpAllArm, AProductTheTableLacksKeepsTheProjectsOwnSizes) {
+    const std::function<void(InpAllArm&)> chiusure[] = {
+        [](InpAllArm& d) { d.findChild<QPushButton*>("Ok")->click(); },
+        [](InpAllArm& d) { QTest::keyClick(&d, Qt::Key_Escape); },
+        [](InpAllArm& d) { d.close(); },
+    };
+    for (const auto& chiudi : chiusure) {
+        // Product 9: the table holds 8.
+        Finestra w("D", [](Progetto& P) { prova::nastriPropri(P, 9, 9); });
+        // Three plies of 0.6 / 2 = 0.3 mm: 0.9 mm, and 0.12 × 0.0003 × 3 × 1 = 1.08e-4 m².
+        prova::scegli(w.f<QComboBox>("NumStrCombo", 0), 2);
+        EXPECT_NEAR(w.S().spRinf(0), 0.0009, 1e-12);
+        EXPECT_NEAR(w.S().Arinf(0), 1.08e-4, 1e-12);
+        chiudi(*w.d);
+        EXPECT_FALSE(w.d->isVisible());
+        EXPECT_EQ(w.d->result(), QDialog::Accepted);
+        // 0.08 m × 0.0002 m over 0.20 m / 100: 0.008, as stored.
+        EXPECT_NEAR(w.T().Arinf, 0.008, 1e-12);
+        EXPECT_NEAR(w.T().PasRinf, 0.20, 1e-12);
+        EXPECT_NEAR(w.S().BfRinf(0), 0.12, 1e-12);
+    }
+}
+
 TEST(InpAllArm, ConfirmingClearsPositionsWithoutProductBeforeTheProperties) {
     // A bottom strip left with an area but without product: OK clears it, and the section
     // properties with the strengthening are those of the section without it.

@@ -188,11 +188,13 @@ std::optional<Rifiuto> LeggiProgetto(Progetto& p, std::string contenuto) {
     return std::nullopt;
 }
 
-// What the loader would refuse in the bytes a save of p is about to write, read with p's
-// product table.
+// What the loader would refuse in bytes that p is about to open or write: read into a new
+// project of p's edition with p's product table, so that p itself is never touched.
 std::optional<Rifiuto> RiletturaRifiutata(const Progetto& p, const std::string& bytes) {
     Progetto prova;
+    prova.Edizione = p.Edizione;
     prova.Archivio = p.Archivio;
+    Init(prova);
     return LeggiProgetto(prova, bytes);
 }
 
@@ -361,13 +363,8 @@ EsitoFile CaricaFile(Progetto& p, const std::string& percorso) {
     if (!titolo) return fallito("nome del file troppo corto");
     LetturaFile letto = LeggiFileTesto(percorso, "file di progetto");
     if (!letto.testo) return fallito(letto.motivo);
-    {
-        // Read first into a project of its own: the open one is replaced only by a sound file.
-        Progetto prova;
-        prova.Edizione = p.Edizione;
-        Init(prova);
-        if (const auto perche = LeggiProgetto(prova, *letto.testo)) return fallito(TestoRifiuto(*perche));
-    }
+    // The open project is replaced only by a sound file.
+    if (const auto perche = RiletturaRifiutata(p, *letto.testo)) return fallito(TestoRifiuto(*perche));
 
     AzzeraDati(p);
     Init(p);

@@ -75,6 +75,8 @@ inline void nastriPropri(Progetto& P, int flessione, int taglio) {
     T.spRinf = 0.0002;
     T.PasRinf = 0.20;
     T.beta = 90 * Grado;
+    T.pasRinf1 = TAGLIO::PassoTrasversale(T.PasRinf, T.beta);
+    T.pasRinf2 = TAGLIO::PassoTrasversale(T.PasRinf, T.beta1);
     T.Arinf = 0.08 * 0.0002 / (0.20 / 100);
 }
 

@@ -346,8 +346,10 @@ void FormMain::NuovoFile() {
 
 void FormMain::CaricaFile() {
     if (ControllaSalvataggio() == 1) return;
+    const std::string prima = prog_.NomeFile;
     if (!QuadroFile(1)) return;
-    ApriPercorso(QString::fromStdString(prog_.NomeFile));
+    // A refused file leaves the open project as it was, with its own path for "Salva".
+    if (!ApriPercorso(QString::fromStdString(prog_.NomeFile))) prog_.NomeFile = prima;
 }
 
 bool FormMain::ApriPercorso(const QString& percorso) {

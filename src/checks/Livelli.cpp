@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "checks/TAGLIO.h"
+#include "model/Regole.h"
 #include "model/SezCAP.h"
 #include "model/Tools.h"
 
@@ -86,12 +87,12 @@ bool EliminaSetTaglio(TAGLIO& T, bool staffe, int& cur) {
     return true;
 }
 
-int PulisciLivelli(SezCAP& S, bool quotaZero) {
+int PulisciLivelli(SezCAP& S) {
     const double H = S.Htot();
     const int via = TogliRighe(
         S.Nl, SezCAP::ColonneAf, [&](int i, int c) { return S.Af(i, c); },
         [&](int i, int c, double v) { S.setAf(i, c, v); },
-        [&](int i) { return S.Af(i, 5) == 0 || S.Af(i, 4) >= H || (quotaZero && S.Af(i, 4) == 0); });
+        [&](int i) { return S.Af(i, 5) == 0 || !LivelloNellaSezione(S.Af(i, 4), H); });
     S.Nl -= via;
     S.OrdinaPerQuota();
     return via;
@@ -115,12 +116,12 @@ std::string RigaTrefoli(const SezCAP& S, int i, char sep) {
 std::string RigaStaffe(const TAGLIO& T, int k, char sep) {
     if (!(T.St(k, 1) * T.St(k, 2) > 0)) return {};
     return "staffatura " + std::to_string(k) + ":   " + " ø " + Formatta("2.0", T.St(k, 1) * 1000, sep) + " /" +
-           Formatta("2.1", T.St(k, 2) * 100, sep) + " a " + Formatta("2.0", T.St(k, 3), sep) + "br.";
+           Formatta("2.1", T.St(k, 2) * 100, sep) + " a " + FormattaPezzi(T.St(k, 3), sep) + "br.";
 }
 
 std::string RigaFerriPiegati(const TAGLIO& T, int k, char sep) {
     if (!(T.Fp(k, 1) * T.Fp(k, 2) > 0)) return {};
-    return "ferri " + std::to_string(k) + ":   " + Formatta("2.0", T.Fp(k, 3), sep) + " ø " +
+    return "ferri " + std::to_string(k) + ":   " + FormattaPezzi(T.Fp(k, 3), sep) + " ø " +
            Formatta("2.0", T.Fp(k, 1) * 1000, sep) + " /" + Formatta("2.1", T.Fp(k, 2) * 100, sep);
 }
 

@@ -35,10 +35,10 @@ bool EliminaLivelloTrefoli(SezCAP& S, int& cur);
 // after it move up, the last one of the kind is emptied, cur goes back by one (at least 1).
 bool EliminaSetTaglio(TAGLIO& T, bool staffe, int& cur);
 
-// Removes the bar levels that lie outside the section (height at or above the total
-// height, and with quotaZero also height 0) or have no area, then sorts the rest by
-// height, lowest first. Returns how many levels were removed.
-int PulisciLivelli(SezCAP& S, bool quotaZero);
+// Removes the bar levels whose centre is not strictly inside the section (height 0, or at
+// or above the total height: the rule of the project file, LivelloNellaSezione) or that have
+// no area, then sorts the rest by height, lowest first. Returns how many levels were removed.
+int PulisciLivelli(SezCAP& S);
 
 // List lines, in cm and mm: layer i of the outline ("trap. 1:  30.0   30.0100.0": a
 // value of 100 or more follows the one before it without a blank), bar level i

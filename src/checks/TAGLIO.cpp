@@ -292,6 +292,8 @@ bool TAGLIO::NastriTesi(double teta, double beta) {
     return (std::sin(teta) * std::sin(beta) > 0 ? somma : -somma) > Tolleranza;
 }
 
+double TAGLIO::PassoTrasversale(double passo, double angolo) { return std::sin(angolo) * passo; }
+
 bool TAGLIO::CotTetaNeiLimiti(double teta) {
     const double t = std::tan(teta);
     if (t == 0) return false;

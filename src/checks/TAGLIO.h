@@ -132,6 +132,9 @@ public:
     // them (beta >= 180° - teta) carry nothing, and the truss formulas, negative there, do not
     // apply. Judged without dividing by the sines, which vanish at 0° and 180°.
     static bool NastriTesi(double teta, double beta);
+    // The spacing `passo` of the strips along the axis measured across fibres at `angolo`
+    // to it (pasRinf1, pasRinf2): a hair below 0 at 180°.
+    static double PassoTrasversale(double passo, double angolo);
     // CotTetaMin <= cot(teta) <= CotTetaMax with the tolerance of the shared comparisons.
     static bool CotTetaNeiLimiti(double teta);
     // Why the shear check is not made with a strut angle outside those limits: the angle

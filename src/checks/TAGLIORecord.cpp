@@ -37,7 +37,7 @@ void Insiemi(TAGLIO& t, TraCampi& c, bool staffe, Getter get, Setter set) {
 // rules' bounds.
 void Record(TAGLIO& t, TraCampi& c, bool bloccoEsteso, bool v21) {
     c.numeri({{&t.Hu, "Hu", "altezza utile per il taglio", regola::Lunghezza},
-            {&t.Bw, "Bw", "larghezza dell'anima", regola::Lunghezza},
+            {&t.Bw, "Bw", "larghezza dell'anima", regola::Larghezza},
             {&t.Asl, "Asl", "area dell'armatura longitudinale tesa", regola::Area},
             {&t.Acs, "Acs", "area dell'armatura compressa", regola::Area},
             {&t.Kp, "Kp", "coefficiente di scala Kp", regola::NonNegativo},
@@ -49,16 +49,26 @@ void Record(TAGLIO& t, TraCampi& c, bool bloccoEsteso, bool v21) {
     c({"NStrati", "numero di strati del rinforzo a taglio"}, t.NStrati, 0, static_cast<int>(kPezziMax));
     c({"NumStrisce", "numero di nastri del rinforzo a taglio"}, t.NumStrisce, 0, static_cast<int>(kPezziMax));
     // Spacings across the fibres: the spacing times sin(beta), a hair below 0 at 180°.
-    c.numeri({{&t.PasRinf, "PasRinf", "passo dei nastri a taglio", regola::Lunghezza},
-            {&t.pasRinf1, "pasRinf1", "passo dei nastri a taglio ortogonale alle fibre", regola::LunghezzaConSegno},
-            {&t.pasRinf2, "pasRinf2", "passo dei nastri a taglio per la seconda inclinazione",
-             regola::LunghezzaConSegno},
-            {&t.BfRinf, "BfRinf", "larghezza dei nastri a taglio", regola::Lunghezza},
+    const NomeCampo passo1{"pasRinf1", "passo dei nastri a taglio ortogonale alle fibre"};
+    const NomeCampo passo2{"pasRinf2", "passo dei nastri a taglio per la seconda inclinazione"};
+    c({"PasRinf", "passo dei nastri a taglio"}, t.PasRinf, regola::Lunghezza);
+    c(passo1, t.pasRinf1, regola::LunghezzaConSegno);
+    const int riga1 = c.riga();
+    c(passo2, t.pasRinf2, regola::LunghezzaConSegno);
+    const int riga2 = c.riga();
+    c.numeri({{&t.BfRinf, "BfRinf", "larghezza dei nastri a taglio", regola::Lunghezza},
             {&t.spRinf, "spRinf", "spessore del rinforzo a taglio", regola::SpessoreRinforzo}});
     c({"FogliContinui", "fogli continui"}, t.FogliContinui);
     c.numeri({{&t.teta, "teta", "inclinazione delle bielle compresse", regola::Angolo90},
             {&t.beta, "beta", "inclinazione delle fibre del rinforzo a taglio", regola::Angolo180},
             {&t.beta1, "beta1", "seconda inclinazione delle fibre", regola::Angolo180}});
+    // The spacings across the fibres are those that the spacing and the angles give.
+    if (c.lettura() && c.ok()) {
+        c.regola(passo1, riga1,
+                 MotivoDerivato(t.pasRinf1, TAGLIO::PassoTrasversale(t.PasRinf, t.beta), regola::Lunghezza));
+        c.regola(passo2, riga2,
+                 MotivoDerivato(t.pasRinf2, TAGLIO::PassoTrasversale(t.PasRinf, t.beta1), regola::Lunghezza));
+    }
     c({"NoStaffe", "staffe assenti o non efficaci"}, t.NoStaffe);
     c({"OkSol", "solaio adiacente alla trave"}, t.OkSol);
     c({"Hsol", "spessore del solaio"}, t.Hsol, regola::Lunghezza);

@@ -66,7 +66,7 @@ void RigheArmatura(TestoRelazione& c, const TAGLIO& T, Cella cella, char sep) {
         const double D = (T.*cella)(R, 1), s = (T.*cella)(R, 2), n = (T.*cella)(R, 3);
         if (D * s * n == 0) continue;
         c.riga(Rientro + Formatta("2.0", D * 1000, sep) + Spazi(6) + Formatta("2.2", s * 100, sep) +
-               Spazi(4) + Formatta("2.0", n, sep));
+               Spazi(4) + FormattaPezzi(n, sep));
     }
 }
 
@@ -97,7 +97,7 @@ void ArmaturaTaglio(TestoRelazione& c, const TAGLIO& T, char sep) {
 }
 
 void RinforzoTaglio(TestoRelazione& c, const TAGLIO& T, const SezCAP& S, const MATERIALI& M,
-                    const Archivio& A, char sep) {
+                    const std::string& prodotto, char sep) {
     c.riga();
     c.riga(Rientro + "Rinforzo a taglio ");
     if (S.TraveSpessore) {
@@ -120,7 +120,7 @@ void RinforzoTaglio(TestoRelazione& c, const TAGLIO& T, const SezCAP& S, const M
                " mm");
     if (T.KRinf != 0) {
         c.riga();
-        c.riga(Rientro + "1 nastro di " + NomeProdotto(A, T.KRinf, sep) + " a " +
+        c.riga(Rientro + "1 nastro di " + prodotto + " a " +
                std::to_string(T.NStrati) + Strati(T.NStrati));
     }
     if (T.FogliContinui) {
@@ -219,7 +219,7 @@ std::string Relazione(const TAGLIO& T, const DatiProgetto& P, const std::string&
     c.riga();
     MaterialiTaglio(c, T, M, sep);
     ArmaturaTaglio(c, T, sep);
-    RinforzoTaglio(c, T, S, M, P.Archivio, sep);
+    RinforzoTaglio(c, T, S, M, P.NomeProdotto(DatiProgetto::PosTaglio, T.KRinf), sep);
     Parametri(c, T, S, M, P.Vsd, P.OpzTaglio, sep);
     // The data stand; the resistances were not computed with this angle.
     if (!TAGLIO::CotTetaNeiLimiti(T.teta)) {

@@ -30,14 +30,14 @@ constexpr int Staffe = 0, Ferri = 1;
 // value brought to the model's unit and the rule it keeps to.
 struct Campo {
     double scala;
-    const char* formato;
+    const char* formato;  // none: the number as it is (legs averaged over a length need not be whole)
     double (*inModello)(double);
     const Regola* regola;
 };
 const Campo Campi[4] = {{},
                         {1000, "2.0", DaMm, &regola::Diametro},
                         {100, "2.1", DaCm, &regola::Lunghezza},
-                        {1, "2.0", ComeDigitato, &regola::Pezzi}};
+                        {1, nullptr, ComeDigitato, &regola::Pezzi}};
 
 }  // namespace
 
@@ -103,7 +103,7 @@ ArmaturaTaglio::ArmaturaTaglio(Progetto& P, QWidget* parent) : QWidget(parent), 
         };
         Staffa_[c]->memorizza = ConRegola(*Campi[c].regola, Campi[c].inModello, [this, c](double v) { imposta(c, v); });
         Staffa_[c]->testoUscita = [this, c] {
-            return Fmt(Campi[c].formato, valore(c) * Campi[c].scala, P_.Separatore);
+            return testo(c);
         };
         connect(Staffa_[c], &CasellaNumerica::lasciata, this, [this, c] { lasciata(c); });
     }
@@ -121,6 +121,11 @@ ArmaturaTaglio::ArmaturaTaglio(Progetto& P, QWidget* parent) : QWidget(parent), 
 }
 
 int ArmaturaTaglio::NArmTaglio() const { return ModoStaffe_ ? MaxStaffe : MaxFerriPiegati; }
+
+QString ArmaturaTaglio::testo(int c) const {
+    const double v = valore(c) * Campi[c].scala;
+    return Campi[c].formato ? Fmt(Campi[c].formato, v, P_.Separatore) : Num(v, P_.Separatore);
+}
 
 double ArmaturaTaglio::valore(int c) const {
     const TAGLIO& T = P_.VerTaglio();
@@ -236,7 +241,7 @@ void ArmaturaTaglio::NoStaffeCheck_Click(bool spuntata) {
 // The three fields show the current set of the kind edited.
 void ArmaturaTaglio::riempi() {
     if (!Staffa_[1]->isEnabled()) return;
-    for (int c = 1; c <= 3; ++c) Staffa_[c]->setText(Fmt(Campi[c].formato, valore(c) * Campi[c].scala, P_.Separatore));
+    for (int c = 1; c <= 3; ++c) Staffa_[c]->setText(testo(c));
     Label2_->setText(Fmt("2.0", cur_, P_.Separatore));
 }
 

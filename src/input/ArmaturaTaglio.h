@@ -48,6 +48,7 @@ private:
     void Command1_Click();
     void sceltaRiga(const std::vector<int>& sets, int riga);
     double valore(int c) const;
+    QString testo(int c) const;  // what field c shows of its value
     void imposta(int c, double v);
 
     Progetto& P_;

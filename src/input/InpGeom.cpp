@@ -206,7 +206,7 @@ void InpGeom::collegaRettangoloT() {
     for (int i = 0; i < 3; ++i) {
         const int strato = i == 2 ? 2 : 1;
         // The rectangle and the parts of the T have equal top and bottom widths.
-        BText_[i]->memorizza = ConRegola(regola::Lunghezza, DaCm, [this, strato](double b) {
+        BText_[i]->memorizza = ConRegola(regola::Larghezza, DaCm, [this, strato](double b) {
             P_.Sezione().setTr(strato, 1, b);
             P_.Sezione().setTr(strato, 2, b);
         });
@@ -227,8 +227,8 @@ void InpGeom::collegaGenerica() {
             entrataGenerica();
             return Geo_[k]->text();
         };
-        Geo_[k]->memorizza =
-            ConRegola(regola::Lunghezza, DaCm, [this, k](double l) { P_.Sezione().setTr(cur_, k, l); });
+        Geo_[k]->memorizza = ConRegola(k == 3 ? regola::Lunghezza : regola::Larghezza, DaCm,
+                                       [this, k](double l) { P_.Sezione().setTr(cur_, k, l); });
         Geo_[k]->testoUscita = [this, k] { return Fmt("2.1", P_.Sezione().Tr(cur_, k) * 100, P_.Separatore); };
         connect(Geo_[k], &CasellaNumerica::lasciata, this, [this, k] { lasciataGenerica(k); });
     }

@@ -84,7 +84,7 @@ LivelliArmatura::LivelliArmatura(Progetto& P, QWidget* parent) : QWidget(parent)
             entrata();
             return Livello_[k]->text();
         };
-        c->testoUscita = [this, k] { return Fmt("2.0", mostrato(P_.Sezione(), cur_, k), P_.Separatore); };
+        c->testoUscita = [this, k] { return testo(k, mostrato(P_.Sezione(), cur_, k)); };
         connect(c, &CasellaNumerica::lasciata, this, [this, k] { lasciata(k); });
     }
     Livello_[Barre]->memorizza =
@@ -110,7 +110,7 @@ void LivelliArmatura::apri() {
     cur_ = 1;
     ListaLivelli();
     if (S.Nl > 0) {
-        Livello_[Barre]->setText(Fmt("2.0", S.Af(1, 1), P_.Separatore));
+        Livello_[Barre]->setText(testo(Barre, S.Af(1, 1)));
         Livello_[Diametro]->setText(Fmt("2.2", S.Af(1, 2) * 1000, P_.Separatore));
         Livello_[Quota]->setText(Fmt("2.3", S.Af(1, 4) * 100, P_.Separatore));
     }
@@ -128,9 +128,15 @@ void LivelliArmatura::mostra() {
     Livello_[Barre]->setFocus(Qt::OtherFocusReason);
 }
 
+// What field k shows of value v: the number of bars as it is (a count per metre need not be
+// whole), the others in whole units.
+QString LivelliArmatura::testo(int k, double v) const {
+    return k == Barre ? Num(v, P_.Separatore) : Fmt("2.0", v, P_.Separatore);
+}
+
 void LivelliArmatura::entrata() {
     const SezCAP& S = P_.Sezione();
-    for (int k : {Barre, Diametro, Quota}) Livello_[k]->setText(Fmt("2.0", mostrato(S, cur_, k), P_.Separatore));
+    for (int k : {Barre, Diametro, Quota}) Livello_[k]->setText(testo(k, mostrato(S, cur_, k)));
     // A highlight only: the level changes by a click of the user.
     if (ListLiv_->count() >= cur_) Evidenzia(ListLiv_, cur_ - 1);
     LivCor_->setText(Fmt("2.0", cur_, P_.Separatore));

@@ -33,6 +33,7 @@ public:
 
 private:
     void entrata();
+    QString testo(int k, double v) const;
     void lasciata(int k);
     void Command2_Click();
     void disegna();

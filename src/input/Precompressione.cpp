@@ -18,6 +18,7 @@
 #include "canvas/PictureBox.h"
 #include "widgets/Controlli.h"
 #include "checks/Livelli.h"
+#include "model/Regole.h"
 #include "model/SezCAP.h"
 #include "project/Progetto.h"
 
@@ -140,16 +141,20 @@ Precompressione::Precompressione(Progetto& P, QWidget* parent) : QWidget(parent)
     YiText_->memorizza = [this](double v) { P_.Sezione().Yi = v / 100; };
     YiText_->testoUscita = [this] { return Fmt("2.2", P_.Sezione().Yi * 100, P_.Separatore); };
     SigText_->testoEntrata = [this] { return Num(P_.SigTrf / 1000, P_.Separatore); };
-    SigText_->memorizza = ConRegola(regola::NonNegativo, [](double v) { return v * 1000; },
+    SigText_->memorizza = ConRegola(regola::TensioneTrefoli, [](double v) { return v * 1000; },
                                     [this](double sig) { P_.SigTrf = sig; });
     SigText_->testoUscita = [this] { return Num(P_.SigTrf / 1000, P_.Separatore); };
     connect(SigText_, &CasellaNumerica::lasciata, this, [this] { mostraForza(); });
 
     Trefolo_[1]->memorizza =
         ConRegola(regola::Pezzi, ComeDigitato, [this](double n) { P_.Sezione().setAp(cur_, 1, n); });
-    Trefolo_[1]->testoUscita = [this] { return Fmt("2.0", P_.Sezione().Ap(cur_, 1), P_.Separatore); };
-    Trefolo_[2]->memorizza =
-        ConRegola(regola::Lunghezza, DaCm, [this](double h) { P_.Sezione().setAp(cur_, 2, h); });
+    // The number of strands as it is: strands per metre need not be whole.
+    Trefolo_[1]->testoUscita = [this] { return Num(P_.Sezione().Ap(cur_, 1), P_.Separatore); };
+    // A level whose centre is not inside the section is not taken: the project file refuses it.
+    Trefolo_[2]->memorizza = ConRegola(regola::Lunghezza, DaCm, [this](double h) {
+        SezCAP& S = P_.Sezione();
+        if (S.Htot() <= 0 || LivelloNellaSezione(h, S.Htot())) S.setAp(cur_, 2, h);
+    });
     Trefolo_[2]->testoUscita = [this] { return Fmt("2.0", P_.Sezione().Ap(cur_, 2) * 100, P_.Separatore); };
     for (int k = 1; k <= 2; ++k) {
         Trefolo_[k]->testoEntrata = [this, k] {
@@ -159,8 +164,9 @@ Precompressione::Precompressione(Progetto& P, QWidget* parent) : QWidget(parent)
         connect(Trefolo_[k], &CasellaNumerica::lasciata, this, [this, k] { lasciata(k); });
     }
 
-    // The user's own strand: the values go to the current level; its area and the force
-    // follow when a level field is next left.
+    // The user's own strand: the values go to the current level, whose area follows at once
+    // (a project never holds a level area that its strands contradict); the force follows
+    // when a level field is next left.
     DTrfText_->memorizza = ConRegola(regola::Diametro, DaMm, [this](double d) {
         DiamTrf_ = d;
         P_.Sezione().setAp(cur_, 3, DiamTrf_);
@@ -168,7 +174,9 @@ Precompressione::Precompressione(Progetto& P, QWidget* parent) : QWidget(parent)
     DTrfText_->testoUscita = [this] { return Num(P_.Sezione().Ap(cur_, 3) * 1000, P_.Separatore); };
     TAtrfText_->memorizza = ConRegola(regola::Area, DaCm2, [this](double a) {
         AreaTrf_ = a;
-        P_.Sezione().setAp(cur_, 4, AreaTrf_);
+        SezCAP& S = P_.Sezione();
+        S.setAp(cur_, 4, AreaTrf_);
+        S.setAp(cur_, 5, AreaLivelloTrefoli(S.Ap(cur_, 1), AreaTrf_));
     });
     TAtrfText_->testoUscita = [this] { return Num(P_.Sezione().Ap(cur_, 4) * 10000, P_.Separatore); };
     for (CasellaNumerica* c : {DTrfText_, TAtrfText_})
@@ -196,7 +204,7 @@ void Precompressione::apri() {
     ListaLivelli();
     TipoTrf_ = 1;
     if (S.Np > 0) {
-        Trefolo_[1]->setText(Fmt("2.0", S.Ap(1, 1), P_.Separatore));
+        Trefolo_[1]->setText(Num(S.Ap(1, 1), P_.Separatore));
         Trefolo_[2]->setText(Fmt("2.2", S.Ap(1, 2) * 100, P_.Separatore));
         if (tipoValido(S.Ap(1, 6))) TipoTrf_ = static_cast<int>(S.Ap(1, 6));
     }
@@ -276,7 +284,7 @@ void Precompressione::ListTrf_Click(int riga) {
     AreaTrf_ = AreaTipo(TipoTrf_);
     S.setAp(cur_, 3, DiamTrf_);
     S.setAp(cur_, 4, AreaTrf_);
-    S.setAp(cur_, 5, S.Ap(cur_, 1) * AreaTrf_);
+    S.setAp(cur_, 5, AreaLivelloTrefoli(S.Ap(cur_, 1), AreaTrf_));
     disegna();
     mostraTipo(DiamTrf_, AreaTrf_, TipoTrf_);
     ListaLivelli();
@@ -319,7 +327,7 @@ void Precompressione::mostraTipoLivello() {
 
 void Precompressione::entrata() {
     const SezCAP& S = P_.Sezione();
-    Trefolo_[1]->setText(Fmt("2.0", S.Ap(cur_, 1), P_.Separatore));
+    Trefolo_[1]->setText(Num(S.Ap(cur_, 1), P_.Separatore));
     Trefolo_[2]->setText(Fmt("2.0", S.Ap(cur_, 2) * 100, P_.Separatore));
     mostraTipoLivello();
     // A highlight only: the level changes by a click of the user.
@@ -332,7 +340,7 @@ void Precompressione::lasciata(int k) {
     // A new level takes the diameter and area of the current type.
     if (S.Ap(cur_, 3) == 0) S.setAp(cur_, 3, DiamTrf_);
     if (S.Ap(cur_, 4) == 0) S.setAp(cur_, 4, AreaTrf_);
-    S.setAp(cur_, 5, S.Ap(cur_, 1) * S.Ap(cur_, 4));
+    S.setAp(cur_, 5, AreaLivelloTrefoli(S.Ap(cur_, 1), S.Ap(cur_, 4)));
     CalcNp(S);
     if (k == 2) ListaLivelli();
     cur_ = std::clamp(cur_ + passo_, 1, SezCAP::MaxLivelli);

@@ -11,7 +11,7 @@ namespace miradux {
 
 bool Accetta(const DefCasella& d, double v, const MATERIALI& M) {
     const double m = v * d.molt / d.div;
-    return ValoreAmmesso(m) && NelCampo(d.membro, m, M);
+    return ValoreAmmesso(m, LimiteMateriale(d.membro)) && NelCampo(d.membro, m, M);
 }
 
 CasellaNumerica* CasellaMateriale(const DefCasella& d, std::function<MATERIALI&()> M, bool entrata,

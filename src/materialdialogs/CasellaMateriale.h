@@ -20,7 +20,8 @@ struct DefCasella {
     const char* formato;  // the stored value as shown after an entry
 };
 
-// The typed value v, in the member's model unit, lies within its range.
+// The typed value v, in the member's model unit, lies within its range and within the
+// bounds of any material (LimiteMateriale).
 bool Accetta(const DefCasella& d, double v, const MATERIALI& M);
 
 // M gives the materials the box edits; entrata: on getting the focus the box shows the

@@ -36,6 +36,17 @@ std::size_t combinazione(int k) {
 
 }  // namespace
 
+bool DatiProgetto::ProdottoInArchivio(int pos, int K) const {
+    const bool sostituto = pos >= 0 && pos < Posizioni && ProdottoSostituto[static_cast<std::size_t>(pos)];
+    return Archivio.HaProdotto(K) && !sostituto;
+}
+
+std::string DatiProgetto::NomeProdotto(int pos, int K) const {
+    if (K < 1) return {};
+    if (!ProdottoInArchivio(pos, K)) return "prodotto n. " + std::to_string(K) + " (non in archivio)";
+    return Archivio.Testo(K, 1, Separatore);
+}
+
 bool DatiProgetto::OkTau(int k) const { return okTau_[combinazione(k)]; }
 void DatiProgetto::setOkTau(int k, bool v) { okTau_[combinazione(k)] = v; }
 

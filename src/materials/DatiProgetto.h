@@ -61,6 +61,22 @@ struct DatiProgetto {
 
     miradux::Archivio Archivio;  // product table, rows 1 to Archivio.NProd
 
+    // The strengthening positions that name a product: the bending ones (SezCAP::RinfInf to
+    // SezCAP::RinfLat) and the shear strips.
+    static constexpr int PosTaglio = 3;
+    static constexpr int Posizioni = 4;
+    // Positions whose product, when the project was opened, was one of the built-in products
+    // that stand in for an archive that could not be read (Archivio.Sostituti): the number
+    // names the user's own product, so until he picks a product there again it sizes nothing
+    // and the report does not name it.
+    std::array<bool, Posizioni> ProdottoSostituto{};
+    // Product K of position pos gives its sizes and its name from the table: the table holds
+    // it, and it is no stand-in of the position.
+    bool ProdottoInArchivio(int pos, int K) const;
+    // The name of product K of position pos (a name held as a number with the separator):
+    // "" for 0, "prodotto n. K (non in archivio)" for one not in the archive.
+    std::string NomeProdotto(int pos, int K) const;
+
     MessageSink* Messaggi = nullptr;  // where the checks speak; null = silent
     // Decimal separator of the screens, the report and the typed numbers: set once at
     // start-up from the user's settings ("," under Italian settings).

@@ -1,6 +1,7 @@
 #include "materials/MATERIALIRecord.h"
 
 #include "materials/MATERIALI.h"
+#include "materials/RegoleMateriali.h"
 #include "materials/ValoriDelaminazione.h"
 #include "model/Regole.h"
 #include "model/TraFile.h"
@@ -10,55 +11,54 @@ namespace miradux {
 namespace {
 
 // The record in its order; the fields of version "2.1" only when `v21`. In reading, the
-// values must be ones a material can have: strengths, moduli, strains and the factors that
-// scale them above 0, the values that may be 0 (those of the substrate concrete and of the
-// debonding, computed later) never negative, the choices within their lists.
+// values must be ones a material can have: each within the bounds beyond which no material
+// exists (LimiteMateriale), the values that may be 0 (those of the substrate concrete and of
+// the debonding, computed later) never negative, the choices within their lists.
 void Record(MATERIALI& m, ValoriDelaminazione& d, TraCampi& c, bool v21) {
-    const Regola& positivo = regola::Positivo;
-    const Regola& nonNegativo = regola::NonNegativo;
-    c.numeri({{&m.alfa, "alfa", "coefficiente di lungo termine del calcestruzzo", positivo},
-            {&m.Rck, "Rck", "resistenza cubica del calcestruzzo", positivo},
-            {&m.fck, "fck", "resistenza cilindrica del calcestruzzo", positivo},
-            {&m.fctm, "fctm", "resistenza media a trazione del calcestruzzo", nonNegativo},
-            {&m.RckS, "RckS", "resistenza cubica del calcestruzzo di supporto", nonNegativo},
-            {&m.fckS, "fckS", "resistenza cilindrica del calcestruzzo di supporto", nonNegativo},
-            {&m.fctmS, "fctmS", "resistenza media a trazione del calcestruzzo di supporto", nonNegativo},
-            {&m.Gamcp, "Gamcp", "coefficiente parziale del calcestruzzo", positivo},
-            {&d.inf.fbd, "fbdP", "resistenza di aderenza del rinforzo inferiore", nonNegativo},
-            {&m.mg, "mg", "terzo coefficiente di omogeneizzazione", nonNegativo}});
+    c.numeri({{&m.alfa, "alfa", "coefficiente di lungo termine del calcestruzzo", LimiteMateriale(&MATERIALI::alfa)},
+            {&m.Rck, "Rck", "resistenza cubica del calcestruzzo", LimiteMateriale(&MATERIALI::Rck)},
+            {&m.fck, "fck", "resistenza cilindrica del calcestruzzo", LimiteMateriale(&MATERIALI::fck)},
+            {&m.fctm, "fctm", "resistenza media a trazione del calcestruzzo", LimiteMateriale(&MATERIALI::fctm)},
+            {&m.RckS, "RckS", "resistenza cubica del calcestruzzo di supporto", LimiteMateriale(&MATERIALI::RckS)},
+            {&m.fckS, "fckS", "resistenza cilindrica del calcestruzzo di supporto", LimiteMateriale(&MATERIALI::fckS)},
+            {&m.fctmS, "fctmS", "resistenza media a trazione del calcestruzzo di supporto", LimiteMateriale(&MATERIALI::fctmS)},
+            {&m.Gamcp, "Gamcp", "coefficiente parziale del calcestruzzo", LimiteMateriale(&MATERIALI::Gamcp)},
+            {&d.inf.fbd, "fbdP", "resistenza di aderenza del rinforzo inferiore", regola::TensioneCls},
+            {&m.mg, "mg", "terzo coefficiente di omogeneizzazione", LimiteMateriale(&MATERIALI::mg)}});
     c({"classeC", "classe del calcestruzzo"}, m.classeC, 0, MATERIALI::ClasseAltro);
-    c.numeri({{&m.Es, "Es", "modulo elastico dell'acciaio", positivo},
-            {&m.fyk, "fyk", "tensione di snervamento dell'acciaio", positivo},
-            {&m.Gams, "Gams", "coefficiente parziale dell'acciaio", positivo},
-            {&m.epsu, "epsu", "deformazione ultima dell'acciaio", positivo},
-            {&m.epsuR, "epsuR", "deformazione di rottura dell'acciaio", positivo}});
+    c.numeri({{&m.Es, "Es", "modulo elastico dell'acciaio", LimiteMateriale(&MATERIALI::Es)},
+            {&m.fyk, "fyk", "tensione di snervamento dell'acciaio", LimiteMateriale(&MATERIALI::fyk)},
+            {&m.Gams, "Gams", "coefficiente parziale dell'acciaio", LimiteMateriale(&MATERIALI::Gams)},
+            {&m.epsu, "epsu", "deformazione ultima dell'acciaio", LimiteMateriale(&MATERIALI::epsu)},
+            {&m.epsuR, "epsuR", "deformazione di rottura dell'acciaio", LimiteMateriale(&MATERIALI::epsuR)}});
     c({"CodeIllim", "deformazione dell'acciaio illimitata"}, m.CodeIllim);
     for (int i = 1; i <= 3; ++i) {
         double mf = m.Mf(i);
-        if (c({"Mf", i, "coefficiente di omogeneizzazione dell'acciaio, fase #"}, mf, positivo)) m.setMf(i, mf);
+        if (c({"Mf", i, "coefficiente di omogeneizzazione dell'acciaio, fase #"}, mf, regola::Omogeneizzazione))
+            m.setMf(i, mf);
     }
     c({"classeA", "tipo di acciaio"}, m.classeA, 0, MATERIALI::TipoAcciaioAltro);
     c({"ClassEsposiz", "classe di esposizione"}, m.ClassEsposiz);
-    c.numeri({{&m.Er, "Er", "modulo di progetto del rinforzo", positivo},
-            {&m.Err, "Err", "modulo elastico del rinforzo", positivo},
-            {&m.alfaFe, "alfaFe", "coefficiente riduttivo del modulo del rinforzo", positivo},
-            {&m.eruL, "eruL", "deformazione caratteristica di rottura del rinforzo", positivo},
-            {&m.eruF, "eruF", "deformazione di progetto del rinforzo", positivo},
-            {&d.inf.eruD, "eruDP", "deformazione di delaminazione del rinforzo inferiore", nonNegativo},
-            {&d.inf.eru, "eruP", "deformazione limite del rinforzo inferiore", nonNegativo},
-            {&d.sup.eruD, "eruDN", "deformazione di delaminazione del rinforzo superiore", nonNegativo},
-            {&d.sup.eru, "eruN", "deformazione limite del rinforzo superiore", nonNegativo},
-            {&m.Yr, "Yr", "coefficiente parziale del rinforzo per la rottura", positivo},
-            {&m.YrdA, "YrdA", "coefficiente parziale del rinforzo per la delaminazione", positivo},
-            {&m.YrdF, "YrdF", "coefficiente di modello per la flessione", positivo},
-            {&m.YrdT, "YrdT", "coefficiente di modello per il taglio", positivo},
-            {&m.tauAd, "tauAd", "tensione tangenziale ammissibile dell'adesivo", nonNegativo},
-            {&m.mr, "mr", "coefficiente di omogeneizzazione rinforzo-calcestruzzo", positivo}});
+    c.numeri({{&m.Er, "Er", "modulo di progetto del rinforzo", LimiteMateriale(&MATERIALI::Er)},
+            {&m.Err, "Err", "modulo elastico del rinforzo", LimiteMateriale(&MATERIALI::Err)},
+            {&m.alfaFe, "alfaFe", "coefficiente riduttivo del modulo del rinforzo", LimiteMateriale(&MATERIALI::alfaFe)},
+            {&m.eruL, "eruL", "deformazione caratteristica di rottura del rinforzo", LimiteMateriale(&MATERIALI::eruL)},
+            {&m.eruF, "eruF", "deformazione di progetto del rinforzo", LimiteMateriale(&MATERIALI::eruF)},
+            {&d.inf.eruD, "eruDP", "deformazione di delaminazione del rinforzo inferiore", regola::DeformazioneRinforzoONulla},
+            {&d.inf.eru, "eruP", "deformazione limite del rinforzo inferiore", regola::DeformazioneRinforzoONulla},
+            {&d.sup.eruD, "eruDN", "deformazione di delaminazione del rinforzo superiore", regola::DeformazioneRinforzoONulla},
+            {&d.sup.eru, "eruN", "deformazione limite del rinforzo superiore", regola::DeformazioneRinforzoONulla},
+            {&m.Yr, "Yr", "coefficiente parziale del rinforzo per la rottura", LimiteMateriale(&MATERIALI::Yr)},
+            {&m.YrdA, "YrdA", "coefficiente parziale del rinforzo per la delaminazione", LimiteMateriale(&MATERIALI::YrdA)},
+            {&m.YrdF, "YrdF", "coefficiente di modello per la flessione", LimiteMateriale(&MATERIALI::YrdF)},
+            {&m.YrdT, "YrdT", "coefficiente di modello per il taglio", LimiteMateriale(&MATERIALI::YrdT)},
+            {&m.tauAd, "tauAd", "tensione tangenziale ammissibile dell'adesivo", LimiteMateriale(&MATERIALI::tauAd)},
+            {&m.mr, "mr", "coefficiente di omogeneizzazione rinforzo-calcestruzzo", LimiteMateriale(&MATERIALI::mr)}});
     c({"CondAmb", "condizione ambientale"}, m.CondAmb);
-    c.numeri({{&m.na, "na", "fattore di conversione ambientale", positivo},
-            {&m.Nl, "Nl", "fattore di conversione per gli effetti di lunga durata", positivo},
-            {&m.Kcr, "Kcr", "coefficiente Kcr della delaminazione intermedia", positivo},
-            {&m.Ga, "Ga", "modulo di elasticità tangenziale dell'adesivo", positivo}});
+    c.numeri({{&m.na, "na", "fattore di conversione ambientale", LimiteMateriale(&MATERIALI::na)},
+            {&m.Nl, "Nl", "fattore di conversione per gli effetti di lunga durata", LimiteMateriale(&MATERIALI::Nl)},
+            {&m.Kcr, "Kcr", "coefficiente Kcr della delaminazione intermedia", LimiteMateriale(&MATERIALI::Kcr)},
+            {&m.Ga, "Ga", "modulo di elasticità tangenziale dell'adesivo", LimiteMateriale(&MATERIALI::Ga)}});
     c({"Hres", "fibra ad alta resistenza"}, m.Hres);
     c({"Hmod", "fibra ad alto modulo"}, m.Hmod);
     c.regola(m.Hres != m.Hmod, "la fibra deve essere o ad alta resistenza o ad alto modulo");
@@ -68,16 +68,16 @@ void Record(MATERIALI& m, ValoriDelaminazione& d, TraCampi& c, bool v21) {
     c({"ValoriNorma", "valori da normativa dell'acciaio"}, m.ValoriNorma);
     // The hardening ratio scales the yield strength of the hardening law only: files of the
     // elastic-plastic law carry 0.
-    c({"k", "rapporto di incrudimento dell'acciaio"}, m.k, nonNegativo);
+    c({"k", "rapporto di incrudimento dell'acciaio"}, m.k, LimiteMateriale(&MATERIALI::k));
     c.regola(m.TipoLegAcciaio != 1 || m.k > 0, "valore nullo con il legame bilineare incrudente");
     c.testo({"TipoAcciaio", "classe di duttilità dell'acciaio"}, m.TipoAcciaio);
     c.regola(m.TipoAcciaio.empty() || m.TipoAcciaio == "A" || m.TipoAcciaio == "C",
              "classe di duttilità diversa da A e da C");
-    c.numeri({{&m.Ep, "Ep", "modulo elastico dei trefoli", positivo},
-            {&m.fp1k, "fp1k", "tensione all'1% di deformazione dei trefoli", positivo},
-            {&m.fpk, "fpk", "resistenza a trazione dei trefoli", positivo},
-            {&m.GamP, "GamP", "coefficiente parziale dei trefoli", positivo},
-            {&m.epsuP, "epsuP", "deformazione ultima dei trefoli", positivo}});
+    c.numeri({{&m.Ep, "Ep", "modulo elastico dei trefoli", LimiteMateriale(&MATERIALI::Ep)},
+            {&m.fp1k, "fp1k", "tensione all'1% di deformazione dei trefoli", LimiteMateriale(&MATERIALI::fp1k)},
+            {&m.fpk, "fpk", "resistenza a trazione dei trefoli", LimiteMateriale(&MATERIALI::fpk)},
+            {&m.GamP, "GamP", "coefficiente parziale dei trefoli", LimiteMateriale(&MATERIALI::GamP)},
+            {&m.epsuP, "epsuP", "deformazione ultima dei trefoli", LimiteMateriale(&MATERIALI::epsuP)}});
     c({"TipoLegAcciaioP", "legame dei trefoli"}, m.TipoLegAcciaioP, 0, 1);
     c({"ValoriMediCls", "valori medi del calcestruzzo"}, m.ValoriMediCls);
     c({"ValoriMediAs", "valori medi dell'acciaio"}, m.ValoriMediAs);

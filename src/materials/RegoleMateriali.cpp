@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "materials/MATERIALI.h"
+#include "model/Regole.h"
 
 namespace miradux {
 
@@ -65,6 +66,49 @@ const Campo Campi[] = {
     {&MATERIALI::YrdT, "YrdT", "coefficiente di modello per il taglio", fattore, kAlmenoUno, 1, ""},
 };
 
+struct Limite {
+    double MATERIALI::*membro;
+    const Regola* regola;
+};
+
+const Limite Limiti[] = {
+    {&MATERIALI::alfa, &regola::Rapporto},
+    {&MATERIALI::Rck, &regola::ResistenzaCls},
+    {&MATERIALI::fck, &regola::ResistenzaCls},
+    {&MATERIALI::fctm, &regola::TensioneCls},
+    {&MATERIALI::RckS, &regola::ResistenzaClsSupporto},
+    {&MATERIALI::fckS, &regola::ResistenzaClsSupporto},
+    {&MATERIALI::fctmS, &regola::TensioneCls},
+    {&MATERIALI::Gamcp, &regola::Fattore},
+    {&MATERIALI::mg, &regola::OmogeneizzazioneONulla},
+    {&MATERIALI::Es, &regola::ModuloElastico},
+    {&MATERIALI::fyk, &regola::ResistenzaAcciaio},
+    {&MATERIALI::Gams, &regola::Fattore},
+    {&MATERIALI::epsu, &regola::Deformazione},
+    {&MATERIALI::epsuR, &regola::Deformazione},
+    {&MATERIALI::Er, &regola::ModuloElastico},
+    {&MATERIALI::Err, &regola::ModuloElastico},
+    {&MATERIALI::alfaFe, &regola::Rapporto},
+    {&MATERIALI::eruL, &regola::DeformazioneRinforzo},
+    {&MATERIALI::eruF, &regola::DeformazioneRinforzo},
+    {&MATERIALI::Yr, &regola::Fattore},
+    {&MATERIALI::YrdA, &regola::Fattore},
+    {&MATERIALI::YrdF, &regola::Fattore},
+    {&MATERIALI::YrdT, &regola::Fattore},
+    {&MATERIALI::tauAd, &regola::TensioneCls},
+    {&MATERIALI::mr, &regola::Omogeneizzazione},
+    {&MATERIALI::na, &regola::Rapporto},
+    {&MATERIALI::Nl, &regola::Rapporto},
+    {&MATERIALI::Kcr, &regola::Kcr},
+    {&MATERIALI::Ga, &regola::ModuloAdesivo},
+    {&MATERIALI::k, &regola::RapportoIncrudimento},
+    {&MATERIALI::Ep, &regola::ModuloElastico},
+    {&MATERIALI::fp1k, &regola::ResistenzaTrefoli},
+    {&MATERIALI::fpk, &regola::ResistenzaTrefoli},
+    {&MATERIALI::GamP, &regola::Fattore},
+    {&MATERIALI::epsuP, &regola::Deformazione},
+};
+
 // A value in a warning: to ten figures, "." as in the project file.
 std::string Numero(double v) {
     char buf[32];
@@ -73,6 +117,12 @@ std::string Numero(double v) {
 }
 
 }  // namespace
+
+const Regola& LimiteMateriale(double MATERIALI::*membro) {
+    for (const Limite& l : Limiti)
+        if (l.membro == membro) return *l.regola;
+    return regola::Qualsiasi;
+}
 
 bool NelCampo(double MATERIALI::*membro, double v, const MATERIALI& M) {
     for (const Campo& c : Campi)

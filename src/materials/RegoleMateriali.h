@@ -10,9 +10,15 @@
 namespace miradux {
 
 class MATERIALI;
+struct Regola;
+
+// The rule of material value `membro` (Regole.h): the bound beyond which no material exists,
+// which the project file and every box keep to. Members of the project file only.
+const Regola& LimiteMateriale(double MATERIALI::*membro);
 
 // v for member `membro` lies within the range its dialog offers, judged with the other
 // values of M (an ultimate strain beyond the yield strain); true for a member without one.
+// Each range lies within the member's LimiteMateriale.
 bool NelCampo(double MATERIALI::*membro, double v, const MATERIALI& M);
 
 // Each value of M outside its range, in words with its value and the range:

@@ -155,7 +155,7 @@ void armature(TestoRelazione& t, const DatiProgetto& p) {
     t.riga(R9, conTrefoli(unita));
     // Count, diameter in mm, height above the bottom edge in cm.
     const auto livello = [sep](double n, double diam, double y) {
-        return F(sep, "2.0", n) + Spazi(6) + F(sep, "2.0", diam * m_mm) + Spazi(4) + F(sep, "2.1", y * m_cm);
+        return FormattaPezzi(n, sep) + Spazi(6) + F(sep, "2.0", diam * m_mm) + Spazi(4) + F(sep, "2.1", y * m_cm);
     };
     const int n = Max(s.Nl, s.Np);
     for (int i = 1; i <= n; ++i) {
@@ -198,7 +198,7 @@ void rinforzo(TestoRelazione& t, const DatiProgetto& p) {
             // The side strips come in pairs, one on each face.
             const std::string quanti = k == SezCAP::RinfLat ? ns + "+" + ns : ns;
             t.riga(R9, quanti, Nastri(strisce), " di ",
-                   NomeProdotto(p.Archivio, static_cast<int>(s.KRinf(k)), sep), Spazi(2), " a ",
+                   p.NomeProdotto(k, static_cast<int>(s.KRinf(k))), Spazi(2), " a ",
                    std::to_string(strati), Strati(strati));
         }
         t.riga(R9, "larghezza  = ", F(sep, "2.2", s.BfRinf(k) * m_cm), " cm", Spazi(4), "spessore = ",

@@ -63,9 +63,14 @@ bool Archivio::RigaVuota(int R) const {
     return true;
 }
 
+bool Archivio::RigaProdotto(int R) const { return Numero(R, 2) > 0 && Numero(R, 3) > 0 && Numero(R, 4) > 0; }
+
+bool Archivio::HaProdotto(int K) const { return K >= 1 && K <= NProd && RigaProdotto(K); }
+
 void Archivio::Svuota() {
     celle_ = {};
     NProd = 0;
+    Sostituti = false;
 }
 
 void InizArchivio(Archivio& a) {

@@ -17,6 +17,10 @@ public:
     static constexpr int Colonne = 4;  // 1 name, 2 area of one strip of one ply (m²), 3 strip width (m), 4 ply thickness (m)
 
     int NProd = 0;  // rows in use, 1 to NProd
+    // The rows are the built-in products standing in for an archive that could not be read
+    // (edition "C"): the product numbers of a project opened meanwhile name the user's own
+    // products, not these.
+    bool Sostituti = false;
 
     // R = 1 to 100, c = 1 to 4; outside that range std::out_of_range.
     const CellaArchivio& operator()(int R, int c) const;
@@ -28,7 +32,12 @@ public:
     double Numero(int R, int c) const;
 
     bool RigaVuota(int R) const;
-    void Svuota();  // every cell empty, NProd = 0
+    // Row R holds a product: its area, width and thickness are all above 0.
+    bool RigaProdotto(int R) const;
+    // The table holds product K: a row in use that holds a product (a row that the editor
+    // keeps empty among the others does not).
+    bool HaProdotto(int K) const;
+    void Svuota();  // every cell empty, NProd = 0, no stand-ins
 
 private:
     std::array<std::array<CellaArchivio, Colonne>, MaxProdotti> celle_{};

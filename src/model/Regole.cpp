@@ -1,5 +1,6 @@
 #include "model/Regole.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <vector>
@@ -9,37 +10,55 @@
 
 namespace miradux {
 
-namespace {
-
-// A bound as messages state it: in the unit of the rule, to ten figures.
-std::string Limite(double v, const Regola& r, bool unita = true) {
+std::string TestoLimite(double v, const Regola& r, bool unita) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.10g", v * r.scala);
     return buf + std::string(unita ? r.unita : "");
 }
-
-}  // namespace
 
 std::string MotivoValore(double v, const Regola& r) {
     const double a = std::fabs(v);
     if (!std::isfinite(v) || a > kModuloMassimo || (a != 0 && a < kModuloMinimo))
         return "valore fuori dai limiti di grandezza ammessi";
     if (r.min >= 0 && (v < 0 || (v == 0 && !r.zero))) return r.zero ? "valore negativo" : "valore nullo o negativo";
-    if (v == 0 && !r.zero) return "valore nullo";
+    if (v == 0) return r.zero ? std::string() : "valore nullo";
     // The bounds hold within the shared tolerance, so that a value converted from the unit
     // of a box (an angle of 180° typed in degrees) meets them.
     const bool sotto = v < r.min && !Uguale(v, r.min);
     const bool sopra = v > r.max && !Uguale(v, r.max);
     if ((sotto || sopra) && r.min < 0 && r.min > -kModuloMassimo)
-        return "valore fuori dall'intervallo " + Limite(r.min, r, false) +
-               " - " + Limite(r.max, r);
-    if (sopra) return "valore oltre il massimo di " + Limite(r.max, r);
-    if (sotto) return "valore sotto il minimo di " + Limite(r.min, r);
-    if (r.intero && v != std::floor(v)) return "valore non intero";
+        return "valore fuori dall'intervallo " + TestoLimite(r.min, r, false) +
+               " - " + TestoLimite(r.max, r);
+    if (sopra) return "valore oltre il massimo di " + TestoLimite(r.max, r);
+    if (sotto) return "valore sotto il minimo di " + TestoLimite(r.min, r);
     return {};
 }
 
 bool ValoreAmmesso(double v, const Regola& r) { return MotivoValore(v, r).empty(); }
+
+bool LivelloNellaSezione(double quota, double altezza) { return quota > 0 && quota < altezza; }
+
+bool NastriNelFianco(double quota, double larghezza, double altezza) {
+    return MagUg(quota, 0) && MinUg(quota + larghezza, altezza);
+}
+
+bool CoppieNelFianco(const SezCAP& S, double larghezza) {
+    const double H = S.Htot();
+    const int n = std::min(S.Nstrisce(SezCAP::RinfLat), SezCAP::MaxStrisceLaterali);
+    for (int i = 1; H > 0 && i <= n; ++i)
+        if (!NastriNelFianco(S.PosStrati(i), larghezza, H)) return false;
+    return true;
+}
+
+bool DerivatoConcorde(double memorizzato, double derivato) {
+    return std::fabs(memorizzato - derivato) <=
+           kTolleranzaDerivati * std::max(std::fabs(memorizzato), std::fabs(derivato)) + kZeroDerivati;
+}
+
+std::string MotivoDerivato(double memorizzato, double derivato, const Regola& r) {
+    if (DerivatoConcorde(memorizzato, derivato)) return {};
+    return "valore diverso da quello che danno i dati (" + TestoLimite(derivato, r) + ")";
+}
 
 double LarghezzaFaccia(const SezCAP& S, int k) {
     if (S.Nt < 1 || S.Nt > SezCAP::MaxStrati) return 0;
@@ -82,7 +101,7 @@ std::string ContornoIncompleto(const SezCAP& S) {
     return {};
 }
 
-bool InsiemeSenzaBracci(double diametro, double passo, double bracci) { return diametro * passo > 0 && bracci < 1; }
+bool InsiemeSenzaBracci(double diametro, double passo, double bracci) { return diametro * passo > 0 && bracci <= 0; }
 
 std::string TestoInsiemeSenzaBracci(bool staffe, int k) {
     return staffe ? "la staffatura " + std::to_string(k) + " ha diametro e passo ma nessun braccio"

@@ -18,21 +18,42 @@ inline constexpr double kModuloMinimo = 1e-30;
 
 // Sizes beyond any beam, in the units the model holds. They are generous: no real beam
 // reaches them, while a value typed or stored in the wrong unit, or damaged, does.
-inline constexpr double kLunghezzaMax = 10;          // m: a side of the section, a height, width or spacing in it
+inline constexpr double kLunghezzaMax = 10;          // m: a height, or a spacing or position in the section
+inline constexpr double kLarghezzaMax = 50;          // m: a width of the outline (a road-bridge deck is 12 m and more)
 inline constexpr double kDiametroMax = 0.1;          // m: a bar or strand of 100 mm
 inline constexpr double kSpessoreStratoMax = 0.01;   // m: one fibre ply, the adhesive (10 mm)
 inline constexpr double kSpessoreRinforzoMax = 0.1;  // m: every ply of a strip together, ten of the thickest
 inline constexpr double kSpessoreClsMax = 0.1;       // m: the effective concrete layer of the interface (100 mm)
-inline constexpr double kAreaMax = kLunghezzaMax * kLunghezzaMax;  // m²: the largest section
-inline constexpr double kPezziMax = 1000;            // bars, strands, legs or plies of one level or set
-inline constexpr double kDistanzaMax = 100;          // m: the section's distance from the support
+inline constexpr double kAreaMax = kLarghezzaMax * kLunghezzaMax;  // m²: the largest section
+// Bars or strands of one level and legs or bent bars of one set (a count per metre, or
+// averaged over a length, need not be whole); plies of a strengthening (whole, as its lists
+// offer them).
+inline constexpr double kPezziMax = 1000;
 
-// What one kind of number admits, in the unit the model holds it.
+// Material values beyond which no material exists, in the units the materials hold (kN/m²
+// for strengths and moduli). Every value the materials dialogs offer, and every class of the
+// codes, lies within them; between a dialog's range and these the loader warns.
+inline constexpr double kResistenzaMin = 1e3;            // 1 N/mm²: below any concrete or steel
+inline constexpr double kResistenzaClsMax = 2e5;         // 200 N/mm²: beyond ultra-high-performance concrete
+inline constexpr double kResistenzaAcciaioMax = 2e6;     // 2000 N/mm²: beyond any reinforcing bar
+inline constexpr double kResistenzaTrefoliMax = 1e7;     // 10000 N/mm²: the top of the strand dialog's range
+inline constexpr double kModuloElasticoMin = 1e6;        // 1000 N/mm²: below any concrete, steel or fibre
+inline constexpr double kModuloElasticoMax = 1e9;        // 1,000,000 N/mm²: beyond diamond
+inline constexpr double kModuloAdesivoMin = 1e5;         // 100 N/mm²: the shear modulus of the softest adhesive
+inline constexpr double kFattoreMin = 0.5;               // a partial or model factor that doubles a strength
+inline constexpr double kFattoreMax = 10;                // the top of the strand dialog's factor
+inline constexpr double kRapportoMax = 2;                // α, αfE, ηa, ηl, k: twice the value they reduce
+inline constexpr double kKcrMax = 10;                    // Kcr: over three times the guideline's 3
+inline constexpr double kOmogeneizzazioneMax = 1000;     // a modular ratio: steel over the softest concrete
+inline constexpr double kDeformazioneMax = 1000;         // a steel strain: the program's "no limit" is 500
+inline constexpr double kDeformazioneRinforzoMax = 0.1;  // a fibre strain of 10 %: no fibre stretches so far
+
+// What one kind of number admits, in the unit the model holds it. With `zero` and a
+// minimum above 0, 0 stands for a value not given and is admitted besides the range.
 struct Regola {
     double min = -kModuloMassimo;
     double max = kModuloMassimo;
     bool zero = true;     // false: the value divides or scales something, and 0 is refused
-    bool intero = false;  // a number of pieces: no fraction
     // The bounds in messages: the model value times `scala`, followed by `unita`.
     double scala = 1;
     const char* unita = "";
@@ -43,29 +64,73 @@ namespace regola {
 inline constexpr Regola Qualsiasi{};
 inline constexpr Regola NonNegativo{0};
 inline constexpr Regola Positivo{0, kModuloMassimo, false};
-inline constexpr Regola Lunghezza{0, kLunghezzaMax, true, false, 1, " m"};
+inline constexpr Regola Lunghezza{0, kLunghezzaMax, true, 1, " m"};
+inline constexpr Regola Larghezza{0, kLarghezzaMax, true, 1, " m"};
 // A length across the fibres, which the sine of an angle may make a hair below zero.
-inline constexpr Regola LunghezzaConSegno{-kLunghezzaMax, kLunghezzaMax, true, false, 1, " m"};
-inline constexpr Regola LunghezzaMm{0, kLunghezzaMax * 1000, true, false, 1, " mm"};  // held in mm
-inline constexpr Regola Diametro{0, kDiametroMax, true, false, 1000, " mm"};
-inline constexpr Regola SpessoreStrato{0, kSpessoreStratoMax, true, false, 1000, " mm"};
-inline constexpr Regola SpessoreRinforzo{0, kSpessoreRinforzoMax, true, false, 1000, " mm"};
-inline constexpr Regola SpessoreCls{0, kSpessoreClsMax, true, false, 1000, " mm"};
-inline constexpr Regola Area{0, kAreaMax, true, false, 1, " m²"};
+inline constexpr Regola LunghezzaConSegno{-kLunghezzaMax, kLunghezzaMax, true, 1, " m"};
+inline constexpr Regola Diametro{0, kDiametroMax, true, 1000, " mm"};
+inline constexpr Regola SpessoreStrato{0, kSpessoreStratoMax, true, 1000, " mm"};
+inline constexpr Regola SpessoreRinforzo{0, kSpessoreRinforzoMax, true, 1000, " mm"};
+inline constexpr Regola SpessoreCls{0, kSpessoreClsMax, true, 1000, " mm"};
+inline constexpr Regola Area{0, kAreaMax, true, 1, " m²"};
 // One strip of one ply of a product: as wide as a section and as thick as a ply.
-inline constexpr Regola AreaStriscia{0, kLunghezzaMax * kSpessoreStratoMax, true, false, 1, " m²"};
-inline constexpr Regola Pezzi{0, kPezziMax, true, true};
-inline constexpr Regola Distanza{0, kDistanzaMax, true, false, 1, " m"};
+inline constexpr Regola AreaStriscia{0, kLunghezzaMax * kSpessoreStratoMax, true, 1, " m²"};
+inline constexpr Regola Pezzi{0, kPezziMax};
 // Angles held in rad and stated in degrees with the program's π of the dialogs: the fibres
 // and the bent bars from 0° to 180° to the beam axis, the compressed strut above 0° up to 90°.
-inline constexpr Regola Angolo180{0, Radianti(180), true, false, Gradi(1), "°"};
-inline constexpr Regola Angolo90{0, Radianti(90), false, false, Gradi(1), "°"};
+inline constexpr Regola Angolo180{0, Radianti(180), true, Gradi(1), "°"};
+inline constexpr Regola Angolo90{0, Radianti(90), false, Gradi(1), "°"};
+
+// Materials (kN/m² stated in N/mm²).
+inline constexpr Regola ResistenzaCls{kResistenzaMin, kResistenzaClsMax, false, 0.001, " N/mm²"};
+// The substrate concrete's, which 0 leaves to the concrete of the section.
+inline constexpr Regola ResistenzaClsSupporto{kResistenzaMin, kResistenzaClsMax, true, 0.001, " N/mm²"};
+// Tensile, bond and adhesive strengths, which the program may leave at 0.
+inline constexpr Regola TensioneCls{0, kResistenzaClsMax, true, 0.001, " N/mm²"};
+inline constexpr Regola ResistenzaAcciaio{kResistenzaMin, kResistenzaAcciaioMax, false, 0.001, " N/mm²"};
+inline constexpr Regola ResistenzaTrefoli{kResistenzaMin, kResistenzaTrefoliMax, false, 0.001, " N/mm²"};
+inline constexpr Regola TensioneTrefoli{0, kResistenzaTrefoliMax, true, 0.001, " N/mm²"};
+inline constexpr Regola ModuloElastico{kModuloElasticoMin, kModuloElasticoMax, false, 0.001, " N/mm²"};
+inline constexpr Regola ModuloAdesivo{kModuloAdesivoMin, kModuloElasticoMax, false, 0.001, " N/mm²"};
+inline constexpr Regola Fattore{kFattoreMin, kFattoreMax, false};
+inline constexpr Regola Rapporto{0, kRapportoMax, false};
+// The hardening ratio, 0 in files of the elastic-plastic law.
+inline constexpr Regola RapportoIncrudimento{0, kRapportoMax, true};
+inline constexpr Regola Kcr{0, kKcrMax, false};
+inline constexpr Regola Omogeneizzazione{0, kOmogeneizzazioneMax, false};
+inline constexpr Regola OmogeneizzazioneONulla{0, kOmogeneizzazioneMax, true};
+inline constexpr Regola Deformazione{0, kDeformazioneMax, false};
+inline constexpr Regola DeformazioneRinforzo{0, kDeformazioneRinforzoMax, false};
+// Strains of debonding, which a project without strips holds at 0.
+inline constexpr Regola DeformazioneRinforzoONulla{0, kDeformazioneRinforzoMax, true};
 }  // namespace regola
 
 // Why v breaks rule r: "" when it keeps to it. A number that is not finite, or of an
 // implausible magnitude, breaks every rule.
 std::string MotivoValore(double v, const Regola& r = regola::Qualsiasi);
 bool ValoreAmmesso(double v, const Regola& r = regola::Qualsiasi);
+// A value or bound as messages state it: in the unit of the rule, to ten figures.
+std::string TestoLimite(double v, const Regola& r, bool unita = true);
+
+// A bar or strand level whose centre is `quota` (m above the bottom edge) lies strictly
+// inside a section `altezza` high: above the bottom edge and below the top.
+bool LivelloNellaSezione(double quota, double altezza);
+
+// Side-strip pairs whose lower edge is `quota` (m above the bottom edge) and whose strips are
+// `larghezza` tall lie on the side face of a section `altezza` high, within the shared tolerance.
+bool NastriNelFianco(double quota, double larghezza, double altezza);
+
+// A value that the dialogs derive, as the file stores it, agrees with what its data give:
+// within the rounding of numbers written to six figures (which also covers the program's
+// rounded values of π), and a hair around zero (1e-9 in m or m²).
+inline constexpr double kTolleranzaDerivati = 1e-5;
+inline constexpr double kZeroDerivati = 1e-9;
+// The strip area of a product against the project's own width and thickness: the area that a
+// product table gave, typed there to two figures.
+inline constexpr double kTolleranzaProdotto = 0.05;
+bool DerivatoConcorde(double memorizzato, double derivato);
+// Why a stored value disagrees with the value `derivato` its data give: "" when it agrees.
+std::string MotivoDerivato(double memorizzato, double derivato, const Regola& r);
 
 // The entries of the dialogs' lists that a project must keep to: strips (or side pairs),
 // wrap layouts (0 for none, 1 to 6), strand types (1 to 6, 0 while none was chosen),
@@ -77,6 +142,12 @@ inline constexpr int MaxForma = 2;
 
 inline constexpr const char* kTestoLarghezzaRinforzo =
     "Larghezza rinforzo non compatibile con la larghezza della sezione";
+inline constexpr const char* kTestoAltezzaNastriLaterali =
+    "Larghezza dei nastri laterali non compatibile con l'altezza della sezione";
+
+// Every side pair of S, its strips `larghezza` tall, stays on the side face (NastriNelFianco);
+// true for a section without height, which has no face yet.
+bool CoppieNelFianco(const SezCAP& S, double larghezza);
 
 // The width of the face that bending position k (bottom or top) lies on: the bottom edge's
 // width of the lowest layer for the bottom strips, the top edge's of the top layer for the

@@ -1,6 +1,6 @@
 #include "model/Relazione.h"
 
-#include "model/Archivio.h"
+#include "model/TraFile.h"
 
 namespace miradux {
 
@@ -20,12 +20,6 @@ std::string Macron(int n) {
 std::string Nastri(int N) { return N == 1 ? " nastro " : " nastri "; }
 std::string Strati(int N) { return N == 1 ? " strato " : " strati "; }
 
-std::string NomeProdotto(const Archivio& A, int K, char sep) {
-    if (K < 1) return {};
-    if (K > A.NProd) return "prodotto n. " + std::to_string(K) + " (non in archivio)";
-    return A.Testo(K, 1, sep);
-}
-
 std::string IntestazioneCapitolo(std::string_view NomePrg, std::string_view TitPrg,
                                  std::string_view Titolo) {
     const std::string r = Spazi(Rientro);
@@ -34,7 +28,8 @@ std::string IntestazioneCapitolo(std::string_view NomePrg, std::string_view TitP
     t.riga(r, NomePrg, " ", VersioneRelazione);
     t.riga(r, TitPrg);
     t.riga(r, Macron(LunghezzaRiga));
-    if (!Titolo.empty()) t.riga(r, Titolo).vuota();
+    // Control characters of the heading are shown as the messages show them.
+    if (!Titolo.empty()) t.riga(r, TestoLeggibile(Titolo)).vuota();
     return t.str();
 }
 

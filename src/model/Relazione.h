@@ -10,8 +10,6 @@
 
 namespace miradux {
 
-class Archivio;
-
 inline constexpr std::string_view FineRiga = "\r\n";
 inline constexpr std::string_view CarattereMacron = "\u00AF";  // one character of the rules
 inline constexpr std::string_view PerMille = "\u2030";         // follows a strain in per mille
@@ -48,14 +46,10 @@ private:
 std::string Nastri(int N);
 std::string Strati(int N);
 
-// Name of product K of the table (a name held as a number with the separator sep); a
-// product the table lacks (beyond its rows in use) is "prodotto n. K (non in archivio)",
-// and 0 names nothing.
-std::string NomeProdotto(const Archivio& A, int K, char sep);
-
 // The opening lines of every report chapter: an empty line, the program title with the
 // version, the report title, a rule of 72 macrons and, when Titolo (the job heading) is
-// not empty, the heading followed by an empty line.
+// not empty, the heading (control characters escaped as in ValoreLeggibile) followed by an
+// empty line.
 std::string IntestazioneCapitolo(std::string_view NomePrg, std::string_view TitPrg,
                                  std::string_view Titolo);
 

@@ -226,6 +226,13 @@ double SezCAP::Bgmn() const { return estremoLarghezze(Tg_, Ng, std::less<double>
 
 double AreaLivello(double barre, double diametro) { return barre * PiGreco12 * diametro * diametro / 4; }
 
+double AreaLivelloTrefoli(double trefoli, double areaTrefolo) { return trefoli * areaTrefolo; }
+
+double AreaRinforzo(int k, double striscia, double strati, double strisce) {
+    const double a = striscia * strati * strisce;
+    return k == SezCAP::RinfLat ? 2 * a : a;
+}
+
 double SezCAP::AfTot() {
     double somma = 0;
     for (int i = 1; i <= Nl; ++i) {

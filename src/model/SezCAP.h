@@ -186,5 +186,10 @@ private:
 
 // Area of a bar level from its count and diameter (m²), with the program's π of 12 figures.
 double AreaLivello(double barre, double diametro);
+// Area of a strand level from its count and the area of one strand (m²).
+double AreaLivelloTrefoli(double trefoli, double areaTrefolo);
+// Area of the strips of bending position k from one strip of one ply (m²): times the plies
+// and the strips, and both strips of every pair on the sides.
+double AreaRinforzo(int k, double striscia, double strati, double strisce);
 
 }  // namespace miradux

@@ -60,8 +60,9 @@ void StrisceFaccia(const SezCAP& S, Canvas& Box, const Archivio& Arch, int k, do
         Box.line(-S.BfRinf(k) / 2, y, S.BfRinf(k) / 2, y, giallo);
         return;
     }
-    // A product the table lacks: the strips keep the width the project holds.
-    const double w = K <= Arch.NProd ? Arch.Numero(K, 3) : S.BfRinf(k);
+    // A product the table lacks, or holds only as a stand-in for an unread archive: the
+    // strips keep the width the project holds.
+    const double w = Arch.HaProdotto(K) && !Arch.Sostituti ? Arch.Numero(K, 3) : S.BfRinf(k);
     const int n = S.Nstrisce(k);
     if (n <= 0) return;
     const double g = (b - n * w) / n;

@@ -1,11 +1,14 @@
 #include "model/SezCAPRecord.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <utility>
 
 #include "model/Archivio.h"
 #include "model/Regole.h"
 #include "model/SezCAP.h"
+#include "model/Tools.h"
 #include "model/TraFile.h"
 
 namespace miradux {
@@ -15,10 +18,11 @@ namespace {
 using Getter = double (SezCAP::*)(int, int) const;
 using Setter = void (SezCAP::*)(int, int, double);
 
-constexpr Regola TipoTrefolo{0, NumTipiTrefolo, true, true};
+// A list entry, whole (VerificaTrefoli).
+constexpr Regola TipoTrefolo{0, NumTipiTrefolo};
 
-constexpr ColonnaTabella ColonneTr[] = {{"larghezza superiore dello strato #", &regola::Lunghezza},
-                                        {"larghezza inferiore dello strato #", &regola::Lunghezza},
+constexpr ColonnaTabella ColonneTr[] = {{"larghezza superiore dello strato #", &regola::Larghezza},
+                                        {"larghezza inferiore dello strato #", &regola::Larghezza},
                                         {"altezza dello strato #", &regola::Lunghezza}};
 constexpr ColonnaTabella ColonneAf[] = {{"numero di barre del livello #", &regola::Pezzi},
                                         {"diametro delle barre del livello #", &regola::Diametro},
@@ -34,7 +38,7 @@ constexpr ColonnaTabella ColonneAp[] = {{"numero di trefoli del livello #", &reg
 
 // The words of the values of each bending position: bottom, top, sides.
 using Parole = std::array<const char*, 3>;
-constexpr Parole AreaRinforzo = {"area del rinforzo inferiore", "area del rinforzo superiore",
+constexpr Parole ParoleArea = {"area del rinforzo inferiore", "area del rinforzo superiore",
                                  "area dei nastri laterali"};
 constexpr Parole ProdottoRinforzo = {"prodotto del rinforzo inferiore", "prodotto del rinforzo superiore",
                                      "prodotto dei nastri laterali"};
@@ -47,22 +51,82 @@ constexpr Parole StratiRinforzo = {"numero di strati del rinforzo inferiore",
 constexpr Parole NumeroNastri = {"numero di nastri inferiori", "numero di nastri superiori",
                                  "numero di coppie di nastri laterali"};
 
-// Rows 1 to n of a table, row by row.
+// What is wrong with cell (i, j) of a table, given the cells read before it: "" when sound.
+using Verifica = std::string (*)(const SezCAP& s, int i, int j);
+
+// Rows 1 to n of a table, row by row; in reading, each cell also passes `verifica`.
 template <std::size_t N>
 void Tabella(SezCAP& s, TraCampi& c, const char* nome, int n, const ColonnaTabella (&colonne)[N], Getter get,
-             Setter set) {
+             Setter set, Verifica verifica) {
     for (int i = 1; i <= n; ++i)
         for (int j = 1; j <= static_cast<int>(N); ++j) {
             const ColonnaTabella& col = colonne[j - 1];
             double v = (s.*get)(i, j);
-            if (c({nome, i, j, col.parole}, v, *col.regola)) (s.*set)(i, j, v);
+            if (!c({nome, i, j, col.parole}, v, *col.regola)) continue;
+            (s.*set)(i, j, v);
+            if (c.lettura()) {
+                const std::string motivo = verifica(s, i, j);
+                c.regola(motivo.empty(), motivo);
+            }
         }
+}
+
+constexpr const char* kFuoriSezione = "livello non interno alla sezione, alta ";
+
+// A level's centre inside the section, whose height the layers read before give. An outline
+// without height has no inside yet: levels entered before it wait for its confirmation, which
+// drops those it does not hold, and "Calcolo" cannot run on it.
+std::string Quota(const SezCAP& s, double quota) {
+    const double H = s.Htot();
+    return H <= 0 || LivelloNellaSezione(quota, H) ? std::string() : kFuoriSezione + TestoLimite(H, regola::Lunghezza);
+}
+
+// Bar levels: the level inside the section, the areas of one bar and of the level those of
+// its bars.
+std::string VerificaBarre(const SezCAP& s, int i, int j) {
+    switch (j) {
+    case 3:
+        return MotivoDerivato(s.Af(i, 3), AreaLivello(1, s.Af(i, 2)), regola::Area);
+    case 4:
+        return Quota(s, s.Af(i, 4));
+    case 5:
+        return MotivoDerivato(s.Af(i, 5), AreaLivello(s.Af(i, 1), s.Af(i, 2)), regola::Area);
+    default:
+        return {};
+    }
+}
+
+// Strand levels: the level inside the section, its area that of its strands, its type an
+// entry of the list.
+std::string VerificaTrefoli(const SezCAP& s, int i, int j) {
+    if (j == 2) return Quota(s, s.Ap(i, 2));
+    if (j == 5) return MotivoDerivato(s.Ap(i, 5), AreaLivelloTrefoli(s.Ap(i, 1), s.Ap(i, 4)), regola::Area);
+    if (j == 6 && s.Ap(i, 6) != std::floor(s.Ap(i, 6))) return "valore non intero";
+    return {};
+}
+
+std::string Nessuna(const SezCAP&, int, int) { return {}; }
+
+// The strips of position k hold the area the dialogs give them: one strip of the project's
+// own width and thickness (own geometry), the strips of those sizes (a product's, kept by the
+// project, whose strip area the product table gave within the rounding of its entry), or the
+// strips of the product the table holds. What is wrong, "" when sound.
+std::string VerificaAreaRinforzo(const SezCAP& s, int k, const Archivio* archivio) {
+    const double area = s.Arinf(k), propria = s.BfRinf(k) * s.spRinf(k);
+    const double strisce = AreaRinforzo(k, propria, 1, s.Nstrisce(k));
+    const int K = static_cast<int>(s.KRinf(k));
+    const bool inArchivio = archivio && K >= 1 && K <= archivio->NProd && !archivio->RigaVuota(K);
+    if (DerivatoConcorde(area, propria) ||
+        std::fabs(area - strisce) <= kTolleranzaProdotto * std::max(area, strisce) + kZeroDerivati ||
+        (inArchivio && DerivatoConcorde(area, AreaRinforzo(k, archivio->Numero(K, 2), s.NStrati(k), s.Nstrisce(k)))))
+        return {};
+    return MotivoDerivato(area, strisce, regola::Area);
 }
 
 // The record in its order. In reading, the values must be ones a beam can have: counts
 // within their tables and lists, product numbers naming a row of a
 // product table (0 = none), sizes within the rules' bounds.
-void Record(SezCAP& s, TraCampi& c, bool v21) {
+void Record(SezCAP& s, TraCampi& c, bool v21, const Archivio* archivio) {
     // Emptied and sized first, so that whatever stops the reading the counts read so
     // far fit the tables.
     if (c.lettura()) s.MatDim(SezCAP::MaxStrati, 0, SezCAP::MaxLivelli, SezCAP::MaxLivelli);
@@ -73,29 +137,43 @@ void Record(SezCAP& s, TraCampi& c, bool v21) {
     c({"Forma", "tipo di sezione"}, s.Forma, 0, MaxForma);
     if (!c.ok()) return;
 
-    Tabella(s, c, "Tr", s.Nt, ColonneTr, &SezCAP::Tr, &SezCAP::setTr);
-    Tabella(s, c, "Af", s.Nl, ColonneAf, &SezCAP::Af, &SezCAP::setAf);
-    Tabella(s, c, "Ap", s.Np, ColonneAp, &SezCAP::Ap, &SezCAP::setAp);
+    Tabella(s, c, "Tr", s.Nt, ColonneTr, &SezCAP::Tr, &SezCAP::setTr, Nessuna);
+    Tabella(s, c, "Af", s.Nl, ColonneAf, &SezCAP::Af, &SezCAP::setAf, VerificaBarre);
+    Tabella(s, c, "Ap", s.Np, ColonneAp, &SezCAP::Ap, &SezCAP::setAp, VerificaTrefoli);
 
     for (int k = SezCAP::RinfInf; k <= SezCAP::RinfLat; ++k) {
         const auto q = static_cast<std::size_t>(k);
         double area = s.Arinf(k), sp = s.spRinf(k), bf = s.BfRinf(k);
         int prodotto = static_cast<int>(s.KRinf(k)), strati = s.NStrati(k), strisce = s.Nstrisce(k);
-        if (c({"Arinf", k, AreaRinforzo[q]}, area, regola::Area)) s.setArinf(k, area);
+        if (c({"Arinf", k, ParoleArea[q]}, area, regola::Area)) s.setArinf(k, area);
+        const int rigaArea = c.riga();
         if (c({"KRinf", k, ProdottoRinforzo[q]}, prodotto, 0, Archivio::MaxProdotti)) s.setKRinf(k, prodotto);
         if (c({"spRinf", k, SpessoreRinforzo[q]}, sp, regola::SpessoreRinforzo)) s.setspRinf(k, sp);
-        if (c({"BfRinf", k, LarghezzaNastri[q]}, bf, regola::Lunghezza)) s.setBfRinf(k, bf);
+        // The side strips stand across the height; the others lie across a face's width.
+        const Regola& larghezza = k == SezCAP::RinfLat ? regola::Lunghezza : regola::Larghezza;
+        if (c({"BfRinf", k, LarghezzaNastri[q]}, bf, larghezza)) s.setBfRinf(k, bf);
+        const int rigaLarghezza = c.riga();
         if (c({"NStrati", k, StratiRinforzo[q]}, strati, 0, static_cast<int>(kPezziMax))) s.setNStrati(k, strati);
         if (c({"Nstrisce", k, NumeroNastri[q]}, strisce, 0, MaxStrisce)) s.setNstrisce(k, strisce);
+        if (c.lettura() && c.ok())
+            c.regola({"Arinf", k, ParoleArea[q]}, rigaArea, VerificaAreaRinforzo(s, k, archivio));
+        if (k == SezCAP::RinfLat && c.lettura() && c.ok() && s.Nstrisce(k) > 0 && s.Htot() > 0 &&
+            !MinUg(s.BfRinf(k), s.Htot()))
+            c.regola({"BfRinf", k, LarghezzaNastri[q]}, rigaLarghezza,
+                     "nastri laterali più alti della sezione, alta " + TestoLimite(s.Htot(), regola::Lunghezza));
     }
     for (int i = 1; c.ok() && i <= s.Nstrisce(SezCAP::RinfLat); ++i) {
         double h = s.PosStrati(i);
         if (c({"PosStrati", i, "quota della coppia di nastri laterali #"}, h, regola::Lunghezza)) s.setPosStrati(i, h);
+        c.regola(!c.lettura() || s.Htot() <= 0 || NastriNelFianco(h, s.BfRinf(SezCAP::RinfLat), s.Htot()),
+                 "coppia di nastri laterali fuori dal fianco della sezione, alta " +
+                     TestoLimite(s.Htot(), regola::Lunghezza));
     }
 
     c({"Sr", "valore Sr"}, s.Sr, regola::Qualsiasi);
-    c({"LaInf", "lunghezza di ancoraggio del rinforzo inferiore"}, s.LaInf, regola::LunghezzaMm);
-    c({"LaSup", "lunghezza di ancoraggio del rinforzo superiore"}, s.LaSup, regola::LunghezzaMm);
+    // Anchorage lengths beyond the optimal one change nothing.
+    c({"LaInf", "lunghezza di ancoraggio del rinforzo inferiore"}, s.LaInf, regola::NonNegativo);
+    c({"LaSup", "lunghezza di ancoraggio del rinforzo superiore"}, s.LaSup, regola::NonNegativo);
     c({"ta", "spessore dell'adesivo"}, s.ta, regola::SpessoreStrato);
     c({"tc", "spessore efficace del calcestruzzo"}, s.tc, regola::SpessoreCls);
     if (v21) c({"TraveSpessore", "trave in spessore di solaio"}, s.TraveSpessore);
@@ -106,12 +184,13 @@ void Record(SezCAP& s, TraCampi& c, bool v21) {
 void SalvaSez(const SezCAP& s, TraWriter& out) {
     SezCAP copia = s;
     TraCampi c(out);
-    Record(copia, c, true);
+    Record(copia, c, true, nullptr);
 }
 
-bool ReadSez(SezCAP& s, TraReader& inp, const std::string& VersioneFile, Rifiuto* perche) {
+bool ReadSez(SezCAP& s, TraReader& inp, const std::string& VersioneFile, Rifiuto* perche,
+             const Archivio* archivio) {
     TraCampi c(inp, kRecordSezione);
-    Record(s, c, VersioneFile == kVersioneFile);
+    Record(s, c, VersioneFile == kVersioneFile, archivio);
     if (perche && c.rifiuto()) *perche = *c.rifiuto();
     return c.ok();
 }

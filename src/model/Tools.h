@@ -18,6 +18,11 @@ namespace miradux {
 // field is returned whole.
 std::string Formatta(std::string_view formato, double valore, char sep);
 
+// A count of bars, strands, legs or bent bars as reports and lists show it: a whole one with
+// Formatta "2.0", one that is not whole (per metre, or averaged over a length) with two
+// decimals and no leading blank ("6.67").
+std::string FormattaPezzi(double n, char sep);
+
 // Number text without Formatta: 15 significant digits, no trailing zeros, no grouping,
 // the separator sep (20 -> "20", 1.35 -> "1,35" with ",").
 std::string TestoNum(double valore, char sep);

@@ -1,5 +1,6 @@
 #include "model/TraFile.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cerrno>
@@ -7,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <iterator>
 #include <random>
 #include <system_error>
@@ -109,10 +111,9 @@ bool Utf8Valido(std::string_view s) {
     return valido;
 }
 
-}  // namespace
-
-std::string ValoreLeggibile(std::string_view s) {
-    // Each character as shown: itself, or its escape, which counts by its characters.
+// Each character of a text as the user reads it: itself, or its escape ("\t", "\x1B") for a
+// control character or a byte that is not text.
+std::vector<std::string> PezziLeggibili(std::string_view s) {
     std::vector<std::string> pezzi;
     const auto escape = [](unsigned v) {
         char buf[8];
@@ -130,6 +131,20 @@ std::string ValoreLeggibile(std::string_view s) {
             pezzi.emplace_back(testo);
         return true;
     });
+    return pezzi;
+}
+
+}  // namespace
+
+std::string TestoLeggibile(std::string_view s) {
+    std::string out;
+    for (const std::string& p : PezziLeggibili(s)) out += p;
+    return out;
+}
+
+std::string ValoreLeggibile(std::string_view s) {
+    const std::vector<std::string> pezzi = PezziLeggibili(s);
+    // An escape counts by its characters.
     const auto larghezza = [](const std::string& p) {
         return (p.size() > 1 && p[0] == '\\') ? static_cast<int>(p.size()) : 1;
     };
@@ -157,14 +172,23 @@ std::string Utf8ToCp1252(std::string_view s) {
     return out;
 }
 
-std::optional<std::string> CarattereFuoriCp1252(std::string_view s) {
-    std::optional<std::string> fuori;
+std::vector<std::string> CaratteriFuoriCp1252(std::string_view s) {
+    std::vector<std::string> fuori;
     PerCarattere(s, [&](std::optional<char32_t> c, std::string_view testo) {
         // '?' stands for itself; any other character that becomes '?' is lost.
-        if (!c || (*c != U'?' && toCp1252(*c) == '?')) fuori = c ? std::string(testo) : std::string("?");
-        return !fuori;
+        if (!c || (*c != U'?' && toCp1252(*c) == '?')) {
+            std::string t = c ? std::string(testo) : std::string("?");
+            if (std::find(fuori.begin(), fuori.end(), t) == fuori.end()) fuori.push_back(std::move(t));
+        }
+        return true;
     });
     return fuori;
+}
+
+std::optional<std::string> CarattereFuoriCp1252(std::string_view s) {
+    std::vector<std::string> fuori = CaratteriFuoriCp1252(s);
+    if (fuori.empty()) return std::nullopt;
+    return std::move(fuori.front());
 }
 
 std::string TestoNumero(double v) {
@@ -313,7 +337,12 @@ bool TraReader::Riga(std::string& utf8) {
 
 bool TraReader::AllaFine() const { return !RigaOltre(); }
 
-std::string TraReader::UltimaRiga() const { return pos_ == 0 ? std::string() : testo(trim(lines_[pos_ - 1])); }
+std::string TraReader::UltimaRiga() const { return TestoRiga(static_cast<int>(pos_)); }
+
+std::string TraReader::TestoRiga(int numero) const {
+    if (numero < 1 || static_cast<std::size_t>(numero) > lines_.size()) return {};
+    return testo(trim(lines_[static_cast<std::size_t>(numero) - 1]));
+}
 
 std::optional<std::pair<int, std::string>> TraReader::RigaOltre() const {
     for (std::size_t i = pos_; i < lines_.size(); ++i)
@@ -422,6 +451,13 @@ bool TraCampi::regola(bool rispettata, const std::string& motivo) {
     return ok_;
 }
 
+bool TraCampi::regola(const NomeCampo& nome, int riga, const std::string& motivo) {
+    if (!ok_ || !r_ || motivo.empty()) return ok_;
+    ok_ = false;
+    rifiuto_ = Rifiuto{record_, riga, nome.testo(), ValoreLeggibile(r_->TestoRiga(riga)), motivo, false};
+    return false;
+}
+
 namespace {
 
 // What a path that is not a regular file names.
@@ -499,50 +535,128 @@ std::filesystem::path FileReale(const std::filesystem::path& p) {
     return p;
 }
 
-constexpr const char* kSuffissoTemporaneo = ".tmp-";
-constexpr std::size_t kCifreTemporaneo = 4;
-
-// The temporaries that saves of `p` leave while they write: its name, ".tmp-" and four hex
-// digits. One left behind belongs to a save that was interrupted.
-bool Temporaneo(const std::string& nome, const std::string& di) {
-    const std::string prefisso = di + kSuffissoTemporaneo;
-    if (nome.size() != prefisso.size() + kCifreTemporaneo || nome.compare(0, prefisso.size(), prefisso) != 0)
-        return false;
-    for (std::size_t i = prefisso.size(); i < nome.size(); ++i)
-        if (!std::isxdigit(static_cast<unsigned char>(nome[i]))) return false;
-    return true;
+std::filesystem::path CartellaDi(const std::filesystem::path& p) {
+    return p.has_parent_path() ? p.parent_path() : std::filesystem::path(".");
 }
 
-void RimuoviTemporanei(const std::filesystem::path& p) {
+std::string Errore(const char* cosa, int err) { return std::string(cosa) + ": " + std::strerror(err); }
+
+// The temporaries that this program writes beside a file while it saves it: the file's name
+// (cut, where the name is long, to keep within the system's limit), this mark and eight
+// lower-case hex digits.
+constexpr std::string_view kMarcaTemporaneo = ".miradux-";
+constexpr std::size_t kCifreTemporaneo = 8;
+// No save holds its temporary this long: an older one was left by a save that was killed.
+constexpr std::time_t kTemporaneoAbbandonato = 10 * 60;  // s
+// The longest file name where the system does not say.
+constexpr long kNomeMaxPredefinito = 255;
+
+// The start of the temporaries' names of the file `nome`, in a folder whose names hold at
+// most `max` bytes: the name itself, or as much of it as leaves room for the mark and the
+// digits, cut between two characters.
+std::string RadiceTemporaneo(const std::string& nome, std::size_t max) {
+    const std::size_t coda = kMarcaTemporaneo.size() + kCifreTemporaneo;
+    if (nome.size() + coda <= max) return nome;
+    std::size_t n = max > coda ? max - coda : 0;
+    while (n > 0 && (static_cast<unsigned char>(nome[n]) & 0xC0) == 0x80) --n;
+    return nome.substr(0, n);
+}
+
+std::string RadiceTemporaneo(const std::filesystem::path& p) {
+    const long max = ::pathconf(CartellaDi(p).c_str(), _PC_NAME_MAX);
+    return RadiceTemporaneo(p.filename().string(), static_cast<std::size_t>(max > 0 ? max : kNomeMaxPredefinito));
+}
+
+bool Temporaneo(std::string_view nome, std::string_view radice) {
+    if (nome.size() != radice.size() + kMarcaTemporaneo.size() + kCifreTemporaneo) return false;
+    if (nome.substr(0, radice.size()) != radice ||
+        nome.substr(radice.size(), kMarcaTemporaneo.size()) != kMarcaTemporaneo)
+        return false;
+    const auto cifra = [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); };
+    return std::all_of(nome.end() - kCifreTemporaneo, nome.end(), cifra);
+}
+
+// Removes what interrupted saves of the file left: this program's temporaries of its name,
+// of this user, that no save can still be writing. Whatever else is in the folder stays.
+void RimuoviTemporanei(const std::filesystem::path& p, const std::string& radice) {
     namespace fs = std::filesystem;
     std::error_code ec;
-    const fs::path cartella = p.has_parent_path() ? p.parent_path() : fs::path(".");
-    const std::string nome = p.filename().string();
-    for (fs::directory_iterator it(cartella, ec), fine; !ec && it != fine; it.increment(ec)) {
-        std::error_code ignora;
-        if (Temporaneo(it->path().filename().string(), nome) && it->is_regular_file(ignora))
-            fs::remove(it->path(), ignora);
+    const std::time_t ora = std::time(nullptr);
+    for (fs::directory_iterator it(CartellaDi(p), ec), fine; !ec && it != fine; it.increment(ec)) {
+        if (!Temporaneo(it->path().filename().string(), radice)) continue;
+        struct stat st {};
+        if (::lstat(it->path().c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) continue;
+        if (ora - st.st_mtime > kTemporaneoAbbandonato) ::unlink(it->path().c_str());
     }
 }
 
 // Whether an existing file may be replaced: not when no one may write it (a file marked
 // read-only), and not when this user cannot open it for writing.
-std::string NonScrivibile(const std::filesystem::path& p, std::filesystem::perms permessi) {
-    namespace fs = std::filesystem;
-    constexpr fs::perms scrittura = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
-    if ((permessi & scrittura) == fs::perms::none) return "il file è di sola lettura";
+std::string NonScrivibile(const std::filesystem::path& p, mode_t modo) {
+    if ((modo & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return "il file è di sola lettura";
     const Descrittore d{::open(p.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC)};
     if (d.fd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS || errno == ETXTBSY))
-        return std::string("il file è di sola lettura: ") + std::strerror(errno);
+        return Errore("il file è di sola lettura", errno);
     return {};
 }
 
 // Flushes a folder's entries to disk, so that a rename inside it survives a crash. Some
 // file systems cannot: the file itself was flushed already.
 void SincronizzaCartella(const std::filesystem::path& p) {
-    const std::filesystem::path cartella = p.has_parent_path() ? p.parent_path() : std::filesystem::path(".");
-    const Descrittore d{::open(cartella.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+    const Descrittore d{::open(CartellaDi(p).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
     if (d.fd >= 0) ::fsync(d.fd);
+}
+
+// Writes all the bytes at the start of an open file, cuts it after them and flushes it to
+// disk; false, with errno set, when any step fails.
+bool ScriviTutto(int fd, std::string_view bytes) {
+    std::size_t fatti = 0;
+    while (fatti < bytes.size()) {
+        const ssize_t n = ::pwrite(fd, bytes.data() + fatti, bytes.size() - fatti, static_cast<off_t>(fatti));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            if (n == 0) errno = EIO;
+            return false;
+        }
+        fatti += static_cast<std::size_t>(n);
+    }
+    return ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0 && ::fsync(fd) == 0;
+}
+
+// Writes over the file itself, where no temporary can take its place: owner, group and
+// permissions stay those of the file. When the new bytes cannot all be written the old ones
+// are put back.
+std::string ScriviSulPosto(const std::filesystem::path& p, const std::string& bytes) {
+    const Descrittore d{::open(p.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC)};
+    if (d.fd < 0) return Errore("impossibile scrivere il file", errno);
+    std::string vecchio;
+    std::array<char, 65536> buf{};
+    for (;;) {
+        const ssize_t n = ::read(d.fd, buf.data(), buf.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return Errore("impossibile leggere il file", errno);
+        if (n == 0) break;
+        vecchio.append(buf.data(), static_cast<std::size_t>(n));
+    }
+    if (ScriviTutto(d.fd, bytes)) return {};
+    const int err = errno;
+    ScriviTutto(d.fd, vecchio);
+    return Errore("errore di scrittura", err);
+}
+
+// What giving a temporary the place of the file it replaces asks of it.
+enum class Proprieta { Date, GruppoNegato, ModoNegato };
+
+// Gives the temporary the group and permissions of the file it replaces, and its owner
+// where the system allows (one user cannot give a file to another).
+Proprieta ComeIlPrecedente(int fd, const struct stat& prima) {
+    struct stat ora {};
+    if (::fstat(fd, &ora) != 0) return Proprieta::ModoNegato;
+    if ((ora.st_uid != prima.st_uid || ora.st_gid != prima.st_gid) && ::fchown(fd, prima.st_uid, prima.st_gid) != 0 &&
+        ::fchown(fd, static_cast<uid_t>(-1), prima.st_gid) != 0)
+        return Proprieta::GruppoNegato;
+    // After the owner: a change of owner clears the set-id bits.
+    return ::fchmod(fd, prima.st_mode & 07777) == 0 ? Proprieta::Date : Proprieta::ModoNegato;
 }
 
 }  // namespace
@@ -551,46 +665,57 @@ std::string ScriviFileSicuro(const std::filesystem::path& percorso, const std::s
     namespace fs = std::filesystem;
     // Through a link the file it points to is replaced; the link stays a link.
     const fs::path p = FileReale(percorso);
-    std::error_code ec;
-    const auto st = fs::status(p, ec);
-    if (fs::exists(st) && !fs::is_regular_file(st)) return "il percorso non indica un file";
-    if (fs::exists(st))
-        if (std::string m = NonScrivibile(p, st.permissions()); !m.empty()) return m;
-    RimuoviTemporanei(p);
+    struct stat prima {};
+    const bool esiste = ::stat(p.c_str(), &prima) == 0;
+    if (esiste && !S_ISREG(prima.st_mode)) return "il percorso non indica un file";
+    if (esiste)
+        if (std::string m = NonScrivibile(p, prima.st_mode); !m.empty()) return m;
+    const std::string radice = RadiceTemporaneo(p);
+    RimuoviTemporanei(p, radice);
 
     std::random_device rd;
-    std::FILE* f = nullptr;
     fs::path tmp;
-    for (int tentativo = 0; tentativo < 16 && !f; ++tentativo) {
-        char suffisso[16];
-        std::snprintf(suffisso, sizeof suffisso, "%s%04x", kSuffissoTemporaneo, static_cast<unsigned>(rd() & 0xFFFF));
-        tmp = p;
-        tmp += suffisso;
-        errno = 0;
-        f = std::fopen(tmp.c_str(), "wbx");  // never reuse a file that is already there
-        if (!f && errno != EEXIST) break;
+    int fd = -1;
+    for (int tentativo = 0; tentativo < 16 && fd < 0; ++tentativo) {
+        char cifre[16];
+        std::snprintf(cifre, sizeof cifre, "%08x", static_cast<unsigned>(rd()));
+        tmp = CartellaDi(p) / (radice + std::string(kMarcaTemporaneo) + cifre);
+        // Never a file that is already there.
+        fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST) break;
     }
-    if (!f) return std::string("impossibile creare il file: ") + std::strerror(errno);
-
-    // On disk, not only in the system's buffers, before it takes the old file's place.
-    const bool scritto = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size() && std::fflush(f) == 0 &&
-                         ::fsync(::fileno(f)) == 0;
-    const int errScrittura = errno;
-    const bool chiuso = std::fclose(f) == 0;
-    const int errChiusura = errno;
-    const auto scarta = [&tmp](std::string motivo) {
-        std::error_code ignora;
-        fs::remove(tmp, ignora);
+    if (fd < 0) {
+        const int err = errno;
+        // A folder where this user may not create files: the file itself may still be his to write.
+        if (esiste && (err == EACCES || err == EPERM)) return ScriviSulPosto(p, bytes);
+        return Errore("impossibile creare il file", err);
+    }
+    Descrittore d{fd};
+    const auto scarta = [&d, &tmp](std::string motivo) {
+        if (d.fd >= 0) ::close(d.fd);
+        d.fd = -1;
+        ::unlink(tmp.c_str());
         return motivo;
     };
-    if (!scritto || !chiuso)
-        return scarta(std::string("errore di scrittura: ") + std::strerror(scritto ? errChiusura : errScrittura));
-    if (fs::exists(st)) {
-        fs::permissions(tmp, st.permissions(), ec);
-        if (ec) return scarta("impossibile dare al file i permessi del precedente: " + ec.message());
+    // On disk, not only in the system's buffers, before it takes the old file's place.
+    if (!ScriviTutto(d.fd, bytes)) return scarta(Errore("errore di scrittura", errno));
+    if (esiste) {
+        switch (ComeIlPrecedente(d.fd, prima)) {
+        case Proprieta::Date:
+            break;
+        case Proprieta::GruppoNegato:
+            // A file shared through a group that this user cannot give it: the file itself
+            // keeps its group.
+            scarta({});
+            return ScriviSulPosto(p, bytes);
+        case Proprieta::ModoNegato:
+            return scarta(Errore("impossibile dare al file i permessi del precedente", errno));
+        }
     }
-    fs::rename(tmp, p, ec);
-    if (ec) return scarta("impossibile sostituire il file: " + ec.message());
+    const int chiuso = ::close(d.fd);
+    d.fd = -1;
+    if (chiuso != 0) return scarta(Errore("errore di scrittura", errno));
+    if (::rename(tmp.c_str(), p.c_str()) != 0) return scarta(Errore("impossibile sostituire il file", errno));
     SincronizzaCartella(p);
     return {};
 }

@@ -34,11 +34,15 @@ std::string Utf8ToCp1252(std::string_view utf8);
 // The first character of a UTF-8 text that Windows-1252 cannot hold (as UTF-8 text; "?"
 // for a malformed sequence); none when the whole text can be written.
 std::optional<std::string> CarattereFuoriCp1252(std::string_view utf8);
+// Every such character, each once, in the order of the text.
+std::vector<std::string> CaratteriFuoriCp1252(std::string_view utf8);
 
 // A value as the user reads it in a message: control characters and bytes that are not
 // text escaped ("\t", "\x1B"), at most 40 characters, longer ones cut with "…".
 std::string ValoreLeggibile(std::string_view utf8);
 inline constexpr int kValoreMaxCaratteri = 40;
+// The whole text with the same escapes, however long.
+std::string TestoLeggibile(std::string_view utf8);
 
 // Number text that reads back to exactly the same double, "." as separator,
 // plain digits in the usual range and a decimal exponent ("E") outside it.
@@ -85,6 +89,8 @@ public:
     int RigheLette() const { return static_cast<int>(pos_); }
     // That line as text (UTF-8), blanks around it removed; "" before the first read.
     std::string UltimaRiga() const;
+    // Line `numero` (from 1) in the same way; "" outside the file.
+    std::string TestoRiga(int numero) const;
     // The first line after the last read that is not empty, and its number; none when
     // only empty lines are left.
     std::optional<std::pair<int, std::string>> RigaOltre() const;
@@ -176,6 +182,11 @@ public:
     // A rule over values already read: in reading, when it does not hold, the value read
     // last is refused with `motivo`. Writing judges nothing.
     bool regola(bool rispettata, const std::string& motivo);
+    // The same for a value read earlier, named `nome`, from line `riga`: a value that later
+    // ones contradict (an area and the strips it stands for). motivo "" keeps to the rule.
+    bool regola(const NomeCampo& nome, int riga, const std::string& motivo);
+    // The line of the value read last (0 in writing).
+    int riga() const { return r_ ? r_->RigheLette() : 0; }
 
 private:
     template <class T, class W, class R, class A>
@@ -209,13 +220,17 @@ LetturaFile LeggiFileTesto(const std::filesystem::path& p, const std::string& co
 // The same, giving nothing when the file cannot be read.
 std::optional<std::string> LeggiFile(const std::filesystem::path& p);
 
-// Writes through a temporary file renamed over the target, so that a failed write leaves
-// the old file whole and no temporary file behind; a temporary that an interrupted save of
-// the same file left is removed. The new file and then its folder are flushed to disk
-// before the write counts as done. A symbolic link is followed: the file it points to is
-// written and the link stays. The new file keeps the permissions of the one it replaces;
-// whether that one may be written is found by trying, and a file that no one may write is
-// left alone. Returns "" on success, otherwise the reason in Italian.
+// Writes through a temporary file beside the target renamed over it, so that a failed write
+// leaves the old file whole and no temporary file behind. The new file and then its folder
+// are flushed to disk before the write counts as done. A symbolic link is followed: the file
+// it points to is written and the link stays. The new file takes the group and permissions of
+// the one it replaces, and its owner where the system allows; whether that one may be
+// written is found by trying, and a file that no one may write is left alone. Where no
+// temporary can be made (a folder this user may not write) or given the old file's group,
+// the file itself is written over, the old bytes put back if the new ones cannot all be.
+// The temporary's name keeps within the system's limit however long the file's name; the
+// temporaries that killed saves of the same file left, this program's own and older than
+// any save lasts, are removed. Returns "" on success, otherwise the reason in Italian.
 std::string ScriviFileSicuro(const std::filesystem::path& p, const std::string& bytes);
 
 }  // namespace miradux

@@ -53,7 +53,7 @@ void ConfermaGeometria(Progetto& P, bool traveSpessore, MessageSink& sink) {
     // A section with a height is brought into line at once, also before the input data
     // were first confirmed.
     const bool allinea = P.CalcEseguito(1) || S.Htot() > 0;
-    if (allinea && PulisciLivelli(S, false) > 0) sink.mostra(TitoloPulizia, TestoPuliziaGeometria, MsgIcon::Warning);
+    if (allinea && PulisciLivelli(S) > 0) sink.mostra(TitoloPulizia, TestoPuliziaGeometria, MsgIcon::Warning);
     // After the clean-up, so that no removed level stays in the properties.
     CalcolaProprieta(P);
     P.Deriva();
@@ -96,7 +96,7 @@ bool ConfermaArmatura(Progetto& P, MessageSink& sink) {
         sink.mostra(TitoloPassi, difetto + TestoSenzaBracci, MsgIcon::Warning);
     }
     const bool contorno = HaContorno(P);
-    if (contorno && PulisciLivelli(S, true) > 0) sink.mostra(TitoloPulizia, TestoPuliziaArmatura, MsgIcon::Warning);
+    if (contorno && PulisciLivelli(S) > 0) sink.mostra(TitoloPulizia, TestoPuliziaArmatura, MsgIcon::Warning);
     CalcolaProprieta(P);
     P.Deriva();
     if (contorno) {

@@ -23,8 +23,8 @@ void avvisa(const Progetto& P, const std::string& testo, const char* titolo = "A
 }
 
 void passiTrasversali(TAGLIO& T) {
-    T.pasRinf1 = std::sin(T.beta) * T.PasRinf;
-    T.pasRinf2 = std::sin(T.beta1) * T.PasRinf;
+    T.pasRinf1 = TAGLIO::PassoTrasversale(T.PasRinf, T.beta);
+    T.pasRinf2 = TAGLIO::PassoTrasversale(T.PasRinf, T.beta1);
 }
 
 }  // namespace
@@ -89,7 +89,7 @@ void AreaRinforzoTaglio(Progetto& P, bool geometriaPropria) {
         const bool completa = T.BfRinf > 0 && T.spRinf > 0 && T.PasRinf > 0;
         T.Arinf = completa ? T.BfRinf * T.spRinf / (T.PasRinf / 100) : 0;
     } else if (T.KRinf != 0 && T.PasRinf > 0) {
-        T.Arinf = CellaProdotto(P.Archivio, T.KRinf, 2) * T.NStrati / (T.PasRinf / 100);
+        T.Arinf = MisureRinforzoTaglio(P).area * T.NStrati / (T.PasRinf / 100);
     }
 }
 

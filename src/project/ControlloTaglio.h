@@ -12,8 +12,9 @@ struct Progetto;
 // Warnings go to P.Messaggi (none when it is null).
 void ControllaTaglio(Progetto& P, bool geometriaPropria);
 
-// Fibre area per spacing of the shear strips: the product's strip area times the plies, or
-// with own geometry width times total thickness, over the spacing in metres / 100. With
+// Fibre area per spacing of the shear strips: the product's strip area times the plies (a
+// product not in the archive: the project's own width times thickness, MisureRinforzoTaglio),
+// or with own geometry width times total thickness, over the spacing in metres / 100. With
 // own geometry the area is positive exactly when width, thickness and spacing all are;
 // with a product it is left as it was while the spacing is 0.
 void AreaRinforzoTaglio(Progetto& P, bool geometriaPropria);

@@ -1,11 +1,14 @@
 #pragma once
-// The products that the strengthening lists offer: which rows of the product table, in
-// table order, by edition and fibre family.
+// The products that the strengthening lists offer (which rows of the product table, in
+// table order, by edition and fibre family) and the sizes that the strips of a position take
+// from their product.
 
 #include "model/Archivio.h"
 #include "project/Progetto.h"
 
 namespace miradux {
+
+class SezCAP;
 
 // Products primo..ultimo; list row r stands for product primo + r.
 struct ElencoProdotti {
@@ -31,5 +34,23 @@ inline ElencoProdotti ProdottiTaglio(const Progetto& P) {
 inline double CellaProdotto(const Archivio& a, int K, int c) {
     return K >= 1 && K <= Archivio::MaxProdotti ? a.Numero(K, c) : 0;
 }
+
+// One strip of one ply of a product.
+struct MisureProdotto {
+    double area = 0;       // m²
+    double larghezza = 0;  // m
+    double spessore = 0;   // m
+};
+
+// The sizes that the strips of a position take from their product: the table's while it
+// holds the product (DatiProgetto::ProdottoInArchivio); otherwise the project's own: the
+// width it keeps, its thickness over its plies (the whole thickness without plies), and
+// their product as area.
+MisureProdotto MisureRinforzo(const Progetto& P, int k);  // bending position k
+MisureProdotto MisureRinforzoTaglio(Progetto& P);
+
+// The fibre area of bending position k from the sizes of one strip of one ply: times its
+// plies and strips, both strips of every pair on the sides.
+double AreaRinforzoFlessione(const SezCAP& S, int k, const MisureProdotto& m);
 
 }  // namespace miradux

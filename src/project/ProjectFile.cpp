@@ -105,12 +105,11 @@ void ValoriNuovoProgetto(TAGLIO& t) {
     t.NoFerriP = true;
 }
 
-// First character of a UTF-8 text, a blank for an empty one.
-std::string PrimoCarattere(const std::string& s) {
-    if (s.empty()) return " ";
-    std::size_t n = 1;
-    while (n < s.size() && (static_cast<unsigned char>(s[n]) & 0xC0) == 0x80) ++n;
-    return s.substr(0, n);
+// A text without the blanks around it.
+std::string SenzaSpazi(const std::string& s) {
+    const auto inizio = s.find_first_not_of(" \t");
+    if (inizio == std::string::npos) return {};
+    return s.substr(inizio, s.find_last_not_of(" \t") - inizio + 1);
 }
 
 // File title without its extension: the name less its last four characters.
@@ -142,7 +141,8 @@ bool RecordDatiGen(Progetto& p, TraCampi& c) {
               {&p.Mra, "Mra", "momento raro", regola::Qualsiasi},
               {&p.Vfre, "Vfre", "taglio frequente", regola::Qualsiasi},
               {&p.Vra, "Vra", "taglio raro", regola::Qualsiasi},
-              {&p.Xa, "Xa", "distanza della sezione dall'appoggio", regola::Distanza},
+              // Only printed: any distance.
+              {&p.Xa, "Xa", "distanza della sezione dall'appoggio", regola::NonNegativo},
               {&p.Msd, "Msd", "momento di calcolo", regola::Qualsiasi},
               {&p.Vsd, "Vsd", "taglio di calcolo", regola::Qualsiasi}});
     c({"OpzTaglio", "opzione della relazione a taglio"}, p.OpzTaglio);
@@ -153,13 +153,14 @@ bool RecordDatiGen(Progetto& p, TraCampi& c) {
         if (c({"FlagB", i, "indicatore B #"}, b)) p.setFlagB(i, b);
     }
     std::string tipo = p.TipoSistema;
+    // The letter alone, blanks around it aside: "AB" is no entry of the list.
     if (c.riga({"TipoSistema", "tipo di sistema di rinforzo"}, tipo) && c.lettura()) {
-        tipo = PrimoCarattere(tipo);
+        tipo = SenzaSpazi(tipo);
         if (c.regola(tipo == "A" || tipo == "B", "tipo di sistema diverso da A e da B")) p.TipoSistema = tipo;
     }
     c({"SezInterm", "delaminazione in una sezione intermedia"}, p.SezInterm);
     c({"PrecTrefoli", "precompressione data dai trefoli"}, p.PrecTrefoli);
-    c({"SigTrf", "tensione finale dei trefoli"}, p.SigTrf, regola::NonNegativo);
+    c({"SigTrf", "tensione finale dei trefoli"}, p.SigTrf, regola::TensioneTrefoli);
     return c.ok();
 }
 
@@ -176,7 +177,7 @@ std::optional<Rifiuto> LeggiProgetto(Progetto& p, std::string contenuto) {
 
     Rifiuto perche;
     TraCampi c(r, kRecordDatiGen);
-    const bool sano = ReadSez(p.Sezione(), r, p.VersioneFile, &perche) &&
+    const bool sano = ReadSez(p.Sezione(), r, p.VersioneFile, &perche, &p.Archivio) &&
                       ReadMat(p.Materiali(), p.Delam, r, p.VersioneFile, &perche) &&
                       ReadTagl(p.VerTaglio(), r, p.VersioneFile, p.VecchiaRelease, &perche) &&
                       RecordDatiGen(p, c);
@@ -185,6 +186,16 @@ std::optional<Rifiuto> LeggiProgetto(Progetto& p, std::string contenuto) {
         return Rifiuto{"fine dei dati", oltre->first, {}, ValoreLeggibile(oltre->second), "dati oltre l'ultimo valore",
                        false};
     return std::nullopt;
+}
+
+// What the loader would refuse in bytes that p is about to open or write: read into a new
+// project of p's edition with p's product table, so that p itself is never touched.
+std::optional<Rifiuto> RiletturaRifiutata(const Progetto& p, const std::string& bytes) {
+    Progetto prova;
+    prova.Edizione = p.Edizione;
+    prova.Archivio = p.Archivio;
+    Init(prova);
+    return LeggiProgetto(prova, bytes);
 }
 
 void ImpostaCaption(Progetto& p) { p.Caption = p.NomePrg + p.Versione + "\\" + p.NomeFile; }
@@ -207,30 +218,54 @@ void DerivaDopoLettura(Progetto& p) {
 
 namespace {
 
-// The products the project names that the product table lacks, with the strengthening
-// that names each: the project keeps its own strip sizes.
-std::string ProdottiMancanti(Progetto& p) {
+// The products the project names, position by position (DatiProgetto::ProdottoSostituto),
+// each with the words of its position.
+template <class F>
+void PerProdotto(Progetto& p, F fai) {
+    static constexpr const char* posizioni[DatiProgetto::Posizioni] = {"rinforzo inferiore", "rinforzo superiore",
+                                                                      "nastri laterali", "rinforzo a taglio"};
     const SezCAP& s = p.Sezione();
-    const auto manca = [&p](int K) { return K > p.Archivio.NProd; };
-    std::string righe;
-    const char* posizioni[] = {"rinforzo inferiore", "rinforzo superiore", "nastri laterali"};
-    for (int k = SezCAP::RinfInf; k <= SezCAP::RinfLat; ++k)
-        if (const int K = static_cast<int>(s.KRinf(k)); manca(K))
-            righe += "\r- " + std::string(posizioni[k]) + ": prodotto n. " + std::to_string(K);
-    if (const int K = p.VerTaglio().KRinf; manca(K)) righe += "\r- rinforzo a taglio: prodotto n. " + std::to_string(K);
-    return righe;
+    for (int k = SezCAP::RinfInf; k <= SezCAP::RinfLat; ++k) fai(k, static_cast<int>(s.KRinf(k)), posizioni[k]);
+    fai(DatiProgetto::PosTaglio, p.VerTaglio().KRinf, posizioni[DatiProgetto::PosTaglio]);
+}
+
+// The products the project names that the table lacks, and those that it holds only as
+// built-in stand-ins for an archive that could not be read, which become the positions'
+// stand-ins: the project keeps its own strip sizes. A line per position for each warning.
+struct ProdottiFuoriArchivio {
+    std::string mancanti;
+    std::string sostituti;
+};
+ProdottiFuoriArchivio SegnaProdotti(Progetto& p) {
+    ProdottiFuoriArchivio fuori;
+    p.ProdottoSostituto = {};
+    PerProdotto(p, [&p, &fuori](int pos, int K, const char* dove) {
+        if (K < 1) return;
+        const std::string riga = "\r- " + std::string(dove) + ": prodotto n. " + std::to_string(K);
+        if (!p.Archivio.HaProdotto(K)) {
+            fuori.mancanti += riga;
+        } else if (p.Archivio.Sostituti) {
+            p.ProdottoSostituto[static_cast<std::size_t>(pos)] = true;
+            fuori.sostituti += riga;
+        }
+    });
+    return fuori;
 }
 
 // What the file could not carry, or carries but is unusual, and the user has to look at
 // again.
-void AvvisiDopoCaricamento(Progetto& p) {
+void AvvisiDopoCaricamento(Progetto& p, const ProdottiFuoriArchivio& prodotti) {
     if (!p.Messaggi) return;
     const MATERIALI& m = p.Materiali();
     if (m.ValoriMediCls || m.ValoriMediAs)
         p.Messaggi->mostra(kTitoloAvviso, kTestoLivelliConoscenza, MsgIcon::Warning);
     if (!p.PrecTrefoli) p.Messaggi->mostra(kTitoloAvviso, kTestoForzaPrecompressione, MsgIcon::Warning);
-    if (const std::string righe = ProdottiMancanti(p); !righe.empty())
-        p.Messaggi->mostra(kTitoloAvviso, kTestoProdottiMancanti + righe + kTestoProdottiConservati, MsgIcon::Warning);
+    if (!prodotti.mancanti.empty())
+        p.Messaggi->mostra(kTitoloAvviso, kTestoProdottiMancanti + prodotti.mancanti + kTestoProdottiConservati,
+                           MsgIcon::Warning);
+    if (!prodotti.sostituti.empty())
+        p.Messaggi->mostra(kTitoloAvviso, kTestoProdottiSostituti + prodotti.sostituti + kTestoSostitutiConservati,
+                           MsgIcon::Warning);
     if (const std::vector<std::string> insoliti = ValoriInsoliti(m); !insoliti.empty()) {
         std::string t = kTestoValoriInsoliti;
         for (const std::string& v : insoliti) t += "\r- " + v;
@@ -248,9 +283,11 @@ std::string ValoreRifiutato(const Rifiuto& r) {
     return "il dato " + r.campo + " = " + r.valore + " (" + r.record + ") non è ammesso: " + r.motivo;
 }
 
-// Edition "C" without a readable archive works with the built-in products.
+// Edition "C" without a readable archive works with the built-in products, which stand in
+// for the user's own.
 EsitoFile ProdottiPredefiniti(Progetto& p, const char* testo, const std::string& dettaglio, MsgIcon icona) {
     InizArchivio(p.Archivio);
+    p.Archivio.Sostituti = true;
     return EsitoFile{false, Messaggio{kTitoloArchivioKO, testo + dettaglio + kTestoProdottiPredefiniti, icona}};
 }
 
@@ -266,6 +303,7 @@ void AzzeraDati(Progetto& p) {
         p.setFlagB(i, false);
     }
     p.Intestazione.clear();
+    p.ProdottoSostituto = {};
     p.Caption = p.NomePrg + p.Versione + "\\";
     for (int i = 1; i <= 4; ++i) p.setCalcEseguito(i, false);
 }
@@ -317,35 +355,37 @@ int ControllaSalvataggio(const Progetto& p, MessageSink& sink) {
 }
 
 EsitoFile CaricaFile(Progetto& p, const std::string& percorso) {
-    const auto fallito = [&p](const std::string& dettaglio) {
-        p.NomeFile.clear();
-        p.TitoloFile.clear();
-        AzzeraDati(p);
-        Init(p);
+    const auto fallito = [](const std::string& dettaglio) {
         return Rifiutato(kTitoloCaricaKO, std::string(kTestoCaricaKO) + (dettaglio.empty() ? "" : "\r" + dettaglio));
     };
 
     const auto titolo = TitoloDi(percorso);
     if (!titolo) return fallito("nome del file troppo corto");
-    AzzeraDati(p);
-    Init(p);
-
     LetturaFile letto = LeggiFileTesto(percorso, "file di progetto");
     if (!letto.testo) return fallito(letto.motivo);
-    if (const auto perche = LeggiProgetto(p, std::move(*letto.testo))) return fallito(TestoRifiuto(*perche));
+    // The open project is replaced only by a sound file.
+    if (const auto perche = RiletturaRifiutata(p, *letto.testo)) return fallito(TestoRifiuto(*perche));
 
+    AzzeraDati(p);
+    Init(p);
+    LeggiProgetto(p, std::move(*letto.testo));  // sound: read whole above
     p.NomeFile = percorso;
     p.TitoloFile = *titolo;
     ImpostaCaption(p);
     p.DatiSalvati = true;
+    const ProdottiFuoriArchivio prodotti = SegnaProdotti(p);
     DerivaDopoLettura(p);
-    AvvisiDopoCaricamento(p);
+    AvvisiDopoCaricamento(p, prodotti);
     return EsitoFile{true, {}};
 }
 
 EsitoFile SalvaFile(Progetto& p, const std::string& percorso) {
+    // A heading read from a UTF-8 file may hold characters that the file's code page lacks:
+    // they are written as "?", and the project takes the heading as written.
+    const std::vector<std::string> fuori = CaratteriFuoriCp1252(p.Intestazione);
+    const std::string intestazione = fuori.empty() ? p.Intestazione : Cp1252ToUtf8(Utf8ToCp1252(p.Intestazione));
     TraWriter w;
-    w.Riga(p.Intestazione);
+    w.Riga(intestazione);
     w.Riga(kVersioneFile);
     SalvaSez(p.Sezione(), w);
     SalvaMat(p.Materiali(), p.Delam, w);
@@ -356,11 +396,9 @@ EsitoFile SalvaFile(Progetto& p, const std::string& percorso) {
     // What the loader would refuse is never written: the file is read back by its rules
     // first, and a value they refuse is named.
     std::string errore;
-    if (const auto fuori = CarattereFuoriCp1252(p.Intestazione))
-        errore = "il carattere \"" + *fuori + "\" dell'intestazione non può essere scritto nel file";
-    else if (!w.valido())
+    if (!w.valido())
         errore = "un valore del progetto non può essere scritto nel file";
-    else if (Progetto prova; const auto perche = LeggiProgetto(prova, w.bytes()))
+    else if (const auto perche = RiletturaRifiutata(p, w.bytes()))
         errore = ValoreRifiutato(*perche) + ".\rCorreggere il dato e salvare di nuovo; il file precedente non è stato modificato";
     else if (percorso.empty())
         errore = "nessun nome di file";
@@ -373,6 +411,14 @@ EsitoFile SalvaFile(Progetto& p, const std::string& percorso) {
     p.TitoloFile = TitoloDi(percorso).value_or("");
     ImpostaCaption(p);
     p.DatiSalvati = true;
+    if (!fuori.empty()) {
+        p.Intestazione = intestazione;
+        std::string elenco;
+        for (const std::string& c : fuori) elenco += (elenco.empty() ? "\"" : ", \"") + c + "\"";
+        if (p.Messaggi)
+            p.Messaggi->mostra(kTitoloAvviso, kTestoIntestazioneSostituita + elenco + kTestoSostituitiDa,
+                               MsgIcon::Warning);
+    }
     return EsitoFile{true, {}};
 }
 

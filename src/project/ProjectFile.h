@@ -45,6 +45,18 @@ inline constexpr const char* kTestoProdottiMancanti = "Il progetto usa prodotti 
 inline constexpr const char* kTestoProdottiConservati =
     "\rI nastri conservano le dimensioni salvate nel progetto; la relazione indica questi prodotti come "
     "\"non in archivio\".";
+// A project naming products of an archive that could not be read, for which the built-in
+// products stand in (a line per strengthening follows).
+inline constexpr const char* kTestoProdottiSostituti =
+    "L'archivio prodotti non \u00E8 stato letto: al posto dei prodotti dell'archivio che il progetto usa sono in uso "
+    "i prodotti predefiniti:";
+inline constexpr const char* kTestoSostitutiConservati =
+    "\rI nastri conservano le dimensioni salvate nel progetto finch\u00E9 il prodotto non viene scelto di nuovo; la "
+    "relazione indica questi prodotti come \"non in archivio\".";
+// After a save, the heading's characters that the file cannot hold (listed in between).
+inline constexpr const char* kTestoIntestazioneSostituita =
+    "Il file \u00E8 stato salvato, ma l'intestazione contiene caratteri che il file non pu\u00F2 contenere: ";
+inline constexpr const char* kTestoSostituitiDa = ".\rSono stati sostituiti da \"?\".";
 // Material values that the materials dialogs would not offer, one line each.
 inline constexpr const char* kTestoValoriInsoliti =
     "Alcuni valori dei materiali sono fuori dagli intervalli proposti dalle finestre dei materiali:";
@@ -79,13 +91,14 @@ int ControllaSalvataggio(const Progetto& p, MessageSink& sink);
 // the caption and DatiSalvati follow the file, the derived values are recomputed (the
 // debonding values too) and the project's sink warns about what the file cannot carry
 // (the knowledge levels of a project with mean values, a final prestressing force) and
-// about what it carries but is unusual (products the product table lacks, material values
-// outside the ranges of the materials dialogs). A path that is not a text file of ours
-// (LeggiFileTesto), a file whose records are not sound (a value that cannot be read or
-// that no beam can have; see the record readers) or that does not end after the last value
-// gives "File non compatibile", with the reason (the record, the line and the value) on a
-// second line, and leaves a new project without path. A UTF-8 byte-order mark before the
-// heading is passed over.
+// about what it carries but is unusual (products the product table lacks, empty rows of it
+// included, products for which the built-in ones stand in, which become the positions'
+// stand-ins: DatiProgetto::ProdottoSostituto; material values outside the ranges of the
+// materials dialogs). A path that is not a text file of ours (LeggiFileTesto), a file whose
+// records are not sound (a value that cannot be read or that no beam can have; see the
+// record readers) or that does not end after the last value gives "File non compatibile",
+// with the reason (the record, the line and the value) on a second line, and leaves the
+// open project as it was. A UTF-8 byte-order mark before the heading is passed over.
 EsitoFile CaricaFile(Progetto& p, const std::string& percorso);
 
 // What loading derives from the data read, which the file does not carry (or carries and
@@ -95,16 +108,18 @@ void DerivaDopoLettura(Progetto& p);
 
 // Writes the project to `percorso` through a temporary file renamed over the old one
 // (through a link, over the file it points to; ScriviFileSicuro). The project is first read
-// back by the loader's rules: a value they refuse, or a heading character the file cannot
-// hold, refuses the save with a message that names it. On success NomeFile, TitoloFile, the
-// caption and DatiSalvati follow; on failure the old file, those values and the project
-// in memory stay as they were.
+// back by the loader's rules: a value they refuse refuses the save with a message that names
+// it. Heading characters that the file cannot hold are written as "?": after the save the
+// project holds the heading as written and the sink gets one warning listing them. On
+// success NomeFile, TitoloFile, the caption and DatiSalvati follow; on failure the old file,
+// those values and the project in memory stay as they were.
 EsitoFile SalvaFile(Progetto& p, const std::string& percorso);
 
 // Edition "C", at start-up: reads the product archive from `cartella`/ArchivioMiradux.dat
 // into p.Archivio by the archive's reader (CaricaFileArchivio). A missing file, or one that
-// the reader refuses, leaves the eight built-in products in the table and gives the message
-// to show once, with the file's path (and why it was refused).
+// the reader refuses, leaves the eight built-in products in the table as stand-ins for the
+// user's own (Archivio::Sostituti) and gives the message to show once, with the file's path
+// (and why it was refused).
 EsitoFile CaricaArchivio(Progetto& p, const std::filesystem::path& cartella);
 
 }  // namespace miradux

@@ -149,7 +149,7 @@ void ArchivioFrm::CalcNl() {
     const Archivio& A = P_.Archivio;
     int n = 0;
     for (int R = Archivio::MaxProdotti; R >= 1 && n == 0; --R)
-        if (A.Numero(R, 2) * A.Numero(R, 3) * A.Numero(R, 4) > 0) n = R;
+        if (A.RigaProdotto(R)) n = R;
     P_.Archivio.NProd = n;
 }
 
@@ -291,6 +291,8 @@ bool ArchivioFrm::SalvaArchivio() {
     }
     if (errore.empty()) {
         fileIncompleto_ = false;
+        // Written, the table is the user's archive: no longer a stand-in for one.
+        P_.Archivio.Sostituti = false;
         return true;
     }
     QtMessageSink avviso(this);

@@ -279,7 +279,9 @@ void InpAllArm::collegaCaselle() {
         Posizione& p = pos_[k];
         p.Text3->testoEntrata = [=] { return Num(S().BfRinf(k) * 100, sep); };
         p.Text3->testoUscita = [=] { return Fmt("2.2", S().BfRinf(k) * 100, sep); };
-        p.Text3->memorizza = ConRegola(regola::Lunghezza, DaCm, [=](double b) {
+        // The bottom and top strips lie across a face's width, the side ones across the height.
+        p.Text3->memorizza = ConRegola(k == SezCAP::RinfLat ? regola::Lunghezza : regola::Larghezza, DaCm, [=](double b) {
+            if (k == SezCAP::RinfLat && !CoppieNelFianco(S(), b)) return;
             S().setBfRinf(k, b);
             S().setArinf(k, S().BfRinf(k) * S().spRinf(k));
         });
@@ -295,8 +297,10 @@ void InpAllArm::collegaCaselle() {
     }
     // The height of the current side pair is stored on leaving too; Enter and Down also go
     // on to the next pair (posText_Invio).
+    // A pair that would leave the side face is not taken: the project file refuses it.
     posText_->memorizza = ConRegola(regola::Lunghezza, DaCm, [this](double h) {
-        if (!coppiaCorrente()) return;
+        const SezCAP& S = P_.Sezione();
+        if (!coppiaCorrente() || (S.Htot() > 0 && !NastriNelFianco(h, S.BfRinf(SezCAP::RinfLat), S.Htot()))) return;
         P_.Sezione().setPosStrati(NastroCor_, h);
         TabPos_->setTesto(NastroCor_, 1, Num(P_.Sezione().PosStrati(NastroCor_) * 100, P_.Separatore));
         ridisegna();
@@ -447,7 +451,8 @@ void InpAllArm::attivaTaglio() {
         InputCheckT_->setChecked(false);
         RinfCombT_->setEnabled(true);
         NumStrComboT_->setEnabled(true);
-        mostraRiga(RinfCombT_, ProdottiTaglio(P_).riga(T.KRinf),
+        mostraRiga(RinfCombT_,
+                   P_.ProdottoInArchivio(DatiProgetto::PosTaglio, T.KRinf) ? ProdottiTaglio(P_).riga(T.KRinf) : -1,
                    "Rinforzo a taglio: il prodotto n. " + std::to_string(T.KRinf) +
                        " non è nell'elenco dei prodotti.\rIl dato memorizzato resta invariato: sceglierne uno "
                        "dall'elenco o eliminare il rinforzo.");
@@ -530,7 +535,8 @@ void InpAllArm::mostraProdotto(int k) {
         pos_[k].RinfComb->setCurrentIndex(-1);
         return;
     }
-    mostraRiga(pos_[k].RinfComb, ProdottiFlessione(P_).riga(K),
+    // A product not in the archive (a stand-in included) shows no row of the list.
+    mostraRiga(pos_[k].RinfComb, P_.ProdottoInArchivio(k, K) ? ProdottiFlessione(P_).riga(K) : -1,
                std::string("Rinforzo ") + NomiPosizione[k] + ": il prodotto n. " + std::to_string(K) +
                    " non è nell'elenco dei prodotti.\rIl dato memorizzato resta invariato: sceglierne uno "
                    "dall'elenco o eliminare il rinforzo.");
@@ -556,13 +562,9 @@ bool InpAllArm::larghezzaAmmessa(int k, double larghezza, int n) {
     return false;
 }
 
-// Area of the position from its product: one strip of one ply times plies and strips,
-// both strips of every pair on the sides.
-void InpAllArm::aggiornaAreaFlessione(int k) {
+void InpAllArm::aggiornaAreaFlessione(int k, const MisureProdotto& m) {
     SezCAP& S = P_.Sezione();
-    const int K = static_cast<int>(S.KRinf(k));
-    const double a = CellaProdotto(P_.Archivio, K, 2) * S.NStrati(k) * S.Nstrisce(k);
-    S.setArinf(k, k == SezCAP::RinfLat ? 2 * a : a);
+    S.setArinf(k, AreaRinforzoFlessione(S, k, m));
 }
 
 void InpAllArm::RinfComb_Click(int k, int riga) {
@@ -575,12 +577,21 @@ void InpAllArm::RinfComb_Click(int k, int riga) {
         mostraProdotto(k);
         return;
     }
+    // Side strips as tall as the product is wide: every pair stays on the side face.
+    if (k == SezCAP::RinfLat && !CoppieNelFianco(S, CellaProdotto(P_.Archivio, p, 3))) {
+        if (P_.Messaggi)
+            P_.Messaggi->mostra("Impossibile accettare il dato!", kTestoAltezzaNastriLaterali, MsgIcon::Critical);
+        mostraProdotto(k);
+        return;
+    }
     S.setKRinf(k, p);
-    aggiornaAreaFlessione(k);
+    // Picked from the list: the table's product, no longer a stand-in.
+    P_.ProdottoSostituto[static_cast<std::size_t>(k)] = false;
     S.setBfRinf(k, CellaProdotto(P_.Archivio, p, 3));
     pz.Text3->setText(Fmt("2.2", S.BfRinf(k) * 100, P_.Separatore));
     S.setspRinf(k, CellaProdotto(P_.Archivio, p, 4) * S.NStrati(k));
     pz.SpesText->setText(Fmt("1.3", S.spRinf(k) * 1000, P_.Separatore));
+    aggiornaAreaFlessione(k, MisureRinforzo(P_, k));
     ridisegna();
 }
 
@@ -589,12 +600,14 @@ void InpAllArm::NumStrCombo_Click(int k, int riga) {
     SezCAP& S = P_.Sezione();
     Posizione& pz = pos_[k];
     const int n = conteggio(pz.NumStrCombo, riga, P_.Separatore);
+    // Taken before the plies change: a product not in the archive keeps its thickness per ply.
+    const MisureProdotto m = MisureRinforzo(P_, k);
     S.setNStrati(k, n);
     const int K = static_cast<int>(S.KRinf(k));
-    if (K != 0) aggiornaAreaFlessione(k);
+    if (K != 0) aggiornaAreaFlessione(k, m);
     pz.Text3->setText(Fmt("2.2", S.BfRinf(k) * 100, P_.Separatore));
     if (K != 0) {
-        S.setspRinf(k, CellaProdotto(P_.Archivio, K, 4) * n);
+        S.setspRinf(k, m.spessore * n);
         pz.SpesText->setText(Fmt("1.3", S.spRinf(k) * 1000, P_.Separatore));
     }
     ridisegna();
@@ -614,7 +627,7 @@ void InpAllArm::NStrisceComb_Click(int k, int riga) {
         // The grid shows the heights the pairs keep, the new rows included.
         FillTabPos();
         posText_->setText(Num(S.PosStrati(1) * 100, P_.Separatore));
-        if (K != 0) aggiornaAreaFlessione(k);
+        if (K != 0) aggiornaAreaFlessione(k, MisureRinforzo(P_, k));
         return;
     }
     // The strips keep their own width, which their product gave them.
@@ -623,7 +636,7 @@ void InpAllArm::NStrisceComb_Click(int k, int riga) {
         return;
     }
     S.setNstrisce(k, n);
-    if (K != 0) aggiornaAreaFlessione(k);
+    if (K != 0) aggiornaAreaFlessione(k, MisureRinforzo(P_, k));
     pz.Text3->setText(Fmt("2.2", S.BfRinf(k) * 100, P_.Separatore));
     ridisegna();
 }
@@ -755,9 +768,10 @@ void InpAllArm::RinfCombT_Click(int riga) {
     if (riga < 0) return;
     TAGLIO& T = P_.VerTaglio();
     T.KRinf = ProdottiTaglio(P_).prodotto(riga);
-    AreaRinforzoTaglio(P_, false);
+    P_.ProdottoSostituto[DatiProgetto::PosTaglio] = false;
     T.spRinf = CellaProdotto(P_.Archivio, T.KRinf, 4) * T.NStrati;
     T.BfRinf = CellaProdotto(P_.Archivio, T.KRinf, 3);
+    AreaRinforzoTaglio(P_, false);
     SpText_->setText(Fmt("2.2", T.spRinf * 1000, P_.Separatore));
     LText_->setText(Fmt("2.2", T.BfRinf * 100, P_.Separatore));
     didascalieTaglio(true);
@@ -766,8 +780,9 @@ void InpAllArm::RinfCombT_Click(int riga) {
 void InpAllArm::NumStrComboT_Click(int riga) {
     if (riga < 0) return;
     TAGLIO& T = P_.VerTaglio();
+    const MisureProdotto m = MisureRinforzoTaglio(P_);  // before the plies change
     T.NStrati = conteggio(NumStrComboT_, riga, P_.Separatore);
-    if (T.KRinf != 0) T.spRinf = CellaProdotto(P_.Archivio, T.KRinf, 4) * T.NStrati;
+    if (T.KRinf != 0) T.spRinf = m.spessore * T.NStrati;
     SpText_->setText(Fmt("2.3", T.spRinf * 1000, P_.Separatore));
 }
 

@@ -21,6 +21,7 @@ class QPushButton;
 namespace miradux {
 
 struct Progetto;
+struct MisureProdotto;
 class CasellaNumerica;
 class GrigliaRisultati;
 class PictureBox;
@@ -88,7 +89,8 @@ private:
 
     // Width check of the bottom and top strips: n strips `larghezza` wide (m) on the face.
     bool larghezzaAmmessa(int k, double larghezza, int n);
-    void aggiornaAreaFlessione(int k);
+    // The area of position k from the sizes of one strip of one ply of its product.
+    void aggiornaAreaFlessione(int k, const MisureProdotto& m);
 
     void RinfComb_Click(int k, int riga);
     void NumStrCombo_Click(int k, int riga);

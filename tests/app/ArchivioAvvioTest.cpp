@@ -1,5 +1,6 @@
 // The product archive of edition "C" through the main window: read at start-up from the
 // application-data folder, which the main window hands to the archive editor.
+#include <QComboBox>
 #include <QListWidget>
 #include <QPushButton>
 #include <filesystem>
@@ -12,6 +13,10 @@
 #include "project/ProjectFile.h"
 #include "model/ArchivioFile.h"
 #include "strengthening/ArchivioFrm.h"
+#include "strengthening/InpAllArm.h"
+#include "checks/TAGLIO.h"
+#include "project/Calcolo.h"
+#include "tools/Capitoli.h"
 #include "strengthening/Rinforzo.h"
 
 using namespace miradux;
@@ -92,7 +97,8 @@ TEST_F(ArchivioC, AFileReadInPartIsReplacedOnlyIfTheUserSaysSo) {
 
 // At start-up a missing archive leaves the built-in products and says so once; a refused
 // one says why, with its path. A project keeps its own strip sizes: one that names a product
-// the archive lacks opens with a warning, and saves.
+// the archive lacks, or that the built-in products stand in for, opens with a warning, and
+// saves.
 TEST_F(ArchivioC, StartUpSaysWhyTheArchiveIsMissingOrRefused) {
     const std::string percorso = FileArchivio(cartella).string();
     // A project of the built-in table with its bottom strips of product 6.
@@ -112,7 +118,12 @@ TEST_F(ArchivioC, StartUpSaysWhyTheArchiveIsMissingOrRefused) {
         EXPECT_EQ(w->progetto().Archivio.NProd, 8);
         sink.messaggi.clear();
         EXPECT_TRUE(w->ApriPercorso(QString::fromStdString(progetto.string())));
-        EXPECT_TRUE(sink.messaggi.empty());  // product 6 is a built-in one
+        // Product 6 names the user's own product, for which a built-in one stands in.
+        EXPECT_EQ(sink.messaggi,
+                  (std::vector<Messaggio>{{"Attenzione!",
+                                           std::string(kTestoProdottiSostituti) +
+                                               "\r- rinforzo inferiore: prodotto n. 6" + kTestoSostitutiConservati,
+                                           MsgIcon::Warning}}));
     }
     sink.messaggi.clear();
     scriviFile(FileArchivio(cartella), "1\r\nP1\r\n0.0000315\r\n-0.07\r\n0.00045\r\n");
@@ -136,4 +147,58 @@ TEST_F(ArchivioC, StartUpSaysWhyTheArchiveIsMissingOrRefused) {
                                           kTestoProdottiConservati);
     // Saving it again needs no product of the archive.
     EXPECT_TRUE(SalvaFile(w->progetto(), (cartella / "sei-bis.tra").string()).ok);
+}
+
+// Without a readable archive, a project's products 1 to 8 name the user's own, not the
+// built-in ones that stand in for them: the strips and wraps keep the project's sizes through
+// the strengthening dialog, its plies and its OK, and the report does not name the stand-in,
+// until the user picks the product again.
+TEST_F(ArchivioC, AStandInNeverResizesTheStripsUntilPickedAgain) {
+    // The user's products 6 and 5 (prova::nastriPropri); the built-in ones: 15 cm, 0.225 mm
+    // a ply and 10 cm, 0.225 mm.
+    Progetto d;
+    RecordingSink altro;
+    prova::nuovoProgetto(d, "C", altro);
+    prova::trave(d, 0.30, 0.55);
+    prova::nastriPropri(d, 6, 5);
+    const fs::path progetto = cartella / "propri.tra";
+    fs::create_directories(cartella);
+    ASSERT_TRUE(SalvaFile(d, progetto.string()).ok);
+
+    auto w = finestra();
+    Progetto& P = w->progetto();
+    ASSERT_TRUE(P.Archivio.Sostituti);
+    ASSERT_TRUE(w->ApriPercorso(QString::fromStdString(progetto.string())));
+    {
+        InpAllArm dlg(P, w.get());
+        dlg.show();
+        // Three plies of the user's 0.3 mm: 0.9 mm, and 0.12 × 0.0003 × 3 = 1.08e-4 m².
+        prova::scegli(dlg.findChild<QComboBox*>("NumStrCombo(0)"), 2);
+        dlg.Ok_Click();
+    }
+    EXPECT_NEAR(P.Sezione().spRinf(0), 0.0009, 1e-12);
+    EXPECT_NEAR(P.Sezione().Arinf(0), 1.08e-4, 1e-12);
+    EXPECT_NEAR(P.Sezione().BfRinf(0), 0.12, 1e-12);
+    // The wraps: 0.08 × 0.0002 / (0.20 / 100) = 0.008, not the stand-in's 2.25e-5 / 0.002.
+    EXPECT_NEAR(P.VerTaglio().Arinf, 0.008, 1e-12);
+    Calcolo(P);
+    const std::string dati = strumenti::TestoCapitoli(P);
+    EXPECT_NE(dati.find("1 nastro  di prodotto n. 6 (non in archivio)   a 3 strati "), std::string::npos);
+    EXPECT_NE(dati.find("1 nastro di prodotto n. 5 (non in archivio) a 1 strato "), std::string::npos);
+
+    // Picked again from the list (row 5 is product 6): the built-in product, whole.
+    {
+        InpAllArm dlg(P, w.get());
+        dlg.show();
+        prova::scegli(dlg.findChild<QComboBox*>("RinfComb(0)"), 5);
+        prova::scegli(dlg.findChild<QComboBox*>("RinfCombT(0)"), 4);
+        dlg.Ok_Click();
+    }
+    EXPECT_NEAR(P.Sezione().BfRinf(0), 0.15, 1e-12);
+    EXPECT_NEAR(P.Sezione().spRinf(0), 3 * 0.000225, 1e-12);
+    EXPECT_NEAR(P.Sezione().Arinf(0), 3 * 0.00003375, 1e-12);
+    EXPECT_NEAR(P.VerTaglio().Arinf, 0.0000225 / (0.20 / 100), 1e-12);
+    Calcolo(P);
+    EXPECT_NE(strumenti::TestoCapitoli(P).find("1 nastro  di MIRADUX\u00AE - VXM 400/15   a 3 strati "),
+              std::string::npos);
 }

@@ -1,6 +1,7 @@
 #include "app/Avvertenze.h"
 #include "app/FormMain.h"
 #include "model/SezCAP.h"
+#include "project/ProjectFile.h"
 
 #include <QAction>
 #include <QApplication>
@@ -323,25 +324,46 @@ TEST(FormMain, PrinterSetUpChoosesAndPrintsNothing) {
 
 }
 
-TEST(FormMain, DamagedFileGivesTheMessageAndANewProject) {
+// A refused file leaves the open project as it was, unsaved data, path and caption
+// included: "Salva" then writes the project's own file, never the refused one.
+TEST(FormMain, DamagedFileGivesTheMessageAndLeavesTheOpenProject) {
     QTemporaryDir dir;
-    const QString file = dir.filePath("rotto.tra");
-    QFile out(file);
+    const QString rotto = dir.filePath("rotto.tra");
+    const QByteArray guasto = "titolo\r\n2.1\r\nnon un numero\r\n";
+    QFile out(rotto);
     ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-    out.write("titolo\r\n2.1\r\nnon un numero\r\n");
+    out.write(guasto);
     out.close();
     Finestra f;
+    const QString trave = dir.filePath("trave.tra");
+    f.w.sceltaFile = [&](int, const QString&) { return trave; };
+    voce(f.w, "MSalva")->trigger();
     f.w.progetto().Mi = 7;
-    f.w.sceltaFile = [&](int, const QString&) { return file; };
+    f.w.progetto().DatiSalvati = false;
+    const std::string titolo = f.w.windowTitle().toStdString();
+    EXPECT_EQ(titolo, "Quorin_P MIRADUX2.1\\" + trave.toStdString());
+
+    f.sink.risposta = true;  // "Dati non salvati. Vuoi continuare ?"
+    f.w.sceltaFile = [&](int, const QString&) { return rotto; };
     voce(f.w, "MLoad")->trigger();
     ASSERT_EQ(f.sink.messaggi.size(), 1u);
     EXPECT_EQ(f.sink.messaggi[0].titolo, "Impossibile caricare il file!");
     EXPECT_EQ(f.sink.messaggi[0].testo,
               "File non compatibile\rdati della sezione, riga 3, numero degli strati della sezione (Nt) = non un numero: valore "
                                               "non leggibile");
-    EXPECT_DOUBLE_EQ(f.w.progetto().Mi, 0);
-    EXPECT_EQ(f.w.progetto().NomeFile, "");
-    EXPECT_EQ(f.w.windowTitle(), "Quorin_P MIRADUX2.1\\");
+    EXPECT_DOUBLE_EQ(f.w.progetto().Mi, 7);
+    EXPECT_FALSE(f.w.progetto().DatiSalvati);
+    EXPECT_EQ(f.w.progetto().NomeFile, trave.toStdString());
+    EXPECT_EQ(f.w.windowTitle().toStdString(), titolo);
+
+    voce(f.w, "Msave")->trigger();
+    EXPECT_TRUE(f.w.progetto().DatiSalvati);
+    QFile letto(rotto);
+    ASSERT_TRUE(letto.open(QIODevice::ReadOnly));
+    EXPECT_EQ(letto.readAll(), guasto);
+    Progetto riaperto;
+    ASSERT_TRUE(miradux::CaricaFile(riaperto, trave.toStdString()).ok);
+    EXPECT_DOUBLE_EQ(riaperto.Mi, 7);
 }
 
 TEST(FormMain, FailedSaveKeepsTheOldFileAndThePath) {

@@ -50,38 +50,37 @@ TEST(Livelli, CountsStopAtTheLastRowInUse) {
     EXPECT_EQ(S.Np, 1);
 }
 
-TEST(Livelli, CleanUpOfTheReinforcementDialogDropsLevelsOutsideOrAtZeroHeight) {
+TEST(Livelli, CleanUpDropsLevelsWhoseCentreIsNotInsideTheSection) {
     // Section 50 cm high: levels at 5, 0 (with bars), 45 and 60 cm.
     SezCAP S = sezione(0.50);
     livelliAQuote(S, {0.05, 0.0, 0.45, 0.60});
-    EXPECT_EQ(PulisciLivelli(S, true), 2);
+    EXPECT_EQ(PulisciLivelli(S), 2);
     EXPECT_EQ(S.Nl, 2);
     EXPECT_EQ(quote(S), (std::vector<double>{0.05, 0.45}));
     for (int c = 1; c <= 5; ++c) EXPECT_EQ(S.Af(3, c), 0) << c;
-}
 
-TEST(Livelli, CleanUpOfTheOutlineKeepsLevelsAtZeroHeightAndSorts) {
-    // 0.35, 0.50, 0.60, 0.05 m in a section 0.50 m high: the two upper ones go.
-    SezCAP S = sezione(0.50);
-    livelliAQuote(S, {0.35, 0.50, 0.60, 0.05});
-    EXPECT_EQ(PulisciLivelli(S, false), 2);
-    EXPECT_EQ(quote(S), (std::vector<double>{0.05, 0.35}));
+    // 0.35, 0.50, 0.60, 0.05 m in a section 0.50 m high: the two at and above the top go.
+    SezCAP U = sezione(0.50);
+    livelliAQuote(U, {0.35, 0.50, 0.60, 0.05});
+    EXPECT_EQ(PulisciLivelli(U), 2);
+    EXPECT_EQ(quote(U), (std::vector<double>{0.05, 0.35}));
 
-    // A level at height 0 stays here; one without area goes; equal heights keep their order.
+    // At height 0 and without area the levels go too (the project file refuses the first);
+    // equal heights keep their order.
     SezCAP T = sezione(0.50);
     livello(T, 1, 2, 0.016, 0.30);
     livello(T, 2, 0, 0.016, 0.10);
     livello(T, 3, 3, 0.020, 0.0);
     livello(T, 4, 4, 0.012, 0.30);
-    EXPECT_EQ(PulisciLivelli(T, false), 1);
-    EXPECT_EQ(quote(T), (std::vector<double>{0.0, 0.30, 0.30}));
-    EXPECT_EQ(T.Af(2, 1), 2);
-    EXPECT_EQ(T.Af(3, 1), 4);
+    EXPECT_EQ(PulisciLivelli(T), 2);
+    EXPECT_EQ(quote(T), (std::vector<double>{0.30, 0.30}));
+    EXPECT_EQ(T.Af(1, 1), 2);
+    EXPECT_EQ(T.Af(2, 1), 4);
 
     // An empty outline: every height is at or above the total height of 0.
     SezCAP V = sezione(0.0);
     livello(V, 1, 2, 0.016, 0.0);
-    EXPECT_EQ(PulisciLivelli(V, false), 1);
+    EXPECT_EQ(PulisciLivelli(V), 1);
     EXPECT_EQ(V.Nl, 0);
 }
 

@@ -1,11 +1,13 @@
 #include "checks/TAGLIORecord.h"
 
 #include "checks/TAGLIO.h"
+#include "model/PiGreco.h"
 #include "model/TraFile.h"
 #include "model/TraProva.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <sstream>
 #include <vector>
 
@@ -23,6 +25,9 @@ TAGLIO TaglioDistinto() {
         *m = (v += 0.125);
     t.spRinf = 0.00045;
     t.teta = 0.7;  // rad, 40°
+    // The spacings across the fibres are those the spacing and the angles give.
+    t.pasRinf1 = TAGLIO::PassoTrasversale(t.PasRinf, t.beta);
+    t.pasRinf2 = TAGLIO::PassoTrasversale(t.PasRinf, t.beta1);
     // Diameters and spacings, then whole legs and bars.
     for (int i = 1; i <= 4; ++i) {
         for (int j = 1; j <= 2; ++j) {
@@ -166,11 +171,14 @@ TEST(TAGLIORecord, ValuesNoBeamCanHaveMakeItUnsound) {
         {27, "10.5", "valore oltre il massimo di 10 m"},
         {28, "0.2", "valore oltre il massimo di 100 mm"},  // spRinf: every ply together
         {24, "-0.2", "valore negativo"},  // PasRinf
-        {25, "-0.2", ""},      // pasRinf1: sin(beta) times the spacing, a hair below 0 at 180°
+        // pasRinf1 is sin(beta) times the spacing: 1.5 m × sin(2 rad) = 1.5 × 0.9092974268 = 1.36394614 m.
+        {25, "-0.2", "valore diverso da quello che danno i dati (1.36394614 m)"},
+        {25, "1.37", "valore diverso da quello che danno i dati (1.36394614 m)"},
+        {25, "1.3639461", ""},  // written to eight figures
         {25, "-11", "valore fuori dall'intervallo -10 - 10 m"},
         {9, "0", ""},          // St(1,3): a set with no leg, which counts for nothing
-        {9, "0.5", "valore non intero"},
-        {9, "2.5", "valore non intero"},
+        {9, "0.5", ""},        // legs averaged over a length: one in every other stirrup
+        {9, "2.5", ""},
         {7, "8", "valore oltre il massimo di 100 mm"},  // St(1,1): a stirrup 8 m thick
         {8, "-0.012", "valore negativo"},
         {42, "0", ""},         // Fp(2,3): bent bars without bars
@@ -179,9 +187,7 @@ TEST(TAGLIORecord, ValuesNoBeamCanHaveMakeItUnsound) {
         {1, "-0.5", "valore negativo"},
         {1, "1E-30", ""},      // the smallest non-zero magnitude
         {1, "10", ""},         // the deepest section
-        {31, "0", ""},         // beta: along the axis, no contribution
-        {31, "3.14159265359", ""},  // 180°
-        {31, "3.2", "valore oltre il massimo di 180°"},
+        {31, "3.2", "valore oltre il massimo di 180°"},  // beta
         {31, "-0.1", "valore negativo"},
         {30, "0.2967", ""},    // teta of 17°: the run says it cannot check shear with it
         {30, "0", "valore nullo o negativo"},
@@ -203,6 +209,38 @@ TEST(TAGLIORecord, ValuesNoBeamCanHaveMakeItUnsound) {
         EXPECT_EQ(perche.riga, static_cast<int>(c.riga));
         EXPECT_EQ(perche.valore, c.valore);
         EXPECT_EQ(perche.motivo, c.motivo);
+    }
+}
+
+TEST(TAGLIORecord, TheSpacingsAcrossTheFibresAreThoseOfTheSpacingAndTheAngles) {
+    // Strips at 30 cm: at 45° 0.3 × sin 45° = 0.2121 m across the fibres; along the axis
+    // (0°) and at 180° nothing, the latter a hair below 0 with the dialogs' π.
+    struct Caso {
+        double beta, pasRinf1;
+        bool sano;
+    } casi[] = {
+        {Angolo45, 0.3 * 0.7071067812, true},
+        {Angolo45, -0.3 * 0.7071067812, false},  // the fibre's share silently 0
+        {Angolo45, 0.3, false},                  // the spacing along the axis
+        {0, 0, true},
+        {3.14159265359, 0, true},
+        {3.14159265359, std::sin(3.14159265359) * 0.3, true},
+    };
+    for (const Caso& c : casi) {
+        TAGLIO t = TaglioDistinto();
+        t.PasRinf = 0.3;
+        t.beta = c.beta;
+        t.pasRinf1 = c.pasRinf1;
+        t.pasRinf2 = TAGLIO::PassoTrasversale(t.PasRinf, t.beta1);
+        TraWriter w;
+        SalvaTagl(t, w);
+        TraReader r(w.bytes());
+        TAGLIO letto;
+        Rifiuto perche;
+        EXPECT_EQ(ReadTagl(letto, r, "2.1", -1, &perche), c.sano) << c.beta << ' ' << c.pasRinf1;
+        if (c.sano) continue;
+        EXPECT_EQ(perche.riga, 25);  // named on its own line, though the angles come after it
+        EXPECT_EQ(perche.campo, "passo dei nastri a taglio ortogonale alle fibre (pasRinf1)");
     }
 }
 

@@ -91,7 +91,11 @@ struct Banco {
         M.MediTag = 1;
         M.LCc = 2;
         M.LCs = 1;
+        // A product of the archive has its three sizes.
         P.Archivio.set(5, 1, std::string("FibraTest 300"));
+        P.Archivio.set(5, 2, 0.0000165);
+        P.Archivio.set(5, 3, 0.10);
+        P.Archivio.set(5, 4, 0.000165);
         P.Archivio.NProd = 5;
 
         insieme(&TAGLIO::setSt, 1, 0.008, 0.20, 2);

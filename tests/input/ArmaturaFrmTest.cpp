@@ -241,6 +241,7 @@ TEST(ArmaturaFrm, ThePrestressingTabShowsTheStrandTypeItHighlightsAndWritesNoStr
             trefoli(S, 1, 4, 0.06, c.tipo);
             S.setAp(1, 3, c.d);
             S.setAp(1, 4, c.a);
+            S.setAp(1, 5, 4 * c.a);
         }
         double prima[7];
         for (int k = 1; k <= 6; ++k) prima[k] = S.Ap(1, k);
@@ -404,9 +405,95 @@ TEST(ArmaturaFrm, ShearSetsTab) {
     EXPECT_TRUE(T.NoFerriP);
 }
 
+// Counts per metre or averaged over a length: a strip of slab 1 m wide with ø12/15 has
+// 100 / 15 = 6.67 bars, a hollow-core slab 5.833 strands, stirrups 2.5 legs. The boxes take
+// them as typed, show them so (passing through a box changes nothing), and the project saves
+// and opens again with them (ProgettoDialoghi).
+TEST(ArmaturaFrm, FractionalCountsAreTakenAsTyped) {
+    ProgettoDialoghi n;
+    rettangolo(n.P.Sezione(), 1.00, 0.25);
+    n.P.setCalcEseguito(1, true);
+    ArmaturaFrm d(n.P);
+    attiva(d);
+    const SezCAP& S = n.P.Sezione();
+    detta({"6.67", "12", "3"});
+    EXPECT_EQ(S.Af(1, 1), 6.67);
+    // 6.67 × 3.14159265359 × 0.012² / 4 = 6.67 × 1.130973355e-4 = 7.54359228e-4 m².
+    EXPECT_NEAR(S.Af(1, 5), 7.54359228e-4, 1e-12);
+    EXPECT_EQ(righe(d, "ListLiv"), QStringList({"Livello 1:   6.67 ø  12  a   3 cm"}));
+    clicRiga(trova<QListWidget>(d, "ListLiv"), 0);
+    EXPECT_EQ(trova(d, "Livello(0)")->text(), "6.67");
+    detta({"", "", ""});  // Enter through the three boxes of level 1
+    EXPECT_EQ(S.Af(1, 1), 6.67);
+
+    scheda(d, 1);
+    trova<QCheckBox>(d, "NoStaffeCheck")->click();
+    detta({"8", "20", "2.5"});
+    const TAGLIO& T = n.P.VerTaglio();
+    EXPECT_EQ(T.St(1, 3), 2.5);
+    EXPECT_EQ(righe(d, "StaffList"), QStringList({"staffatura 1:    ø   8 / 20.0 a 2.50br."}));
+
+    scheda(d, 2);
+    clicRiga(trova<QListWidget>(d, "ListTrf"), 0);
+    scrivi(trova(d, "Trefolo(1)"), "5.833");
+    detta({"6"});
+    EXPECT_EQ(S.Ap(1, 1), 5.833);
+    // 5.833 × 0.93 cm² = 5.42469 cm².
+    EXPECT_NEAR(S.Ap(1, 5), 5.42469e-4, 1e-12);
+    scrivi(trova(d, "SigText"), "1000");
+    trova<QPushButton>(d, "Ok")->click();
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(S.Af(1, 1), 6.67);
+}
+
+// The user's own strand gives its level the area of its strands at once, so that the
+// project never holds a level area that its strands contradict and saves as the dialog
+// leaves it (ProgettoDialoghi).
+TEST(ArmaturaFrm, TheUsersOwnStrandGivesItsLevelItsAreaAtOnce) {
+    ProgettoDialoghi n;
+    rettangolo(n.P.Sezione(), 0.30, 0.50);
+    n.P.setCalcEseguito(1, true);
+    ArmaturaFrm d(n.P);
+    attiva(d);
+    scheda(d, 2);
+    clicRiga(trova<QListWidget>(d, "ListTrf"), 0);
+    scrivi(trova(d, "Trefolo(1)"), "4");
+    detta({"6"});
+    scrivi(trova(d, "SigText"), "1000");
+    clicRiga(trova<QListWidget>(d, "LisLivTrf"), 0);  // back to level 1
+    clicRiga(trova<QListWidget>(d, "ListTrf"), Precompressione::Altro - 1);
+    ASSERT_EQ(QApplication::focusWidget(), trova(d, "TAtrfText"));
+    detta({"1.5"});  // cm²
+    const SezCAP& S = n.P.Sezione();
+    EXPECT_DOUBLE_EQ(S.Ap(1, 4), 1.5e-4);
+    EXPECT_DOUBLE_EQ(S.Ap(1, 5), 4 * 1.5e-4);
+    trova<QPushButton>(d, "Ok")->click();
+    EXPECT_FALSE(d.isVisible());
+}
+
+// A strand level whose centre is not inside the 0.50 m beam is not taken (the project file
+// refuses it): the stored height comes back.
+TEST(ArmaturaFrm, AStrandLevelOutsideTheSectionIsNotTaken) {
+    ProgettoDialoghi n;
+    rettangolo(n.P.Sezione(), 0.30, 0.50);
+    ArmaturaFrm d(n.P);
+    attiva(d);
+    scheda(d, 2);
+    clicRiga(trova<QListWidget>(d, "ListTrf"), 0);
+    scrivi(trova(d, "Trefolo(1)"), "4");
+    auto* quota = trova(d, "Trefolo(2)");
+    const SezCAP& S = n.P.Sezione();
+    for (const auto& [scritto, atteso] : {std::pair{"250", 0.0}, {"50", 0.0}, {"49", 0.49}, {"0", 0.49}}) {
+        quota->setFocus();
+        quota->selectAll();
+        QTest::keyClicks(quota, scritto);
+        trova(d, "Trefolo(1)")->setFocus();
+        EXPECT_DOUBLE_EQ(S.Ap(1, 2), atteso) << scritto;
+    }
+}
+
 // A stirrup set given a diameter and a spacing but no leg is confirmed with a warning and
-// kept: it counts for nothing, and the project saves and opens again (ProgettoDialoghi). A
-// fraction of a leg is not taken.
+// kept: it counts for nothing, and the project saves and opens again (ProgettoDialoghi).
 TEST(ArmaturaFrm, AStirrupSetWithoutLegsIsKeptWithAWarning) {
     ProgettoDialoghi n;
     rettangolo(n.P.Sezione(), 0.30, 0.50);
@@ -417,7 +504,7 @@ TEST(ArmaturaFrm, AStirrupSetWithoutLegsIsKeptWithAWarning) {
     scheda(d, 1);
     trova<QCheckBox>(d, "NoStaffeCheck")->click();
     ASSERT_EQ(QApplication::focusWidget(), trova(d, "Staffa(1)"));
-    detta({"8", "20", "2.5"});
+    detta({"8", "20", "0"});
     const TAGLIO& T = n.P.VerTaglio();
     EXPECT_EQ(T.St(1, 3), 0.0);
     EXPECT_DOUBLE_EQ(T.St(1, 1), 0.008);

@@ -320,14 +320,19 @@ TEST(InpGeom, NarrowingBelowTheStripsSaysTheyNoLongerFit) {
     EXPECT_TRUE(n.P.MCalcAbilitato);
 }
 
-// A box takes no value that the project file would refuse: a side of 12 m stays out.
+// A box takes no value that the project file would refuse: a width of 51 m or a height of
+// 12 m stays out, while the deck of a road bridge, 12 m wide, is taken.
 TEST(InpGeom, ASizeBeyondAnyBeamIsNotStored) {
     ProgettoDialoghi n;
     InpGeom d(n.P);
     attiva(d);
-    scrivi(trova(d, "BText(0)"), "30");
     scrivi(trova(d, "BText(0)"), "1200");
-    EXPECT_DOUBLE_EQ(n.P.Sezione().Tr(1, 1), 0.30);
-    EXPECT_EQ(trova(d, "BText(0)")->text(), " 30.0");
+    EXPECT_DOUBLE_EQ(n.P.Sezione().Tr(1, 1), 12);
+    scrivi(trova(d, "BText(0)"), "5100");
+    EXPECT_DOUBLE_EQ(n.P.Sezione().Tr(1, 1), 12);
+    EXPECT_EQ(trova(d, "BText(0)")->text(), "1200.0");
+    scrivi(trova(d, "hText(0)"), "50");
+    scrivi(trova(d, "hText(0)"), "1200");
+    EXPECT_DOUBLE_EQ(n.P.Sezione().Tr(1, 3), 0.50);
 }
 

@@ -25,7 +25,8 @@ struct Banco : BancoDialogo<Carbonio1> {
         SezCAP& S = P.Sezione();
         S.setBfRinf(R, 0.15);
         S.setspRinf(R, 0.000165);
-        S.setArinf(R, 2 * 0.15 * 0.000165);
+        S.setNstrisce(R, 2);
+        S.setArinf(R, AreaRinforzo(R, 0.15 * 0.000165, 1, 2));
         S.setKRinf(R, 1);
     }
 };

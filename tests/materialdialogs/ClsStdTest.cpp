@@ -397,8 +397,12 @@ TEST(ClsStd, AValueOutOfRangeBringsBackTheStoredOne) {
         {0, "RckText", "0", &MATERIALI::Rck, 25000, "25,00"},
         {0, "RckText", "", &MATERIALI::Rck, 25000, "25,00"},
         {0, "RckText", "32.5", &MATERIALI::Rck, 32500, "32,50"},
+        // Beyond what any material has, though the dialog's own range would take it: a
+        // concrete of 300 N/mm², γc 12, Es of 2,000,000 N/mm², fyk 3000 N/mm².
+        {0, "RckText", "300", &MATERIALI::Rck, 32500, "32,50"},
         {0, "GamcpText", "0.99", &MATERIALI::Gamcp, 1.5, "1,50"},
         {0, "GamcpText", "1", &MATERIALI::Gamcp, 1, "1,00"},
+        {0, "GamcpText", "12", &MATERIALI::Gamcp, 1, "1,00"},
         {1, "GamsText", "0.99", &MATERIALI::Gams, 1.15, "1,15"},
         {1, "GamsText", "1", &MATERIALI::Gams, 1, "1,00"},
         {1, "ktext", "1.35", &MATERIALI::k, 1.15, "1,15"},  // upper bound excluded
@@ -410,7 +414,9 @@ TEST(ClsStd, AValueOutOfRangeBringsBackTheStoredOne) {
         {1, "esuText", "0.16", &MATERIALI::epsu, 0.0016, "0,16"},
         {1, "esuText", "6.75", &MATERIALI::epsu, 0.0675, "6,75"},
         {1, "EsText", "0", &MATERIALI::Es, 2.1e8, "210000"},
+        {1, "EsText", "2000000", &MATERIALI::Es, 2.1e8, "210000"},
         {1, "fykText", "0", &MATERIALI::fyk, 315000, "315,00"},
+        {1, "fykText", "3000", &MATERIALI::fyk, 315000, "315,00"},
         // Design yield strain 1670000 / 1.15 / 2e8 = 0.00726: 0.72 % is below it.
         {2, "esuPText", "0.72", &MATERIALI::epsuP, 0.0315, "3,15"},
         {2, "esuPText", "0.73", &MATERIALI::epsuP, 0.0073, "0,73"},

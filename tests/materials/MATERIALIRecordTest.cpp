@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <utility>
 #include <vector>
 
 using namespace miradux;
@@ -31,12 +32,17 @@ Record MaterialiDistinti() {
     Record r;
     MATERIALI& m = r.m;
     ValoriDelaminazione& d = r.d;
-    const std::vector<double*> v = {&m.alfa, &m.Rck,   &m.fck,  &m.fctm, &m.RckS, &m.fckS,  &m.fctmS, &m.Gamcp,
-                                    &d.inf.fbd, &m.mg, &m.Es,   &m.fyk,  &m.Gams, &m.epsu,  &m.epsuR, &m.Er,
-                                    &m.Err,  &m.alfaFe, &m.eruL, &m.eruF, &d.inf.eruD, &d.inf.eru, &d.sup.eruD,
-                                    &d.sup.eru, &m.Yr, &m.YrdA, &m.YrdF, &m.YrdT, &m.tauAd, &m.mr, &m.na, &m.Nl,
-                                    &m.Kcr,  &m.Ga,    &m.k,    &m.Ep,   &m.fp1k, &m.fpk,   &m.GamP,  &m.epsuP};
-    for (std::size_t i = 0; i < v.size(); ++i) *v[i] = 1.5 + static_cast<double>(i) / 7.0;
+    // Values a material has, each scaled by its own factor 1 + i/100 (the largest 1.39).
+    const std::vector<std::pair<double*, double>> v = {
+        {&m.alfa, 0.85},     {&m.Rck, 30000},      {&m.fck, 24900},     {&m.fctm, 2600},     {&m.RckS, 25000},
+        {&m.fckS, 20750},    {&m.fctmS, 2300},     {&m.Gamcp, 1.5},     {&d.inf.fbd, 2500},  {&m.mg, 0.8},
+        {&m.Es, 2.1e8},      {&m.fyk, 450000},     {&m.Gams, 1.15},     {&m.epsu, 0.0675},   {&m.epsuR, 0.075},
+        {&m.Er, 3.5e8},      {&m.Err, 3.9e8},      {&m.alfaFe, 0.9},    {&m.eruL, 0.008},    {&m.eruF, 0.006},
+        {&d.inf.eruD, 0.005}, {&d.inf.eru, 0.0045}, {&d.sup.eruD, 0.004}, {&d.sup.eru, 0.0035}, {&m.Yr, 1.1},
+        {&m.YrdA, 1.2},      {&m.YrdF, 1.05},      {&m.YrdT, 1.25},     {&m.tauAd, 5000},    {&m.mr, 18},
+        {&m.na, 0.95},       {&m.Nl, 0.8},         {&m.Kcr, 3},         {&m.Ga, 1.73e6},     {&m.k, 1.15},
+        {&m.Ep, 2e8},        {&m.fp1k, 1.67e6},    {&m.fpk, 1.86e6},    {&m.GamP, 1.16},     {&m.epsuP, 0.02}};
+    for (std::size_t i = 0; i < v.size(); ++i) *v[i].first = v[i].second * (1 + static_cast<double>(i) / 100);
     m.setMf(1, 7.25);
     m.setMf(2, 15.5);
     m.setMf(3, 6.125);
@@ -204,12 +210,40 @@ TEST(MATERIALIRecord, ValuesNoMaterialCanHaveMakeItUnsound) {
     for (int riga : positivi) {
         EXPECT_EQ(motivo(riga, "0"), "valore nullo o negativo") << riga;
         EXPECT_EQ(motivo(riga, "-1.5"), "valore nullo o negativo") << riga;
-        EXPECT_EQ(motivo(riga, "1E-30"), "") << riga;
     }
     for (int riga : nonNegativi) {
         EXPECT_EQ(motivo(riga, "0"), "") << riga;
         EXPECT_EQ(motivo(riga, "-1"), "valore negativo") << riga;
     }
+    // The bounds beyond which no material exists (kN/m² in the file, N/mm² in the words):
+    // the values of the edits that printed plainly wrong numbers are refused.
+    const struct {
+        int riga;
+        const char* valore;
+        const char* motivo;
+    } limiti[] = {
+        {1, "2", ""}, {1, "850", "valore oltre il massimo di 2"},  // alfa
+        {2, "1000", ""}, {2, "200000", ""},                        // Rck from 1 to 200 N/mm²
+        {2, "999", "valore sotto il minimo di 1 N/mm²"},
+        {2, "1000000", "valore oltre il massimo di 200 N/mm²"},
+        {3, "24900000", "valore oltre il massimo di 200 N/mm²"},   // fck of 24,900 N/mm²
+        {5, "500", "valore sotto il minimo di 1 N/mm²"},           // RckS: 0 or a concrete
+        {8, "0.9", ""},                                            // Gamcp: warned, not refused
+        {8, "0.4", "valore sotto il minimo di 0.5"},
+        {8, "1000000", "valore oltre il massimo di 10"},
+        {12, "2.5", "valore sotto il minimo di 1000 N/mm²"},       // Es of 2.5 kN/m²
+        {13, "31500000", "valore oltre il massimo di 2000 N/mm²"}, // fyk × 100
+        {15, "500", ""},                                           // epsu: the program's "no limit"
+        {18, "1000000", "valore oltre il massimo di 1000"},        // Mf(1)
+        {24, "1e9", ""},                                           // Err of 1,000,000 N/mm²
+        {26, "0.2", "valore oltre il massimo di 0.1"},             // eruL of 20 %
+        {37, "1000000", "valore oltre il massimo di 1000"},        // mr
+        {41, "1000000", "valore oltre il massimo di 10"},          // Kcr
+        {42, "100000", ""},                                        // Ga of 100 N/mm²
+        {47, "3", "valore oltre il massimo di 2"},                 // k
+        {51, "10000000", ""}, {51, "11000000", "valore oltre il massimo di 10000 N/mm²"},  // fpk
+    };
+    for (const auto& c : limiti) EXPECT_EQ(motivo(c.riga, c.valore), c.motivo) << c.riga << ' ' << c.valore;
     // Choices within their lists: the concrete classes, the steel types, the laws, the
     // fibre family, the ductility classes, the design-value options.
     const struct {

@@ -41,13 +41,18 @@ TEST(Regole, MagnitudeSignAndBoundsOfAValue) {
         {8000, regola::Diametro, "valore oltre il massimo di 100 mm"},
         {0.011, regola::SpessoreStrato, "valore oltre il massimo di 10 mm"},
         {0.12, regola::SpessoreCls, "valore oltre il massimo di 100 mm"},
-        {101, regola::Area, "valore oltre il massimo di 100 m²"},
-        {10001, regola::LunghezzaMm, "valore oltre il massimo di 10000 mm"},
+        // Widths of the outline up to 50 m (a road-bridge deck of 12 m), heights 10 m.
+        {12, regola::Larghezza, ""},
+        {50.5, regola::Larghezza, "valore oltre il massimo di 50 m"},
+        {12, regola::Lunghezza, "valore oltre il massimo di 10 m"},
+        {501, regola::Area, "valore oltre il massimo di 500 m²"},
         {-11, regola::LunghezzaConSegno, "valore fuori dall'intervallo -10 - 10 m"},
         {-1e-13, regola::LunghezzaConSegno, ""},
-        // Counts of pieces: whole, up to 1000.
+        // Counts of pieces up to 1000, not whole when per metre or averaged: ø12/15 on a
+        // metre of slab is 100 / 15 = 6.67 bars, 2.5 legs.
         {3, regola::Pezzi, ""},
-        {2.5, regola::Pezzi, "valore non intero"},
+        {6.67, regola::Pezzi, ""},
+        {2.5, regola::Pezzi, ""},
         {1001, regola::Pezzi, "valore oltre il massimo di 1000"},
         // Angles in rad, stated in degrees: 180° with the dialogs' π, 90° with the shear's.
         {3.14159265359, regola::Angolo180, ""},
@@ -55,7 +60,23 @@ TEST(Regole, MagnitudeSignAndBoundsOfAValue) {
         {1.570796327, regola::Angolo90, ""},
         {0, regola::Angolo90, "valore nullo o negativo"},
         {1.6, regola::Angolo90, "valore oltre il massimo di 90°"},
-        {-1, regola::Distanza, "valore negativo"},
+        // Materials, in kN/m² stated in N/mm²: no concrete beyond 200, no bar beyond 2000,
+        // no modulus outside 1000 - 1,000,000; 0 stands for a substrate strength not given.
+        {24900000, regola::ResistenzaCls, "valore oltre il massimo di 200 N/mm²"},
+        {200000, regola::ResistenzaCls, ""},
+        {500, regola::ResistenzaCls, "valore sotto il minimo di 1 N/mm²"},
+        {0, regola::ResistenzaCls, "valore nullo o negativo"},
+        {0, regola::ResistenzaClsSupporto, ""},
+        {500, regola::ResistenzaClsSupporto, "valore sotto il minimo di 1 N/mm²"},
+        {31500000, regola::ResistenzaAcciaio, "valore oltre il massimo di 2000 N/mm²"},
+        {2.5, regola::ModuloElastico, "valore sotto il minimo di 1000 N/mm²"},
+        {1e9, regola::ModuloElastico, ""},
+        {1e6, regola::Fattore, "valore oltre il massimo di 10"},
+        {0.9, regola::Fattore, ""},  // below the dialog's 1: loads with a warning
+        {850, regola::Rapporto, "valore oltre il massimo di 2"},
+        {1e6, regola::Kcr, "valore oltre il massimo di 10"},
+        {1e6, regola::Omogeneizzazione, "valore oltre il massimo di 1000"},
+        {0, regola::RapportoIncrudimento, ""},
     };
     for (const Caso& c : casi) {
         EXPECT_EQ(MotivoValore(c.v, c.r), c.motivo) << c.v;
@@ -67,6 +88,7 @@ TEST(Regole, ShearSetsWithADiameterAndASpacingButNoLeg) {
     EXPECT_FALSE(InsiemeSenzaBracci(0.008, 0.15, 2));
     EXPECT_FALSE(InsiemeSenzaBracci(0.008, 0.15, 1));
     EXPECT_TRUE(InsiemeSenzaBracci(0.008, 0.15, 0));  // 150 mm with no leg
+    EXPECT_FALSE(InsiemeSenzaBracci(0.008, 0.15, 0.5));  // one leg in every other stirrup
     EXPECT_FALSE(InsiemeSenzaBracci(0.008, 0, 0));    // a diameter alone is no set
     EXPECT_FALSE(InsiemeSenzaBracci(0, 0, 0));
     EXPECT_EQ(TestoInsiemeSenzaBracci(true, 3), "la staffatura 3 ha diametro e passo ma nessun braccio");

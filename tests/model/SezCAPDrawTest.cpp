@@ -48,7 +48,9 @@ void LivelloTrefoli(SezCAP& s, int i, double n, double d, double y, double area)
 Archivio ProdottoLargo10cm() {
     Archivio a;
     a.NProd = 1;
+    a.set(1, 2, 0.0000225);
     a.set(1, 3, 0.10);
+    a.set(1, 4, 0.000225);
     return a;
 }
 
@@ -268,17 +270,18 @@ TEST(SezCAPDraw, SideStripsFollowTheFacesAndTheSlabStandsBesideTheTop) {
 }
 
 TEST(SezCAPDraw, FaultyStepIsSkippedAndTheRestDrawn) {
-    // A product number below the table's rows fails at the bottom face; the top face is drawn.
+    // A bar-level count beyond the table's 20 rows fails at level 21; the strips are drawn.
     SezCAP s = Rettangolo();
-    s.setArinf(0, 1e-4);
-    s.setKRinf(0, -3);
-    s.setNstrisce(0, 1);
-    s.setArinf(1, 1e-4);
-    s.setKRinf(1, 1);
-    s.setNstrisce(1, 1);
+    s.Nl = 21;
+    for (int k : {0, 1}) {
+        s.setArinf(k, 1e-4);
+        s.setKRinf(k, 1);
+        s.setNstrisce(k, 1);
+    }
     CanvasRecorder c(200, 200);
     Draw(s, c, true, ProdottoLargo10cm());
     const auto l = c.lines(QBColor(14));
-    ASSERT_EQ(l.size(), 1u);
-    EXPECT_TRUE(UnaLinea(l[0], -0.05, 0.50, 0.05, 0.50));
+    ASSERT_EQ(l.size(), 2u);
+    EXPECT_TRUE(UnaLinea(l[0], -0.05, 0, 0.05, 0));
+    EXPECT_TRUE(UnaLinea(l[1], -0.05, 0.50, 0.05, 0.50));
 }

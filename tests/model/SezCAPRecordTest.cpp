@@ -1,5 +1,6 @@
 #include "model/SezCAPRecord.h"
 
+#include "model/Archivio.h"
 #include "model/Regole.h"
 #include "model/SezCAP.h"
 #include "model/TraFile.h"
@@ -7,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
 #include <vector>
 
 using namespace miradux;
@@ -43,15 +46,20 @@ SezCAP SezioneCompleta() {
     }
     s.setAf(1, 1, 3);
     s.setAf(2, 1, 2);
+    // The areas of one bar and of the level are those the counts and diameters give.
+    for (int i = 1; i <= 2; ++i) {
+        s.setAf(i, 3, AreaLivello(1, s.Af(i, 2)));
+        s.setAf(i, 5, AreaLivello(s.Af(i, 1), s.Af(i, 2)));
+    }
     const double ap[6] = {2, 0.05, 0.0152, 0.000139, 0.000278, 3};  // strand type 3
     for (int j = 1; j <= 6; ++j) s.setAp(1, j, ap[j - 1]);
     for (int k = 0; k <= 2; ++k) {
-        s.setArinf(k, 0.000045 * (k + 1));
         s.setKRinf(k, 5 + k);
         s.setspRinf(k, 0.000225 * (k + 1));
         s.setBfRinf(k, 0.1 + 0.05 * k);
         s.setNStrati(k, k == 0 ? 1 : 2);
         s.setNstrisce(k, k + 2);
+        s.setArinf(k, AreaRinforzo(k, s.BfRinf(k) * s.spRinf(k), 1, s.Nstrisce(k)));
     }
     for (int i = 1; i <= 4; ++i) s.setPosStrati(i, 0.05 * i + 0.01);
     s.Sr = 0.7;
@@ -179,21 +187,19 @@ TEST(SezCAPRecord, ValuesNoBeamCanHaveMakeItUnsound) {
         {28, "0", ""}, {28, "9", ""}, {28, "100", ""},
         {28, "101", fuori + "0 - 100"}, {40, "-3", fuori + "0 - 100"},
         {31, "9", ""}, {31, "-1", fuori + "0 - 1000"}, {43, "3", ""},  // plies: never negative
-        {32, "3", ""},                                             // 3 × 0.10 m on 0.30 m
-        {32, "4", ""},  // 4 × 0.10 m: kept as saved, and "Calcolo" says that they do not fit
         {32, "11", fuori + "0 - 10"}, {32, "-1", fuori + "0 - 10"},
-        {30, "0", ""}, {30, "-0.1", "valore negativo"}, {42, "-0.5", "valore negativo"},
+        {30, "-0.1", "valore negativo"}, {42, "-0.5", "valore negativo"},
         {27, "-0.0001", "valore negativo"},                        // a negative fibre area
         {29, "0.2", oltre + "100 mm"},                             // all plies 200 mm thick
         {6, "-0.57", "valore negativo"},                           // a negative flange width
-        {5, "10", ""}, {5, "10.5", oltre + "10 m"},                // a flange of 10.5 m
-        {11, "2.5", "valore non intero"}, {11, "1001", oltre + "1000"},  // bars in a level
+        {5, "12", ""}, {5, "50.5", oltre + "50 m"},                // a deck of 12 m, of 50.5 m
+        {7, "10.5", oltre + "10 m"},                               // a flange 10.5 m high
+        {11, "1001", oltre + "1000"},                              // bars in a level
         {12, "0.2", oltre + "100 mm"},                             // a bar of 200 mm
         {14, "-0.04", "valore negativo"},                          // a level below the section
-        {21, "1.5", "valore non intero"},                          // strands in a level
         {26, "6", ""}, {26, "7", oltre + "6"}, {26, "2.5", "valore non intero"},  // strand type
         {45, "-0.05", "valore negativo"}, {45, "11", oltre + "10 m"},  // lateral strip height
-        {50, "-1", "valore negativo"}, {50, "20000", oltre + "10000 mm"},  // anchorage, mm
+        {50, "-1", "valore negativo"}, {50, "20000", ""},  // anchorage, mm: beyond the optimal one changes nothing
         {52, "0.02", oltre + "10 mm"},                             // adhesive 20 mm thick
         {53, "0.2", oltre + "100 mm"},                             // concrete layer 200 mm
         {5, "1e300", grandezza}, {49, "1e-320", grandezza}, {49, "1E10", ""}, {49, "1E-30", ""},
@@ -219,6 +225,111 @@ TEST(SezCAPRecord, ValuesNoBeamCanHaveMakeItUnsound) {
     }
 }
 
+// Positions outside the section and stored areas that contradict their data are refused
+// with their own line; the same values agreeing with their data load.
+TEST(SezCAPRecord, PositionsInsideTheSectionAndAreasThatAgreeWithTheirData) {
+    TraWriter w;
+    SalvaSez(SezioneCompleta(), w);
+    const auto righe = Righe(w.bytes());
+    const auto n = [](double v) { return TestoNumero(v); };
+    // The T is 0.12 + 0.48 = 0.60 m high. Bar level 1: 3 bars ø21 mm at 4.1 cm; one bar
+    // 3.14159265359 × 0.021² / 4 = 3.4636059e-4 m², the level 3 × that = 1.0390818e-3 m².
+    const double barra = 3.14159265359 * 0.021 * 0.021 / 4;
+    // Strips: bottom 2 × 0.10 m × 0.225 mm; top product 6, 2 plies of 0.225 mm, 3 strips of
+    // 0.15 m; sides 4 pairs 0.20 m high, 0.675 mm thick.
+    const std::string diverso = "valore diverso da quello che danno i dati (";
+    const std::string fuoriSezione = "livello non interno alla sezione, alta 0.6 m";
+    struct Caso {
+        std::vector<std::pair<int, std::string>> righe;  // lines changed, from 1
+        int riga;            // line refused, 0 for a sound record
+        std::string motivo;
+    };
+    const Caso casi[] = {
+        // Fractional bars and strands (per metre) with the areas they give.
+        {{{11, "6.67"}, {15, n(6.67 * barra)}}, 0, ""},
+        {{{21, "5.833"}, {25, n(5.833 * 0.000139)}}, 0, ""},
+        // A level's area 1000 times its bars, and one bar's area 1000 times its diameter's.
+        {{{15, n(3000 * barra)}}, 15, diverso + "0.00103908177 m²)"},
+        {{{13, n(1000 * barra)}}, 13, diverso + "0.0003463605901 m²)"},
+        // Written to seven figures, or with π to 10 figures or in full: the same level.
+        {{{15, "0.001039082"}}, 0, ""},
+        {{{15, n(3 * 3.141592654 * 0.021 * 0.021 / 4)}, {13, n(3.141592653589793 * 0.021 * 0.021 / 4)}}, 0, ""},
+        {{{25, "0.278"}}, 25, diverso + "0.000278 m²)"},  // strands: 2 × 1.39 cm²
+        // Levels whose centre is not strictly inside the 0.60 m: at 4 m, at the top, at 0.
+        {{{14, "4"}}, 14, fuoriSezione},
+        {{{14, "0.6"}}, 14, fuoriSezione},
+        {{{14, "0"}}, 14, fuoriSezione},
+        {{{14, "0.599"}}, 0, ""},
+        {{{22, "2.5"}}, 22, fuoriSezione},  // strands at 2.5 m
+        // Strips: the area of the count changed with it; a count without its area.
+        {{{32, "3"}, {27, n(0.1 * 0.000225 * 3)}}, 0, ""},  // 3 × 0.10 m on the 0.30 m face
+        {{{32, "4"}, {27, n(0.1 * 0.000225 * 4)}}, 0, ""},  // kept; "Calcolo" says they do not fit
+        {{{32, "3"}}, 27, diverso + "6.75e-05 m²)"},  // 3 × 0.10 m × 0.225 mm
+        {{{27, n(0.1 * 0.000225 * 2 * 1000)}}, 27, diverso + "4.5e-05 m²)"},
+        // Own geometry: one strip of the width and thickness typed.
+        {{{28, "0"}, {27, n(0.1 * 0.000225)}}, 0, ""},
+        // Side pairs 0.20 m high: the first at 2 m, at 0.40 m (up to the top edge), at 0.41 m.
+        {{{45, "2"}}, 45, "coppia di nastri laterali fuori dal fianco della sezione, alta 0.6 m"},
+        {{{45, "0.4"}}, 0, ""},
+        {{{45, "0.41"}}, 45, "coppia di nastri laterali fuori dal fianco della sezione, alta 0.6 m"},
+        // Side strips 0.70 m high on the 0.60 m section, their area following.
+        {{{42, "0.7"}, {39, n(0.7 * 0.000675 * 4 * 2)}}, 42, "nastri laterali più alti della sezione, alta 0.6 m"},
+    };
+    for (const Caso& c : casi) {
+        auto v = righe;
+        std::string traccia;
+        for (const auto& [riga, valore] : c.righe) {
+            v[static_cast<std::size_t>(riga - 1)] = valore;
+            traccia += std::to_string(riga) + ": " + valore + "; ";
+        }
+        SCOPED_TRACE(traccia);
+        TraReader r(Unisci(v));
+        SezCAP s = SezioneVuota();
+        Rifiuto perche;
+        EXPECT_EQ(ReadSez(s, r, "2.1", &perche), c.riga == 0);
+        if (c.riga == 0) continue;
+        EXPECT_EQ(perche.riga, c.riga);
+        EXPECT_EQ(perche.valore, v[static_cast<std::size_t>(c.riga - 1)]);
+        EXPECT_EQ(perche.motivo, c.motivo);
+    }
+}
+
+// The strips of a product hold the product's area, which a user's table may give apart from
+// its width and thickness: such an area agrees with the table the project is read with, or
+// with the project's own sizes within the rounding of a table's entry.
+TEST(SezCAPRecord, StripsOfAProductAgreeWithTheProductTable) {
+    // Product 6 of this table: 0.15 m × 0.225 mm, but 0.40 cm² for one strip of one ply
+    // (0.3375 cm² its width times its thickness), or 0.34 cm², the same typed to two figures.
+    Archivio a;
+    InizArchivio(a);
+    a.set(6, 2, 0.00004);
+    struct Caso {
+        double striscia;  // m², one strip of one ply
+        bool conTabella;
+        bool sano;
+    } casi[] = {
+        {0.00004, true, true},
+        {0.00004, false, false},  // a table without the product: 18.5 % beyond its sizes
+        {0.000034, false, true},  // 0.7 % beyond them: the rounding of a table's entry
+        {0.000034, true, true},   // the project keeps the area its product had when chosen
+        {0.00005, true, false},   // neither the table's nor its sizes' (48 % beyond them)
+    };
+    for (const Caso& c : casi) {
+        SezCAP s = SezioneCompleta();
+        s.setArinf(1, c.striscia * 2 * 3);  // two plies, three strips
+        TraWriter w;
+        SalvaSez(s, w);
+        TraReader r(w.bytes());
+        SezCAP letta = SezioneVuota();
+        Rifiuto perche;
+        EXPECT_EQ(ReadSez(letta, r, "2.1", &perche, c.conTabella ? &a : nullptr), c.sano)
+            << c.striscia << ' ' << c.conTabella;
+        if (!c.sano) {
+            EXPECT_EQ(perche.riga, 33);  // Arinf(1)
+        }
+    }
+}
+
 // An outline whose layers were all emptied in the dialog has none, and its record reads.
 TEST(SezCAPRecord, AnOutlineWithoutLayersIsRead) {
     // No layer, bar, strand or fibre: 4 counts, 18 fibre values, 6 lengths and the flag.
@@ -231,6 +342,15 @@ TEST(SezCAPRecord, AnOutlineWithoutLayersIsRead) {
     EXPECT_EQ(s.Nt, 0);
     EXPECT_EQ(s.Forma, 2);
     EXPECT_TRUE(r.AllaFine());
+
+    // Bars entered before the outline: a section without height has no inside yet, and the
+    // outline's confirmation drops the levels it does not hold.
+    std::string g = "0\r\n1\r\n0\r\n2\r\n";
+    for (double v : {3.0, 0.016, AreaLivello(1, 0.016), 0.04, AreaLivello(3, 0.016)}) g += TestoNumero(v) + "\r\n";
+    for (int i = 0; i < 18 + 5; ++i) g += "0\r\n";
+    TraReader barre(g + "#FALSE#\r\n");
+    EXPECT_TRUE(ReadSez(s, barre, "2.1"));
+    EXPECT_EQ(s.Nl, 1);
 }
 
 TEST(SezCAPRecord, ACutRecordIsUnsoundAndKeepsWhatWasRead) {

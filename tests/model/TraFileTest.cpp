@@ -3,13 +3,20 @@
 
 #include <gtest/gtest.h>
 
+#include <grp.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cfloat>
+#include <chrono>
 #include <csignal>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <vector>
 
 using namespace miradux;
 namespace fs = std::filesystem;
@@ -288,6 +295,160 @@ TEST_F(TraFileDisk, AWriteThatFailsHalfWayLeavesNoTemporaryFile) {
     EXPECT_NE(esito.find("errore di scrittura"), std::string::npos) << esito;
     EXPECT_EQ(LeggiFile(p), "vecchio\r\n");
     EXPECT_EQ(fileNellaCartella(), 1);
+}
+
+namespace {
+
+constexpr uid_t kNessuno = 65534;  // nobody, nogroup
+constexpr gid_t kDaemon = 1;
+
+// Runs `fai` in a child process as an ordinary user (uid and gid 65534, with the extra groups
+// given), so that the permissions of files and folders hold as they do for the users of the
+// program; root passes them all. What `fai` returns comes back.
+std::string ComeUtente(const std::vector<gid_t>& gruppi, const std::function<std::string()>& fai) {
+    int tubo[2];
+    if (::pipe(tubo) != 0) return "pipe";
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(tubo[0]);
+        if (::setgroups(gruppi.size(), gruppi.data()) != 0 || ::setgid(kNessuno) != 0 || ::setuid(kNessuno) != 0)
+            ::_exit(2);
+        const std::string r = fai();
+        const bool scritto = ::write(tubo[1], r.data(), r.size()) == static_cast<ssize_t>(r.size());
+        ::_exit(scritto ? 0 : 3);
+    }
+    ::close(tubo[1]);
+    std::string r;
+    char buf[512];
+    for (ssize_t n; (n = ::read(tubo[0], buf, sizeof buf)) > 0;) r.append(buf, static_cast<std::size_t>(n));
+    ::close(tubo[0]);
+    int stato = 0;
+    ::waitpid(pid, &stato, 0);
+    EXPECT_TRUE(WIFEXITED(stato) && WEXITSTATUS(stato) == 0) << stato;
+    return r;
+}
+
+struct stat Stato(const fs::path& p) {
+    struct stat st {};
+    EXPECT_EQ(::stat(p.c_str(), &st), 0) << p;
+    return st;
+}
+
+// A folder (or file) given to owner:group with the mode.
+void Dai(const fs::path& p, uid_t u, gid_t g, mode_t m) {
+    ASSERT_EQ(::chown(p.c_str(), u, g), 0) << p;
+    ASSERT_EQ(::chmod(p.c_str(), m), 0) << p;
+}
+
+}  // namespace
+
+// Names up to the system's limit of 255 bytes save like any other: the temporary's name
+// keeps within it, cut between two characters, and what a killed save of such a file left is
+// found again and removed.
+TEST_F(TraFileDisk, NamesUpToTheLimitAreWrittenAndTheirTemporariesFound) {
+    ASSERT_EQ(::pathconf(dir.c_str(), _PC_NAME_MAX), 255);
+    std::vector<std::string> nomi;
+    for (std::size_t n : {249u, 250u, 254u, 255u}) nomi.push_back(std::string(n - 4, 'a') + ".tra");
+    // 1 + 125 × 2 + 4 = 255 bytes: the cut falls inside an "à" and moves before it.
+    std::string accentato = "b";
+    for (int i = 0; i < 125; ++i) accentato += "\u00E0";
+    nomi.push_back(accentato + ".tra");
+    for (const std::string& nome : nomi) {
+        SCOPED_TRACE(nome.size());
+        const fs::path p = dir / nome;
+        EXPECT_EQ(ScriviFileSicuro(p, "primo\r\n"), "");  // a new file
+        EXPECT_EQ(ScriviFileSicuro(p, "nuovo\r\n"), "");  // over the old one
+        EXPECT_EQ(LeggiFile(p), "nuovo\r\n");
+        EXPECT_EQ(fileNellaCartella(), 1);
+        fs::remove(p);
+    }
+    // A killed save's temporary of a 255-byte name: its first 255 − 17 = 238 bytes, the mark
+    // and the digits.
+    const fs::path lungo = dir / (std::string(251, 'a') + ".tra");
+    const fs::path lasciato = dir / (std::string(238, 'a') + ".miradux-0123abcd");
+    scrivi(lasciato, "mezzo\r\n");
+    fs::last_write_time(lasciato, fs::file_time_type::clock::now() - std::chrono::hours(1));
+    EXPECT_EQ(ScriviFileSicuro(lungo, "nuovo\r\n"), "");
+    EXPECT_FALSE(fs::exists(lasciato));
+    EXPECT_EQ(fileNellaCartella(), 1);
+}
+
+// A project shared through a group (mode 664, folder without the set-group bit) stays
+// shared: the new file takes the old one's group and mode, and its owner where the system
+// allows (root); a group the saver is not in is kept by writing the file itself.
+TEST_F(TraFileDisk, TheNewFileKeepsTheOldOnesGroupModeAndOwner) {
+    if (::geteuid() != 0) GTEST_SKIP() << "files of other users and groups need root";
+    const auto p = dir / "condiviso.tra";
+    scrivi(p, "vecchio\r\n");
+    Dai(p, kDaemon, kDaemon, 0664);
+    EXPECT_EQ(ScriviFileSicuro(p, "di root\r\n"), "");
+    struct stat st = Stato(p);
+    EXPECT_EQ(st.st_uid, kDaemon);
+    EXPECT_EQ(st.st_gid, kDaemon);
+    EXPECT_EQ(st.st_mode & 07777, 0664u);
+
+    // A member of the group saves it: the file stays in the group, which the owner shares.
+    const auto gruppo = dir / "gruppo";
+    fs::create_directory(gruppo);
+    Dai(gruppo, 0, kDaemon, 0775);
+    const auto q = gruppo / "condiviso.tra";
+    scrivi(q, "vecchio\r\n");
+    Dai(q, kDaemon, kDaemon, 0664);
+    EXPECT_EQ(ComeUtente({kDaemon}, [&q] { return ScriviFileSicuro(q, "del collega\r\n"); }), "");
+    EXPECT_EQ(LeggiFile(q), "del collega\r\n");
+    st = Stato(q);
+    EXPECT_EQ(st.st_uid, kNessuno);  // one user cannot give a file to another
+    EXPECT_EQ(st.st_gid, kDaemon);
+    EXPECT_EQ(st.st_mode & 07777, 0664u);
+
+    // The owner saves a file of a group he is not in: written in place, all kept.
+    const auto suo = dir / "suo";
+    fs::create_directory(suo);
+    Dai(suo, kNessuno, kNessuno, 0755);
+    const auto r = suo / "condiviso.tra";
+    scrivi(r, "vecchio contenuto, più lungo\r\n");
+    Dai(r, kNessuno, kDaemon, 0664);
+    const ino_t inode = Stato(r).st_ino;
+    EXPECT_EQ(ComeUtente({}, [&r] { return ScriviFileSicuro(r, "nuovo\r\n"); }), "");
+    EXPECT_EQ(LeggiFile(r), "nuovo\r\n");
+    st = Stato(r);
+    EXPECT_EQ(st.st_ino, inode);
+    EXPECT_EQ(st.st_uid, kNessuno);
+    EXPECT_EQ(st.st_gid, kDaemon);
+    EXPECT_EQ(st.st_mode & 07777, 0664u);
+    EXPECT_EQ(std::distance(fs::directory_iterator(suo), fs::directory_iterator()), 1);
+}
+
+// A writable project in a folder that the user cannot write: no temporary can be made beside
+// it, so the file itself is written; if the new bytes cannot all be written, the old ones are
+// put back. A new file there cannot be made at all.
+TEST_F(TraFileDisk, AWritableFileInAFolderTheUserCannotWriteIsWrittenInPlace) {
+    if (::geteuid() != 0) GTEST_SKIP() << "the folder of another user needs root";
+    const auto chiusa = dir / "chiusa";
+    fs::create_directory(chiusa);
+    Dai(chiusa, 0, 0, 0755);
+    const auto p = chiusa / "progetto.tra";
+    scrivi(p, "vecchio\r\n");
+    Dai(p, kNessuno, kNessuno, 0644);
+    const ino_t inode = Stato(p).st_ino;
+    EXPECT_EQ(ComeUtente({}, [&p] { return ScriviFileSicuro(p, "nuovo\r\n"); }), "");
+    EXPECT_EQ(LeggiFile(p), "nuovo\r\n");
+    EXPECT_EQ(Stato(p).st_ino, inode);
+    EXPECT_EQ(std::distance(fs::directory_iterator(chiusa), fs::directory_iterator()), 1);
+
+    // The disk fills up after 1000 bytes: the old bytes come back.
+    const std::string esito = ComeUtente({}, [&p] {
+        rlimit piccolo{1000, 1000};
+        std::signal(SIGXFSZ, SIG_IGN);
+        if (setrlimit(RLIMIT_FSIZE, &piccolo) != 0) return std::string("setrlimit");
+        return ScriviFileSicuro(p, std::string(100000, 'x'));
+    });
+    EXPECT_NE(esito.find("errore di scrittura"), std::string::npos) << esito;
+    EXPECT_EQ(LeggiFile(p), "nuovo\r\n");
+
+    const std::string nuovo = ComeUtente({}, [&chiusa] { return ScriviFileSicuro(chiusa / "altro.tra", "x\r\n"); });
+    EXPECT_EQ(nuovo.rfind("impossibile creare il file: ", 0), 0u) << nuovo;
+    EXPECT_FALSE(fs::exists(chiusa / "altro.tra"));
 }
 
 TEST(TraFileFields, AValueAsTheUserReadsIt) {

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -74,6 +75,10 @@ void ProgettoCompleto(Progetto& p) {
     s.setAf(2, 1, 2);
     s.setAf(2, 2, 0.012);
     s.setAf(2, 4, 0.46);
+    for (int i = 1; i <= 2; ++i) {  // the areas the reinforcement dialog derives
+        s.setAf(i, 3, AreaLivello(1, s.Af(i, 2)));
+        s.setAf(i, 5, AreaLivello(s.Af(i, 1), s.Af(i, 2)));
+    }
     s.Np = 1;
     s.setAp(1, 1, 2);
     s.setAp(1, 2, 0.05);
@@ -142,6 +147,26 @@ void AttesoProgettoNuovo(Progetto& p) {
     EXPECT_EQ(p.Materiali().Rck, 25000.0);
     EXPECT_TRUE(p.VerTaglio().NoStaffe);
     EXPECT_FALSE(p.CalcEseguito(1));
+}
+
+// ProgettoCompleto open from `percorso` under the caption "didascalia", with unsaved data:
+// a refused load leaves all of it as it was.
+void ProgettoAperto(Progetto& p, const std::string& percorso) {
+    ProgettoCompleto(p);
+    p.NomeFile = percorso;
+    p.Caption = "didascalia";
+}
+
+void AttesoProgettoIntatto(Progetto& p, const std::string& percorso) {
+    EXPECT_EQ(p.NomeFile, percorso);
+    EXPECT_EQ(p.Caption, "didascalia");
+    EXPECT_FALSE(p.DatiSalvati);
+    EXPECT_EQ(p.Intestazione, "Trave di prova \u00E0 \u00E8 MIRADUX\u00AE");
+    EXPECT_EQ(p.Msd, -45.5);
+    EXPECT_EQ(p.Sezione().Nl, 2);
+    EXPECT_EQ(p.Sezione().Tr(1, 3), 0.5);
+    EXPECT_EQ(p.Materiali().Rck, 30000.0);
+    EXPECT_EQ(p.VerTaglio().pasBR, 0.2);
 }
 
 }  // namespace
@@ -378,12 +403,12 @@ TEST_F(ProjectFileTest, OlderFilesAndTheReleaseMarker) {
     }
 }
 
-TEST_F(ProjectFileTest, SystemTypeIsTheFirstCharacterOfItsLineAOrB) {
+TEST_F(ProjectFileTest, SystemTypeIsTheLetterAOrBAlone) {
     ProgettoAvviato a;
     NuovoProgetto(a);
     const auto righe = Righe(salvato(a));
     const std::size_t riga = 2 + kRigheSezNuova + kRigheMat + kRigheTagl + 51;
-    const std::pair<const char*, const char*> casi[] = {{"B", "B"}, {"Bxyz", "B"}, {"A  ", "A"}};
+    const std::pair<const char*, const char*> casi[] = {{"B", "B"}, {"A  ", "A"}, {" B", "B"}};
     for (const auto& [linea, atteso] : casi) {
         auto v = righe;
         v[riga] = linea;
@@ -392,8 +417,9 @@ TEST_F(ProjectFileTest, SystemTypeIsTheFirstCharacterOfItsLineAOrB) {
         ASSERT_TRUE(CaricaFile(b, file("t.tra")).ok) << linea;
         EXPECT_EQ(b.TipoSistema, atteso);
     }
-    // No system other than A and B: an empty line, another letter, a lower-case one.
-    for (const char* linea : {"", "Z", "b", "\xE0x"}) {
+    // No system other than A and B: an empty line, another letter, a lower-case one, and
+    // lines that only begin with a letter of the list.
+    for (const char* linea : {"", "Z", "b", "\xE0x", "AB", "Bxyz"}) {
         auto v = righe;
         v[riga] = linea;
         scrivi(file("t.tra"), Unisci(v));
@@ -426,22 +452,22 @@ struct ProgettoGuastabile : ProjectFileTest {
         for (const auto& [riga, valore] : cambi) v[riga] = valore;
         return Unisci(v);
     }
-    // Loads `contenuto` over a full project: refused with the detail line, and a new project left.
+    // Loads `contenuto` over an open project: refused with the detail line, and the open
+    // project left as it was.
     void rifiutato(const std::string& contenuto, const std::string& dettaglio) {
         scrivi(file("guasto.tra"), contenuto);
         ProgettoAvviato b;
-        ProgettoCompleto(b);
-        b.NomeFile = file("prima.tra");
+        ProgettoAperto(b, file("prima.tra"));
         const auto e = CaricaFile(b, file("guasto.tra"));
         EXPECT_FALSE(e.ok);
         EXPECT_EQ(e.messaggio.testo, "File non compatibile\r" + dettaglio);
         EXPECT_EQ(e.messaggio.titolo, "Impossibile caricare il file!");
         EXPECT_EQ(e.messaggio.icona, MsgIcon::Critical);
-        AttesoProgettoNuovo(b);
+        AttesoProgettoIntatto(b, file("prima.tra"));
     }
 };
 
-TEST_F(ProgettoGuastabile, DamagedFilesAreRefusedWithTheirLineAndValueAndLeaveANewProject) {
+TEST_F(ProgettoGuastabile, DamagedFilesAreRefusedWithTheirLineAndValueAndLeaveTheOpenProject) {
     const auto senza = [&](std::size_t n) { return Unisci({righe.begin(), righe.end() - n}); };
     auto senzaSr = righe;
     senzaSr.erase(senzaSr.begin() + 43);
@@ -499,11 +525,11 @@ TEST_F(ProgettoGuastabile, DamagedFilesAreRefusedWithTheirLineAndValueAndLeaveAN
     for (const std::string& nome : {file("manca.tra"), file("a.t")}) {
         if (nome == file("a.t")) scrivi(nome, Unisci(righe));
         ProgettoAvviato c;
-        ProgettoCompleto(c);
+        ProgettoAperto(c, file("prima.tra"));
         const auto e = CaricaFile(c, nome);
         EXPECT_FALSE(e.ok) << nome;
         EXPECT_EQ(e.messaggio.testo.rfind("File non compatibile\r", 0), 0u) << e.messaggio.testo;
-        AttesoProgettoNuovo(c);
+        AttesoProgettoIntatto(c, file("prima.tra"));
     }
 }
 
@@ -537,11 +563,25 @@ TEST_F(ProgettoGuastabile, PhysicallyImpossibleValuesAreRefusedWithTheirLine) {
         // Choices outside their lists.
         {"sistema Z", con({{209, "Z"}}),
          "dati generali, riga 210, tipo di sistema di rinforzo (TipoSistema) = Z: tipo di sistema diverso da A e da B"},
-        // Fractions where the value counts pieces, angles outside their range.
-        {"bracci frazionari", con({{116, "2.5"}}),
-         "dati del taglio, riga 117, numero di bracci della staffatura 1 (St(1,3)) = 2.5: valore non intero"},
-        {"barre frazionarie", con({{9, "3.5"}}),
-         "dati della sezione, riga 10, numero di barre del livello 1 (Af(1,1)) = 3.5: valore non intero"},
+        {"sistema AB", con({{209, "AB"}}),
+         "dati generali, riga 210, tipo di sistema di rinforzo (TipoSistema) = AB: tipo di sistema diverso da A e da B"},
+        // Positions outside the section, and stored values that contradict their data: the
+        // level at 4 m of the 0.50 m beam, its area 1000 times 3 × 3.14159265359 × 0.016² / 4
+        // = 6.031857895e-4 m², a spacing across the fibres of strips that have none.
+        {"livello a 4 m", con({{12, "4"}}),
+         "dati della sezione, riga 13, quota del livello 1 (Af(1,4)) = 4: livello non interno alla sezione, alta 0.5 m"},
+        {"area del livello 1000 volte", con({{13, "0.6031857894892"}}),
+         "dati della sezione, riga 14, area del livello 1 (Af(1,5)) = 0.6031857894892: valore diverso da quello che "
+         "danno i dati (0.0006031857895 m²)"},
+        {"passo ortogonale negativo", con({{132, "-0.3"}}),
+         "dati del taglio, riga 133, passo dei nastri a taglio ortogonale alle fibre (pasRinf1) = -0.3: valore diverso "
+         "da quello che danno i dati (0 m)"},
+        // Material values that no material has.
+        {"fck di 24900 N/mm²", con({{51, "24900000"}}),
+         "dati dei materiali, riga 52, resistenza cilindrica del calcestruzzo (fck) = 24900000" + oltre + "200 N/mm²"},
+        {"gamma c 10^6", con({{56, "1e6"}}),
+         "dati dei materiali, riga 57, coefficiente parziale del calcestruzzo (Gamcp) = 1e6" + oltre + "10"},
+        // Angles outside their range.
         {"fibre a 200°", con({{138, "3.4906585"}}),
          "dati del taglio, riga 139, inclinazione delle fibre del rinforzo a taglio (beta) = 3.4906585" + oltre + "180°"},
         {"ferri piegati a -45°", con({{143, "-0.785"}}),
@@ -566,6 +606,11 @@ TEST_F(ProgettoGuastabile, PhysicallyImpossibleValuesAreRefusedWithTheirLine) {
         SCOPED_TRACE(c.nome);
         rifiutato(c.contenuto, c.dettaglio);
     }
+    // The shared case: a bar level at 4 m in the 0.50 m beam gave Mrd 639.92 kNm for 124.76.
+    ProgettoAvviato fuori;
+    EXPECT_EQ(CaricaFile(fuori, std::string(MIRADUX_FIXTURES) + "/livello_barre_fuori_sezione.tra").messaggio.testo,
+              "File non compatibile\rdati della sezione, riga 13, quota del livello 1 (Af(1,4)) = 4: livello non "
+              "interno alla sezione, alta 0.5 m");
     // The shared case: alfa = −0.85 gave fcd = −14.11 N/mm² and a resisting moment of 0.
     const std::string alfa = std::string(MIRADUX_FIXTURES) + "/alfa_negativo.tra";
     ProgettoAvviato b;
@@ -623,9 +668,10 @@ TEST_F(ProjectFileTest, WhatIsNoProjectFileIsRefusedAtOnce) {
     for (const auto& [percorso, perche] : casi) {
         SCOPED_TRACE(percorso);
         ProgettoAvviato b;
+        ProgettoAperto(b, file("prima.tra"));
         const auto e = CaricaFile(b, percorso);
         EXPECT_EQ(e.messaggio.testo, "File non compatibile\r" + perche);
-        AttesoProgettoNuovo(b);
+        AttesoProgettoIntatto(b, file("prima.tra"));
     }
 }
 
@@ -657,10 +703,34 @@ TEST_F(ProjectFileTest, EveryStateTheProgramMakesOpensSavesAndOpensAgain) {
         {"staffe senza bracci", "staffe_senza_bracci.tra", {}, {"Staffatura non presente o non rilevata"}, ""},
         {"disposizione nulla", "rinforzo_taglio_tipo_0.tra", {},
          {"Tipo di disposizione :\r\n", "Verifica allo S.L.U per taglio (per taglio positivo)"}, ""},
+        // Counts per metre, a deck of 12 m, values that change nothing at any size.
+        {"barre al metro", "soletta_barre_al_metro.tra", {}, {"6.67       12      3.0"}, ""},
+        {"soletta di 12 m", "cassone_soletta_12m.tra", {}, {"1200.0   1200.0    25.0"}, ""},
+        {"ancoraggio e distanza oltre ogni trave", "sezione_T_estremita.tra",
+         [](Progetto& p) {
+             p.Sezione().LaInf = 25000;
+             p.Xa = 250;
+         },
+         {"L ancor. effettiva = 25000.00 mm", "Xa = 250.00 m"}, ""},
+        // A product of the user's table whose strip area is not its width times its thickness:
+        // the project is read back, before it is written, with that table.
+        {"prodotto dell'utente", "armata_inferiore.tra",
+         [](Progetto& p) {
+             p.Archivio.set(6, 2, 0.00004);
+             p.Sezione().setArinf(SezCAP::RinfInf, AreaRinforzo(SezCAP::RinfInf, 0.00004, 1, 2));
+         },
+         {"2 nastri  di MIRADUX® - VXM 400/15"}, ""},
         {"prodotto mai in archivio", "armata_inferiore.tra", conProdotto(9, 8),
          {"di prodotto n. 9 (non in archivio)"}, "\r- rinforzo inferiore: prodotto n. 9"},
         {"prodotto eliminato nell'editor", "armata_inferiore.tra", conProdotto(6, 5),
          {"di prodotto n. 6 (non in archivio)"}, "\r- rinforzo inferiore: prodotto n. 6"},
+        // Edition "C": the editor keeps an emptied row among the others; the project's strips
+        // keep their own sizes and no blank name is printed.
+        {"riga vuota dell'archivio", "armata_inferiore.tra",
+         [](Progetto& p) {
+             for (int c = 1; c <= Archivio::Colonne; ++c) p.Archivio.set(6, c, 0.0);
+         },
+         {"2 nastri  di prodotto n. 6 (non in archivio)"}, "\r- rinforzo inferiore: prodotto n. 6"},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -691,18 +761,42 @@ TEST_F(ProjectFileTest, EveryStateTheProgramMakesOpensSavesAndOpensAgain) {
 }
 
 // A save flushes the new file to disk and replaces the old one; a temporary that a save
-// killed halfway left behind is removed by the next save of that project, and nothing else.
-TEST_F(ProjectFileTest, ASaveRemovesTheTemporaryAnInterruptedSaveLeft) {
+// killed halfway left behind (this program's, this user's, older than any save lasts) is
+// removed by the next save of that project, and nothing else: not the live temporary of a
+// save still running, nor the user's own files that look alike.
+TEST_F(ProjectFileTest, ASaveRemovesOnlyTheStaleTemporaryAKilledSaveLeft) {
     ProgettoAvviato p;
     ProgettoCompleto(p);
-    for (const char* nome : {"trave.tra.tmp-1a2b", "trave.tra.tmp-zzzz", "altra.tra.tmp-1a2b", "trave.tra.tmp-12345"})
+    const auto oraMeno = [](std::chrono::minutes m) { return fs::file_time_type::clock::now() - m; };
+    const std::pair<const char*, bool> casi[] = {
+        {"trave.tra.miradux-1a2b3c4d", true},    // a killed save's, an hour old
+        {"trave.tra.miradux-0000beef", true},
+        {"trave.tra.tmp-2024", false},           // the user's
+        {"trave.tra.tmp-BEEF", false},
+        {"trave.tra.tmp-1a2b", false},
+        {"trave.tra.miradux-1A2B3C4D", false},   // upper case: not the program's
+        {"trave.tra.miradux-1a2b3c4", false},    // seven digits
+        {"altra.tra.miradux-1a2b3c4d", false},   // another project's
+    };
+    for (const auto& [nome, rimosso] : casi) {
         scrivi(file(nome), "mezzo file\r\n");
+        fs::last_write_time(file(nome), oraMeno(std::chrono::minutes(60)));
+    }
+    // A concurrent save is writing this one now.
+    scrivi(file("trave.tra.miradux-5ca1ab1e"), "mezzo file\r\n");
+    fs::last_write_time(file("trave.tra.miradux-5ca1ab1e"), oraMeno(std::chrono::minutes(1)));
     ASSERT_TRUE(SalvaFile(p, file("trave.tra")).ok);
-    EXPECT_FALSE(fs::exists(dir / "trave.tra.tmp-1a2b"));
-    for (const char* nome : {"trave.tra.tmp-zzzz", "altra.tra.tmp-1a2b", "trave.tra.tmp-12345"})
-        EXPECT_TRUE(fs::exists(dir / nome)) << nome;
+    for (const auto& [nome, rimosso] : casi) EXPECT_EQ(fs::exists(dir / nome), !rimosso) << nome;
+    EXPECT_TRUE(fs::exists(dir / "trave.tra.miradux-5ca1ab1e"));
     ProgettoAvviato b;
     EXPECT_TRUE(CaricaFile(b, file("trave.tra")).ok);
+    // Another user's stale temporary is not this user's to remove.
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(file("trave.tra.miradux-5ca1ab1e").c_str(), 1, 1), 0);
+        fs::last_write_time(file("trave.tra.miradux-5ca1ab1e"), oraMeno(std::chrono::minutes(60)));
+        ASSERT_TRUE(SalvaFile(p, file("trave.tra")).ok);
+        EXPECT_TRUE(fs::exists(dir / "trave.tra.miradux-5ca1ab1e"));
+    }
 }
 
 // Whether a file may be written is found by trying: a file with a write bit for its group is
@@ -797,8 +891,6 @@ TEST_F(ProjectFileTest, SaveRefusesWhatTheLoaderWouldRefuseAndKeepsTheOldFile) {
         {"staffe da 8 m", [](Progetto& q) { q.VerTaglio().setSt(1, 1, 8); },
          intro + "il dato diametro della staffatura 1 (St(1,1)) = 8 (dati del taglio) non è ammesso: valore oltre il "
                  "massimo di 100 mm" + fine},
-        {"carattere fuori codifica", [](Progetto& q) { q.Intestazione = "Trave \u2192 A"; },
-         intro + "il carattere \"\u2192\" dell'intestazione non può essere scritto nel file."},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -880,6 +972,60 @@ TEST_F(ProjectFileTest, LoadWarnsAboutWhatTheFileCannotCarry) {
     c.Messaggi = &sink;
     EXPECT_FALSE(CaricaFile(c, file("guasto.tra")).ok);
     EXPECT_TRUE(sink.messaggi.empty());
+}
+
+// A heading of a UTF-8 file with characters that the file's code page lacks: what opens,
+// saves, with one warning that lists them; the project then holds the heading as written.
+TEST_F(ProjectFileTest, AHeadingTheFileCannotHoldSavesWithOneWarningAndOpensAgain) {
+    ProgettoAvviato p;
+    RecordingSink sink;
+    p.Messaggi = &sink;
+    ASSERT_TRUE(CaricaFile(p, std::string(MIRADUX_FIXTURES) + "/intestazione_utf8.tra").ok);
+    ASSERT_EQ(p.Intestazione, "Trave \u2192 campata 2 (\u03B1\u03B2\u03B3) \u2713");
+    sink.messaggi.clear();
+    // A save that fails changes nothing and says nothing of the heading.
+    EXPECT_FALSE(SalvaFile(p, (dir / "manca" / "x.tra").string()).ok);
+    EXPECT_TRUE(sink.messaggi.empty());
+    EXPECT_EQ(p.Intestazione, "Trave \u2192 campata 2 (\u03B1\u03B2\u03B3) \u2713");
+
+    const auto e = SalvaFile(p, file("trave.tra"));
+    ASSERT_TRUE(e.ok) << e.messaggio.testo;
+    const std::string scritta = "Trave ? campata 2 (?" "?" "?) ?";  // kept apart: no trigraph
+    EXPECT_EQ(sink.messaggi,
+              (std::vector<Messaggio>{{kTitoloAvviso,
+                                       kTestoIntestazioneSostituita +
+                                           std::string("\"\u2192\", \"\u03B1\", \"\u03B2\", \"\u03B3\", \"\u2713\"") +
+                                           kTestoSostituitiDa,
+                                       MsgIcon::Warning}}));
+    EXPECT_EQ(Righe(LeggiFile(file("trave.tra")).value_or(""))[0], scritta);
+    EXPECT_EQ(p.Intestazione, scritta);
+    EXPECT_TRUE(p.DatiSalvati);
+    ProgettoAvviato b;
+    ASSERT_TRUE(CaricaFile(b, file("trave.tra")).ok);
+    EXPECT_EQ(b.Intestazione, scritta);
+    // Saved again: nothing left to replace, nothing to say.
+    ASSERT_TRUE(SalvaFile(p, file("trave.tra")).ok);
+    EXPECT_EQ(sink.messaggi.size(), 1u);
+}
+
+// A project whose file name takes 249 to 255 bytes opens, saves and opens again.
+TEST_F(ProjectFileTest, NamesOfUpTo255BytesOpenAndSave) {
+    for (std::size_t n : {249u, 255u}) {
+        SCOPED_TRACE(n);
+        const std::string titolo(n - 4, 't');
+        ProgettoAvviato a;
+        ProgettoCompleto(a);
+        ASSERT_TRUE(SalvaFile(a, file(titolo + ".tra")).ok);
+        ProgettoAvviato b;
+        ASSERT_TRUE(CaricaFile(b, file(titolo + ".tra")).ok);
+        EXPECT_EQ(b.TitoloFile, titolo);
+        b.Mi = 99;
+        ASSERT_TRUE(SalvaFile(b, b.NomeFile).ok);
+        ProgettoAvviato c;
+        ASSERT_TRUE(CaricaFile(c, file(titolo + ".tra")).ok);
+        EXPECT_EQ(c.Mi, 99.0);
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2);
 }
 
 TEST_F(ProjectFileTest, HeadingLineBreaksBecomeBlanks) {

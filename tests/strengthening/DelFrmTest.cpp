@@ -179,6 +179,10 @@ TEST(DelFrm, ValuesTheProjectFileRefusesAreNeverSaved) {
     EXPECT_EQ(w.casella("Kcr")->text(), " 3.00");  // the stored value, as an entry shows it
     prova::scrivi(w.casella("Kcr"), "0", w.casella("RckText"));  // Kcr scales the debonding strength
     EXPECT_EQ(w.P.Materiali().Kcr, 3.0);
+    prova::scrivi(w.casella("Kcr"), "12", w.casella("RckText"));  // beyond any Kcr, 10
+    EXPECT_EQ(w.P.Materiali().Kcr, 3.0);
+    prova::scrivi(w.casella("RckText"), "300", w.casella("Kcr"));  // no concrete has 300 N/mm²
+    EXPECT_EQ(w.P.Materiali().RckS, 0);
 
     prova::scrivi(w.casella("RckText"), "20000000", w.casella("Kcr"));  // 2e7 N/mm² = 2e10 kN/m²
     EXPECT_EQ(w.P.Materiali().RckS, 0);

@@ -256,6 +256,20 @@ TEST(InpAllArm, PairHeightsAreStoredByEnterOrDownAndOnLeaving) {
     EXPECT_NEAR(w.S().PosStrati(2), 0.075, 1e-12);
     EXPECT_EQ(griglia->testo(2, 1), "7.5");
     EXPECT_EQ(w.d->NastroCor(), 2);
+    // A pair the 0.55 m beam does not hold (0.50 + 0.10 m of product 5 above the bottom edge):
+    // the stored height comes back.
+    w.S().setBfRinf(2, 0.10);
+    quota->setFocus();
+    QTest::keyClicks(quota, "50");
+    altra->setFocus();
+    EXPECT_NEAR(w.S().PosStrati(2), 0.075, 1e-12);
+    quota->setFocus();
+    QTest::keyClicks(quota, "45");
+    altra->setFocus();
+    EXPECT_NEAR(w.S().PosStrati(2), 0.45, 1e-12);  // up to the top edge
+    quota->setFocus();
+    QTest::keyClicks(quota, "7,5");
+    altra->setFocus();
     // Not one number: the stored height comes back and the pair stays current.
     quota->setFocus();
     QTest::keyClicks(quota, "7,5,1");
@@ -274,6 +288,27 @@ TEST(InpAllArm, PairHeightsAreStoredByEnterOrDownAndOnLeaving) {
     for (int i = 1; i <= SezCAP::MaxStrisceLaterali; ++i) EXPECT_EQ(w.S().PosStrati(i), 0);
     EXPECT_EQ(w.S().Nstrisce(2), 0);
     EXPECT_EQ(griglia->rowCount(), 1);
+}
+
+// Side strips as tall as their product is wide: a product that takes a pair off the side
+// face of the 0.55 m beam is refused (the project file refuses such pairs).
+TEST(InpAllArm, SideProductsKeepEveryPairOnTheSideFace) {
+    Finestra w("D", [](Progetto& P) {
+        SezCAP& S = P.Sezione();
+        S.setNstrisce(2, 2);
+        S.setPosStrati(1, 0.05);
+        S.setPosStrati(2, 0.40);
+    });
+    auto* prodotti = w.f<QComboBox>("RinfComb", 2);
+    prova::scegli(prodotti, 3);  // product 8, 0.25 m: 0.40 + 0.25 = 0.65 m
+    ASSERT_EQ(w.sink.messaggi.size(), 1u);
+    EXPECT_EQ(w.sink.messaggi[0], (Messaggio{"Impossibile accettare il dato!", kTestoAltezzaNastriLaterali,
+                                             MsgIcon::Critical}));
+    EXPECT_EQ(w.S().KRinf(2), 0);
+    prova::scegli(prodotti, 1);  // product 6, 0.15 m: 0.40 + 0.15 = 0.55 m, up to the top edge
+    EXPECT_EQ(w.sink.messaggi.size(), 1u);
+    EXPECT_EQ(w.S().KRinf(2), 6);
+    EXPECT_DOUBLE_EQ(w.S().BfRinf(2), 0.15);
 }
 
 TEST(InpAllArm, PairBoxAndGridAddressNoPairThatIsNotThere) {
@@ -388,6 +423,32 @@ TEST(InpAllArm, StoredValuesOutsideTheListsShowThePlaceholderAndSayWhere) {
     EXPECT_EQ(w.f<QLabel>("Label6(2)")->text(), "Configurazione ");
 }
 
+// Strips and wraps of a product the table lacks keep the project's own sizes: closing the
+// dialog in any way leaves the wraps' area as stored ("Il dato memorizzato resta invariato"),
+// and other plies keep the thickness of one ply.
+TEST(InpAllArm, AProductTheTableLacksKeepsTheProjectsOwnSizes) {
+    const std::function<void(InpAllArm&)> chiusure[] = {
+        [](InpAllArm& d) { d.findChild<QPushButton*>("Ok")->click(); },
+        [](InpAllArm& d) { QTest::keyClick(&d, Qt::Key_Escape); },
+        [](InpAllArm& d) { d.close(); },
+    };
+    for (const auto& chiudi : chiusure) {
+        // Product 9: the table holds 8.
+        Finestra w("D", [](Progetto& P) { prova::nastriPropri(P, 9, 9); });
+        // Three plies of 0.6 / 2 = 0.3 mm: 0.9 mm, and 0.12 × 0.0003 × 3 × 1 = 1.08e-4 m².
+        prova::scegli(w.f<QComboBox>("NumStrCombo", 0), 2);
+        EXPECT_NEAR(w.S().spRinf(0), 0.0009, 1e-12);
+        EXPECT_NEAR(w.S().Arinf(0), 1.08e-4, 1e-12);
+        chiudi(*w.d);
+        EXPECT_FALSE(w.d->isVisible());
+        EXPECT_EQ(w.d->result(), QDialog::Accepted);
+        // 0.08 m × 0.0002 m over 0.20 m / 100: 0.008, as stored.
+        EXPECT_NEAR(w.T().Arinf, 0.008, 1e-12);
+        EXPECT_NEAR(w.T().PasRinf, 0.20, 1e-12);
+        EXPECT_NEAR(w.S().BfRinf(0), 0.12, 1e-12);
+    }
+}
+
 TEST(InpAllArm, ConfirmingClearsPositionsWithoutProductBeforeTheProperties) {
     // A bottom strip left with an area but without product: OK clears it, and the section
     // properties with the strengthening are those of the section without it.
@@ -475,6 +536,7 @@ TEST(InpAllArm, GeometryConfirmsFirstThenAsksForTheOutline) {
             P.VerTaglio().BfRinf = B5;
             P.VerTaglio().spRinf = T5;
             P.VerTaglio().PasRinf = 0.10;
+            P.VerTaglio().pasRinf1 = TAGLIO::PassoTrasversale(0.10, P.VerTaglio().beta);
         }, registrato);
         auto* geometria = w.f<QPushButton>("Command4");
         EXPECT_EQ(geometria->isEnabled(), registrato);

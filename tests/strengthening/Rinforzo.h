@@ -20,6 +20,7 @@
 #include <string>
 
 #include "widgets/CasellaNumerica.h"
+#include "checks/TAGLIO.h"
 #include "model/Archivio.h"
 #include "model/MessageSink.h"
 #include "model/SezCAP.h"
@@ -50,9 +51,33 @@ inline void trave(Progetto& P, double b, double h) {
     S.Nl = 1;
     S.setAf(1, 1, 2);
     S.setAf(1, 2, 0.016);
-    S.setAf(1, 3, 0.000201);
+    S.setAf(1, 3, AreaLivello(1, 0.016));
     S.setAf(1, 4, 0.05);
-    S.setAf(1, 5, 0.000402);
+    S.setAf(1, 5, AreaLivello(2, 0.016));
+}
+
+// Bottom strips of product `flessione` and wraps of product `taglio` with sizes of the
+// project's own, unlike any built-in product: one strip 12 cm wide of 2 plies of 0.3 mm
+// (0.12 × 0.0006 = 7.2e-5 m²), and wraps 8 cm wide, 0.2 mm thick, at 20 cm with the fibres at
+// 90° (0.08 × 0.0002 / (0.20 / 100) = 0.008 m²).
+inline void nastriPropri(Progetto& P, int flessione, int taglio) {
+    SezCAP& S = P.Sezione();
+    S.setKRinf(SezCAP::RinfInf, flessione);
+    S.setNStrati(SezCAP::RinfInf, 2);
+    S.setNstrisce(SezCAP::RinfInf, 1);
+    S.setBfRinf(SezCAP::RinfInf, 0.12);
+    S.setspRinf(SezCAP::RinfInf, 0.0006);
+    S.setArinf(SezCAP::RinfInf, 0.12 * 0.0006);
+    TAGLIO& T = P.VerTaglio();
+    T.KRinf = taglio;
+    T.NStrati = 1;
+    T.BfRinf = 0.08;
+    T.spRinf = 0.0002;
+    T.PasRinf = 0.20;
+    T.beta = 90 * Grado;
+    T.pasRinf1 = TAGLIO::PassoTrasversale(T.PasRinf, T.beta);
+    T.pasRinf2 = TAGLIO::PassoTrasversale(T.PasRinf, T.beta1);
+    T.Arinf = 0.08 * 0.0002 / (0.20 / 100);
 }
 
 // The user picks row r of the list.

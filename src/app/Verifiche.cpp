@@ -572,9 +572,8 @@ void Verifiche::TetaCheck_Click() {
 
 void Verifiche::AngoloCambiato() {
     AzzeraTab(2);
-    // The shear results no longer belong to the angle: the shear chapter waits for the
-    // next "Calcola" or run.
-    P_.setCalcEseguito(3, false);
+    // The shear results no longer belong to the angle: the chapter says so until "Calcola".
+    AngoloTaglioCambiato(P_);
 }
 
 }  // namespace miradux

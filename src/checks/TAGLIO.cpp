@@ -248,6 +248,7 @@ void TAGLIO::VerifNormIta(const SezCAP& S, const MATERIALI& Mat, double Pfin) {
 }
 
 void TAGLIO::Calcolo(SezCAP& S, const MATERIALI& Mat, double Msd, double Pfin) {
+    TetaNonCalcolato = false;
     Init(S, Mat, Msd);
     if (beta > 0) Vrinf = CalcolaFfd_Fed_Vrinf(S, Mat, beta, pasRinf1, S.HuI());
     VerifNormIta(S, Mat, Pfin);
@@ -301,10 +302,21 @@ bool TAGLIO::CotTetaNeiLimiti(double teta) {
     return MagUg(c, CotTetaMin) && MinUg(c, CotTetaMax);
 }
 
-std::string TAGLIO::MotivoTetaFuoriLimiti(double teta, char sep) {
+namespace {
+// "teta = 10°": the angle in degrees to two decimals.
+std::string TestoTeta(double teta, char sep) {
     constexpr double GradiPerRadiante = 180 / PiGreco12;
-    return "teta = " + TestoNum(std::round(teta * GradiPerRadiante * 100) / 100, sep) +
-           "\u00B0 fuori dai limiti " + TestoNum(CotTetaMin, sep) + " <= cot(teta) <= " + TestoNum(CotTetaMax, sep);
+    return "teta = " + TestoNum(std::round(teta * GradiPerRadiante * 100) / 100, sep) + "\u00B0";
+}
+}  // namespace
+
+std::string TAGLIO::MotivoTetaFuoriLimiti(double teta, char sep) {
+    return TestoTeta(teta, sep) + " fuori dai limiti " + TestoNum(CotTetaMin, sep) + " <= cot(teta) <= " +
+           TestoNum(CotTetaMax, sep);
+}
+
+std::string TAGLIO::MotivoTetaNonCalcolato(double teta, char sep) {
+    return TestoTeta(teta, sep) + " modificato dopo il calcolo: verifica da ripetere";
 }
 
 }  // namespace miradux

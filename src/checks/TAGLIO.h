@@ -51,6 +51,9 @@ public:
     double Kp = 0;          // size factor 1 + sqrt(200/d[mm]) <= 2
     double alfaP = 0;       // bent-bar angle to the beam axis
     double teta = 0;        // strut angle
+    // The strut angle was changed after the last check: the resistances held are not those
+    // of teta, and the chapter says that the check was not made with it. Calcolo clears it.
+    bool TetaNonCalcolato = false;
     double pasBR = 0;       // spacing of the glued-in bar pairs
     double AswBR = 0;       // glued-in bar area per metre, m²/m
     double AswSt = 0;       // stirrup area per metre, m²/m
@@ -140,6 +143,8 @@ public:
     // Why the shear check is not made with a strut angle outside those limits: the angle
     // in degrees and the limits, with the decimal separator sep.
     static std::string MotivoTetaFuoriLimiti(double teta, char sep);
+    // Why the shear check is not made with an angle changed after it (TetaNonCalcolato).
+    static std::string MotivoTetaNonCalcolato(double teta, char sep);
 
 private:
     using Tabella = std::array<std::array<double, 3>, 4>;

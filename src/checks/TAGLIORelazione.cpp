@@ -222,9 +222,10 @@ std::string Relazione(const TAGLIO& T, const DatiProgetto& P, const std::string&
     RinforzoTaglio(c, T, S, M, P.NomeProdotto(DatiProgetto::PosTaglio, T.KRinf), sep);
     Parametri(c, T, S, M, P.Vsd, P.OpzTaglio, sep);
     // The data stand; the resistances were not computed with this angle.
-    if (!TAGLIO::CotTetaNeiLimiti(T.teta)) {
+    if (const bool fuori = !TAGLIO::CotTetaNeiLimiti(T.teta); fuori || T.TetaNonCalcolato) {
         c.riga(Rientro + TestoTaglioNonEseguito);
-        c.riga(Rientro + TAGLIO::MotivoTetaFuoriLimiti(T.teta, sep));
+        c.riga(Rientro + (fuori ? TAGLIO::MotivoTetaFuoriLimiti(T.teta, sep)
+                                : TAGLIO::MotivoTetaNonCalcolato(T.teta, sep)));
         return c.str();
     }
 

@@ -277,6 +277,13 @@ bool CalcolaTaglio(Progetto& P) {
     return true;
 }
 
+void AngoloTaglioCambiato(Progetto& P) {
+    TAGLIO& T = P.VerTaglio();
+    T.TetaNonCalcolato = true;
+    T.Init(P.Sezione(), P.Materiali(), P.Msd);
+    P.setCalcEseguito(3, true);
+}
+
 RigaTau CalcolaTau(Progetto& P, int k) {
     if (k != 0 && k != 1) throw std::out_of_range("CalcolaTau: combinazione fuori dai limiti");
     SLE& sle = P.VerSLE();

@@ -74,6 +74,11 @@ EsitoCalcolo Calcolo(Progetto& P);
 // for the chapter, which says why the check was not made.
 bool CalcolaTaglio(Progetto& P);
 
+// The strut angle was changed after the shear check (the results window's box): its results
+// are gone, and the shear chapter, still there, states the project's data and that the check
+// was not made with the new angle until the next "Calcola" or run.
+void AngoloTaglioCambiato(Progetto& P);
+
 // Combination k of the project (0 frequent, 1 rare): computes its row from the project's
 // moment, shear and service state, stores tau in TaubFre/TaubRa of VerSLE, fbd in
 // fbdFre/FbdRa of VerSLE and the row flag in OkTau(k). A row that cannot be

@@ -28,6 +28,7 @@
 #include "widgets/Tasti.h"
 #include "checks/SLE.h"
 #include "checks/SLUF.h"
+#include "checks/TAGLIORelazione.h"
 #include "model/Archivio.h"
 #include "model/Canvas.h"
 #include "model/PiGreco.h"
@@ -429,7 +430,8 @@ TEST(Verifiche, StrutAngleBoxAndCalcola) {
     EXPECT_FALSE(teta->isEnabled());
 
     // The automatic angle: the box shows it, stays disabled, and the grid waits for Calcola;
-    // so does the shear chapter, whose results belonged to the old angle. The equality
+    // the shear chapter, whose results belonged to the old angle, says that the check was
+    // not made with the new one and prints no resistance until Calcola. The equality
     // VRcd = VRsd,s lies beyond the code's range: with fcd = 0.85 · 20000 / 1.5 = 11333.33,
     // fyd = 450000 / 1.15 = 391304.35 and ø8/20 with two legs, Asw = 5.02655e-4 m²/m,
     // D = 0.5 · 0.30 · 11333.33 − 391304.35 · 5.02655e-4 = 1700 − 196.69 = 1503.31 and
@@ -441,11 +443,21 @@ TEST(Verifiche, StrutAngleBoxAndCalcola) {
     EXPECT_EQ(cot->text(), "  2.50");
     EXPECT_FALSE(teta->isEnabled());
     EXPECT_TRUE(f.testo("TGrid", 1, 8).isEmpty());
-    EXPECT_FALSE(f.P.CalcEseguito(3));
+    // The chapter as the report prints it, for the angle the project holds now.
+    auto capitolo = [&] { return Relazione(T, f.P, "", "", ""); };
+    const auto nonEseguita = [&](const std::string& gradi) {
+        return "Verifica a taglio non eseguita: inclinazione delle bielle compresse\r\n" + Spazi(9) + "teta = " +
+               gradi + "\u00B0 modificato dopo il calcolo: verifica da ripetere\r\n";
+    };
+    EXPECT_TRUE(f.P.CalcEseguito(3));
+    EXPECT_NE(capitolo().find(nonEseguita("21.8")), std::string::npos) << capitolo();
+    EXPECT_EQ(capitolo().find("Vrd ="), std::string::npos);
     f.sink.messaggi.clear();
     calcola->click();
     EXPECT_EQ(f.testo("TGrid", 1, 8), F("3.2", T.Vrd));
     EXPECT_TRUE(f.P.CalcEseguito(3));
+    EXPECT_EQ(capitolo().find("non eseguita"), std::string::npos);
+    EXPECT_NE(capitolo().find("Vrd ="), std::string::npos);
 
     // Typed angle: untick, type 30, leave the box. cot 30° = 1.7320508 -> 1.73.
     automatico->click();
@@ -460,8 +472,9 @@ TEST(Verifiche, StrutAngleBoxAndCalcola) {
     teta->selectAll();
     QTest::keyClicks(teta, "30");
     EXPECT_TRUE(f.testo("TGrid", 1, 8).isEmpty());  // a typed digit clears it
-    EXPECT_FALSE(f.P.CalcEseguito(3));
+    EXPECT_TRUE(f.P.CalcEseguito(3));
     calcola->setFocus();
+    EXPECT_NE(capitolo().find(nonEseguita("30")), std::string::npos) << capitolo();
     EXPECT_NEAR(T.teta, 30 * 3.14159265359 / 180, 1e-12);
     EXPECT_EQ(teta->text(), " 30.00");
     EXPECT_EQ(cot->text(), "  1.73");

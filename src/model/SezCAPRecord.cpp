@@ -115,7 +115,7 @@ std::string VerificaAreaRinforzo(const SezCAP& s, int k, const Archivio* archivi
     const double area = s.Arinf(k), propria = s.BfRinf(k) * s.spRinf(k);
     const double strisce = AreaRinforzo(k, propria, 1, s.Nstrisce(k));
     const int K = static_cast<int>(s.KRinf(k));
-    const bool inArchivio = archivio && K >= 1 && K <= archivio->NProd && !archivio->RigaVuota(K);
+    const bool inArchivio = archivio && archivio->HaProdotto(K);
     if (DerivatoConcorde(area, propria) ||
         std::fabs(area - strisce) <= kTolleranzaProdotto * std::max(area, strisce) + kZeroDerivati ||
         (inArchivio && DerivatoConcorde(area, AreaRinforzo(k, archivio->Numero(K, 2), s.NStrati(k), s.Nstrisce(k)))))

@@ -590,6 +590,37 @@ void RimuoviTemporanei(const std::filesystem::path& p, const std::string& radice
     }
 }
 
+// The permissions a new file of this process gets (0666 less the umask). The umask is read
+// from the system where it says, since setting it to learn it would change it for a moment
+// for every thread.
+mode_t ModoFileNuovo() {
+    if (std::FILE* f = std::fopen("/proc/self/status", "re")) {
+        char riga[256];
+        unsigned maschera = 0;
+        bool letta = false;
+        while (!letta && std::fgets(riga, sizeof riga, f))
+            letta = std::sscanf(riga, "Umask: %o", &maschera) == 1;
+        std::fclose(f);
+        if (letta) return 0666 & ~static_cast<mode_t>(maschera);
+    }
+    const mode_t maschera = ::umask(0);
+    ::umask(maschera);
+    return 0666 & ~maschera;
+}
+
+// A name longer than the system allows, for the file or for its whole path: why, or "".
+std::string NomeTroppoLungo(const std::filesystem::path& p) {
+    const std::string nome = p.filename().string();
+    const long max = ::pathconf(CartellaDi(p).c_str(), _PC_NAME_MAX);
+    if (max > 0 && nome.size() > static_cast<std::size_t>(max))
+        return "il nome del file è troppo lungo: " + std::to_string(nome.size()) + " byte, il sistema ne ammette al massimo " +
+               std::to_string(max);
+    struct stat st {};
+    if (::stat(p.c_str(), &st) != 0 && errno == ENAMETOOLONG)
+        return "il percorso del file è troppo lungo: " + std::to_string(p.string().size()) + " byte";
+    return {};
+}
+
 // Whether an existing file may be replaced: not when no one may write it (a file marked
 // read-only), and not when this user cannot open it for writing.
 std::string NonScrivibile(const std::filesystem::path& p, mode_t modo) {
@@ -665,6 +696,7 @@ std::string ScriviFileSicuro(const std::filesystem::path& percorso, const std::s
     namespace fs = std::filesystem;
     // Through a link the file it points to is replaced; the link stays a link.
     const fs::path p = FileReale(percorso);
+    if (std::string m = NomeTroppoLungo(p); !m.empty()) return m;
     struct stat prima {};
     const bool esiste = ::stat(p.c_str(), &prima) == 0;
     if (esiste && !S_ISREG(prima.st_mode)) return "il percorso non indica un file";
@@ -680,8 +712,10 @@ std::string ScriviFileSicuro(const std::filesystem::path& percorso, const std::s
         char cifre[16];
         std::snprintf(cifre, sizeof cifre, "%08x", static_cast<unsigned>(rd()));
         tmp = CartellaDi(p) / (radice + std::string(kMarcaTemporaneo) + cifre);
-        // Never a file that is already there.
-        fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0666);
+        // Never a file that is already there; readable by this user alone until it holds the
+        // old file's permissions, so that no one else reads the project meanwhile or in a
+        // temporary that a killed save left.
+        fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0600);
         if (fd < 0 && errno != EEXIST) break;
     }
     if (fd < 0) {
@@ -699,7 +733,9 @@ std::string ScriviFileSicuro(const std::filesystem::path& percorso, const std::s
     };
     // On disk, not only in the system's buffers, before it takes the old file's place.
     if (!ScriviTutto(d.fd, bytes)) return scarta(Errore("errore di scrittura", errno));
-    if (esiste) {
+    if (!esiste) {
+        if (::fchmod(d.fd, ModoFileNuovo()) != 0) return scarta(Errore("impossibile dare al file i permessi", errno));
+    } else {
         switch (ComeIlPrecedente(d.fd, prima)) {
         case Proprieta::Date:
             break;
@@ -715,7 +751,14 @@ std::string ScriviFileSicuro(const std::filesystem::path& percorso, const std::s
     const int chiuso = ::close(d.fd);
     d.fd = -1;
     if (chiuso != 0) return scarta(Errore("errore di scrittura", errno));
-    if (::rename(tmp.c_str(), p.c_str()) != 0) return scarta(Errore("impossibile sostituire il file", errno));
+    if (::rename(tmp.c_str(), p.c_str()) != 0) {
+        const int err = errno;
+        scarta({});
+        // A folder with the sticky bit, shared through a group: a member may write a
+        // colleague's file but not replace it, so the file itself is written.
+        if (esiste && (err == EPERM || err == EACCES)) return ScriviSulPosto(p, bytes);
+        return Errore("impossibile sostituire il file", err);
+    }
     SincronizzaCartella(p);
     return {};
 }

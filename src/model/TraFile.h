@@ -223,14 +223,18 @@ std::optional<std::string> LeggiFile(const std::filesystem::path& p);
 // Writes through a temporary file beside the target renamed over it, so that a failed write
 // leaves the old file whole and no temporary file behind. The new file and then its folder
 // are flushed to disk before the write counts as done. A symbolic link is followed: the file
-// it points to is written and the link stays. The new file takes the group and permissions of
-// the one it replaces, and its owner where the system allows; whether that one may be
-// written is found by trying, and a file that no one may write is left alone. Where no
-// temporary can be made (a folder this user may not write) or given the old file's group,
-// the file itself is written over, the old bytes put back if the new ones cannot all be.
-// The temporary's name keeps within the system's limit however long the file's name; the
-// temporaries that killed saves of the same file left, this program's own and older than
-// any save lasts, are removed. Returns "" on success, otherwise the reason in Italian.
+// it points to is written and the link stays. The temporary is readable by this user alone
+// while it is written; then it takes the group and permissions of the file it replaces, and
+// its owner where the system allows (a new file: the permissions of any new file of the
+// process). Whether the old file may be written is found by trying, and a file that no one
+// may write is left alone. Where no temporary can be made (a folder this user may not
+// write), given the old file's group, or put in its place (a folder with the sticky bit,
+// where a colleague's file may be written but not replaced), the file itself is written
+// over, the old bytes put back if the new ones cannot all be. A name longer than the system
+// allows is refused as such. The temporary's name keeps within the system's limit however
+// long the file's name; the temporaries that killed saves of the same file left, this
+// program's own and older than any save lasts, are removed. Returns "" on success,
+// otherwise the reason in Italian.
 std::string ScriviFileSicuro(const std::filesystem::path& p, const std::string& bytes);
 
 }  // namespace miradux

@@ -355,8 +355,10 @@ int ControllaSalvataggio(const Progetto& p, MessageSink& sink) {
 }
 
 EsitoFile CaricaFile(Progetto& p, const std::string& percorso) {
-    const auto fallito = [](const std::string& dettaglio) {
-        return Rifiutato(kTitoloCaricaKO, std::string(kTestoCaricaKO) + (dettaglio.empty() ? "" : "\r" + dettaglio));
+    // Which file was refused, then why.
+    const auto fallito = [&percorso](const std::string& dettaglio) {
+        return Rifiutato(kTitoloCaricaKO,
+                         std::string(kTestoCaricaKO) + ":\r" + percorso + (dettaglio.empty() ? "" : "\r" + dettaglio));
     };
 
     const auto titolo = TitoloDi(percorso);

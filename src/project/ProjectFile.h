@@ -97,8 +97,8 @@ int ControllaSalvataggio(const Progetto& p, MessageSink& sink);
 // materials dialogs). A path that is not a text file of ours (LeggiFileTesto), a file whose
 // records are not sound (a value that cannot be read or that no beam can have; see the
 // record readers) or that does not end after the last value gives "File non compatibile",
-// with the reason (the record, the line and the value) on a second line, and leaves the
-// open project as it was. A UTF-8 byte-order mark before the heading is passed over.
+// with the file's path on a second line and the reason (the record, the line and the value)
+// on a third, and leaves the open project as it was. A UTF-8 byte-order mark before the heading is passed over.
 EsitoFile CaricaFile(Progetto& p, const std::string& percorso);
 
 // What loading derives from the data read, which the file does not carry (or carries and

@@ -349,8 +349,9 @@ TEST(FormMain, DamagedFileGivesTheMessageAndLeavesTheOpenProject) {
     ASSERT_EQ(f.sink.messaggi.size(), 1u);
     EXPECT_EQ(f.sink.messaggi[0].titolo, "Impossibile caricare il file!");
     EXPECT_EQ(f.sink.messaggi[0].testo,
-              "File non compatibile\rdati della sezione, riga 3, numero degli strati della sezione (Nt) = non un numero: valore "
-                                              "non leggibile");
+              "File non compatibile:\r" + rotto.toStdString() +
+                  "\rdati della sezione, riga 3, numero degli strati della sezione (Nt) = non un numero: valore non "
+                  "leggibile");
     EXPECT_DOUBLE_EQ(f.w.progetto().Mi, 7);
     EXPECT_FALSE(f.w.progetto().DatiSalvati);
     EXPECT_EQ(f.w.progetto().NomeFile, trave.toStdString());

@@ -302,30 +302,44 @@ namespace {
 constexpr uid_t kNessuno = 65534;  // nobody, nogroup
 constexpr gid_t kDaemon = 1;
 
-// Runs `fai` in a child process as an ordinary user (uid and gid 65534, with the extra groups
-// given), so that the permissions of files and folders hold as they do for the users of the
-// program; root passes them all. What `fai` returns comes back.
-std::string ComeUtente(const std::vector<gid_t>& gruppi, const std::function<std::string()>& fai) {
+// How a child process ended, and what its work returned (nothing from a child killed half way).
+struct Figlio {
+    std::string esito;
+    int stato = 0;  // as waitpid gives it
+};
+
+// Runs `fai` in a child process, so that what it changes of the process (user, umask,
+// limits, signals) or a signal that kills it leaves the tests alone.
+Figlio InUnFiglio(const std::function<std::string()>& fai) {
     int tubo[2];
-    if (::pipe(tubo) != 0) return "pipe";
+    if (::pipe(tubo) != 0) return {"pipe", -1};
     const pid_t pid = ::fork();
     if (pid == 0) {
         ::close(tubo[0]);
-        if (::setgroups(gruppi.size(), gruppi.data()) != 0 || ::setgid(kNessuno) != 0 || ::setuid(kNessuno) != 0)
-            ::_exit(2);
         const std::string r = fai();
         const bool scritto = ::write(tubo[1], r.data(), r.size()) == static_cast<ssize_t>(r.size());
         ::_exit(scritto ? 0 : 3);
     }
     ::close(tubo[1]);
-    std::string r;
+    Figlio f;
     char buf[512];
-    for (ssize_t n; (n = ::read(tubo[0], buf, sizeof buf)) > 0;) r.append(buf, static_cast<std::size_t>(n));
+    for (ssize_t n; (n = ::read(tubo[0], buf, sizeof buf)) > 0;) f.esito.append(buf, static_cast<std::size_t>(n));
     ::close(tubo[0]);
-    int stato = 0;
-    ::waitpid(pid, &stato, 0);
-    EXPECT_TRUE(WIFEXITED(stato) && WEXITSTATUS(stato) == 0) << stato;
-    return r;
+    ::waitpid(pid, &f.stato, 0);
+    return f;
+}
+
+// Runs `fai` in a child process as an ordinary user (uid and gid 65534, with the extra groups
+// given), so that the permissions of files and folders hold as they do for the users of the
+// program; root passes them all. What `fai` returns comes back.
+std::string ComeUtente(const std::vector<gid_t>& gruppi, const std::function<std::string()>& fai) {
+    const Figlio f = InUnFiglio([&] {
+        if (::setgroups(gruppi.size(), gruppi.data()) != 0 || ::setgid(kNessuno) != 0 || ::setuid(kNessuno) != 0)
+            return std::string("utente non cambiato");
+        return fai();
+    });
+    EXPECT_TRUE(WIFEXITED(f.stato) && WEXITSTATUS(f.stato) == 0) << f.stato;
+    return f.esito;
 }
 
 struct stat Stato(const fs::path& p) {
@@ -338,6 +352,28 @@ struct stat Stato(const fs::path& p) {
 void Dai(const fs::path& p, uid_t u, gid_t g, mode_t m) {
     ASSERT_EQ(::chown(p.c_str(), u, g), 0) << p;
     ASSERT_EQ(::chmod(p.c_str(), m), 0) << p;
+}
+
+// A folder in `dir`, given to owner:group with the mode.
+fs::path Cartella(const fs::path& dir, const std::string& nome, uid_t u, gid_t g, mode_t m) {
+    const fs::path c = dir / nome;
+    fs::create_directory(c);
+    Dai(c, u, g, m);
+    return c;
+}
+
+// Saves `p` as an ordinary user in the groups given and expects the file itself written: the
+// new bytes in the same inode, with its owner, group and mode, and nothing else in its folder.
+void AttesoScrittoSulPosto(const fs::path& p, const std::vector<gid_t>& gruppi) {
+    const struct stat prima = Stato(p);
+    EXPECT_EQ(ComeUtente(gruppi, [&p] { return ScriviFileSicuro(p, "nuovo\r\n"); }), "");
+    EXPECT_EQ(LeggiFile(p), "nuovo\r\n");
+    const struct stat dopo = Stato(p);
+    EXPECT_EQ(dopo.st_ino, prima.st_ino);
+    EXPECT_EQ(dopo.st_uid, prima.st_uid);
+    EXPECT_EQ(dopo.st_gid, prima.st_gid);
+    EXPECT_EQ(dopo.st_mode & 07777, prima.st_mode & 07777);
+    EXPECT_EQ(std::distance(fs::directory_iterator(p.parent_path()), fs::directory_iterator()), 1);
 }
 
 }  // namespace
@@ -388,9 +424,7 @@ TEST_F(TraFileDisk, TheNewFileKeepsTheOldOnesGroupModeAndOwner) {
     EXPECT_EQ(st.st_mode & 07777, 0664u);
 
     // A member of the group saves it: the file stays in the group, which the owner shares.
-    const auto gruppo = dir / "gruppo";
-    fs::create_directory(gruppo);
-    Dai(gruppo, 0, kDaemon, 0775);
+    const auto gruppo = Cartella(dir, "gruppo", 0, kDaemon, 0775);
     const auto q = gruppo / "condiviso.tra";
     scrivi(q, "vecchio\r\n");
     Dai(q, kDaemon, kDaemon, 0664);
@@ -402,21 +436,11 @@ TEST_F(TraFileDisk, TheNewFileKeepsTheOldOnesGroupModeAndOwner) {
     EXPECT_EQ(st.st_mode & 07777, 0664u);
 
     // The owner saves a file of a group he is not in: written in place, all kept.
-    const auto suo = dir / "suo";
-    fs::create_directory(suo);
-    Dai(suo, kNessuno, kNessuno, 0755);
+    const auto suo = Cartella(dir, "suo", kNessuno, kNessuno, 0755);
     const auto r = suo / "condiviso.tra";
     scrivi(r, "vecchio contenuto, più lungo\r\n");
     Dai(r, kNessuno, kDaemon, 0664);
-    const ino_t inode = Stato(r).st_ino;
-    EXPECT_EQ(ComeUtente({}, [&r] { return ScriviFileSicuro(r, "nuovo\r\n"); }), "");
-    EXPECT_EQ(LeggiFile(r), "nuovo\r\n");
-    st = Stato(r);
-    EXPECT_EQ(st.st_ino, inode);
-    EXPECT_EQ(st.st_uid, kNessuno);
-    EXPECT_EQ(st.st_gid, kDaemon);
-    EXPECT_EQ(st.st_mode & 07777, 0664u);
-    EXPECT_EQ(std::distance(fs::directory_iterator(suo), fs::directory_iterator()), 1);
+    AttesoScrittoSulPosto(r, {});
 }
 
 // A writable project in a folder that the user cannot write: no temporary can be made beside
@@ -424,17 +448,11 @@ TEST_F(TraFileDisk, TheNewFileKeepsTheOldOnesGroupModeAndOwner) {
 // put back. A new file there cannot be made at all.
 TEST_F(TraFileDisk, AWritableFileInAFolderTheUserCannotWriteIsWrittenInPlace) {
     if (::geteuid() != 0) GTEST_SKIP() << "the folder of another user needs root";
-    const auto chiusa = dir / "chiusa";
-    fs::create_directory(chiusa);
-    Dai(chiusa, 0, 0, 0755);
+    const auto chiusa = Cartella(dir, "chiusa", 0, 0, 0755);
     const auto p = chiusa / "progetto.tra";
     scrivi(p, "vecchio\r\n");
     Dai(p, kNessuno, kNessuno, 0644);
-    const ino_t inode = Stato(p).st_ino;
-    EXPECT_EQ(ComeUtente({}, [&p] { return ScriviFileSicuro(p, "nuovo\r\n"); }), "");
-    EXPECT_EQ(LeggiFile(p), "nuovo\r\n");
-    EXPECT_EQ(Stato(p).st_ino, inode);
-    EXPECT_EQ(std::distance(fs::directory_iterator(chiusa), fs::directory_iterator()), 1);
+    AttesoScrittoSulPosto(p, {});
 
     // The disk fills up after 1000 bytes: the old bytes come back.
     const std::string esito = ComeUtente({}, [&p] {
@@ -449,6 +467,74 @@ TEST_F(TraFileDisk, AWritableFileInAFolderTheUserCannotWriteIsWrittenInPlace) {
     const std::string nuovo = ComeUtente({}, [&chiusa] { return ScriviFileSicuro(chiusa / "altro.tra", "x\r\n"); });
     EXPECT_EQ(nuovo.rfind("impossibile creare il file: ", 0), 0u) << nuovo;
     EXPECT_FALSE(fs::exists(chiusa / "altro.tra"));
+}
+
+// While the project is written, its temporary is readable by the user alone: a save killed
+// half way (the disk limit of 1000 bytes is reached, and the signal ends the process) leaves
+// one of mode 0600 beside a file of mode 0640, not one that the umask 022 opens to everyone.
+// A save that ends gives a new file the permissions of any new file of the process.
+TEST_F(TraFileDisk, TheTemporaryIsTheUsersAloneUntilItTakesTheFilesPermissions) {
+    const auto p = dir / "vecchio.tra";
+    scrivi(p, "vecchio\r\n");
+    fs::permissions(p, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    const Figlio ucciso = InUnFiglio([&p] {
+        ::umask(022);
+        std::signal(SIGXFSZ, SIG_DFL);
+        rlimit piccolo{1000, 1000};
+        if (setrlimit(RLIMIT_FSIZE, &piccolo) != 0) return std::string("setrlimit");
+        return ScriviFileSicuro(p, std::string(100000, 'x'));
+    });
+    ASSERT_TRUE(WIFSIGNALED(ucciso.stato) && WTERMSIG(ucciso.stato) == SIGXFSZ) << ucciso.stato << ucciso.esito;
+    EXPECT_EQ(LeggiFile(p), "vecchio\r\n");
+    ASSERT_EQ(fileNellaCartella(), 2);
+    for (const auto& e : fs::directory_iterator(dir)) {
+        if (e.path() == p) continue;
+        EXPECT_EQ(e.path().filename().string().rfind("vecchio.tra.miradux-", 0), 0u) << e.path();
+        EXPECT_EQ(Stato(e.path()).st_mode & 07777, 0600u);
+        EXPECT_EQ(fs::file_size(e.path()), 1000u);  // the project had begun to be written
+    }
+
+    const std::pair<mode_t, mode_t> maschere[] = {{022, 0644}, {027, 0640}, {077, 0600}, {0, 0666}};
+    for (const auto& [maschera, modo] : maschere) {
+        SCOPED_TRACE(maschera);
+        const auto nuovo = dir / ("nuovo" + std::to_string(maschera) + ".tra");
+        const Figlio f = InUnFiglio([&nuovo, m = maschera] {
+            ::umask(m);
+            return ScriviFileSicuro(nuovo, "nuovo\r\n");
+        });
+        EXPECT_EQ(f.esito, "");
+        EXPECT_EQ(Stato(nuovo).st_mode & 07777, modo);
+    }
+}
+
+// A folder shared through a group with the sticky bit: a member may write a colleague's
+// project but not replace it, so the save writes the file itself, which keeps its owner,
+// group, mode and inode, and no temporary stays.
+TEST_F(TraFileDisk, AColleaguesFileInAStickyGroupFolderIsWrittenInPlace) {
+    if (::geteuid() != 0) GTEST_SKIP() << "files of other users and groups need root";
+    const auto comune = Cartella(dir, "comune", 0, kDaemon, 01775);
+    const auto p = comune / "del_collega.tra";
+    scrivi(p, "vecchio contenuto, più lungo\r\n");
+    Dai(p, kDaemon, kDaemon, 0664);
+    AttesoScrittoSulPosto(p, {kDaemon});
+}
+
+// A name beyond the system's 255 bytes, or a path beyond its 4096, is refused as too long
+// before anything is written, not as a file that could not be replaced or created.
+TEST_F(TraFileDisk, NamesLongerThanTheSystemAllowsAreRefusedAsTooLong) {
+    ASSERT_EQ(::pathconf(dir.c_str(), _PC_NAME_MAX), 255);
+    fs::path profondo = dir;
+    for (int i = 0; i < 20; ++i) profondo /= std::string(250, 'c');  // 20 × 251 > 4096 bytes
+    const std::pair<fs::path, std::string> casi[] = {
+        {dir / (std::string(252, 'a') + ".tra"), "il nome del file è troppo lungo: 256 byte, il sistema ne ammette al massimo 255"},
+        {profondo / "x.tra", "il percorso del file è troppo lungo: "},
+    };
+    for (const auto& [p, motivo] : casi) {
+        SCOPED_TRACE(motivo);
+        const std::string esito = ScriviFileSicuro(p, "nuovo\r\n");
+        EXPECT_EQ(esito.rfind(motivo, 0), 0u) << esito;
+        EXPECT_EQ(fileNellaCartella(), 0);
+    }
 }
 
 TEST(TraFileFields, AValueAsTheUserReadsIt) {

@@ -460,7 +460,7 @@ struct ProgettoGuastabile : ProjectFileTest {
         ProgettoAperto(b, file("prima.tra"));
         const auto e = CaricaFile(b, file("guasto.tra"));
         EXPECT_FALSE(e.ok);
-        EXPECT_EQ(e.messaggio.testo, "File non compatibile\r" + dettaglio);
+        EXPECT_EQ(e.messaggio.testo, "File non compatibile:\r" + file("guasto.tra") + "\r" + dettaglio);
         EXPECT_EQ(e.messaggio.titolo, "Impossibile caricare il file!");
         EXPECT_EQ(e.messaggio.icona, MsgIcon::Critical);
         AttesoProgettoIntatto(b, file("prima.tra"));
@@ -528,7 +528,7 @@ TEST_F(ProgettoGuastabile, DamagedFilesAreRefusedWithTheirLineAndValueAndLeaveTh
         ProgettoAperto(c, file("prima.tra"));
         const auto e = CaricaFile(c, nome);
         EXPECT_FALSE(e.ok) << nome;
-        EXPECT_EQ(e.messaggio.testo.rfind("File non compatibile\r", 0), 0u) << e.messaggio.testo;
+        EXPECT_EQ(e.messaggio.testo.rfind("File non compatibile:\r" + nome + "\r", 0), 0u) << e.messaggio.testo;
         AttesoProgettoIntatto(c, file("prima.tra"));
     }
 }
@@ -607,16 +607,19 @@ TEST_F(ProgettoGuastabile, PhysicallyImpossibleValuesAreRefusedWithTheirLine) {
         rifiutato(c.contenuto, c.dettaglio);
     }
     // The shared case: a bar level at 4 m in the 0.50 m beam gave Mrd 639.92 kNm for 124.76.
+    const std::string livello = std::string(MIRADUX_FIXTURES) + "/livello_barre_fuori_sezione.tra";
     ProgettoAvviato fuori;
-    EXPECT_EQ(CaricaFile(fuori, std::string(MIRADUX_FIXTURES) + "/livello_barre_fuori_sezione.tra").messaggio.testo,
-              "File non compatibile\rdati della sezione, riga 13, quota del livello 1 (Af(1,4)) = 4: livello non "
-              "interno alla sezione, alta 0.5 m");
+    EXPECT_EQ(CaricaFile(fuori, livello).messaggio.testo,
+              "File non compatibile:\r" + livello +
+                  "\rdati della sezione, riga 13, quota del livello 1 (Af(1,4)) = 4: livello non interno alla sezione, "
+                  "alta 0.5 m");
     // The shared case: alfa = −0.85 gave fcd = −14.11 N/mm² and a resisting moment of 0.
     const std::string alfa = std::string(MIRADUX_FIXTURES) + "/alfa_negativo.tra";
     ProgettoAvviato b;
     EXPECT_EQ(CaricaFile(b, alfa).messaggio.testo,
-              "File non compatibile\rdati dei materiali, riga 44, coefficiente di lungo termine del calcestruzzo (alfa) "
-              "= -0.85: valore nullo o negativo");
+              "File non compatibile:\r" + alfa +
+                  "\rdati dei materiali, riga 44, coefficiente di lungo termine del calcestruzzo (alfa) = -0.85: valore "
+                  "nullo o negativo");
 }
 
 // A material value outside the range its dialog offers but physically possible loads, with
@@ -670,7 +673,7 @@ TEST_F(ProjectFileTest, WhatIsNoProjectFileIsRefusedAtOnce) {
         ProgettoAvviato b;
         ProgettoAperto(b, file("prima.tra"));
         const auto e = CaricaFile(b, percorso);
-        EXPECT_EQ(e.messaggio.testo, "File non compatibile\r" + perche);
+        EXPECT_EQ(e.messaggio.testo, "File non compatibile:\r" + percorso + "\r" + perche);
         AttesoProgettoIntatto(b, file("prima.tra"));
     }
 }

@@ -1,9 +1,11 @@
 // relazione FILE.tra: loads the project as "Apri" does, runs "Calcolo" and prints on
 // standard output every message of the run, then the available report chapters in the
-// order of "Stampa". A refused file: "File non compatibile" and the record, line and value
-// that refused it on standard error, exit 2. An outline on which the main window keeps
-// "Calcolo" disabled (no layer, or a layer of zero width or height): the messages of the
-// load, then why on standard error, nothing computed, exit 3.
+// order of "Stampa". A refused file: "File non compatibile", the file and the record, line
+// and value that refused it on standard error, exit 2. An outline on which the main window
+// keeps "Calcolo" disabled (no layer, or a layer of zero width or height): the messages of
+// the load, then why on standard error, nothing computed, exit 3. A run that "Calcolo"
+// refuses (strips that no longer fit their face): its messages, which say why, and the
+// input-data chapter that "Stampa" still offers, exit 3.
 
 #include <iostream>
 #include <string>
@@ -24,7 +26,8 @@ using namespace miradux;
 constexpr const char* NomePrg = "Quorin_P MIRADUX";
 constexpr const char* Versione = "2.1";
 constexpr int EsitoRifiutato = 2;
-constexpr int EsitoCalcoloDisabilitato = 3;
+// "Calcolo" disabled or refused: nothing was computed.
+constexpr int EsitoCalcoloNonEseguito = 3;
 constexpr int EsitoUso = 1;
 
 // Line ends of messages (CR) and chapters (CR LF) become the terminal's LF.
@@ -71,15 +74,16 @@ int main(int argc, char** argv) {
     // Where the main window keeps "Calcolo" disabled nothing is computed or printed.
     if (const std::string incompleto = ContornoIncompleto(P.Sezione()); !incompleto.empty()) {
         stampaMessaggi();
+        std::cout.flush();  // before the reason, where both go to one file
         std::cerr << "*** " << TitoloCalcoloImpossibile << '\n'
                   << Righe(incompleto + TestoRivedereGeometria) << '\n';
-        return EsitoCalcoloDisabilitato;
+        return EsitoCalcoloNonEseguito;
     }
 
-    Calcolo(P);
+    const EsitoCalcolo esito = Calcolo(P);
 
     stampaMessaggi();
     for (const strumenti::Capitolo& c : strumenti::Capitoli)
         if (P.CalcEseguito(c.flag)) std::cout << Righe(c.testo(P));
-    return 0;
+    return esito.rifiutato ? EsitoCalcoloNonEseguito : 0;
 }

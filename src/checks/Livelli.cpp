@@ -87,14 +87,81 @@ bool EliminaSetTaglio(TAGLIO& T, bool staffe, int& cur) {
     return true;
 }
 
-int PulisciLivelli(SezCAP& S) {
+namespace {
+
+// "n ø D" of a level (D in mm), or `nessuno` without bars or strands.
+std::string Pezzi(double n, double diametro, const char* nessuno, char sep) {
+    return n > 0 ? TestoNum(n, sep) + " ø " + TestoNum(diametro * 1000, sep) : nessuno;
+}
+
+// " a y cm" of a level's centre, or " senza quota".
+std::string Quota(double y, char sep) { return y > 0 ? " a " + TestoNum(y * 100, sep) + " cm" : " senza quota"; }
+
+// The rows 1..n for which fuori(i) holds, each as testo(i) gives it ("" when the row is
+// wholly empty), removed as TogliRighe removes them.
+template <class Leggi, class Scrivi, class Fuori, class Testo>
+std::vector<std::string> TogliENomina(int n, int colonne, Leggi leggi, Scrivi scrivi, Fuori fuori, Testo testo) {
+    std::vector<std::string> via;
+    for (int i = 1; i <= n; ++i)
+        if (fuori(i)) via.push_back(testo(i));
+    TogliRighe(n, colonne, leggi, scrivi, fuori);
+    return via;
+}
+
+}  // namespace
+
+std::vector<std::string> PulisciLivelli(SezCAP& S, char sep) {
     const double H = S.Htot();
-    const int via = TogliRighe(
+    const auto via = TogliENomina(
         S.Nl, SezCAP::ColonneAf, [&](int i, int c) { return S.Af(i, c); },
         [&](int i, int c, double v) { S.setAf(i, c, v); },
-        [&](int i) { return S.Af(i, 5) == 0 || !LivelloNellaSezione(S.Af(i, 4), H); });
-    S.Nl -= via;
+        [&](int i) { return S.Af(i, 5) == 0 || !LivelloNellaSezione(S.Af(i, 4), H); },
+        [&](int i) -> std::string {
+            if (S.Af(i, 1) == 0 && S.Af(i, 2) == 0 && S.Af(i, 4) == 0) return {};
+            return "livello di armatura " + std::to_string(i) + ": " +
+                   Pezzi(S.Af(i, 1), S.Af(i, 2), "nessuna barra", sep) + Quota(S.Af(i, 4), sep);
+        });
+    S.Nl -= static_cast<int>(via.size());
     S.OrdinaPerQuota();
+    return via;
+}
+
+int UltimoLivelloTrefoli(const SezCAP& S) {
+    return UltimaUsata(SezCAP::MaxLivelli, [&](int i) { return S.Ap(i, 1) + S.Ap(i, 2) > 0; });
+}
+
+std::vector<std::string> PulisciLivelliTrefoli(SezCAP& S, int n, char sep) {
+    const double H = S.Htot();
+    const auto via = TogliENomina(
+        n, SezCAP::ColonneAp, [&](int i, int c) { return S.Ap(i, c); },
+        [&](int i, int c, double v) { S.setAp(i, c, v); },
+        [&](int i) { return S.Ap(i, 5) == 0 || !LivelloNellaSezione(S.Ap(i, 2), H); },
+        [&](int i) -> std::string {
+            if (S.Ap(i, 1) == 0 && S.Ap(i, 2) == 0) return {};
+            return "livello di trefoli " + std::to_string(i) + ": " +
+                   Pezzi(S.Ap(i, 1), S.Ap(i, 3), "nessun trefolo", sep) + Quota(S.Ap(i, 2), sep);
+        });
+    S.Np = n - static_cast<int>(via.size());
+    return via;
+}
+
+std::vector<std::string> PulisciCoppieLaterali(SezCAP& S, char sep) {
+    constexpr int lat = SezCAP::RinfLat;
+    const double H = S.Htot(), b = S.BfRinf(lat);
+    if (H <= 0) return {};
+    const auto via = TogliENomina(
+        std::clamp(S.Nstrisce(lat), 0, SezCAP::MaxStrisceLaterali), 1,
+        [&](int i, int) { return S.PosStrati(i); }, [&](int i, int, double v) { S.setPosStrati(i, v); },
+        [&](int i) { return !NastriNelFianco(S.PosStrati(i), b, H); },
+        [&](int i) {
+            return "coppia di nastri laterali " + std::to_string(i) + ": da " + TestoNum(S.PosStrati(i) * 100, sep) +
+                   " a " + TestoNum((S.PosStrati(i) + b) * 100, sep) + " cm";
+        });
+    S.setNstrisce(lat, S.Nstrisce(lat) - static_cast<int>(via.size()));
+    // The heights kept beyond the pairs in use come back with a larger count: those off the
+    // face go back to the bottom edge, so that the count can grow again.
+    for (int i = S.Nstrisce(lat) + 1; i <= SezCAP::MaxStrisceLaterali; ++i)
+        if (!NastriNelFianco(S.PosStrati(i), b, H)) S.setPosStrati(i, 0);
     return via;
 }
 

@@ -4,6 +4,7 @@
 // bar levels at confirmation, and the lines of the dialogs' lists.
 
 #include <string>
+#include <vector>
 
 namespace miradux {
 
@@ -35,10 +36,28 @@ bool EliminaLivelloTrefoli(SezCAP& S, int& cur);
 // after it move up, the last one of the kind is emptied, cur goes back by one (at least 1).
 bool EliminaSetTaglio(TAGLIO& T, bool staffe, int& cur);
 
+// The clean-ups of the confirmations return each row they removed in words, in the order the
+// rows were: "livello di armatura 3: 2 ø 16 a 60 cm", "livello di trefoli 2: 4 ø 12.5 senza
+// quota", "coppia di nastri laterali 3: da 45 a 55 cm" (cm and mm, the decimal separator sep).
+// A wholly empty row goes as an empty text.
+
 // Removes the bar levels whose centre is not strictly inside the section (height 0, or at
 // or above the total height: the rule of the project file, LivelloNellaSezione) or that have
-// no area, then sorts the rest by height, lowest first. Returns how many levels were removed.
-int PulisciLivelli(SezCAP& S);
+// no area, then sorts the rest by height, lowest first.
+std::vector<std::string> PulisciLivelli(SezCAP& S, char sep);
+
+// The last strand level with strands or a height: the rows the user filled in (a row the
+// dialog only passed through holds a strand type and nothing else); 0 when none.
+int UltimoLivelloTrefoli(const SezCAP& S);
+// Removes, of strand levels 1 to n, those that the bar levels' rule removes, keeping the
+// order of the rest; Np becomes the number of the n levels kept.
+std::vector<std::string> PulisciLivelliTrefoli(SezCAP& S, int n, char sep);
+
+// Removes the side pairs that leave the side face (NastriNelFianco with the strips' height
+// BfRinf), keeping the order of the rest; Nstrisce of the sides becomes the number kept, and
+// a height kept beyond them that leaves the face goes to 0, unnamed. A section without height
+// has no face yet and keeps every pair.
+std::vector<std::string> PulisciCoppieLaterali(SezCAP& S, char sep);
 
 // List lines, in cm and mm: layer i of the outline ("trap. 1:  30.0   30.0100.0": a
 // value of 100 or more follows the one before it without a blank), bar level i

@@ -42,12 +42,22 @@ bool NastriNelFianco(double quota, double larghezza, double altezza) {
     return MagUg(quota, 0) && MinUg(quota + larghezza, altezza);
 }
 
-bool CoppieNelFianco(const SezCAP& S, double larghezza) {
+int PrimaCoppiaFuoriFianco(const SezCAP& S, double larghezza, int n) {
     const double H = S.Htot();
-    const int n = std::min(S.Nstrisce(SezCAP::RinfLat), SezCAP::MaxStrisceLaterali);
-    for (int i = 1; H > 0 && i <= n; ++i)
-        if (!NastriNelFianco(S.PosStrati(i), larghezza, H)) return false;
-    return true;
+    for (int i = 1; H > 0 && i <= std::min(n, SezCAP::MaxStrisceLaterali); ++i)
+        if (!NastriNelFianco(S.PosStrati(i), larghezza, H)) return i;
+    return 0;
+}
+
+bool CoppieNelFianco(const SezCAP& S, double larghezza) {
+    return PrimaCoppiaFuoriFianco(S, larghezza, S.Nstrisce(SezCAP::RinfLat)) == 0;
+}
+
+std::string TestoCoppiaFuoriFianco(const SezCAP& S, int i, double larghezza, char sep) {
+    const double y = S.PosStrati(i);
+    return "la coppia di nastri laterali " + std::to_string(i) + ", a " + TestoNum(y * 100, sep) +
+           " cm, arriverebbe a " + TestoNum((y + larghezza) * 100, sep) + " cm, oltre il fianco della sezione, alto " +
+           TestoNum(S.Htot() * 100, sep) + " cm";
 }
 
 bool DerivatoConcorde(double memorizzato, double derivato) {

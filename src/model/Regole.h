@@ -145,9 +145,14 @@ inline constexpr const char* kTestoLarghezzaRinforzo =
 inline constexpr const char* kTestoAltezzaNastriLaterali =
     "Larghezza dei nastri laterali non compatibile con l'altezza della sezione";
 
-// Every side pair of S, its strips `larghezza` tall, stays on the side face (NastriNelFianco);
-// true for a section without height, which has no face yet.
+// The first of side pairs 1 to n of S whose strips, `larghezza` tall, leave the side face
+// (NastriNelFianco); 0 when all stay, and for a section without height, which has no face yet.
+int PrimaCoppiaFuoriFianco(const SezCAP& S, double larghezza, int n);
+// Every side pair of S, its strips `larghezza` tall, stays on the side face.
 bool CoppieNelFianco(const SezCAP& S, double larghezza);
+// Why side pair i, its strips `larghezza` tall, leaves the side face, in a sentence that names
+// the pair, where its strips would reach and the face's height (cm, the separator sep).
+std::string TestoCoppiaFuoriFianco(const SezCAP& S, int i, double larghezza, char sep);
 
 // The width of the face that bending position k (bottom or top) lies on: the bottom edge's
 // width of the lowest layer for the bottom strips, the top edge's of the top layer for the

@@ -1,6 +1,8 @@
 #include "project/Conferme.h"
 
+#include <algorithm>
 #include <cctype>
+#include <vector>
 
 #include "checks/Livelli.h"
 #include "checks/TAGLIO.h"
@@ -10,6 +12,7 @@
 #include "model/SezCAP.h"
 #include "model/Tools.h"
 #include "project/ControlloTaglio.h"
+#include "project/Prodotti.h"
 #include "project/Progetto.h"
 
 namespace miradux {
@@ -29,6 +32,38 @@ double Profondita(const Progetto& P) {
 
 // A spacing s beyond the limit; a spacing equal to it (within the shared tolerance) passes.
 bool Oltre(double s, double limite) { return !MinUg(s, limite); }
+
+// The strand levels that a clean-up looks at: in strand mode every row the user filled in, so
+// that none is left out of the force unseen; otherwise those of the file.
+int LivelliTrefoliInUso(const Progetto& P) {
+    const SezCAP& S = P.Sezione();
+    return P.PrecTrefoli ? std::max(S.Np, UltimoLivelloTrefoli(S)) : S.Np;
+}
+
+// The clean-up's notice. Bar levels alone give the sentence, as ever; when strand levels or
+// side pairs went too, it names every row removed and the section's height.
+void AvvisaPulizia(MessageSink& sink, const char* frase, const std::vector<std::string>& barre,
+                   const std::vector<std::string>& altre, const SezCAP& S, char sep) {
+    const auto nominata = [](const std::string& t) { return !t.empty(); };
+    if (std::none_of(altre.begin(), altre.end(), nominata)) {
+        if (!barre.empty()) sink.mostra(TitoloPulizia, frase, MsgIcon::Warning);
+        return;
+    }
+    std::string t = std::string(frase) + ":";
+    for (const auto* righe : {&barre, &altre})
+        for (const std::string& r : *righe)
+            if (nominata(r)) t += "\r- " + r;
+    t += "\rLa sezione è alta " + TestoNum(S.Htot() * 100, sep) + " cm.";
+    sink.mostra(TitoloPulizia, t, MsgIcon::Warning);
+}
+
+// The prestress of the strands follows their stress and area; the moment of the prestress
+// about the gross centroid follows the force and its height.
+void DerivaPrecompressione(Progetto& P) {
+    const SezCAP& S = P.Sezione();
+    if (P.PrecTrefoli) P.Pfin = P.SigTrf * S.ApTot();
+    P.Mprec = P.Pfin * (S.di(P.PrecTrefoli) - S.Cg(3, 1));
+}
 
 }  // namespace
 
@@ -53,11 +88,24 @@ void ConfermaGeometria(Progetto& P, bool traveSpessore, MessageSink& sink) {
     // A section with a height is brought into line at once, also before the input data
     // were first confirmed.
     const bool allinea = P.CalcEseguito(1) || S.Htot() > 0;
-    if (allinea && PulisciLivelli(S) > 0) sink.mostra(TitoloPulizia, TestoPuliziaGeometria, MsgIcon::Warning);
+    if (allinea) {
+        const auto barre = PulisciLivelli(S, P.Separatore);
+        auto altre = PulisciLivelliTrefoli(S, LivelliTrefoliInUso(P), P.Separatore);
+        // A flat beam loses its side strips below, wherever they are.
+        if (!traveSpessore) {
+            const auto coppie = PulisciCoppieLaterali(S, P.Separatore);
+            altre.insert(altre.end(), coppie.begin(), coppie.end());
+            if (!coppie.empty() && S.KRinf(SezCAP::RinfLat) != 0)
+                S.setArinf(SezCAP::RinfLat,
+                           AreaRinforzoFlessione(S, SezCAP::RinfLat, MisureRinforzo(P, SezCAP::RinfLat)));
+        }
+        AvvisaPulizia(sink, TestoPuliziaGeometria, barre, altre, S, P.Separatore);
+    }
     // After the clean-up, so that no removed level stays in the properties.
     CalcolaProprieta(P);
     P.Deriva();
     if (allinea) {
+        DerivaPrecompressione(P);
         T.Bw = S.Bsmn();
         T.Ac = S.Cg(1, 1);
         T.Hu = Profondita(P);
@@ -96,7 +144,11 @@ bool ConfermaArmatura(Progetto& P, MessageSink& sink) {
         sink.mostra(TitoloPassi, difetto + TestoSenzaBracci, MsgIcon::Warning);
     }
     const bool contorno = HaContorno(P);
-    if (contorno && PulisciLivelli(S) > 0) sink.mostra(TitoloPulizia, TestoPuliziaArmatura, MsgIcon::Warning);
+    if (contorno) {
+        const auto barre = PulisciLivelli(S, P.Separatore);
+        AvvisaPulizia(sink, TestoPuliziaArmatura, barre,
+                      PulisciLivelliTrefoli(S, LivelliTrefoliInUso(P), P.Separatore), S, P.Separatore);
+    }
     CalcolaProprieta(P);
     P.Deriva();
     if (contorno) {
@@ -107,7 +159,7 @@ bool ConfermaArmatura(Progetto& P, MessageSink& sink) {
         const bool positivo = P.Msd >= 0;
         T.Hu = Profondita(P);
         T.Asl = S.Nl > 0 ? S.Af(positivo ? 1 : S.Nl, 5) : 0;
-        P.Mprec = P.Pfin * (S.di(P.PrecTrefoli) - S.Cg(3, 1));
+        DerivaPrecompressione(P);
     }
     VerificaPassi(P, sink);
     P.AzzeraCalcolo();

@@ -1,6 +1,7 @@
 #pragma once
 // What confirming the outline, reinforcement, strengthening and design-action dialogs does
-// to the project: the bar levels and the strips without product cleaned up, the geometric
+// to the project: the bar and strand levels, the side pairs and the strips without product
+// cleaned up, the geometric
 // properties and the values derived from the data, the shear object's section values, the
 // prestress moment, the spacing checks of the shear sets and strips and the discarding of
 // the results. Warnings and questions go to the sink.
@@ -49,14 +50,16 @@ bool HaContorno(const Progetto& P);
 void CalcolaProprieta(Progetto& P);
 
 // The outline's confirmation. traveSpessore: the state of "Trave in spessore di solaio".
-// Bottom or top strips that the new outline no longer holds stay, with a warning.
+// Bar and strand levels and side pairs that the new outline no longer holds are removed, in
+// one message; bottom or top strips that it no longer holds stay, with a warning.
 void ConfermaGeometria(Progetto& P, bool traveSpessore, MessageSink& sink);
 
 // The first stirrup or bent-bar set with a diameter and a spacing but no leg (bar), in words;
 // "" when every such set has its legs.
 std::string PrimoInsiemeSenzaBracci(const TAGLIO& T);
 
-// The reinforcement dialog's confirmation; a shear set without legs is kept, with a warning
+// The reinforcement dialog's confirmation: bar and strand levels not inside the section or
+// without area are removed, in one message; a shear set without legs is kept, with a warning
 // that it counts for nothing. False, and the dialog stays open, when strand levels have no
 // final force and the user answers that he wants to revise the data.
 bool ConfermaArmatura(Progetto& P, MessageSink& sink);

@@ -562,6 +562,18 @@ bool InpAllArm::larghezzaAmmessa(int k, double larghezza, int n) {
     return false;
 }
 
+bool InpAllArm::coppieAmmesse(double larghezza, int n) {
+    const SezCAP& S = P_.Sezione();
+    const int fuori = PrimaCoppiaFuoriFianco(S, larghezza, n);
+    if (fuori == 0) return true;
+    if (P_.Messaggi)
+        P_.Messaggi->mostra("Impossibile accettare il dato!",
+                            std::string(kTestoAltezzaNastriLaterali) + ":\r" +
+                                TestoCoppiaFuoriFianco(S, fuori, larghezza, P_.Separatore) + ".",
+                            MsgIcon::Critical);
+    return false;
+}
+
 void InpAllArm::aggiornaAreaFlessione(int k, const MisureProdotto& m) {
     SezCAP& S = P_.Sezione();
     S.setArinf(k, AreaRinforzoFlessione(S, k, m));
@@ -578,9 +590,7 @@ void InpAllArm::RinfComb_Click(int k, int riga) {
         return;
     }
     // Side strips as tall as the product is wide: every pair stays on the side face.
-    if (k == SezCAP::RinfLat && !CoppieNelFianco(S, CellaProdotto(P_.Archivio, p, 3))) {
-        if (P_.Messaggi)
-            P_.Messaggi->mostra("Impossibile accettare il dato!", kTestoAltezzaNastriLaterali, MsgIcon::Critical);
+    if (k == SezCAP::RinfLat && !coppieAmmesse(CellaProdotto(P_.Archivio, p, 3), S.Nstrisce(k))) {
         mostraProdotto(k);
         return;
     }
@@ -620,6 +630,12 @@ void InpAllArm::NStrisceComb_Click(int k, int riga) {
     const int n = conteggio(pz.NStrisceComb, riga, P_.Separatore);
     const int K = static_cast<int>(S.KRinf(k));
     if (k == SezCAP::RinfLat) {
+        // The pairs keep their heights: a count that brings back one the strips now take off
+        // the side face is refused.
+        if (!coppieAmmesse(S.BfRinf(k), n)) {
+            mostraConteggio(k, pz.NStrisceComb, S.Nstrisce(k), "nastri");
+            return;
+        }
         S.setNstrisce(k, n);
         PrepTabPos();
         NastroCor_ = 1;
@@ -650,7 +666,10 @@ void InpAllArm::InputCheck_Click(int k) {
         S.setKRinf(k, 0);
         segnaposto(k);
     } else {
+        // Back to a product: no strip size until one is chosen, as the cleared box shows (one
+        // side pair of the own width could stand off the side face).
         S.setArinf(k, 0);
+        S.setBfRinf(k, 0);
         S.setNStrati(k, 1);
         S.setspRinf(k, 0);
         S.setNstrisce(k, 1);

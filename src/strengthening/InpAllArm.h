@@ -89,6 +89,9 @@ private:
 
     // Width check of the bottom and top strips: n strips `larghezza` wide (m) on the face.
     bool larghezzaAmmessa(int k, double larghezza, int n);
+    // Side check: n pairs at their heights stay on the side face with strips `larghezza` tall
+    // (m); otherwise the first pair that leaves it is named.
+    bool coppieAmmesse(double larghezza, int n);
     // The area of position k from the sizes of one strip of one ply of its product.
     void aggiornaAreaFlessione(int k, const MisureProdotto& m);
 

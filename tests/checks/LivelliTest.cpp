@@ -54,7 +54,7 @@ TEST(Livelli, CleanUpDropsLevelsWhoseCentreIsNotInsideTheSection) {
     // Section 50 cm high: levels at 5, 0 (with bars), 45 and 60 cm.
     SezCAP S = sezione(0.50);
     livelliAQuote(S, {0.05, 0.0, 0.45, 0.60});
-    EXPECT_EQ(PulisciLivelli(S), 2);
+    EXPECT_EQ(PulisciLivelli(S, '.').size(), 2u);
     EXPECT_EQ(S.Nl, 2);
     EXPECT_EQ(quote(S), (std::vector<double>{0.05, 0.45}));
     for (int c = 1; c <= 5; ++c) EXPECT_EQ(S.Af(3, c), 0) << c;
@@ -62,7 +62,7 @@ TEST(Livelli, CleanUpDropsLevelsWhoseCentreIsNotInsideTheSection) {
     // 0.35, 0.50, 0.60, 0.05 m in a section 0.50 m high: the two at and above the top go.
     SezCAP U = sezione(0.50);
     livelliAQuote(U, {0.35, 0.50, 0.60, 0.05});
-    EXPECT_EQ(PulisciLivelli(U), 2);
+    EXPECT_EQ(PulisciLivelli(U, '.').size(), 2u);
     EXPECT_EQ(quote(U), (std::vector<double>{0.05, 0.35}));
 
     // At height 0 and without area the levels go too (the project file refuses the first);
@@ -72,7 +72,7 @@ TEST(Livelli, CleanUpDropsLevelsWhoseCentreIsNotInsideTheSection) {
     livello(T, 2, 0, 0.016, 0.10);
     livello(T, 3, 3, 0.020, 0.0);
     livello(T, 4, 4, 0.012, 0.30);
-    EXPECT_EQ(PulisciLivelli(T), 2);
+    EXPECT_EQ(PulisciLivelli(T, '.').size(), 2u);
     EXPECT_EQ(quote(T), (std::vector<double>{0.30, 0.30}));
     EXPECT_EQ(T.Af(1, 1), 2);
     EXPECT_EQ(T.Af(2, 1), 4);
@@ -80,8 +80,64 @@ TEST(Livelli, CleanUpDropsLevelsWhoseCentreIsNotInsideTheSection) {
     // An empty outline: every height is at or above the total height of 0.
     SezCAP V = sezione(0.0);
     livello(V, 1, 2, 0.016, 0.0);
-    EXPECT_EQ(PulisciLivelli(V), 1);
+    EXPECT_EQ(PulisciLivelli(V, '.').size(), 1u);
     EXPECT_EQ(V.Nl, 0);
+}
+
+TEST(Livelli, StrandCleanUpKeepsOnlyLevelsInsideWithStrandsAndNamesTheOthers) {
+    // Section 50 cm high, rows: at 50 cm (the top edge), wholly empty, a height without
+    // strands, 4 strands without height, 2 strands at 49 cm.
+    SezCAP S = sezione(0.50);
+    trefoli(S, 1, 3, 0.50);
+    trefoli(S, 3, 0, 0.30);
+    trefoli(S, 4, 4, 0.0);
+    trefoli(S, 5, 2, 0.49);
+    EXPECT_EQ(UltimoLivelloTrefoli(S), 5);
+    EXPECT_EQ(PulisciLivelliTrefoli(S, 5, '.'),
+              (std::vector<std::string>{"livello di trefoli 1: 3 ø 12.5 a 50 cm", "",
+                                        "livello di trefoli 3: nessun trefolo a 30 cm",
+                                        "livello di trefoli 4: 4 ø 12.5 senza quota"}));
+    EXPECT_EQ(S.Np, 1);
+    EXPECT_EQ(S.Ap(1, 2), 0.49);
+    for (int c = 1; c <= SezCAP::ColonneAp; ++c) EXPECT_EQ(S.Ap(2, c), 0) << c;
+    // Rows beyond n are not looked at.
+    trefoli(S, 2, 4, 0.60);
+    S.Np = 1;
+    EXPECT_TRUE(PulisciLivelliTrefoli(S, 1, '.').empty());
+    EXPECT_EQ(S.Ap(2, 2), 0.60);
+}
+
+TEST(Livelli, SidePairsThatLeaveTheFaceGoAndTheOthersMoveDown) {
+    struct Caso {
+        const char* nome;
+        double H, b;  // m: section height, strip height
+        std::vector<std::string> via;
+        std::vector<double> restano;
+        double quarta;  // m: the height kept for a fourth pair, not in use, afterwards
+    } casi[] = {
+        // 0.45 + 0.10 reaches the top edge exactly and stays.
+        {"up to the top edge", 0.55, 0.10, {}, {0.05, 0.20, 0.45}, 0.40},
+        {"one above", 0.50, 0.10, {"coppia di nastri laterali 3: da 45 a 55 cm"}, {0.05, 0.20}, 0.40},
+        {"strips taller than the section", 0.20, 0.25,
+         {"coppia di nastri laterali 1: da 5 a 30 cm", "coppia di nastri laterali 2: da 20 a 45 cm",
+          "coppia di nastri laterali 3: da 45 a 70 cm"},
+         {}, 0},
+        {"no height, no face yet", 0.0, 0.10, {}, {0.05, 0.20, 0.45}, 0.40},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        SezCAP S = sezione(c.H);
+        S.setBfRinf(SezCAP::RinfLat, c.b);
+        S.setNstrisce(SezCAP::RinfLat, 3);
+        const double quote[] = {0.05, 0.20, 0.45, 0.40};
+        for (int i = 1; i <= 4; ++i) S.setPosStrati(i, quote[i - 1]);
+        EXPECT_EQ(PulisciCoppieLaterali(S, '.'), c.via);
+        std::vector<double> restano;
+        for (int i = 1; i <= S.Nstrisce(SezCAP::RinfLat); ++i) restano.push_back(S.PosStrati(i));
+        EXPECT_EQ(restano, c.restano);
+        for (int i = S.Nstrisce(SezCAP::RinfLat) + 1; i <= 3; ++i) EXPECT_EQ(S.PosStrati(i), 0) << i;
+        EXPECT_EQ(S.PosStrati(4), c.quarta);
+    }
 }
 
 TEST(Livelli, DeletingARowMovesTheRowsAboveDown) {

@@ -34,17 +34,6 @@ QStringList righe(const QWidget& d, const char* lista) {
 
 void scheda(ArmaturaFrm& d, int i) { trova<QTabWidget>(d, "SSTab1")->setCurrentIndex(i); }
 
-// Strand level i: n strands of type 1/2" at height y.
-void trefoli(SezCAP& S, int i, double n, double y, double tipo = 1) {
-    S.setAp(i, 1, n);
-    S.setAp(i, 2, y);
-    S.setAp(i, 3, 0.0125);
-    S.setAp(i, 4, 0.93e-4);
-    S.setAp(i, 5, n * 0.93e-4);
-    S.setAp(i, 6, tipo);
-    S.Np = std::max(S.Np, i);
-}
-
 }  // namespace
 
 TEST(ArmaturaFrm, ATSectionWithBarsStirrupsAndStrandsEnteredThroughTheWidgets) {
@@ -489,6 +478,48 @@ TEST(ArmaturaFrm, AStrandLevelOutsideTheSectionIsNotTaken) {
         QTest::keyClicks(quota, scritto);
         trova(d, "Trefolo(1)")->setFocus();
         EXPECT_DOUBLE_EQ(S.Ap(1, 2), atteso) << scritto;
+    }
+}
+
+// A strand level given its strands but no height, before or after a complete one: OK removes
+// it and names it, the force follows the level left, and the project saves and opens again
+// (ProgettoDialoghi).
+TEST(ArmaturaFrm, OkRemovesAStrandLevelWithoutHeightNamingIt) {
+    struct Caso {
+        const char* nome;
+        std::vector<QStringList> livelli;  // strands and height typed level by level
+        int senzaQuota;
+    } casi[] = {
+        {"before", {{"4", ""}, {"2", "10"}}, 1},
+        {"after", {{"2", "10"}, {"4", ""}}, 2},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        ProgettoDialoghi n;
+        rettangolo(n.P.Sezione(), 0.30, 0.50);
+        ArmaturaFrm d(n.P);
+        attiva(d);
+        scheda(d, 2);
+        clicRiga(trova<QListWidget>(d, "ListTrf"), 0);  // 1/2"
+        scrivi(trova(d, "SigText"), "1000");
+        trova(d, "Trefolo(1)")->setFocus();
+        for (const QStringList& l : c.livelli) detta(l);
+        trova<QPushButton>(d, "Ok")->click();
+        EXPECT_FALSE(d.isVisible());
+        EXPECT_EQ(n.sink.messaggi,
+                  (std::vector<Messaggio>{{"ATTENZIONE!",
+                                           std::string(TestoPuliziaArmatura) + ":\r- livello di trefoli " +
+                                               std::to_string(c.senzaQuota) +
+                                               ": 4 ø 12.5 senza quota\rLa sezione è alta 50 cm.",
+                                           MsgIcon::Warning}}));
+        const SezCAP& S = n.P.Sezione();
+        ASSERT_EQ(S.Np, 1);
+        EXPECT_DOUBLE_EQ(S.Ap(1, 1), 2);
+        EXPECT_DOUBLE_EQ(S.Ap(1, 2), 0.10);
+        EXPECT_EQ(UltimoLivelloTrefoli(S), 1);
+        // P = 1.0e6 kN/m² × 2 × 0.93e-4 m² = 186 kN, at 10 cm below the centroid at 25 cm.
+        EXPECT_NEAR(n.P.Pfin, 186, 1e-9);
+        EXPECT_NEAR(n.P.Mprec, 186 * (0.10 - 0.25), 1e-9);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QListWidget>
 #include <QRadioButton>
+#include <array>
 #include <gtest/gtest.h>
 
 #include "canvas/PictureBox.h"
@@ -318,6 +319,51 @@ TEST(InpGeom, NarrowingBelowTheStripsSaysTheyNoLongerFit) {
     EXPECT_DOUBLE_EQ(S.Tr(1, 1), 0.27);
     EXPECT_EQ(S.Nstrisce(SezCAP::RinfInf), 2);
     EXPECT_TRUE(n.P.MCalcAbilitato);
+}
+
+// Lowering the outline from 60 to 50 cm takes off the bar level at 56 cm, the strand level at
+// 55 cm and the side pair from 45 to 55 cm: OK removes them and names them in one message,
+// the force and the side area follow what is left, and the project saves and opens again
+// (ProgettoDialoghi).
+TEST(InpGeom, LoweringTheOutlineRemovesStrandLevelsAndSidePairsItNoLongerHolds) {
+    ProgettoDialoghi n;
+    SezCAP& S = n.P.Sezione();
+    rettangolo(S, 0.30, 0.60);
+    livello(S, 1, 3, 0.016, 0.04);
+    livello(S, 2, 2, 0.016, 0.56);
+    trefoli(S, 1, 4, 0.06);
+    trefoli(S, 2, 2, 0.55);
+    n.P.SigTrf = 1.0e6;
+    // Three pairs of product 5 (0.10 m tall, one ply): area 2 × 3 × 0.0000225 m².
+    S.setKRinf(SezCAP::RinfLat, 5);
+    S.setNStrati(SezCAP::RinfLat, 1);
+    S.setNstrisce(SezCAP::RinfLat, 3);
+    S.setBfRinf(SezCAP::RinfLat, 0.10);
+    S.setspRinf(SezCAP::RinfLat, 0.000225);
+    S.setArinf(SezCAP::RinfLat, 2 * 3 * 0.0000225);
+    for (int i = 1; i <= 3; ++i) S.setPosStrati(i, std::array{0.05, 0.20, 0.45}[i - 1]);
+    n.P.setCalcEseguito(1, true);
+    InpGeom d(n.P);
+    attiva(d);
+    scrivi(trova(d, "hText(0)"), "50");
+    trova<QPushButton>(d, "Ok")->click();
+    EXPECT_EQ(n.sink.messaggi, (std::vector<Messaggio>{{"ATTENZIONE!",
+                                                        std::string(TestoPuliziaGeometria) +
+                                                            ":\r- livello di armatura 2: 2 ø 16 a 56 cm"
+                                                            "\r- livello di trefoli 2: 2 ø 12.5 a 55 cm"
+                                                            "\r- coppia di nastri laterali 3: da 45 a 55 cm"
+                                                            "\rLa sezione è alta 50 cm.",
+                                                        MsgIcon::Warning}}));
+    EXPECT_EQ(S.Nl, 1);
+    ASSERT_EQ(S.Np, 1);
+    EXPECT_DOUBLE_EQ(S.Ap(1, 2), 0.06);
+    // P = 1.0e6 kN/m² × 4 × 0.93e-4 m² = 372 kN, 6 cm above the bottom, 19 cm below the
+    // centroid of the 50 cm section.
+    EXPECT_NEAR(n.P.Pfin, 372, 1e-9);
+    EXPECT_NEAR(n.P.Mprec, 372 * (0.06 - 0.25), 1e-9);
+    EXPECT_EQ(S.Nstrisce(SezCAP::RinfLat), 2);
+    EXPECT_DOUBLE_EQ(S.PosStrati(2), 0.20);
+    EXPECT_NEAR(S.Arinf(SezCAP::RinfLat), 2 * 2 * 0.0000225, 1e-15);
 }
 
 // A box takes no value that the project file would refuse: a width of 51 m or a height of

@@ -1,5 +1,5 @@
 #pragma once
-// Outlines and bar levels as the input dialogs store them, for the tests of the row tables,
+// Outlines, bar levels and strand levels as the input dialogs store them, for the tests of the row tables,
 // of the confirmations and of the dialogs.
 
 #include <algorithm>
@@ -32,6 +32,17 @@ inline void livello(SezCAP& S, int i, double n, double d, double y) {
 inline void livelliAQuote(SezCAP& S, std::initializer_list<double> quote) {
     int i = 0;
     for (double y : quote) livello(S, ++i, 2, 0.016, y);
+}
+
+// Strand level i: n strands of type 1/2" at height y (m).
+inline void trefoli(SezCAP& S, int i, double n, double y, double tipo = 1) {
+    S.setAp(i, 1, n);
+    S.setAp(i, 2, y);
+    S.setAp(i, 3, 0.0125);
+    S.setAp(i, 4, 0.93e-4);
+    S.setAp(i, 5, n * 0.93e-4);
+    S.setAp(i, 6, tipo);
+    S.Np = std::max(S.Np, i);
 }
 
 }  // namespace miradux::prova

@@ -302,13 +302,73 @@ TEST(InpAllArm, SideProductsKeepEveryPairOnTheSideFace) {
     auto* prodotti = w.f<QComboBox>("RinfComb", 2);
     prova::scegli(prodotti, 3);  // product 8, 0.25 m: 0.40 + 0.25 = 0.65 m
     ASSERT_EQ(w.sink.messaggi.size(), 1u);
-    EXPECT_EQ(w.sink.messaggi[0], (Messaggio{"Impossibile accettare il dato!", kTestoAltezzaNastriLaterali,
-                                             MsgIcon::Critical}));
+    EXPECT_EQ(w.sink.messaggi[0],
+              (Messaggio{"Impossibile accettare il dato!",
+                         std::string(kTestoAltezzaNastriLaterali) +
+                             ":\rla coppia di nastri laterali 2, a 40 cm, arriverebbe a 65 cm, oltre il fianco "
+                             "della sezione, alto 55 cm.",
+                         MsgIcon::Critical}));
     EXPECT_EQ(w.S().KRinf(2), 0);
     prova::scegli(prodotti, 1);  // product 6, 0.15 m: 0.40 + 0.15 = 0.55 m, up to the top edge
     EXPECT_EQ(w.sink.messaggi.size(), 1u);
     EXPECT_EQ(w.S().KRinf(2), 6);
     EXPECT_DOUBLE_EQ(w.S().BfRinf(2), 0.15);
+}
+
+// The pairs keep their heights when fewer are chosen: a count that brings back a pair that a
+// taller product has since taken off the side face is refused, naming the pair, and the
+// project keeps one pair, saves and opens again (Finestra).
+TEST(InpAllArm, ACountThatBringsBackAPairOffTheSideFaceIsRefused) {
+    Finestra w;  // beam 0.55 m high
+    const int k = SezCAP::RinfLat;
+    auto* prodotti = w.f<QComboBox>("RinfComb", k);
+    auto* coppie = w.f<QComboBox>("NStrisceComb", k);
+    prova::scegli(prodotti, 0);  // product 5, 0.10 m
+    prova::scegli(w.f<QComboBox>("NumStrCombo", k), 0);
+    prova::scegli(coppie, 2);    // 3 pairs
+    auto* quota = w.casella("posText");
+    quota->setFocus();
+    for (const char* y : {"5", "20", "40"}) {
+        QTest::keyClicks(quota, y);
+        QTest::keyClick(quota, Qt::Key_Return);
+    }
+    EXPECT_NEAR(w.S().PosStrati(3), 0.40, 1e-12);  // 0.40 + 0.10 = 0.50 m ≤ 0.55 m
+    prova::scegli(coppie, 0);    // 1 pair: the other heights stay
+    prova::scegli(prodotti, 3);  // product 8, 0.25 m: pair 1 reaches 0.05 + 0.25 = 0.30 m
+    ASSERT_TRUE(w.sink.messaggi.empty());
+    EXPECT_EQ(w.S().KRinf(k), 8);
+
+    prova::scegli(coppie, 2);  // pair 3 again, at 0.40 m: 0.40 + 0.25 = 0.65 m > 0.55 m
+    EXPECT_EQ(w.sink.messaggi,
+              (std::vector<Messaggio>{{"Impossibile accettare il dato!",
+                                       std::string(kTestoAltezzaNastriLaterali) +
+                                           ":\rla coppia di nastri laterali 3, a 40 cm, arriverebbe a 65 cm, oltre "
+                                           "il fianco della sezione, alto 55 cm.",
+                                       MsgIcon::Critical}}));
+    EXPECT_EQ(w.S().Nstrisce(k), 1);
+    EXPECT_EQ(coppie->currentIndex(), 0);
+    EXPECT_EQ(w.f<GrigliaRisultati>("TabPos")->rowCount(), 2);
+    // Area of one pair of one ply of product 8: 2 × 0.00005625 m².
+    EXPECT_NEAR(w.S().Arinf(k), 2 * 0.00005625, 1e-15);
+    prova::scegli(coppie, 1);  // 2 pairs: pair 2 at 0.20 m reaches 0.45 m
+    EXPECT_EQ(w.S().Nstrisce(k), 2);
+    EXPECT_EQ(w.sink.messaggi.size(), 1u);
+    w.d->Ok_Click();
+}
+
+// Edition "C": own side strips 70 cm tall, with no pair, on the 0.55 m beam; going back to a
+// product makes one pair, which has no size until a product is chosen, so it stays on the
+// face and the project saves and opens again (Finestra).
+TEST(InpAllArm, BackToAProductTheOwnSideStripsLeaveNoPairOffTheFace) {
+    Finestra w("C");
+    auto* poi = w.casella("taText");
+    prova::scrivi(w.f<CasellaNumerica>("Text3", SezCAP::RinfLat), "70", poi);
+    EXPECT_DOUBLE_EQ(w.S().BfRinf(SezCAP::RinfLat), 0.70);
+    w.f<QCheckBox>("InputCheck", SezCAP::RinfLat)->click();
+    EXPECT_EQ(w.S().Nstrisce(SezCAP::RinfLat), 1);
+    EXPECT_EQ(w.S().BfRinf(SezCAP::RinfLat), 0);
+    EXPECT_EQ(w.f<CasellaNumerica>("Text3", SezCAP::RinfLat)->text(), "");
+    w.d->Ok_Click();
 }
 
 TEST(InpAllArm, PairBoxAndGridAddressNoPairThatIsNotThere) {

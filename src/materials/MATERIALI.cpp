@@ -124,16 +124,20 @@ double MATERIALI::fckDa(double Rck) { return 0.83 * Rck; }
 
 double MATERIALI::fctmDa(double Rck) { return 0.27 * std::pow(Rck / 1000.0, 2.0 / 3.0) * 1000.0; }
 
+double MATERIALI::ErDa(double alfaFe, double Err) { return alfaFe * Err; }
+
+double MATERIALI::eruFDa(double eruL, double na, double Yr) { return diviso(eruL * na, Yr); }
+
 void MATERIALI::Deriva() {
     fck = fckDa(Rck);
-    Er = alfaFe * Err;
-    eruF = diviso(eruL * na, Yr);
+    Er = ErDa(alfaFe, Err);
+    eruF = eruFDa(eruL, na, Yr);
     DerivaLimiti();
 }
 
 void MATERIALI::DerivaLimiti() {
     ErrM = ErrMTaglio;
-    ErM = alfaFe * ErrM;
+    ErM = ErDa(alfaFe, ErrM);
     eruFl = eruF / 1.5;
     TensLimiti();
     FillMatCls();

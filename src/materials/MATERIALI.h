@@ -118,13 +118,17 @@ public:
     int MediTag = 0;     // brittle mechanisms: 0, 1, or 2 also divided by the partial factor
 
     // --- Values that follow from the data above ---
-    // Cylinder strength and mean tensile strength of a concrete of cube strength Rck (kN/m²).
+    // Each value that follows from others, by the one function that computes it: the cylinder
+    // strength and mean tensile strength of a concrete of cube strength Rck (kN/m²), the
+    // design modulus of the fibre (kN/m²) and its design rupture strain (0 without a factor).
     static double fckDa(double Rck);
     static double fctmDa(double Rck);
+    static double ErDa(double alfaFe, double Err);
+    static double eruFDa(double eruL, double na, double Yr);
     // Brings every value that follows from the materials' own data into line: fck from Rck,
     // Er from alfaFe and Err, the design strain eruF from eruL, na and Yr, then DerivaLimiti.
-    // The one place they are computed: the materials dialogs call it after each change and
-    // at their confirmation, and so does the new project.
+    // The materials dialogs call it after each change and at their confirmation, and so does
+    // the new project; the project file refuses these values when they disagree with their data.
     void Deriva();
     // What follows from the stored values and the project file does not carry, or carries
     // and recomputes on loading: the service limits with fctm and sigRMax, eruFl = eruF / 1.5,

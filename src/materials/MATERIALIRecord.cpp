@@ -10,19 +10,41 @@ namespace miradux {
 
 namespace {
 
+// In reading, the value `f` that the dialogs derive from others and only show, read on line
+// `riga`, agrees with `atteso`, what its data give: it is refused on its own line otherwise.
+void Concorde(TraCampi& c, const CampoNumerico& f, int riga, double atteso) {
+    c.regola({f.codice, f.parole}, riga, MotivoDerivato(*f.v, atteso, f.regola));
+}
+
 // The record in its order; the fields of version "2.1" only when `v21`. In reading, the
 // values must be ones a material can have: each within the bounds beyond which no material
 // exists (LimiteMateriale), the values that may be 0 (those of the substrate concrete and of
-// the debonding, computed later) never negative, the choices within their lists.
+// the debonding, computed later) never negative, the choices within their lists. The values
+// that the dialogs derive and only show (fck, fckS, fctmS, Er, eruF) must agree with their
+// data, checked as soon as those are read; fctm and the debonding values are derived again
+// on opening.
 void Record(MATERIALI& m, ValoriDelaminazione& d, TraCampi& c, bool v21) {
+    const auto derivato = [&m](double MATERIALI::*membro, const char* codice, const char* parole) {
+        return CampoNumerico{&(m.*membro), codice, parole, LimiteMateriale(membro)};
+    };
+    const CampoNumerico fck = derivato(&MATERIALI::fck, "fck", "resistenza cilindrica del calcestruzzo");
+    const CampoNumerico fckS =
+        derivato(&MATERIALI::fckS, "fckS", "resistenza cilindrica del calcestruzzo di supporto");
+    const CampoNumerico fctmS =
+        derivato(&MATERIALI::fctmS, "fctmS", "resistenza media a trazione del calcestruzzo di supporto");
+    const CampoNumerico Er = derivato(&MATERIALI::Er, "Er", "modulo di progetto del rinforzo");
+    const CampoNumerico eruF = derivato(&MATERIALI::eruF, "eruF", "deformazione di progetto del rinforzo");
+
     c.numeri({{&m.alfa, "alfa", "coefficiente di lungo termine del calcestruzzo", LimiteMateriale(&MATERIALI::alfa)},
-            {&m.Rck, "Rck", "resistenza cubica del calcestruzzo", LimiteMateriale(&MATERIALI::Rck)},
-            {&m.fck, "fck", "resistenza cilindrica del calcestruzzo", LimiteMateriale(&MATERIALI::fck)},
-            {&m.fctm, "fctm", "resistenza media a trazione del calcestruzzo", LimiteMateriale(&MATERIALI::fctm)},
+            {&m.Rck, "Rck", "resistenza cubica del calcestruzzo", LimiteMateriale(&MATERIALI::Rck)}, fck});
+    Concorde(c, fck, c.riga(), MATERIALI::fckDa(m.Rck));
+    c.numeri({{&m.fctm, "fctm", "resistenza media a trazione del calcestruzzo", LimiteMateriale(&MATERIALI::fctm)},
             {&m.RckS, "RckS", "resistenza cubica del calcestruzzo di supporto", LimiteMateriale(&MATERIALI::RckS)},
-            {&m.fckS, "fckS", "resistenza cilindrica del calcestruzzo di supporto", LimiteMateriale(&MATERIALI::fckS)},
-            {&m.fctmS, "fctmS", "resistenza media a trazione del calcestruzzo di supporto", LimiteMateriale(&MATERIALI::fctmS)},
-            {&m.Gamcp, "Gamcp", "coefficiente parziale del calcestruzzo", LimiteMateriale(&MATERIALI::Gamcp)},
+            fckS});
+    Concorde(c, fckS, c.riga(), MATERIALI::fckDa(m.RckS));
+    c.numeri({fctmS});
+    Concorde(c, fctmS, c.riga(), MATERIALI::fctmDa(m.RckS));
+    c.numeri({{&m.Gamcp, "Gamcp", "coefficiente parziale del calcestruzzo", LimiteMateriale(&MATERIALI::Gamcp)},
             {&d.inf.fbd, "fbdP", "resistenza di aderenza del rinforzo inferiore", regola::TensioneCls},
             {&m.mg, "mg", "terzo coefficiente di omogeneizzazione", LimiteMateriale(&MATERIALI::mg)}});
     c({"classeC", "classe del calcestruzzo"}, m.classeC, 0, MATERIALI::ClasseAltro);
@@ -39,12 +61,15 @@ void Record(MATERIALI& m, ValoriDelaminazione& d, TraCampi& c, bool v21) {
     }
     c({"classeA", "tipo di acciaio"}, m.classeA, 0, MATERIALI::TipoAcciaioAltro);
     c({"ClassEsposiz", "classe di esposizione"}, m.ClassEsposiz);
-    c.numeri({{&m.Er, "Er", "modulo di progetto del rinforzo", LimiteMateriale(&MATERIALI::Er)},
-            {&m.Err, "Err", "modulo elastico del rinforzo", LimiteMateriale(&MATERIALI::Err)},
-            {&m.alfaFe, "alfaFe", "coefficiente riduttivo del modulo del rinforzo", LimiteMateriale(&MATERIALI::alfaFe)},
-            {&m.eruL, "eruL", "deformazione caratteristica di rottura del rinforzo", LimiteMateriale(&MATERIALI::eruL)},
-            {&m.eruF, "eruF", "deformazione di progetto del rinforzo", LimiteMateriale(&MATERIALI::eruF)},
-            {&d.inf.eruD, "eruDP", "deformazione di delaminazione del rinforzo inferiore", regola::DeformazioneRinforzoONulla},
+    c.numeri({Er});
+    const int rigaEr = c.riga();
+    c.numeri({{&m.Err, "Err", "modulo elastico del rinforzo", LimiteMateriale(&MATERIALI::Err)},
+            {&m.alfaFe, "alfaFe", "coefficiente riduttivo del modulo del rinforzo", LimiteMateriale(&MATERIALI::alfaFe)}});
+    Concorde(c, Er, rigaEr, MATERIALI::ErDa(m.alfaFe, m.Err));
+    c.numeri({{&m.eruL, "eruL", "deformazione caratteristica di rottura del rinforzo", LimiteMateriale(&MATERIALI::eruL)},
+            eruF});
+    const int rigaEruF = c.riga();
+    c.numeri({{&d.inf.eruD, "eruDP", "deformazione di delaminazione del rinforzo inferiore", regola::DeformazioneRinforzoONulla},
             {&d.inf.eru, "eruP", "deformazione limite del rinforzo inferiore", regola::DeformazioneRinforzoONulla},
             {&d.sup.eruD, "eruDN", "deformazione di delaminazione del rinforzo superiore", regola::DeformazioneRinforzoONulla},
             {&d.sup.eru, "eruN", "deformazione limite del rinforzo superiore", regola::DeformazioneRinforzoONulla},
@@ -55,8 +80,9 @@ void Record(MATERIALI& m, ValoriDelaminazione& d, TraCampi& c, bool v21) {
             {&m.tauAd, "tauAd", "tensione tangenziale ammissibile dell'adesivo", LimiteMateriale(&MATERIALI::tauAd)},
             {&m.mr, "mr", "coefficiente di omogeneizzazione rinforzo-calcestruzzo", LimiteMateriale(&MATERIALI::mr)}});
     c({"CondAmb", "condizione ambientale"}, m.CondAmb);
-    c.numeri({{&m.na, "na", "fattore di conversione ambientale", LimiteMateriale(&MATERIALI::na)},
-            {&m.Nl, "Nl", "fattore di conversione per gli effetti di lunga durata", LimiteMateriale(&MATERIALI::Nl)},
+    c.numeri({{&m.na, "na", "fattore di conversione ambientale", LimiteMateriale(&MATERIALI::na)}});
+    Concorde(c, eruF, rigaEruF, MATERIALI::eruFDa(m.eruL, m.na, m.Yr));
+    c.numeri({{&m.Nl, "Nl", "fattore di conversione per gli effetti di lunga durata", LimiteMateriale(&MATERIALI::Nl)},
             {&m.Kcr, "Kcr", "coefficiente Kcr della delaminazione intermedia", LimiteMateriale(&MATERIALI::Kcr)},
             {&m.Ga, "Ga", "modulo di elasticità tangenziale dell'adesivo", LimiteMateriale(&MATERIALI::Ga)}});
     c({"Hres", "fibra ad alta resistenza"}, m.Hres);

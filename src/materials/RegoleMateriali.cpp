@@ -74,11 +74,11 @@ struct Limite {
 const Limite Limiti[] = {
     {&MATERIALI::alfa, &regola::Rapporto},
     {&MATERIALI::Rck, &regola::ResistenzaCls},
-    {&MATERIALI::fck, &regola::ResistenzaCls},
+    {&MATERIALI::fck, &regola::TensioneDerivata},
     {&MATERIALI::fctm, &regola::TensioneCls},
     {&MATERIALI::RckS, &regola::ResistenzaClsSupporto},
-    {&MATERIALI::fckS, &regola::ResistenzaClsSupporto},
-    {&MATERIALI::fctmS, &regola::TensioneCls},
+    {&MATERIALI::fckS, &regola::TensioneDerivataONulla},
+    {&MATERIALI::fctmS, &regola::TensioneDerivataONulla},
     {&MATERIALI::Gamcp, &regola::Fattore},
     {&MATERIALI::mg, &regola::OmogeneizzazioneONulla},
     {&MATERIALI::Es, &regola::ModuloElastico},
@@ -86,11 +86,11 @@ const Limite Limiti[] = {
     {&MATERIALI::Gams, &regola::Fattore},
     {&MATERIALI::epsu, &regola::Deformazione},
     {&MATERIALI::epsuR, &regola::Deformazione},
-    {&MATERIALI::Er, &regola::ModuloElastico},
+    {&MATERIALI::Er, &regola::TensioneDerivata},
     {&MATERIALI::Err, &regola::ModuloElastico},
     {&MATERIALI::alfaFe, &regola::Rapporto},
     {&MATERIALI::eruL, &regola::DeformazioneRinforzo},
-    {&MATERIALI::eruF, &regola::DeformazioneRinforzo},
+    {&MATERIALI::eruF, &regola::DeformazioneDerivata},
     {&MATERIALI::Yr, &regola::Fattore},
     {&MATERIALI::YrdA, &regola::Fattore},
     {&MATERIALI::YrdF, &regola::Fattore},
@@ -138,6 +138,16 @@ std::vector<std::string> ValoriInsoliti(const MATERIALI& M) {
         righe.push_back(std::string(c.parole) + " (" + c.codice + ") = " + Numero(v * c.scala) + c.unita +
                         ", proposto " + c.proposto);
     }
+    return righe;
+}
+
+std::vector<std::string> DerivatiRicalcolati(const MATERIALI& M) {
+    std::vector<std::string> righe;
+    const double fctm = MATERIALI::fctmDa(M.Rck);
+    if (!DerivatoConcorde(M.fctm, fctm))
+        righe.push_back("resistenza media a trazione del calcestruzzo (fctm): " +
+                        TestoLimite(M.fctm, regola::TensioneCls) + " nel file, " +
+                        TestoLimite(fctm, regola::TensioneCls) + " dai dati");
     return righe;
 }
 

@@ -13,7 +13,9 @@ class MATERIALI;
 struct Regola;
 
 // The rule of material value `membro` (Regole.h): the bound beyond which no material exists,
-// which the project file and every box keep to. Members of the project file only.
+// which the project file and every box keep to. Members of the project file only. A value that
+// the dialogs derive from others (fck, fckS, fctmS, Er, eruF) has no bound of its own: the
+// file holds it to its data, whose bounds it thus keeps.
 const Regola& LimiteMateriale(double MATERIALI::*membro);
 
 // v for member `membro` lies within the range its dialog offers, judged with the other
@@ -24,5 +26,12 @@ bool NelCampo(double MATERIALI::*membro, double v, const MATERIALI& M);
 // Each value of M outside its range, in words with its value and the range:
 // "coefficiente parziale del calcestruzzo (Gamcp) = 0.9, proposto almeno 1".
 std::vector<std::string> ValoriInsoliti(const MATERIALI& M);
+
+// The values that the project file carries but that opening derives again from their data,
+// because a state of an earlier version could leave them stale (fctm, which the concrete
+// dialog's close box left as it was): each whose stored value disagrees, in words with both
+// values, "resistenza media a trazione del calcestruzzo (fctm): 2.6 N/mm² nel file, 3.66
+// N/mm² dai dati". Call it on the values as read, before they are derived again.
+std::vector<std::string> DerivatiRicalcolati(const MATERIALI& M);
 
 }  // namespace miradux

@@ -103,6 +103,12 @@ inline constexpr Regola Deformazione{0, kDeformazioneMax, false};
 inline constexpr Regola DeformazioneRinforzo{0, kDeformazioneRinforzoMax, false};
 // Strains of debonding, which a project without strips holds at 0.
 inline constexpr Regola DeformazioneRinforzoONulla{0, kDeformazioneRinforzoMax, true};
+// Values that follow from others (fck from Rck, Er from αfE and Ef, …): above 0 (or 0 where
+// their data may be), of any size that their data give. The project file holds each to its
+// data (DerivatoConcorde), so that it keeps to their bounds and to no bound of its own.
+inline constexpr Regola TensioneDerivata{0, kModuloMassimo, false, 0.001, " N/mm²"};
+inline constexpr Regola TensioneDerivataONulla{0, kModuloMassimo, true, 0.001, " N/mm²"};
+inline constexpr Regola DeformazioneDerivata{0, kModuloMassimo, false};
 }  // namespace regola
 
 // Why v breaks rule r: "" when it keeps to it. A number that is not finite, or of an

@@ -252,9 +252,10 @@ ProdottiFuoriArchivio SegnaProdotti(Progetto& p) {
     return fuori;
 }
 
-// What the file could not carry, or carries but is unusual, and the user has to look at
-// again.
-void AvvisiDopoCaricamento(Progetto& p, const ProdottiFuoriArchivio& prodotti) {
+// What the file could not carry, carried stale (`ricalcolati`, DerivatiRicalcolati), or
+// carries but is unusual, and the user has to look at again.
+void AvvisiDopoCaricamento(Progetto& p, const ProdottiFuoriArchivio& prodotti,
+                           const std::vector<std::string>& ricalcolati) {
     if (!p.Messaggi) return;
     const MATERIALI& m = p.Materiali();
     if (m.ValoriMediCls || m.ValoriMediAs)
@@ -266,11 +267,14 @@ void AvvisiDopoCaricamento(Progetto& p, const ProdottiFuoriArchivio& prodotti) {
     if (!prodotti.sostituti.empty())
         p.Messaggi->mostra(kTitoloAvviso, kTestoProdottiSostituti + prodotti.sostituti + kTestoSostitutiConservati,
                            MsgIcon::Warning);
-    if (const std::vector<std::string> insoliti = ValoriInsoliti(m); !insoliti.empty()) {
-        std::string t = kTestoValoriInsoliti;
-        for (const std::string& v : insoliti) t += "\r- " + v;
-        p.Messaggi->mostra(kTitoloAvviso, t + kTestoVerificaValori, MsgIcon::Warning);
-    }
+    const auto elenco = [&p](const char* testa, const std::vector<std::string>& righe, const char* coda) {
+        if (righe.empty()) return;
+        std::string t = testa;
+        for (const std::string& v : righe) t += "\r- " + v;
+        p.Messaggi->mostra(kTitoloAvviso, t + coda, MsgIcon::Warning);
+    };
+    elenco(kTestoDerivatiRicalcolati, ricalcolati, kTestoRisultatiDiversi);
+    elenco(kTestoValoriInsoliti, ValoriInsoliti(m), kTestoVerificaValori);
 }
 
 EsitoFile Rifiutato(const char* titolo, const std::string& testo) {
@@ -376,8 +380,9 @@ EsitoFile CaricaFile(Progetto& p, const std::string& percorso) {
     ImpostaCaption(p);
     p.DatiSalvati = true;
     const ProdottiFuoriArchivio prodotti = SegnaProdotti(p);
+    const std::vector<std::string> ricalcolati = DerivatiRicalcolati(p.Materiali());
     DerivaDopoLettura(p);
-    AvvisiDopoCaricamento(p, prodotti);
+    AvvisiDopoCaricamento(p, prodotti, ricalcolati);
     return EsitoFile{true, {}};
 }
 

@@ -61,6 +61,13 @@ inline constexpr const char* kTestoSostituitiDa = ".\rSono stati sostituiti da \
 inline constexpr const char* kTestoValoriInsoliti =
     "Alcuni valori dei materiali sono fuori dagli intervalli proposti dalle finestre dei materiali:";
 inline constexpr const char* kTestoVerificaValori = "\rVerificarli prima del calcolo.";
+// Material values of the file that disagree with the data they follow from, derived again on
+// opening (one line each follows).
+inline constexpr const char* kTestoDerivatiRicalcolati =
+    "Alcuni valori dei materiali salvati nel file non corrispondono ai dati da cui derivano e sono stati "
+    "ricalcolati:";
+inline constexpr const char* kTestoRisultatiDiversi =
+    "\rI risultati possono differire da quelli ottenuti con i valori del file.";
 
 struct EsitoFile {
     bool ok = false;       // loaded or written

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QRadioButton>
+#include <QTemporaryDir>
 
 #include "checks/TAGLIO.h"
 #include "materials/MATERIALI.h"
@@ -155,6 +156,21 @@ TEST(Carbonio1, AValueOutOfRangeBringsBackTheStoredOne) {
     EXPECT_EQ(d.testo("alfaEView"), "390000");
     EXPECT_NEAR(d.M().eruF, 0.85 * 0.008 / 1.1, 1e-15);
     EXPECT_NEAR(Figlio<Diagramma>(*d.dlg, "CarbGraph")->valori().Er, 390000000, 1e-6);
+}
+
+// The design modulus follows αfE and Ef and keeps to no bound of its own: an αfE of 0.002,
+// which the box takes, gives Efd = 0.002 × 390000 = 780 N/mm², below the 1000 N/mm² of any
+// typed modulus, which the file once refused on saving, naming Er; it saves and opens again.
+TEST(Carbonio1, ADesignModulusBelowAnyTypedOneSavesAndOpensAgain) {
+    Banco d;
+    d.apri();
+    EXPECT_EQ(Scrivi(*d.dlg, "alfaText", "0.002").trimmed(), "0,00");
+    EXPECT_EQ(d.testo("alfaEView"), "780");
+    d.clic("Ok");
+    QTemporaryDir dir;
+    RecordingSink sink;
+    const auto Q = SalvaERiapri(d.P, dir.filePath("er.tra").toStdString(), sink);
+    EXPECT_NEAR(Q->Materiali().Er, 780000, 1e-6);
 }
 
 TEST(Carbonio1, ABoxShowsItsStoredValueInFullWhenEntered) {

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
 
 #include "checks/RinforzoDiProva.h"
 #include "materialdialogs/Diagramma.h"
@@ -441,6 +442,37 @@ TEST(ClsStd, AValueOutOfRangeBringsBackTheStoredOne) {
     }
     // A stored bar-steel end strain is also the bending check's rupture strain.
     EXPECT_DOUBLE_EQ(m.epsuR, m.epsu);
+}
+
+// One bound for the concrete's strength, the same in the box and in the project file: Rck from
+// 1 N/mm². An Rck of 1.1 N/mm² gives fck = 0.83 × 1.1 = 0.913 N/mm², below the 1 N/mm² of any
+// typed strength, which the file once refused on saving, naming fck; it saves and opens again.
+TEST(ClsStd, TheCubeStrengthTheBoxTakesSavesAndOpensAgain) {
+    Banco d;
+    d.apri();
+    d.scegli("Combo_classe", 10);
+    const struct {
+        const char* scritto;
+        double Rck;  // kN/m²
+        const char* fck;
+    } casi[] = {
+        {"0.99", 25000, "20,75"},  // below the file's 1 N/mm²: refused as the file refuses it
+        {"1", 1000, "0,83"},
+        {"1.1", 1100, "0,91"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.scritto);
+        Scrivi(*d.dlg, "RckText", c.scritto);
+        EXPECT_DOUBLE_EQ(d.M().Rck, c.Rck);
+        EXPECT_EQ(d.testo("fckView"), c.fck);
+    }
+    d.clic("Ok");
+    QTemporaryDir dir;
+    RecordingSink sink;
+    const auto Q = SalvaERiapri(d.P, dir.filePath("rck.tra").toStdString(), sink);
+    EXPECT_DOUBLE_EQ(Q->Materiali().Rck, 1100);
+    EXPECT_NEAR(Q->Materiali().fck, 913, 1e-9);
+    EXPECT_TRUE(sink.messaggi.empty());
 }
 
 TEST(ClsStd, ABoxLeftUnchangedStoresNothing) {

@@ -43,6 +43,12 @@ Record MaterialiDistinti() {
         {&m.na, 0.95},       {&m.Nl, 0.8},         {&m.Kcr, 3},         {&m.Ga, 1.73e6},     {&m.k, 1.15},
         {&m.Ep, 2e8},        {&m.fp1k, 1.67e6},    {&m.fpk, 1.86e6},    {&m.GamP, 1.16},     {&m.epsuP, 0.02}};
     for (std::size_t i = 0; i < v.size(); ++i) *v[i].first = v[i].second * (1 + static_cast<double>(i) / 100);
+    // The values that the dialogs derive and only show follow their data, as the file wants.
+    m.fck = MATERIALI::fckDa(m.Rck);
+    m.fckS = MATERIALI::fckDa(m.RckS);
+    m.fctmS = MATERIALI::fctmDa(m.RckS);
+    m.Er = MATERIALI::ErDa(m.alfaFe, m.Err);
+    m.eruF = MATERIALI::eruFDa(m.eruL, m.na, m.Yr);
     m.setMf(1, 7.25);
     m.setMf(2, 15.5);
     m.setMf(3, 6.125);
@@ -195,12 +201,14 @@ TEST(MATERIALIRecord, ValuesNoMaterialCanHaveMakeItUnsound) {
     // Yr, YrdA, YrdF, YrdT, mr, na, Nl, Kcr, Ga, Ep, fp1k, fpk, GamP, epsuP.
     const int positivi[] = {1, 2, 3, 8, 12, 13, 14, 15, 16, 18, 19, 20, 23, 24, 25, 26, 27,
                             32, 33, 34, 35, 37, 39, 40, 41, 42, 49, 50, 51, 52, 53};
-    // fctm, the substrate concrete (0 until the debonding data give it), fbdP, mg, the
-    // debonding strains (computed later) and tauAd: never negative.
-    const int nonNegativi[] = {4, 5, 6, 7, 9, 10, 28, 29, 30, 31, 36};
-    const auto motivo = [&](int riga, const char* valore) {
+    // fctm, fbdP, mg, the debonding strains (computed later) and tauAd: never negative.
+    const int nonNegativi[] = {4, 9, 10, 28, 29, 30, 31, 36};
+    // Line `riga` holds `valore`, and the values derived from it (`derivati`) follow it.
+    using Cambi = std::vector<std::pair<int, std::string>>;
+    const auto motivo = [&](int riga, const char* valore, const Cambi& derivati = {}) {
         auto v = righe;
         v[static_cast<std::size_t>(riga - 1)] = valore;
+        for (const auto& [r, d] : derivati) v[static_cast<std::size_t>(r - 1)] = d;
         TraReader r(Unisci(v));
         MATERIALI letto;
         ValoriDelaminazione delam;
@@ -221,13 +229,15 @@ TEST(MATERIALIRecord, ValuesNoMaterialCanHaveMakeItUnsound) {
         int riga;
         const char* valore;
         const char* motivo;
+        Cambi derivati = {};
     } limiti[] = {
         {1, "2", ""}, {1, "850", "valore oltre il massimo di 2"},  // alfa
-        {2, "1000", ""}, {2, "200000", ""},                        // Rck from 1 to 200 N/mm²
+        {2, "1000", "", {{3, "830"}}}, {2, "200000", "", {{3, "166000"}}},  // Rck from 1 to 200 N/mm²
         {2, "999", "valore sotto il minimo di 1 N/mm²"},
         {2, "1000000", "valore oltre il massimo di 200 N/mm²"},
-        {3, "24900000", "valore oltre il massimo di 200 N/mm²"},   // fck of 24,900 N/mm²
-        {5, "500", "valore sotto il minimo di 1 N/mm²"},           // RckS: 0 or a concrete
+        // The substrate concrete: 0 (as the beam's until the debonding data give it) or a concrete.
+        {5, "0", "", {{6, "0"}, {7, "0"}}}, {5, "-1", "valore negativo"},
+        {5, "500", "valore sotto il minimo di 1 N/mm²"},
         {8, "0.9", ""},                                            // Gamcp: warned, not refused
         {8, "0.4", "valore sotto il minimo di 0.5"},
         {8, "1000000", "valore oltre il massimo di 10"},
@@ -235,7 +245,7 @@ TEST(MATERIALIRecord, ValuesNoMaterialCanHaveMakeItUnsound) {
         {13, "31500000", "valore oltre il massimo di 2000 N/mm²"}, // fyk × 100
         {15, "500", ""},                                           // epsu: the program's "no limit"
         {18, "1000000", "valore oltre il massimo di 1000"},        // Mf(1)
-        {24, "1e9", ""},                                           // Err of 1,000,000 N/mm²
+        {24, "1e9", "", {{23, TestoNumero(MATERIALI::ErDa(dati.m.alfaFe, 1e9))}}},  // Err of 1,000,000 N/mm²
         {26, "0.2", "valore oltre il massimo di 0.1"},             // eruL of 20 %
         {37, "1000000", "valore oltre il massimo di 1000"},        // mr
         {41, "1000000", "valore oltre il massimo di 10"},          // Kcr
@@ -243,7 +253,8 @@ TEST(MATERIALIRecord, ValuesNoMaterialCanHaveMakeItUnsound) {
         {47, "3", "valore oltre il massimo di 2"},                 // k
         {51, "10000000", ""}, {51, "11000000", "valore oltre il massimo di 10000 N/mm²"},  // fpk
     };
-    for (const auto& c : limiti) EXPECT_EQ(motivo(c.riga, c.valore), c.motivo) << c.riga << ' ' << c.valore;
+    for (const auto& c : limiti)
+        EXPECT_EQ(motivo(c.riga, c.valore, c.derivati), c.motivo) << c.riga << ' ' << c.valore;
     // Choices within their lists: the concrete classes, the steel types, the laws, the
     // fibre family, the ductility classes, the design-value options.
     const struct {
@@ -270,4 +281,68 @@ TEST(MATERIALIRecord, ValuesNoMaterialCanHaveMakeItUnsound) {
     EXPECT_TRUE(ReadMat(letto, delam, r, "2.1"));
     // Magnitudes that no material has, whatever the member.
     for (const char* valore : {"1e300", "2E10", "1e-320"}) EXPECT_EQ(motivo(2, valore), "valore fuori dai limiti di grandezza ammessi") << valore;
+}
+
+// The values that the dialogs derive from others and only show agree with their data, within
+// the rounding of six figures, or the record is refused on their own line, even where the data
+// come after them; they keep to no bound but that of their data.
+TEST(MATERIALIRecord, DerivedValuesAgreeWithTheirDataOrAreRefusedOnTheirLine) {
+    const auto leggi = [](const std::vector<std::pair<int, double>>& cambi) {
+        Record dati = MaterialiDistinti();
+        MATERIALI& m = dati.m;
+        // Round data: Rck 30, RckS 25, Ef 390000 N/mm², αfE 0.9, εfk 0.008, ηa 0.95, γf 1.1.
+        m.Rck = 30000;
+        m.RckS = 25000;
+        m.Err = 390000000;
+        m.alfaFe = 0.9;
+        m.eruL = 0.008;
+        m.na = 0.95;
+        m.Yr = 1.1;
+        m.fck = 24900;              // 0.83 × 30000
+        m.fckS = 20750;             // 0.83 × 25000
+        m.fctmS = 2308.467528;      // 0.27 × 25^(2/3) × 1000, to ten figures
+        m.Er = 351000000;           // 0.9 × 390000000
+        m.eruF = 0.006909090909;    // 0.008 × 0.95 / 1.1
+        TraWriter w;
+        SalvaMat(m, dati.d, w);
+        auto righe = Righe(w.bytes());
+        for (const auto& [riga, valore] : cambi) righe[static_cast<std::size_t>(riga - 1)] = TestoNumero(valore);
+        TraReader r(Unisci(righe));
+        Record letto;
+        Rifiuto perche;
+        return ReadMat(letto.m, letto.d, r, "2.1", &perche) ? Rifiuto{} : perche;
+    };
+    EXPECT_EQ(leggi({}), Rifiuto{});
+    const std::string diverso = "valore diverso da quello che danno i dati (";
+    const struct {
+        const char* nome;
+        std::vector<std::pair<int, double>> cambi;
+        int riga;            // 0: accepted
+        std::string motivo;
+    } casi[] = {
+        // Written to six figures, as a hand-made file has them.
+        {"arrotondati", {{3, 24900.1}, {7, 2308.47}, {23, 351000e3 * (1 + 4e-6)}, {27, 0.00690909}}, 0, ""},
+        {"fck 49.8 con Rck 30", {{3, 49800}}, 3, diverso + "24.9 N/mm²)"},
+        {"fckS", {{6, 24900}}, 6, diverso + "20.75 N/mm²)"},
+        {"fctmS di 13 N/mm²", {{7, 13000}}, 7, diverso + "2.308467528 N/mm²)"},
+        // The cover concrete following the beam's (RckS 0) has no strengths of its own.
+        {"RckS 0", {{5, 0}, {6, 0}, {7, 0}}, 0, ""},
+        {"RckS 0 e fctmS", {{5, 0}, {6, 0}, {7, 2308.467528}}, 7, diverso + "0 N/mm²)"},
+        // Er and eruF are read before some of their data: refused on their own line all the same.
+        {"Er di αfE 1", {{23, 390000000}}, 23, diverso + "351000 N/mm²)"},
+        {"αfE cambiato dopo Er", {{25, 0.8}}, 23, diverso + "312000 N/mm²)"},  // 0.8 × 390000
+        {"eruF tripla", {{27, 0.02072727273}}, 27, diverso + "0.006909090909)"},
+        {"ηa cambiato dopo eruF", {{39, 0.825}}, 27, diverso + "0.006)"},      // 0.008 × 0.825 / 1.1
+        // Beyond the bounds that the values typed keep to, where the data give it: fck of an Rck of
+        // 1.1 N/mm² (0.913 N/mm²), Er of an αfE of 0.002 (780 N/mm²).
+        {"fck di Rck 1.1", {{2, 1100}, {3, 913}}, 0, ""},
+        {"Er di αfE 0.002", {{25, 0.002}, {23, 780000}}, 0, ""},
+        {"fck nullo", {{3, 0}}, 3, "valore nullo o negativo"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const Rifiuto r = leggi(c.cambi);
+        EXPECT_EQ(r.riga, c.riga);
+        EXPECT_EQ(r.motivo, c.motivo);
+    }
 }

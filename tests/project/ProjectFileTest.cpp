@@ -91,11 +91,10 @@ void ProgettoCompleto(Progetto& p) {
     s.TraveSpessore = true;
     MATERIALI& m = p.Materiali();
     m.Rck = 30000;
-    m.fck = 0.83 * 30000;
-    m.TensLimiti();  // as the materials dialog's OK does; the loader recomputes fctm
+    m.na = 0.825;  // eruF = 0.008 x 0.825 / 1.1 = 0.006
+    m.Deriva();    // as the materials dialogs' OK does
     m.TipoAcciaio = "C";
     m.MediTag = 1;
-    m.eruF = 0.006;
     TAGLIO& t = p.VerTaglio();
     t.setSt(1, 1, 0.008);
     t.setSt(1, 2, 0.2);
@@ -576,9 +575,16 @@ TEST_F(ProgettoGuastabile, PhysicallyImpossibleValuesAreRefusedWithTheirLine) {
         {"passo ortogonale negativo", con({{132, "-0.3"}}),
          "dati del taglio, riga 133, passo dei nastri a taglio ortogonale alle fibre (pasRinf1) = -0.3: valore diverso "
          "da quello che danno i dati (0 m)"},
+        // Material values that the dialogs derive and only show, stored apart from their data:
+        // fck 49.8 N/mm² with Rck 30 (0.83 × 30 = 24.9) raised the shear strength 202 → 234 kN;
+        // fctmS 13 N/mm² with the cover following the beam (RckS 0) raised Mrd 516 → 766 kNm.
+        {"fck di 49.8 N/mm² con Rck 30", con({{51, "49800"}}),
+         "dati dei materiali, riga 52, resistenza cilindrica del calcestruzzo (fck) = 49800: valore diverso da "
+         "quello che danno i dati (24.9 N/mm²)"},
+        {"fctmS di 13 N/mm² con RckS 0", con({{55, "13000"}}),
+         "dati dei materiali, riga 56, resistenza media a trazione del calcestruzzo di supporto (fctmS) = 13000: "
+         "valore diverso da quello che danno i dati (0 N/mm²)"},
         // Material values that no material has.
-        {"fck di 24900 N/mm²", con({{51, "24900000"}}),
-         "dati dei materiali, riga 52, resistenza cilindrica del calcestruzzo (fck) = 24900000" + oltre + "200 N/mm²"},
         {"gamma c 10^6", con({{56, "1e6"}}),
          "dati dei materiali, riga 57, coefficiente parziale del calcestruzzo (Gamcp) = 1e6" + oltre + "10"},
         // Angles outside their range.
@@ -625,9 +631,9 @@ TEST_F(ProgettoGuastabile, PhysicallyImpossibleValuesAreRefusedWithTheirLine) {
 // A material value outside the range its dialog offers but physically possible loads, with
 // one warning that lists each such value.
 TEST_F(ProgettoGuastabile, UnusualMaterialValuesLoadWithOneWarningListingThem) {
-    // Gamcp 0.9 (line 57), na 1.2 (line 88), fpk 800 N/mm² (line 152 of the file: line 51
-    // of the materials record).
-    scrivi(file("insolito.tra"), con({{56, "0.9"}, {87, "1.2"}, {99, "800000"}}));
+    // Gamcp 0.9 (line 57), na 1.2 (line 88) with the design strain it gives, 0.008 × 1.2 / 1.1
+    // (line 76), fpk 800 N/mm² (line 152 of the file: line 51 of the materials record).
+    scrivi(file("insolito.tra"), con({{56, "0.9"}, {75, "0.008727272727"}, {87, "1.2"}, {99, "800000"}}));
     ProgettoAvviato b;
     RecordingSink sink;
     b.Messaggi = &sink;
@@ -642,6 +648,34 @@ TEST_F(ProgettoGuastabile, UnusualMaterialValuesLoadWithOneWarningListingThem) {
                              "\r- fattore di conversione ambientale (na) = 1.2, proposto maggiore di 0 e non oltre 1" +
                              kTestoVerificaValori,
                          MsgIcon::Warning}));
+}
+
+// The mean tensile strength, which the concrete dialog's close box of earlier versions left
+// stale, is derived again on opening from Rck, with one warning naming the value changed.
+TEST_F(ProgettoGuastabile, AStaleMeanTensileStrengthIsDerivedAgainWithOneWarning) {
+    // fctm of an Rck of 25 (0.27 × 25^(2/3) = 2.308467528 N/mm², line 53) in the project of
+    // Rck 30, whose fctm is 0.27 × 30^(2/3) = 2.606821338 N/mm².
+    scrivi(file("fctm.tra"), con({{52, "2308.467528"}}));
+    ProgettoAvviato b;
+    RecordingSink sink;
+    b.Messaggi = &sink;
+    ASSERT_TRUE(CaricaFile(b, file("fctm.tra")).ok);
+    EXPECT_NEAR(b.Materiali().fctm, 2606.821338, 1e-6);
+    ASSERT_EQ(sink.messaggi.size(), 2u);  // the final prestressing force of ProgettoCompleto, then this
+    EXPECT_EQ(sink.messaggi[1],
+              (Messaggio{"Attenzione!",
+                         std::string(kTestoDerivatiRicalcolati) +
+                             "\r- resistenza media a trazione del calcestruzzo (fctm): 2.308467528 N/mm² nel file, "
+                             "2.606821338 N/mm² dai dati" +
+                             kTestoRisultatiDiversi,
+                         MsgIcon::Warning}));
+    // Saved again, the file holds the derived value and opens without the warning.
+    salvato(b, "fctm2.tra");
+    ProgettoAvviato c;
+    RecordingSink ancora;
+    c.Messaggi = &ancora;
+    ASSERT_TRUE(CaricaFile(c, file("fctm2.tra")).ok);
+    EXPECT_EQ(ancora.messaggi.size(), 1u);
 }
 
 // A path that is no project file is refused at once, without reading it whole or waiting.

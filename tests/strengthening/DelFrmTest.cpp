@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
@@ -189,4 +190,23 @@ TEST(DelFrm, ValuesTheProjectFileRefusesAreNeverSaved) {
     const EsitoFile e = SalvaFile(w.P, file);
     EXPECT_TRUE(e.ok) << e.messaggio.testo;
     EXPECT_EQ(LeggiFile(file), prima);
+}
+
+// The cover concrete keeps to the bound of a typed strength, 1 N/mm², and its fckS and fctmS
+// follow it: an RckS of 1.1 N/mm² (fckS = 0.83 × 1.1 = 0.913 N/mm², below the 1 N/mm² of any
+// typed strength) saves and opens again, as the file once refused naming fckS.
+TEST(DelFrm, ACoverStrengthTheBoxTakesSavesAndOpensAgain) {
+    Finestra w;
+    prova::scrivi(w.casella("RckText"), "0.99", w.casella("Kcr"));
+    EXPECT_EQ(w.P.Materiali().RckS, 0);
+    prova::scrivi(w.casella("RckText"), "1.1", w.casella("Kcr"));
+    w.d->findChild<QPushButton*>("Esci")->click();
+    const MATERIALI& m = w.P.Materiali();
+    EXPECT_DOUBLE_EQ(m.RckS, 1100);
+    EXPECT_NEAR(m.fckS, 913, 1e-9);
+    EXPECT_NEAR(m.fctmS, 0.27 * std::pow(1.1, 2.0 / 3.0) * 1000, 1e-9);  // 287.99 kN/m²
+    QTemporaryDir dir;
+    RecordingSink sink;
+    const auto Q = prova::SalvaERiapri(w.P, dir.filePath("rcks.tra").toStdString(), sink);
+    EXPECT_NEAR(Q->Materiali().Copriferro().fck, 913, 1e-9);
 }

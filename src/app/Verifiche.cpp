@@ -191,6 +191,14 @@ void Verifiche::showEvent(QShowEvent* e) {
     // boxes' closing activate the window again, and that must not run them twice.
     if (mostrata_) return;
     mostrata_ = true;
+    daEseguire_ = true;
+}
+
+void Verifiche::paintEvent(QPaintEvent* e) {
+    QDialog::paintEvent(e);
+    // On screen at last: the first run can paint what it fills before its messages show.
+    if (!daEseguire_) return;
+    daEseguire_ = false;
     QTimer::singleShot(0, this, [this] { eseguiVerifiche(); });
 }
 
@@ -206,6 +214,14 @@ void Verifiche::avvisa(const std::string& testo) {
 
 void Verifiche::eseguiVerifiche() {
     CursoreAttesa attesa;
+    // The window is filled and painted whole before the messages of the run show over it.
+    MessaggiTrattenuti dopo(P_.Messaggi);
+    riempi();
+    repaint();
+    dopo.rilascia();
+}
+
+void Verifiche::riempi() {
     // The run and the warnings of its grids are one operation: each message once.
     MessageOnce run(P_.Messaggi);
     ++esecuzioni_;
@@ -548,8 +564,8 @@ void Verifiche::Command2_Click() {
     // An angle outside the code's range gives no result: the grid keeps its headings only,
     // and the shear chapter says why the check was not made.
     if (!CalcolaTaglio(P_)) {
-        avvisa(limiti);
         AzzeraTab(2);
+        avvisa(limiti);
         return;
     }
     FillTabSLUT();

@@ -25,7 +25,8 @@ class Verifiche : public QDialog {
 public:
     explicit Verifiche(Progetto& P, QWidget* parent = nullptr);
 
-    // Runs every check and fills the grids, with the hourglass.
+    // Runs every check and fills the grids, with the hourglass; the run's messages show
+    // once the window is painted whole.
     void eseguiVerifiche();
     // Number of runs since the window was created.
     int esecuzioni() const { return esecuzioni_; }
@@ -38,11 +39,14 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
 
 private:
     void costruisci();
     QWidget* paginaSLU();
     QWidget* paginaSLE();
+    // The run and the grids of eseguiVerifiche.
+    void riempi();
 
     // Empties the result cells of grid k: 0 bending, 1 service stresses, 2 shear,
     // 3 interface stresses.
@@ -70,6 +74,7 @@ private:
     EsitoCalcolo esito_;  // of the last run
     int esecuzioni_ = 0;
     bool mostrata_ = false;
+    bool daEseguire_ = false;  // shown, the first run waits for the first paint
     std::function<void()> apriRinforzo_;
 
     QTabWidget* SSTab1_ = nullptr;

@@ -167,7 +167,7 @@ std::vector<std::string> PulisciCoppieLaterali(SezCAP& S, char sep) {
 
 std::string RigaStrato(const SezCAP& S, int i, char sep) {
     return "trap. " + std::to_string(i) + ": " + Formatta("2.1", S.Tr(i, 1) * 100, sep) + "  " +
-           Formatta("2.1", S.Tr(i, 2) * 100, sep) + Formatta("2.1", S.Tr(i, 3) * 100, sep);
+           Formatta("2.1", S.Tr(i, 2) * 100, sep) + "  " + Formatta("2.1", S.Tr(i, 3) * 100, sep);
 }
 
 std::string RigaLivello(const SezCAP& S, int i, char sep) {

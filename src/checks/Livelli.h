@@ -59,8 +59,8 @@ std::vector<std::string> PulisciLivelliTrefoli(SezCAP& S, int n, char sep);
 // has no face yet and keeps every pair.
 std::vector<std::string> PulisciCoppieLaterali(SezCAP& S, char sep);
 
-// List lines, in cm and mm: layer i of the outline ("trap. 1:  30.0   30.0100.0": a
-// value of 100 or more follows the one before it without a blank), bar level i
+// List lines, in cm and mm: layer i of the outline ("trap. 1: 100.0  100.0  200.0",
+// two blanks at least between the values), bar level i
 // ("Livello 1:   2 ø  16  a   4 cm"), strand level i ("4   ø  12.5  a   6 cm"), stirrup
 // set k ("staffatura 1:    ø   8 / 25.0 a   2br.") and bent-bar set k; a set without
 // diameter or without spacing has no line (empty text). Numbers with the decimal separator sep.

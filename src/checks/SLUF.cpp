@@ -178,15 +178,13 @@ void SLUF::Misura(const SezCAP& S) {
     // Levels are judged by their depth, not by their number: strand levels come in the
     // order the user entered them, and a file may hold bar levels unsorted. Along a
     // straight diagram the deepest and the highest level hold the extreme strains.
-    auto estremi = [&](const std::vector<Livello>& liv, double& profondo, double& alto) {
-        profondo = alto = g.Htot;
-        for (std::size_t i = 0; i < liv.size(); ++i) {
-            profondo = i == 0 ? liv[i].y : std::fmax(profondo, liv[i].y);
-            alto = i == 0 ? liv[i].y : std::fmin(alto, liv[i].y);
-        }
+    const auto y = [](const std::vector<Livello>& liv, int riga, double vuoto) {
+        return riga > 0 ? liv[static_cast<std::size_t>(riga - 1)].y : vuoto;
     };
-    estremi(g.livBarre, g.d1, g.dNl);
-    estremi(g.livTrefoli, g.dp1, g.dpNp);
+    g.d1 = y(g.livBarre, S.AfInf(), g.Htot);
+    g.dNl = y(g.livBarre, S.AfSup(), g.Htot);
+    g.dp1 = y(g.livTrefoli, S.ApInf(), g.Htot);
+    g.dpNp = y(g.livTrefoli, S.ApSup(), g.Htot);
     g.HuI = g.HuS = 0;
     if (g.barre) {
         g.HuI = g.d1;

@@ -90,10 +90,8 @@ void TAGLIO::Init(SezCAP& S, const MATERIALI& Mat, double Msd) {
     Bw = S.Bsmn();
     Ac = S.Cg(1, 1);
 
-    const bool positivo = Msd >= 0;
-    Hu = positivo ? S.HuI() : S.HuS();
-    // No bar level, no tension steel: a value left from removed levels must not count.
-    Asl = S.Nl > 0 ? S.Af(positivo ? 1 : S.Nl, 5) : 0;
+    Hu = Profondita(S, Msd);
+    Asl = AreaTesa(S, Msd);
 
     // Brittle mechanisms: mean values reduced as MediTag says.
     const auto ridotto = [&](double medio, double fc, double gamma) {
@@ -118,6 +116,14 @@ void TAGLIO::Init(SezCAP& S, const MATERIALI& Mat, double Msd) {
     Vrinf = 0;
     if (Hu > 0) Kp = 1 + std::sqrt(200 / (Hu * 1000));
     if (Kp > KpMax) Kp = KpMax;
+}
+
+double TAGLIO::Profondita(const SezCAP& S, double Msd) { return Msd >= 0 ? S.HuI() : S.HuS(); }
+
+double TAGLIO::AreaTesa(const SezCAP& S, double Msd) {
+    // No bar level, no tension steel: a value left from removed levels must not count.
+    if (S.Nl == 0) return 0;
+    return S.Af(Msd >= 0 ? S.AfInf() : S.AfSup(), 5);
 }
 
 double TAGLIO::CalcolaFfd_Fed_Vrinf(const SezCAP& S, const MATERIALI& Mat, double beta,

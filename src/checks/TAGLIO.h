@@ -102,6 +102,11 @@ public:
     // Gathers section and material data for a calculation; Msd (kNm, signed) picks
     // the effective depth and the tension steel.
     void Init(SezCAP& S, const MATERIALI& Mat, double Msd);
+    // Effective depth d (m) and tension steel Asl (m²) for the sign of Msd: from the lowest
+    // bar or strand level by height when Msd >= 0, from the highest otherwise. Asl is the
+    // area of that bar level, 0 without bar levels.
+    static double Profondita(const SezCAP& S, double Msd);
+    static double AreaTesa(const SezCAP& S, double Msd);
     void CalcBw(const SezCAP& S);
     void CalcAswt();
     // Height of web that a wrap can cover, m.

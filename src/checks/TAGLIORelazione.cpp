@@ -66,7 +66,7 @@ void RigheArmatura(TestoRelazione& c, const TAGLIO& T, Cella cella, char sep) {
         const double D = (T.*cella)(R, 1), s = (T.*cella)(R, 2), n = (T.*cella)(R, 3);
         if (D * s * n == 0) continue;
         c.riga(Rientro + Formatta("2.0", D * 1000, sep) + Spazi(6) + Formatta("2.2", s * 100, sep) +
-               Spazi(4) + FormattaPezzi(n, sep));
+               Spazi(4) + ColonnaPezzi(n, sep));
     }
 }
 

@@ -183,7 +183,11 @@ void Carbonio1::costruisci() {
     grafico->addWidget(Etichetta("σ", this), 0, 0, Qt::AlignTop);
     CarbGraph_ = new Diagramma("CarbGraph", DrawCarb, this);
     grafico->addWidget(CarbGraph_, 0, 1);
-    grafico->addWidget(Etichetta("ε", this), 1, 1, Qt::AlignRight);
+    // The strain axis runs out at the bottom right of the picture: its label lies over it.
+    QLabel* epsilon = Etichetta("ε", this, "AsseEpsilon");
+    epsilon->setContentsMargins(0, 0, 4, 4);
+    grafico->addWidget(epsilon, 0, 1, Qt::AlignRight | Qt::AlignBottom);
+    epsilon->raise();
     grafico->setRowStretch(0, 1);
     grafico->setColumnStretch(1, 1);
     centro->addLayout(grafico, 1);

@@ -181,9 +181,10 @@ void DrawCarb(const MATERIALI& M, Canvas& Pict) {
     Pict.setFontBold(false);
     if (M.Er == 0) return;
     const double a = M.eruL, b = M.Er * M.eruL;
+    const double destra = 3 * a, fondo = -0.2 * b;
     Pict.setDrawStyle(DrawStyle::Solid);
     Pict.setDrawWidth(1);
-    if (!Pict.setScale(-0.8 * a, 1.25 * b, 3 * a, -0.2 * b)) return;
+    if (!Pict.setScale(-0.8 * a, 1.25 * b, destra, fondo)) return;
 
     PassoDisegno([&] { Assi(Pict, 2.5 * a, 2.3 * a, 0.05 * b, 1.2 * b, 0.15 * a, 1.15 * b); });
     PassoDisegno([&] {
@@ -196,8 +197,11 @@ void DrawCarb(const MATERIALI& M, Canvas& Pict) {
     PassoDisegno([&] {
         Pict.setForeColor(QBColor(kNero));
         Pict.setFontName(kFontSimboli);
-        const double h = Pict.textHeight("e");
-        Epsilon(Pict, 1.1 * a, -h, "fk");
+        const double h = Pict.textHeight("e"), we = Pict.textWidth("e");
+        Pict.setFontName(kFontEtichette);
+        const double w = we + Pict.textWidth("fk");
+        // Under the axis, raised and moved left as far as a small picture needs to hold it.
+        Epsilon(Pict, std::min(1.1 * a, destra - w), std::max(-h, fondo + h), "fk");
     });
 }
 

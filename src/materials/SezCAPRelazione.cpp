@@ -153,9 +153,12 @@ void armature(TestoRelazione& t, const DatiProgetto& p) {
     t.vuota();
     t.riga(R9, conTrefoli(colonne));
     t.riga(R9, conTrefoli(unita));
-    // Count, diameter in mm, height above the bottom edge in cm.
+    // Count, diameter in mm, height above the bottom edge in cm; the diameter stays in its
+    // column after a count that is not whole.
     const auto livello = [sep](double n, double diam, double y) {
-        return FormattaPezzi(n, sep) + Spazi(6) + F(sep, "2.0", diam * m_mm) + Spazi(4) + F(sep, "2.1", y * m_cm);
+        const std::string pezzi = ColonnaPezzi(n, sep);
+        return pezzi + Spazi(Max(1, 9 - static_cast<int>(pezzi.size()))) + F(sep, "2.0", diam * m_mm) + Spazi(4) +
+               F(sep, "2.1", y * m_cm);
     };
     const int n = Max(s.Nl, s.Np);
     for (int i = 1; i <= n; ++i) {

@@ -4,7 +4,18 @@ namespace miradux {
 
 void MessageSink::mostra(const std::string& titolo, const std::string& testo, MsgIcon icona) {
     if (depth_ > 0 && !shown_.emplace(titolo, testo).second) return;
-    show(Messaggio{titolo, testo, icona});
+    if (held_ > 0)
+        waiting_.push_back(Messaggio{titolo, testo, icona});
+    else
+        show(Messaggio{titolo, testo, icona});
+}
+
+void MessageSink::rilascia() {
+    if (held_ == 0 || --held_ > 0) return;
+    // A message given while these show (a message box runs its own loop) shows at once.
+    std::vector<Messaggio> attesi;
+    attesi.swap(waiting_);
+    for (const Messaggio& m : attesi) show(m);
 }
 
 bool MessageSink::chiedi(const std::string&, const std::string&, MsgIcon) { return false; }

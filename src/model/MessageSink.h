@@ -37,12 +37,20 @@ public:
     void beginOperation();
     void endOperation();
 
+    // While held (see MessaggiTrattenuti) the messages wait, and show in their order on the
+    // last release: a window fills itself whole before they show over it. Questions are
+    // asked at once.
+    void trattieni() { ++held_; }
+    void rilascia();
+
 protected:
     virtual void show(const Messaggio& m) = 0;
 
 private:
     int depth_ = 0;
     std::set<std::pair<std::string, std::string>> shown_;
+    int held_ = 0;
+    std::vector<Messaggio> waiting_;
 };
 
 // Keeps messages for the tests and the command-line tools.
@@ -86,6 +94,24 @@ public:
     }
     MessageOnce(const MessageOnce&) = delete;
     MessageOnce& operator=(const MessageOnce&) = delete;
+
+private:
+    MessageSink* s_;
+};
+
+// Holds the messages of a sink (null: none) until released, or until it ends.
+class MessaggiTrattenuti {
+public:
+    explicit MessaggiTrattenuti(MessageSink* s) : s_(s) {
+        if (s_) s_->trattieni();
+    }
+    ~MessaggiTrattenuti() { rilascia(); }
+    void rilascia() {
+        if (s_) s_->rilascia();
+        s_ = nullptr;
+    }
+    MessaggiTrattenuti(const MessaggiTrattenuti&) = delete;
+    MessaggiTrattenuti& operator=(const MessaggiTrattenuti&) = delete;
 
 private:
     MessageSink* s_;

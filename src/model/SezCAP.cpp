@@ -278,15 +278,15 @@ double SezCAP::di(bool PrecTrefoli) const {
 double SezCAP::HuI() const {
     double d = 0;
     const double h = Htot();
-    if (Np > 0) d = h - Ap(1, 2);
-    if (Nl > 0 && h - Af(1, 4) > d) d = h - Af(1, 4);
+    if (Np > 0) d = h - Ap(ApInf(), 2);
+    if (Nl > 0 && h - Af(AfInf(), 4) > d) d = h - Af(AfInf(), 4);
     return d;
 }
 
 double SezCAP::HuS() const {
-    if (Nl > 0 && Np > 0) return Max(Af(Nl, 4), Ap(Np, 2));
-    if (Np > 0) return Ap(Np, 2);
-    if (Nl > 0) return Af(Nl, 4);
+    if (Nl > 0 && Np > 0) return Max(Af(AfSup(), 4), Ap(ApSup(), 2));
+    if (Np > 0) return Ap(ApSup(), 2);
+    if (Nl > 0) return Af(AfSup(), 4);
     return 0;
 }
 

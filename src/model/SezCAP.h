@@ -108,8 +108,10 @@ public:
     double ApTot() const;            // total strand area (m²)
     // Height of the prestressing resultant: Yi in force mode, else the strands' centroid.
     double di(bool PrecTrefoli) const;
-    double HuI() const;              // effective depth for positive moments (m)
-    double HuS() const;              // effective depth for negative moments (m)
+    // Effective depths (m): for positive moments Htot less the height of the lowest bar or
+    // strand level, for negative ones the height of the highest; levels taken by height.
+    double HuI() const;
+    double HuS() const;
 
     double PosStrati(int R) const;   // lower edge of lateral strip R = 1..10 (m)
     void setPosStrati(int R, double v);

@@ -21,18 +21,29 @@ struct Finestra {
     double xl = 0, yt = 0, xr = 0, yb = 0;
 };
 
-// n circles of diameter d at height y, s apart, symmetric about the axis.
-void Fila(Canvas& Box, double n, double d, double y, double s, Colore rosso) {
-    const double meta = std::floor(n / 2);
-    const bool dispari = meta != n / 2;
+// A row of n bars or strands of diameter d at height y of a level b wide, symmetric about
+// the axis: a count that is not whole (bars per metre of slab) as the whole bars it needs,
+// spread from cover to cover (bars) or two diameters apart (strands), closer when that would
+// take them past the cover, or past the faces of a level narrower than two covers.
+void Fila(Canvas& Box, double n, double d, double y, double b, bool sparsi, Colore rosso) {
+    const int barre = static_cast<int>(std::ceil(n - Tolleranza));
+    if (barre <= 0) return;
+    const double campo = b > 2 * kCopriferro ? b - 2 * kCopriferro : Max(b - d, 0.0);
+    double s = 2 * d;
+    if (barre > 1 && (sparsi || s * (barre - 1) > campo)) s = campo / (barre - 1);
+    const int meta = barre / 2;
+    const bool dispari = barre % 2 != 0;
     double x0 = dispari ? s : s / 2;
-    for (int k = 0; k < static_cast<int>(meta); ++k) {
+    for (int k = 0; k < meta; ++k) {
         Box.circle(x0, y, d / 2, rosso);
         Box.circle(-x0, y, d / 2, rosso);
         x0 += s;
     }
     if (dispari) Box.circle(0, y, d / 2, rosso);
 }
+
+// Width of the section at height y (m), also above the layer stack.
+double LarghezzaA(const SezCAP& S, double y) { return y > S.HS() ? S.BGet(y - S.HS()) : S.Bsez(y); }
 
 void Contorno(const SezCAP& S, Canvas& Box, Colore bianco) {
     double y = 0, p = 0;
@@ -90,16 +101,14 @@ void DisegnaSezione(const SezCAP& S, Canvas& Box, bool rinfcode, const Archivio&
         PassoDisegno([&] {
             const double y = S.Af(i, 4);
             if (y <= 0) return;
-            const double n = S.Af(i, 1), d = S.Af(i, 2);
-            const double b = y > S.HS() ? S.BGet(y - S.HS()) : S.Bsez(y);
-            const double s = n > 1 ? (b - 2 * kCopriferro) / (n - 1) : 2 * d;
-            Fila(Box, n, d, y, s, acciaio);
+            Fila(Box, S.Af(i, 1), S.Af(i, 2), y, LarghezzaA(S, y), true, acciaio);
         });
     }
     for (int i = 1; i <= S.Np; ++i) {
         PassoDisegno([&] {
             if (S.Ap(i, 4) <= 0) return;
-            Fila(Box, S.Ap(i, 1), S.Ap(i, 3), S.Ap(i, 2), 2 * S.Ap(i, 3), acciaio);
+            const double y = S.Ap(i, 2), d = S.Ap(i, 3);
+            Fila(Box, S.Ap(i, 1), d, y, LarghezzaA(S, y), false, acciaio);
         });
     }
 

@@ -106,6 +106,8 @@ std::string Formatta(std::string_view formato, double valore, char sep) {
 
 std::string FormattaPezzi(double n, char sep) { return Formatta(n == std::floor(n) ? "2.0" : "0.2", n, sep); }
 
+std::string ColonnaPezzi(double n, char sep) { return Formatta(n == std::floor(n) ? "2.0" : "2.2", n, sep); }
+
 std::string TestoNum(double valore, char sep) {
     constexpr int cifreSignificative = 15;
     if (!std::isfinite(valore)) return nonFinito(valore);

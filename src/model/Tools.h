@@ -22,6 +22,9 @@ std::string Formatta(std::string_view formato, double valore, char sep);
 // Formatta "2.0", one that is not whole (per metre, or averaged over a length) with two
 // decimals and no leading blank ("6.67").
 std::string FormattaPezzi(double n, char sep);
+// The same in a report's column of counts: one that is not whole keeps its units digit under
+// those of the whole ones (Formatta "2.2", "  6.67"), three characters wider than they are.
+std::string ColonnaPezzi(double n, char sep);
 
 // Number text without Formatta: 15 significant digits, no trailing zeros, no grouping,
 // the separator sep (20 -> "20", 1.35 -> "1,35" with ",").

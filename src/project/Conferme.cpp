@@ -25,10 +25,7 @@ constexpr double RapportoStaffe = 0.8;   // largest stirrup spacing over d
 constexpr double RapportoFerri = 1.2;    // largest bent-bar spacing over d
 
 // The effective depth of the shear check for the sign of the design moment.
-double Profondita(const Progetto& P) {
-    const SezCAP& S = P.Sezione();
-    return P.Msd >= 0 ? S.HuI() : S.HuS();
-}
+double Profondita(const Progetto& P) { return TAGLIO::Profondita(P.Sezione(), P.Msd); }
 
 // A spacing s beyond the limit; a spacing equal to it (within the shared tolerance) passes.
 bool Oltre(double s, double limite) { return !MinUg(s, limite); }
@@ -156,9 +153,8 @@ bool ConfermaArmatura(Progetto& P, MessageSink& sink) {
         if (S.Np > 0 && P.Pfin == 0 && sink.chiedi(TitoloTrefoli, DomandaTrefoli, MsgIcon::NoIcon)) return false;
         T.CalcBw(S);
         T.Ac = S.Cg(1, 1);
-        const bool positivo = P.Msd >= 0;
         T.Hu = Profondita(P);
-        T.Asl = S.Nl > 0 ? S.Af(positivo ? 1 : S.Nl, 5) : 0;
+        T.Asl = TAGLIO::AreaTesa(S, P.Msd);
         DerivaPrecompressione(P);
     }
     VerificaPassi(P, sink);

@@ -33,7 +33,7 @@ void ControllaTaglio(Progetto& P, bool geometriaPropria) {
     SezCAP& S = P.Sezione();
     TAGLIO& T = P.VerTaglio();
 
-    T.Hu = P.Msd >= 0 ? S.HuI() : S.HuS();
+    T.Hu = TAGLIO::Profondita(S, P.Msd);
     P.DatiSalvati = false;
     T.CalcAswt();
     P.setCalcEseguito(3, false);

@@ -444,7 +444,7 @@ void InpAllArm::attivaTaglio() {
     const bool C = edizioneC();
     InputCheckT_->setVisible(C);
     BText_->setText(Fmt("2.1", Gradi(T.beta), P_.Separatore));
-    SpText_->setText(Fmt("2.3", T.spRinf * 1000, P_.Separatore));
+    SpText_->setText(SpText_->testoUscita());
     LText_->setText(Fmt("2.2", T.BfRinf * 100, P_.Separatore));
     paText_->setText(Fmt("2.2", T.PasRinf * 100, P_.Separatore));
     if (T.KRinf != 0) {
@@ -791,7 +791,7 @@ void InpAllArm::RinfCombT_Click(int riga) {
     T.spRinf = CellaProdotto(P_.Archivio, T.KRinf, 4) * T.NStrati;
     T.BfRinf = CellaProdotto(P_.Archivio, T.KRinf, 3);
     AreaRinforzoTaglio(P_, false);
-    SpText_->setText(Fmt("2.2", T.spRinf * 1000, P_.Separatore));
+    SpText_->setText(SpText_->testoUscita());
     LText_->setText(Fmt("2.2", T.BfRinf * 100, P_.Separatore));
     didascalieTaglio(true);
 }
@@ -802,7 +802,7 @@ void InpAllArm::NumStrComboT_Click(int riga) {
     const MisureProdotto m = MisureRinforzoTaglio(P_);  // before the plies change
     T.NStrati = conteggio(NumStrComboT_, riga, P_.Separatore);
     if (T.KRinf != 0) T.spRinf = m.spessore * T.NStrati;
-    SpText_->setText(Fmt("2.3", T.spRinf * 1000, P_.Separatore));
+    SpText_->setText(SpText_->testoUscita());
 }
 
 void InpAllArm::InputCheckT_Click() {
@@ -818,7 +818,7 @@ void InpAllArm::InputCheckT_Click() {
         NumStrComboT_->setCurrentIndex(-1);
         BText_->setEnabled(true);
         LText_->setText(Fmt("2.2", T.BfRinf * 100, P_.Separatore));
-        SpText_->setText(Fmt("2.3", T.spRinf * 1000, P_.Separatore));
+        SpText_->setText(SpText_->testoUscita());
         paText_->setText(Fmt("2.2", T.PasRinf * 100, P_.Separatore));
         LText_->setFocus();
         return;
@@ -838,7 +838,7 @@ void InpAllArm::eliminaTRinf_Click() {
     T.Arinf = 0;
     T.spRinf = 0;
     T.BfRinf = 0;
-    SpText_->setText(Fmt("2.2", 0, P_.Separatore));
+    SpText_->setText(SpText_->testoUscita());
     LText_->setText(Fmt("2.2", 0, P_.Separatore));
     RinfCombT_->setCurrentIndex(-1);
     NumStrComboT_->setCurrentIndex(-1);

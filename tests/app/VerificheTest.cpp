@@ -16,6 +16,7 @@
 #include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -56,6 +57,17 @@ QColor basico(int i) {
     return QColor(c.r, c.g, c.b);
 }
 
+// Records the messages, and looks at the window through alMessaggio as each one shows.
+struct SinkCheGuarda : RecordingSink {
+    std::function<void()> alMessaggio;
+
+protected:
+    void show(const Messaggio& m) override {
+        if (alMessaggio) alMessaggio();
+        RecordingSink::show(m);
+    }
+};
+
 // The results window on the test beam, shown and run once.
 struct Finestra {
     explicit Finestra(const std::function<void(Progetto&)>& modifica = {}) {
@@ -81,7 +93,7 @@ struct Finestra {
     T* figlio(const char* nome) { return w->findChild<T*>(nome); }
 
     Progetto P;
-    RecordingSink sink;
+    SinkCheGuarda sink;
     std::unique_ptr<Verifiche> w;
 };
 
@@ -489,17 +501,22 @@ TEST(Verifiche, StrutAngleBoxAndCalcola) {
         bool calcola;
     } casi[] = {{30, true}, {21.81, true}, {45, true}, {21.80, false}, {17, false}, {50, false}, {0, false}};
     GrigliaRisultati& g = f.g("TGrid");
+    // The refusal shows over a grid already emptied of the results of the angle before.
+    std::vector<QString> vrdAlMessaggio;
+    f.sink.alMessaggio = [&] { vrdAlMessaggio.push_back(g.testo(1, 8)); };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.gradi);
         T.teta = 30 * prova::GradoProgramma;
         calcola->click();  // results of a valid angle in the grid ...
         ASSERT_FALSE(f.testo("TGrid", 1, 8).isEmpty());
         f.sink.messaggi.clear();
+        vrdAlMessaggio.clear();
         T.teta = c.gradi * prova::GradoProgramma;  // ... then the angle under test
         calcola->click();
         ASSERT_EQ(f.sink.messaggi.size(), c.calcola ? 0u : 1u);
         if (!c.calcola) {
             EXPECT_EQ(f.sink.messaggi[0], (Messaggio{"Attenzione!", limiti, MsgIcon::NoIcon}));
+            EXPECT_EQ(vrdAlMessaggio, std::vector<QString>{QString()});
         }
         EXPECT_EQ(g.testo(1, 8), c.calcola ? F("3.2", T.Vrd) : QString());
         // Without a calculation the grid shows its headings and row labels only.
@@ -580,6 +597,59 @@ TEST(Verifiche, ARefusedAngleKeepsTheShearChapterInTheReportWithWhy) {
         EXPECT_EQ(taglio[0].find("Verifica allo S.L.U per taglio"), std::string::npos);
         EXPECT_EQ(taglio[0].find("Vrd ="), std::string::npos);
     }
+}
+
+// A stored strut angle of 10° is refused by the run, which says so. The message shows over
+// the window as the run leaves it: every grid filled (bending, service stresses, interface),
+// and the page in view painted so.
+TEST(Verifiche, TheWindowIsPaintedWholeBeforeTheRefusedAngleMessageShows) {
+    struct Dipinti : QObject {
+        std::map<QObject*, QString> cella;  // a grid's viewport: its cell (1, 3) when last painted
+        std::map<QObject*, GrigliaRisultati*> griglie;
+        bool eventFilter(QObject* o, QEvent* e) override {
+            if (e->type() == QEvent::Paint && griglie.count(o)) cella[o] = griglie[o]->testo(1, 3);
+            return false;
+        }
+    } dipinti;
+    const char* nomi[] = {"GridSluF", "TensGrid", "TauGrid"};
+    SinkCheGuarda sink;
+    Progetto P;
+    P.Separatore = '.';
+    P.Messaggi = &sink;
+    InizArchivio(P.Archivio);
+    ASSERT_TRUE(CaricaFile(P, prova::Fixture("angolo_bielle_fuori_limiti.tra")).ok);
+    Verifiche w(P);
+    for (const char* n : nomi) {
+        GrigliaRisultati* g = w.findChild<GrigliaRisultati*>(n);
+        dipinti.griglie[g->viewport()] = g;
+        g->viewport()->installEventFilter(&dipinti);
+    }
+    std::vector<std::map<QObject*, QString>> alMessaggio;
+    std::vector<std::vector<QString>> righeAlMessaggio;
+    sink.alMessaggio = [&] {
+        alMessaggio.push_back(dipinti.cella);
+        std::vector<QString> r;
+        for (const char* n : nomi) r.push_back(w.findChild<GrigliaRisultati*>(n)->testo(1, 3));
+        righeAlMessaggio.push_back(r);
+    };
+    w.show();
+    attendi([&] { return w.esecuzioni() > 0; });
+    ASSERT_EQ(sink.messaggi.size(), 1u);
+    EXPECT_EQ(sink.messaggi[0].testo, std::string(TestoTaglioNonEseguito) + "\r" +
+                                          TAGLIO::MotivoTetaFuoriLimiti(P.VerTaglio().teta, '.'));
+    ASSERT_EQ(alMessaggio.size(), 1u);
+    for (std::size_t i = 0; i < std::size(nomi); ++i) {
+        SCOPED_TRACE(nomi[i]);
+        GrigliaRisultati* g = w.findChild<GrigliaRisultati*>(nomi[i]);
+        const QString finale = g->testo(1, 3);
+        EXPECT_FALSE(finale.isEmpty());
+        EXPECT_EQ(righeAlMessaggio[0][i], finale);
+        // The grids of the page in view were painted with it.
+        if (!g->isVisible()) continue;
+        ASSERT_TRUE(alMessaggio[0].count(g->viewport()));
+        EXPECT_EQ(alMessaggio[0].at(g->viewport()), finale);
+    }
+    EXPECT_TRUE(w.findChild<GrigliaRisultati*>("GridSluF")->isVisible());
 }
 
 TEST(Verifiche, EnterInTheAngleBoxGoesToCalcolaAndASecondEnterRunsIt) {

@@ -187,12 +187,18 @@ TEST(Livelli, DeletingARowMovesTheRowsAboveDown) {
 
 TEST(Livelli, ListLines) {
     SezCAP S = sezione(0.5);
-    S.setTr(2, 1, 0.30);
-    S.setTr(2, 2, 0.30);
-    S.setTr(2, 3, 1.00);
-    // Widths of 30 cm and a height of 100 cm: the height follows without a blank.
-    EXPECT_EQ(RigaStrato(S, 2, '.'), "trap. 2:  30.0   30.0100.0");
-    EXPECT_EQ(RigaStrato(S, 3, '.'), "trap. 3:   0.0    0.0  0.0");
+    const auto strato = [&S](int i, double b1, double b2, double h) {
+        S.setTr(i, 1, b1);
+        S.setTr(i, 2, b2);
+        S.setTr(i, 3, h);
+    };
+    strato(2, 0.30, 0.30, 1.00);
+    // Values of 100 cm or more fill their field of five characters: the blanks between the
+    // values keep them apart.
+    EXPECT_EQ(RigaStrato(S, 2, '.'), "trap. 2:  30.0   30.0  100.0");
+    EXPECT_EQ(RigaStrato(S, 3, '.'), "trap. 3:   0.0    0.0    0.0");
+    strato(3, 1.00, 1.00, 2.00);
+    EXPECT_EQ(RigaStrato(S, 3, ','), "trap. 3: 100,0  100,0  200,0");
     livello(S, 1, 2, 0.016, 0.04);
     livello(S, 2, 3, 0.0125, 0.455);
     EXPECT_EQ(RigaLivello(S, 1, '.'), "Livello 1:   2 ø  16  a   4 cm");

@@ -349,6 +349,13 @@ TEST(CapitoloTaglio, StaffeEFerriPiegati) {
          },
          piegati},
         {"solo staffe", [](TAGLIO& t) { t.setFp(1, 2, 0); }, staffe},
+        // Legs per metre of slab: 2.5 keeps its units under those of the whole counts.
+        {"bracci non interi",
+         [](TAGLIO& t) {
+             t.setSt(1, 3, 2.5);
+             t.setFp(1, 2, 0);
+         },
+         {staffe[0], staffe[1], staffe[2], staffe[3], "           8       20,00      2,50", staffe[5]}},
     };
     for (auto& c : casi) {
         Banco b;

@@ -166,8 +166,8 @@ TEST(InpGeom, GenericOutlineRowEditor) {
     EXPECT_EQ(d.strato(), 4);
     const SezCAP& S = n.P.Sezione();
     EXPECT_EQ(S.Nt, 3);
-    EXPECT_EQ(righe(lista), QStringList({"trap. 1:   0.0    0.0  0.0", "trap. 2:   0.0    0.0  0.0",
-                                         "trap. 3:  30.0   30.0100.0"}));
+    EXPECT_EQ(righe(lista), QStringList({"trap. 1:   0.0    0.0    0.0", "trap. 2:   0.0    0.0    0.0",
+                                         "trap. 3:  30.0   30.0  100.0"}));
     EXPECT_EQ(testo(d, "HView"), "100.0");
     EXPECT_EQ(testo(d, "geoView(1)"), "");  // the top layer has no width yet
 

@@ -304,3 +304,22 @@ TEST(Carbonio1, CementoArmatoConfirmsAndAsksForTheConcreteDialog) {
     EXPECT_FALSE(d.P.CalcEseguito(2));
     EXPECT_NEAR(d.M().sigRMax, 2134080, 1e-6);
 }
+
+TEST(Carbonio1, TheStrainAxisLabelStaysInsideThePicture) {
+    Banco d;
+    d.apri();
+    auto* grafico = Figlio<QWidget>(*d.dlg, "CarbGraph");
+    auto* epsilon = Figlio<QLabel>(*d.dlg, "AsseEpsilon");
+    EXPECT_EQ(epsilon->text(), "ε");
+    for (const QSize dimensione : {d.dlg->size(), QSize(620, 520), QSize(1100, 760)}) {
+        d.dlg->resize(dimensione);
+        QApplication::processEvents();
+        const QRect picture(grafico->mapTo(d.dlg.get(), QPoint(0, 0)), grafico->size());
+        const QRect etichetta(epsilon->mapTo(d.dlg.get(), QPoint(0, 0)), epsilon->size());
+        EXPECT_TRUE(epsilon->isVisible());
+        EXPECT_TRUE(picture.contains(etichetta)) << dimensione.width() << " x " << dimensione.height();
+        // At the bottom right, where the strain axis runs out.
+        EXPECT_GT(etichetta.left(), picture.center().x());
+        EXPECT_GT(etichetta.top(), picture.center().y());
+    }
+}

@@ -250,6 +250,37 @@ TEST(MaterialiDraw, FibreLawUpToRupture) {
     ASSERT_NE(Testo(c, "fk"), nullptr);
 }
 
+TEST(MaterialiDraw, FibreStrainLabelStaysInsideThePicture) {
+    // a = 0.015, b = 3.45e6: scale x −0.012 .. 0.045, y 4312500 .. −690000 (1.45 b high).
+    // The recorder's 8-point text is 8 · 1.2 · 96/72 = 12.8 px high, 8 · 0.5 · 96/72 = 5.33 px
+    // a character wide. 300 × 300: h = 12.8 · 1.45 b / 300 = 0.0619 b, the label's top at −h,
+    // under the axis as ever. 300 × 100: h = 0.1856 b, top at −0.2 b + h = −0.0144 b, its foot
+    // on the bottom edge (at −h it went down to −0.371 b). 24 px wide: "εfk" is
+    // 3 · 5.33 · 0.057 / 24 = 0.038 across, from 0.045 − 0.038 = 0.007 (not 1.1 a = 0.0165).
+    const MATERIALI m = Materiali();
+    const double b = 3.45e6;
+    struct Caso {
+        double wpx, hpx, x, y;
+    } casi[] = {
+        {300, 300, 0.0165, -12.8 * 1.45 * b / 300},
+        {300, 100, 0.0165, -0.2 * b + 12.8 * 1.45 * b / 100},
+        {24, 300, 0.045 - 3 * 8 * 0.5 * 96 / 72 * 0.057 / 24, -12.8 * 1.45 * b / 300},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(testing::Message() << c.wpx << " x " << c.hpx);
+        CanvasRecorder r(c.wpx, c.hpx);
+        DrawCarb(m, r);
+        const CanvasOp* e = Testo(r, "e");
+        ASSERT_NE(e, nullptr);
+        EXPECT_NEAR(e->x1, c.x, 1e-9);
+        EXPECT_NEAR(e->y1, c.y, 1e-3);
+        const CanvasOp* fk = Testo(r, "fk");
+        ASSERT_NE(fk, nullptr);
+        EXPECT_LE(fk->x1 + r.textWidth("fk"), 0.045 + 1e-12);
+        EXPECT_GE(fk->y1 - r.textHeight("fk"), -0.2 * b - 1e-3);
+    }
+}
+
 TEST(MaterialiDraw, MissingModulusLeavesAClearedPicture) {
     MATERIALI m = Materiali();
     m.Es = 0;

@@ -116,14 +116,14 @@ void aggiungiStrato(SezCAP& s, double bs, double bi, double h) {
     s.setTr(s.Nt, 3, h);
 }
 
-void aggiungiBarre(SezCAP& s, int n, double diam, double y) {
+void aggiungiBarre(SezCAP& s, double n, double diam, double y) {
     ++s.Nl;
     s.setAf(s.Nl, 1, n);
     s.setAf(s.Nl, 2, diam);
     s.setAf(s.Nl, 4, y);
 }
 
-void aggiungiTrefoli(SezCAP& s, int n, double diam, double areaUno, double y) {
+void aggiungiTrefoli(SezCAP& s, double n, double diam, double areaUno, double y) {
     ++s.Np;
     s.setAp(s.Np, 1, n);
     s.setAp(s.Np, 2, y);
@@ -558,6 +558,21 @@ TEST_F(RelazioneDati, BarsAndStrandsTableRows) {
         EXPECT_TRUE(contiene(t, R9 + " 12" + b(6) + " 26" + b(4) + "  3,5" + b(21) + " 10" + b(6) + "  6" +
                                     b(4) + "  5,0"));
         EXPECT_TRUE(contiene(t, b(9 + 21 + 21) + "  3" + b(6) + " 15" + b(4) + " 12,5"));
+    }
+    {
+        // Counts per metre of slab: 100 / 15 = 6.67 bars, 5.833 strands. Their units stand
+        // under those of the whole counts, and the diameters stay in their column.
+        ConVirgola p;
+        progettoBase(p);
+        SezCAP& s = p.Sezione();
+        aggiungiStrato(s, 1.00, 1.00, 0.25);
+        aggiungiBarre(s, 6.67, 0.012, 0.03);
+        aggiungiBarre(s, 5, 0.010, 0.22);
+        aggiungiTrefoli(s, 35.0 / 6, 0.006, 0.00002, 0.05);
+        const std::string t = Relazione(p, TitPrg, "", "");
+        EXPECT_TRUE(contiene(t, R9 + "  6,67" + b(3) + " 12" + b(4) + "  3,0" + b(21) + "  5,83" + b(3) + "  6" +
+                                    b(4) + "  5,0"));
+        EXPECT_TRUE(contiene(t, R9 + "  5" + b(6) + " 10" + b(4) + " 22,0"));
     }
 }
 

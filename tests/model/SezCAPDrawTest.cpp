@@ -137,7 +137,7 @@ TEST(SezCAPDraw, BarsSpreadAcrossTheWidthAndStrandsGroupOnTheAxis) {
     LivelloBarre(s, 2, 3, 0.016, 0.20);
     LivelloBarre(s, 3, 1, 0.016, 0.30);
     LivelloBarre(s, 4, 2, 0.016, 0);      // at height 0: not drawn
-    LivelloBarre(s, 5, 2, 0.016, 0.60);   // above the section: width 0, centres ±0.03
+    LivelloBarre(s, 5, 2, 0.016, 0.60);   // above the section: width 0, both on the axis
     LivelloTrefoli(s, 1, 2, 0.0125, 0.10, 0.93e-4);
     LivelloTrefoli(s, 2, 3, 0.0125, 0.40, 0.93e-4);
     LivelloTrefoli(s, 3, 2, 0.0125, 0.0, 0.93e-4);  // at height 0 with an area: drawn
@@ -152,7 +152,7 @@ TEST(SezCAPDraw, BarsSpreadAcrossTheWidthAndStrandsGroupOnTheAxis) {
     };
     const Caso casi[] = {
         {0.04, {-0.12, 0.12}},      {0.20, {-0.12, 0, 0.12}}, {0.30, {0}},
-        {0.60, {-0.03, 0.03}},      {0.10, {-0.0125, 0.0125}}, {0.40, {-0.025, 0, 0.025}},
+        {0.60, {0, 0}},             {0.10, {-0.0125, 0.0125}}, {0.40, {-0.025, 0, 0.025}},
         {0.0, {-0.0125, 0.0125}},   {0.45, {}},
     };
     for (const auto& k : casi) {
@@ -168,6 +168,51 @@ TEST(SezCAPDraw, BarsSpreadAcrossTheWidthAndStrandsGroupOnTheAxis) {
     // A 16 mm bar has radius 0.008; a 12.5 mm strand 0.00625.
     EXPECT_NEAR(c.circles()[0].r, 0.008, 1e-12);
     EXPECT_NEAR(c.circles().back().r, 0.00625, 1e-12);
+}
+
+TEST(SezCAPDraw, CountsThatAreNotWholeDrawWholeBarsInsideTheSection) {
+    // A count that is not whole is drawn as the whole bars it needs, spread as bars are
+    // (from 0.03 inside one face to 0.03 inside the other), and no row of bars or strands
+    // reaches past the faces.
+    using V = std::vector<double>;
+    struct Caso {
+        const char* nome;
+        double b;              // width of the rectangle 0.50 high, m
+        bool trefoli;
+        double n, d, y;
+        V x;
+    };
+    const double s7 = (1.00 - 0.06) / 6;     // 6.67 bars: 7 over 0.94 m
+    const double s20 = 0.24 / 19;            // 20 strands: 19 · 2 · 0.0152 = 0.578 > 0.24
+    const Caso casi[] = {
+        {"2.5 bars in 0.30: 3, s = 0.24 / 2", 0.30, false, 2.5, 0.016, 0.04, {-0.12, 0, 0.12}},
+        {"6.67 bars in 1.00: 7", 1.00, false, 6.67, 0.012, 0.03, {-3 * s7, -2 * s7, -s7, 0, s7, 2 * s7, 3 * s7}},
+        {"0.5 bars: 1 on the axis", 0.30, false, 0.5, 0.016, 0.04, {0}},
+        {"whole count computed a hair above 3: 3", 0.30, false, 3 + 1e-12, 0.016, 0.04, {-0.12, 0, 0.12}},
+        // 0.04 wide, less than two covers: centres within 0.04 − 0.016, the bars touch the faces.
+        {"2 bars in 0.04", 0.04, false, 2, 0.016, 0.04, {-0.012, 0.012}},
+        {"5.833 strands ø6: 6 at 2ø", 0.30, true, 35.0 / 6, 0.006, 0.05, {-0.030, -0.018, -0.006, 0.006, 0.018, 0.030}},
+        {"20 strands ø15.2 in 0.30: closer", 0.30, true, 20, 0.0152, 0.05,
+         {-9.5 * s20, -8.5 * s20, -7.5 * s20, -6.5 * s20, -5.5 * s20, -4.5 * s20, -3.5 * s20, -2.5 * s20,
+          -1.5 * s20, -0.5 * s20, 0.5 * s20, 1.5 * s20, 2.5 * s20, 3.5 * s20, 4.5 * s20, 5.5 * s20, 6.5 * s20,
+          7.5 * s20, 8.5 * s20, 9.5 * s20}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        SezCAP s = Sezione({{c.b, c.b, 0.50}});
+        if (c.trefoli)
+            LivelloTrefoli(s, 1, c.n, c.d, c.y, 1e-4);
+        else
+            LivelloBarre(s, 1, c.n, c.d, c.y);
+        CanvasRecorder r(200, 200);
+        Draw(s, r, false, Archivio{});
+        const V got = CentriA(r, c.y);
+        ASSERT_EQ(got.size(), c.x.size());
+        for (size_t i = 0; i < got.size(); ++i) {
+            EXPECT_NEAR(got[i], c.x[i], 1e-12);
+            EXPECT_LE(std::abs(got[i]) + c.d / 2, c.b / 2 + 1e-12);
+        }
+    }
 }
 
 TEST(SezCAPDraw, BottomAndTopStripsFitTheFaceOrAreLeftOut) {

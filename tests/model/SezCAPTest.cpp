@@ -199,8 +199,12 @@ TEST(SezCAPGeometria, EffectiveDepthsWithBarsAndStrands) {
         {"neither", {}, {}, 0.0, 0.0},
         {"bar lower than strand: 0.50-0.05", {0.05}, {0.08}, 0.45, 0.08},
         {"strand lower than bar: 0.50-0.05", {0.08}, {0.05}, 0.45, 0.08},
-        {"strands by number, not by height: 0.50-0.30, last level 0.10", {}, {0.30, 0.10}, 0.20, 0.10},
         {"top bar above top strand", {0.05, 0.44}, {0.10, 0.40}, 0.45, 0.44},
+        // Levels by height, whatever the order held.
+        {"strands top first: 0.50-0.10, top 0.30", {}, {0.30, 0.10}, 0.40, 0.30},
+        {"bars top first: 0.50-0.04, top 0.46", {0.46, 0.04}, {}, 0.46, 0.46},
+        {"bars out of order: 0.50-0.05, top 0.40", {0.20, 0.05, 0.40}, {}, 0.45, 0.40},
+        {"both top first", {0.44, 0.06}, {0.40, 0.03}, 0.47, 0.44},
     };
     for (const Caso& c : casi) {
         SezCAP s = rettangolo();

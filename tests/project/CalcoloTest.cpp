@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <filesystem>
+#include <numbers>
 #include <optional>
 #include <string>
 #include <utility>
@@ -1056,10 +1057,12 @@ TEST(CalcoloCurvatura, AUniformPhase1CountsAtEveryLevel) {
 namespace {
 
 // What a run gives that reads the bar and strand levels by height: every value of the four
-// service states, the service-stress and bending chapters, and the failure and service
-// diagrams of every column, sign and state.
+// service states, the service-stress and bending chapters, the shear check for a positive
+// and a negative design moment (d, Asl, resistances and chapter), and the failure and
+// service diagrams of every column, sign and state.
 struct Uscite {
-    std::vector<double> stati;
+    static constexpr std::size_t ValoriTaglio = 10;  // per sign, d and Asl first
+    std::vector<double> stati, taglio;
     std::string capitoli;
     std::vector<CanvasOp> disegni;
 };
@@ -1080,6 +1083,15 @@ Uscite Raccogli(Progetto& P) {
             u.disegni.insert(u.disegni.end(), r->ops.begin(), r->ops.end());
     }
     u.capitoli = Relazione(sle, P, "", "", "") + Relazione(V, P, "", "", "") + RelazioneN(V, P, "", "", "");
+    const double Msd = P.Msd;
+    TAGLIO& T = P.VerTaglio();
+    for (double segno : {1.0, -1.0}) {
+        P.Msd = segno * std::fabs(Msd);
+        EXPECT_TRUE(CalcolaTaglio(P));
+        u.taglio.insert(u.taglio.end(), {T.Hu, T.Asl, T.Kp, T.rol, T.Vcd, T.Vwdi, T.Vrd2i, T.VrdTr, T.Vrd, T.VrdN});
+        u.capitoli += Relazione(T, P, "", "", "");
+    }
+    P.Msd = Msd;
     for (int k = 1; k <= 2; ++k)
         for (bool positivo : {true, false}) {
             CanvasRecorder def(200, 260), tens(200, 260);
@@ -1125,12 +1137,15 @@ TEST(CalcoloOrdineLivelli, LevelsHeldInAnyOrderComputePrintAndDrawAsTheSectionSo
     // again, gives the service states, chapters and diagrams of the same section sorted by
     // height: the lowest and highest bar and strand levels are the ones by height wherever a
     // row or a line names them (precompressa_tutta_compressa.tra: the bottom bars at 4 cm,
-    // −5.74 ‰ at failure, drawn at 0.04 m and not at 0.56 m). The input-data chapter lists
-    // the levels as held, and the shear check takes its effective depth from the first and
-    // the last level as held: neither is compared.
+    // −5.74 ‰ at failure, drawn at 0.04 m and not at 0.56 m). The shear check takes d and
+    // Asl from the same levels: armata_inferiore.tra, 3ø16 at 4 cm and 2ø12 at 46 cm of a
+    // 50 cm beam, has d = 0.50 − 0.04 = 0.46 m and Asl = 6.03 cm² for a positive moment
+    // however its levels are held (top first it used to take d = 0.04 m and 2.26 cm²), and
+    // d = 0.46 m, Asl = 2.26 cm² for a negative one. The input-data chapter lists the levels
+    // as held and is not compared.
     const std::filesystem::path cartella = std::filesystem::path(::testing::TempDir()) / "ordine_livelli";
     std::filesystem::create_directories(cartella);
-    for (const char* nome : {"precompressa_tutta_compressa.tra", "trefoli_tre_livelli.tra"}) {
+    for (const char* nome : {"precompressa_tutta_compressa.tra", "trefoli_tre_livelli.tra", "armata_inferiore.tra"}) {
         SCOPED_TRACE(nome);
         auto ordina = [&](Progetto& P, bool barreDallAlto, bool trefoliDallAlto) {
             SezCAP& S = P.Sezione();
@@ -1145,8 +1160,18 @@ TEST(CalcoloOrdineLivelli, LevelsHeldInAnyOrderComputePrintAndDrawAsTheSectionSo
         ASSERT_TRUE(Calcolo(R).verifiche);
         const Uscite attese = Raccogli(R);
 
+        if (std::string(nome) == "armata_inferiore.tra") {
+            // d and Asl for a positive and a negative moment: 3ø16 = 6.03e-4 m², 2ø12 = 2.26e-4 m².
+            const double attesi[] = {0.46, 3 * std::numbers::pi * 0.016 * 0.016 / 4, 0.46, 2 * std::numbers::pi * 0.012 * 0.012 / 4};
+            ASSERT_EQ(attese.taglio.size(), 2 * Uscite::ValoriTaglio);
+            for (int k = 0; k < 2; ++k) {
+                EXPECT_NEAR(attese.taglio[k * Uscite::ValoriTaglio], attesi[2 * k], 1e-9);
+                EXPECT_NEAR(attese.taglio[k * Uscite::ValoriTaglio + 1], attesi[2 * k + 1], 1e-12);
+            }
+        }
         for (const auto& [barre, trefoli] : {std::pair{true, false}, std::pair{false, true}, std::pair{true, true}}) {
             SCOPED_TRACE(std::string(barre ? "barre dall'alto " : "") + (trefoli ? "trefoli dall'alto" : ""));
+            if ((barre && R.Sezione().Nl < 2) || (trefoli && R.Sezione().Np < 2)) continue;
             const std::string file = (cartella / nome).string();
             {
                 Progetto Q;
@@ -1159,14 +1184,17 @@ TEST(CalcoloOrdineLivelli, LevelsHeldInAnyOrderComputePrintAndDrawAsTheSectionSo
             InizArchivio(P.Archivio);
             ASSERT_TRUE(CaricaFile(P, file).ok);
             const SezCAP& S = P.Sezione();
-            ASSERT_EQ(S.Af(1, 4) > S.Af(S.Nl, 4), barre);
-            ASSERT_EQ(S.Ap(1, 2) > S.Ap(S.Np, 2), trefoli);
+            ASSERT_EQ(S.Nl > 1 && S.Af(1, 4) > S.Af(S.Nl, 4), barre);
+            ASSERT_EQ(S.Np > 1 && S.Ap(1, 2) > S.Ap(S.Np, 2), trefoli);
             ASSERT_TRUE(Calcolo(P).verifiche);
             const Uscite u = Raccogli(P);
             ASSERT_EQ(u.stati.size(), attese.stati.size());
             auto vicini = [](double a, double b) { return std::fabs(a - b) <= 1e-9 * std::fmax(1, std::fabs(b)); };
             for (std::size_t i = 0; i < u.stati.size(); ++i)
                 EXPECT_TRUE(vicini(u.stati[i], attese.stati[i])) << "stato " << i;
+            ASSERT_EQ(u.taglio.size(), attese.taglio.size());
+            for (std::size_t i = 0; i < u.taglio.size(); ++i)
+                EXPECT_TRUE(vicini(u.taglio[i], attese.taglio[i])) << "taglio " << i;
             EXPECT_EQ(u.capitoli, attese.capitoli);
             ASSERT_EQ(u.disegni.size(), attese.disegni.size());
             for (std::size_t i = 0; i < u.disegni.size(); ++i) {

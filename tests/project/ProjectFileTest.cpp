@@ -741,7 +741,7 @@ TEST_F(ProjectFileTest, EveryStateTheProgramMakesOpensSavesAndOpensAgain) {
         {"disposizione nulla", "rinforzo_taglio_tipo_0.tra", {},
          {"Tipo di disposizione :\r\n", "Verifica allo S.L.U per taglio (per taglio positivo)"}, ""},
         // Counts per metre, a deck of 12 m, values that change nothing at any size.
-        {"barre al metro", "soletta_barre_al_metro.tra", {}, {"6.67       12      3.0"}, ""},
+        {"barre al metro", "soletta_barre_al_metro.tra", {}, {"           6.67    12      3.0"}, ""},
         {"soletta di 12 m", "cassone_soletta_12m.tra", {}, {"1200.0   1200.0    25.0"}, ""},
         {"ancoraggio e distanza oltre ogni trave", "sezione_T_estremita.tra",
          [](Progetto& p) {

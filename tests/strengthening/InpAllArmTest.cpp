@@ -569,6 +569,20 @@ TEST(InpAllArm, TheSpacingIsCorrectedToTheGuidelineLimits) {
     }
 }
 
+TEST(InpAllArm, TheShearStripThicknessShowsThreeDecimalsWhateverSetsIt) {
+    // Product 5: plies of 0.225 mm, shown as the dialog shows it on opening.
+    Finestra w;
+    prova::scegli(w.f<QComboBox>("RinfCombT(0)"), 0);
+    EXPECT_EQ(w.testo("SpText"), "0.225");
+    prova::scegli(w.f<QComboBox>("NumStrComboT(0)"), 1);  // 2 plies: 0.450 mm
+    EXPECT_EQ(w.testo("SpText"), "0.450");
+    w.d->hide();
+    w.d->show();
+    EXPECT_EQ(w.testo("SpText"), "0.450");
+    w.f<QPushButton>("eliminaTRinf")->click();
+    EXPECT_EQ(w.testo("SpText"), "0.000");
+}
+
 TEST(InpAllArm, ClosingByTheFrameConfirmsAsOk) {
     Finestra w("D", [](Progetto& P) {
         prova::trave(P, 0.30, 0.65);

@@ -29,6 +29,7 @@
 #include "model/Regole.h"
 #include "model/SezCAP.h"
 #include "model/Tools.h"
+#include "project/Conferme.h"
 #include "project/Progetto.h"
 
 namespace miradux {
@@ -47,6 +48,7 @@ Verifiche::Verifiche(Progetto& P, QWidget* parent) : QDialog(parent), P_(P) {
     setObjectName("Verifiche");
     setWindowTitle("Verifiche  secondo NTC 2008 e circolare 2/2/2009 ");
     costruisci();
+    CasellaNumerica::Avvisi(this, MessaggiDi(P_));
     AdattaAlloSchermo(this, QSize(1100, 760));
     PrepTabSluF();
     PrepTabSle();

@@ -45,6 +45,7 @@ ArmaturaFrm::ArmaturaFrm(Progetto& P, QWidget* parent) : QDialog(parent), P_(P) 
     prec_->apri();
     taglio_->apri();
     connect(SSTab1_, &QTabWidget::currentChanged, this, &ArmaturaFrm::SSTab1_Click);
+    CasellaNumerica::Avvisi(this, MessaggiDi(P_));
     AdattaAlloSchermo(this, sizeHint());
 }
 

@@ -96,6 +96,7 @@ InpGeom::InpGeom(Progetto& P, QWidget* parent, bool rinforzo) : QDialog(parent),
     mostraAltezza();
     proprieta();
     TravSpessore_->setChecked(S.TraveSpessore);
+    CasellaNumerica::Avvisi(this, MessaggiDi(P_));
     AdattaAlloSchermo(this, sizeHint());
 }
 

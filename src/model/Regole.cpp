@@ -36,19 +36,39 @@ std::string MotivoValore(double v, const Regola& r) {
 
 bool ValoreAmmesso(double v, const Regola& r) { return MotivoValore(v, r).empty(); }
 
+std::string TestoDatoRifiutato(const std::string& valore, const std::string& motivo) {
+    return "Il valore " + valore + " non è ammesso: " + motivo + ".\rLa casella mostra di nuovo il valore memorizzato.";
+}
+
+std::string RifiutoValore(double v, const Regola& r) {
+    const std::string motivo = MotivoValore(v, r);
+    return motivo.empty() ? std::string() : TestoDatoRifiutato(TestoLimite(v, r), motivo);
+}
+
 bool LivelloNellaSezione(double quota, double altezza) { return quota > 0 && quota < altezza; }
+
+std::string MotivoLivello(double quota, double altezza) {
+    if (altezza <= 0 || LivelloNellaSezione(quota, altezza)) return {};
+    return "livello non interno alla sezione, alta " + TestoLimite(altezza, regola::Lunghezza);
+}
 
 bool NastriNelFianco(double quota, double larghezza, double altezza) {
     return MagUg(quota, 0) && MinUg(quota + larghezza, altezza);
 }
 
-bool CoppieNelFianco(const SezCAP& S, double larghezza) {
-    const double H = S.Htot();
-    const int n = std::min(S.Nstrisce(SezCAP::RinfLat), SezCAP::MaxStrisceLaterali);
-    for (int i = 1; H > 0 && i <= n; ++i)
-        if (!NastriNelFianco(S.PosStrati(i), larghezza, H)) return false;
-    return true;
+std::string MotivoCoppia(double quota, double larghezza, double altezza) {
+    if (altezza <= 0 || NastriNelFianco(quota, larghezza, altezza)) return {};
+    return "coppia di nastri laterali fuori dal fianco della sezione, alta " + TestoLimite(altezza, regola::Lunghezza);
 }
+
+std::string MotivoCoppie(const SezCAP& S, double larghezza) {
+    const int n = std::min(S.Nstrisce(SezCAP::RinfLat), SezCAP::MaxStrisceLaterali);
+    for (int i = 1; i <= n; ++i)
+        if (std::string m = MotivoCoppia(S.PosStrati(i), larghezza, S.Htot()); !m.empty()) return m;
+    return {};
+}
+
+bool CoppieNelFianco(const SezCAP& S, double larghezza) { return MotivoCoppie(S, larghezza).empty(); }
 
 bool DerivatoConcorde(double memorizzato, double derivato) {
     return std::fabs(memorizzato - derivato) <=

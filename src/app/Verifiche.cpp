@@ -128,7 +128,7 @@ QWidget* Verifiche::paginaSLU() {
     auto angolo = [this] { return Fmt("2.2", Gradi(P_.VerTaglio().teta), P_.Separatore); };
     TetaText_->testoEntrata = angolo;
     TetaText_->testoUscita = angolo;
-    TetaText_->memorizza = ConRegola(regola::Angolo90, Radianti, [this](double t) { P_.VerTaglio().teta = t; });
+    TetaText_->memorizza = ConRegola(regola::Angolo90, Radianti, [this](double t) { ImpostaAngoloTaglio(P_, t); });
     TetaText_->setVicini(nullptr, Command2_);
     connect(TetaText_, &QLineEdit::textEdited, this, [this] { AngoloCambiato(); });
     connect(TetaText_, &CasellaNumerica::lasciata, this, [this] {
@@ -560,7 +560,7 @@ void Verifiche::Command2_Click() {
 void Verifiche::TetaCheck_Click() {
     TAGLIO& T = P_.VerTaglio();
     if (TetaCheck_->isChecked()) {
-        T.teta = T.TetaEc2(P_.Sezione(), P_.Materiali(), P_.Msd, P_.Pfin);
+        ImpostaAngoloTaglio(P_, T.TetaEc2(P_.Sezione(), P_.Materiali(), P_.Msd, P_.Pfin));
         TetaText_->setText(Fmt("2.2", Gradi(T.teta), P_.Separatore));
         TetaText_->setEnabled(false);
         Command2_->setFocus();

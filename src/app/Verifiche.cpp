@@ -29,6 +29,7 @@
 #include "model/Regole.h"
 #include "model/SezCAP.h"
 #include "model/Tools.h"
+#include "project/Conferme.h"
 #include "project/Progetto.h"
 
 namespace miradux {
@@ -47,6 +48,7 @@ Verifiche::Verifiche(Progetto& P, QWidget* parent) : QDialog(parent), P_(P) {
     setObjectName("Verifiche");
     setWindowTitle("Verifiche  secondo NTC 2008 e circolare 2/2/2009 ");
     costruisci();
+    CasellaNumerica::Avvisi(this, MessaggiDi(P_));
     AdattaAlloSchermo(this, QSize(1100, 760));
     PrepTabSluF();
     PrepTabSle();
@@ -126,7 +128,7 @@ QWidget* Verifiche::paginaSLU() {
     auto angolo = [this] { return Fmt("2.2", Gradi(P_.VerTaglio().teta), P_.Separatore); };
     TetaText_->testoEntrata = angolo;
     TetaText_->testoUscita = angolo;
-    TetaText_->memorizza = ConRegola(regola::Angolo90, Radianti, [this](double t) { P_.VerTaglio().teta = t; });
+    TetaText_->memorizza = ConRegola(regola::Angolo90, Radianti, [this](double t) { ImpostaAngoloTaglio(P_, t); });
     TetaText_->setVicini(nullptr, Command2_);
     connect(TetaText_, &QLineEdit::textEdited, this, [this] { AngoloCambiato(); });
     connect(TetaText_, &CasellaNumerica::lasciata, this, [this] {
@@ -574,7 +576,7 @@ void Verifiche::Command2_Click() {
 void Verifiche::TetaCheck_Click() {
     TAGLIO& T = P_.VerTaglio();
     if (TetaCheck_->isChecked()) {
-        T.teta = T.TetaEc2(P_.Sezione(), P_.Materiali(), P_.Msd, P_.Pfin);
+        ImpostaAngoloTaglio(P_, T.TetaEc2(P_.Sezione(), P_.Materiali(), P_.Msd, P_.Pfin));
         TetaText_->setText(Fmt("2.2", Gradi(T.teta), P_.Separatore));
         TetaText_->setEnabled(false);
         Command2_->setFocus();

@@ -13,6 +13,7 @@
 #include "input/LivelliArmatura.h"
 #include "input/Precompressione.h"
 #include "project/Progetto.h"
+#include "project/ProjectFile.h"
 
 namespace miradux {
 
@@ -20,7 +21,7 @@ namespace {
 constexpr int SchedaLivelli = 0, SchedaTaglio = 1, SchedaPrecompressione = 2;
 }
 
-ArmaturaFrm::ArmaturaFrm(Progetto& P, QWidget* parent) : QDialog(parent), P_(P) {
+ArmaturaFrm::ArmaturaFrm(Progetto& P, QWidget* parent) : QDialog(parent), P_(P), datiAperti_(TestoDati(P)) {
     setObjectName("ArmaturaFrm");
     setWindowTitle("Armatura");
     auto* tutto = new QVBoxLayout(this);
@@ -45,6 +46,7 @@ ArmaturaFrm::ArmaturaFrm(Progetto& P, QWidget* parent) : QDialog(parent), P_(P) 
     prec_->apri();
     taglio_->apri();
     connect(SSTab1_, &QTabWidget::currentChanged, this, &ArmaturaFrm::SSTab1_Click);
+    CasellaNumerica::Avvisi(this, MessaggiDi(P_));
     AdattaAlloSchermo(this, sizeHint());
 }
 
@@ -74,6 +76,13 @@ void ArmaturaFrm::Ok_Click() {
     accept();
 }
 
-void ArmaturaFrm::reject() { Ok_Click(); }
+void ArmaturaFrm::reject() {
+    CasellaNumerica::LasciaCasella(this);
+    if (TestoDati(P_) == datiAperti_) {
+        QDialog::reject();
+        return;
+    }
+    Ok_Click();
+}
 
 }  // namespace miradux

@@ -3,9 +3,10 @@
 // reinforcement and prestressing. Each field stores its value when it is left; OK (and the
 // close box) cleans up the bar levels, recomputes the geometric properties, gives the shear
 // object its section values, sets the prestress moment, checks the shear-set spacings and
-// discards the results.
+// discards the results; the close box and Esc do so after a change only.
 
 #include <QDialog>
+#include <string>
 
 class QTabWidget;
 
@@ -26,7 +27,9 @@ public:
     Precompressione* precompressione() const { return prec_; }
 
 public slots:
-    // The close box and Esc confirm as OK does.
+    // The close box and Esc confirm as OK does when the user changed the reinforcement;
+    // without a change they close and leave the project, its results and its saved state as
+    // they were.
     void reject() override;
 
 protected:
@@ -37,6 +40,7 @@ private:
     void SSTab1_Click(int scheda);
 
     Progetto& P_;
+    const std::string datiAperti_;  // the project's data when the dialog opened (TestoDati)
     bool attivato_ = false;
     QTabWidget* SSTab1_ = nullptr;
     LivelliArmatura* livelli_ = nullptr;

@@ -23,6 +23,7 @@
 #include "model/Regole.h"
 #include "model/SezCAP.h"
 #include "project/Progetto.h"
+#include "project/ProjectFile.h"
 
 namespace miradux {
 
@@ -64,7 +65,7 @@ QString nome(const char* base, int i) { return QString("%1(%2)").arg(base).arg(i
 
 }  // namespace
 
-InpGeom::InpGeom(Progetto& P, QWidget* parent, bool rinforzo) : QDialog(parent), P_(P) {
+InpGeom::InpGeom(Progetto& P, QWidget* parent, bool rinforzo) : QDialog(parent), P_(P), datiAperti_(TestoDati(P)) {
     setObjectName("InpGeom");
     setWindowTitle("Dati geometrici della sezione");
     costruisci(rinforzo);
@@ -96,6 +97,7 @@ InpGeom::InpGeom(Progetto& P, QWidget* parent, bool rinforzo) : QDialog(parent),
     mostraAltezza();
     proprieta();
     TravSpessore_->setChecked(S.TraveSpessore);
+    CasellaNumerica::Avvisi(this, MessaggiDi(P_));
     AdattaAlloSchermo(this, sizeHint());
 }
 
@@ -362,6 +364,14 @@ void InpGeom::conferma(Dialogo poi) {
     QDialog::accept();
 }
 
-void InpGeom::reject() { conferma(Dialogo::Nessuno); }
+void InpGeom::reject() {
+    CasellaNumerica::LasciaCasella(this);
+    if (TravSpessore_->isChecked() == P_.Sezione().TraveSpessore && TestoDati(P_) == datiAperti_) {
+        successivo_ = Dialogo::Nessuno;
+        QDialog::reject();
+        return;
+    }
+    conferma(Dialogo::Nessuno);
+}
 
 }  // namespace miradux

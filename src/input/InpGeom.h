@@ -3,10 +3,11 @@
 // outline of up to 50 trapezoidal layers symmetric about the vertical axis, and whether
 // the beam lies within the slab thickness. Each box writes its layer when it is left; the
 // picture, the total height and the geometric properties follow. OK, "Rinforzo" and
-// "Armatura " confirm the outline (the close box too); the last two then ask the main
-// window for the strengthening or the reinforcement dialog.
+// "Armatura " confirm the outline (the close box and Esc too, after a change); the last two
+// then ask the main window for the strengthening or the reinforcement dialog.
 
 #include <QDialog>
+#include <string>
 
 #include "widgets/Dialoghi.h"
 
@@ -39,7 +40,8 @@ public:
     int strato() const { return cur_; }
 
 public slots:
-    // The close box and Esc confirm as OK does.
+    // The close box and Esc confirm as OK does when the user changed the outline; without a
+    // change they close and leave the project, its results and its saved state as they were.
     void reject() override;
 
 protected:
@@ -62,6 +64,7 @@ private:
     void conferma(Dialogo poi);
 
     Progetto& P_;
+    const std::string datiAperti_;  // the project's data when the dialog opened (TestoDati)
     int cur_ = 1;    // current layer of the generic outline
     int passo_ = 0;  // layer step that the arrow keys left pending: -1, 0, +1
     Dialogo successivo_ = Dialogo::Nessuno;

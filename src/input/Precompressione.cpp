@@ -135,10 +135,10 @@ Precompressione::Precompressione(Progetto& P, QWidget* parent) : QWidget(parent)
     tutto->addLayout(destra);
 
     PText_->testoEntrata = [this] { return Num(P_.Pfin, P_.Separatore); };
-    PText_->memorizza = [this](double v) { P_.Pfin = v; };
+    PText_->memorizza = ConRegola(regola::Qualsiasi, ComeDigitato, [this](double v) { P_.Pfin = v; });
     PText_->testoUscita = [this] { return Fmt("4.2", P_.Pfin, P_.Separatore); };
     YiText_->testoEntrata = [this] { return Num(P_.Sezione().Yi * 100, P_.Separatore); };
-    YiText_->memorizza = [this](double v) { P_.Sezione().Yi = v / 100; };
+    YiText_->memorizza = ConRegola(regola::Qualsiasi, DaCm, [this](double y) { P_.Sezione().Yi = y; });
     YiText_->testoUscita = [this] { return Fmt("2.2", P_.Sezione().Yi * 100, P_.Separatore); };
     SigText_->testoEntrata = [this] { return Num(P_.SigTrf / 1000, P_.Separatore); };
     SigText_->memorizza = ConRegola(regola::TensioneTrefoli, [](double v) { return v * 1000; },
@@ -151,10 +151,9 @@ Precompressione::Precompressione(Progetto& P, QWidget* parent) : QWidget(parent)
     // The number of strands as it is: strands per metre need not be whole.
     Trefolo_[1]->testoUscita = [this] { return Num(P_.Sezione().Ap(cur_, 1), P_.Separatore); };
     // A level whose centre is not inside the section is not taken: the project file refuses it.
-    Trefolo_[2]->memorizza = ConRegola(regola::Lunghezza, DaCm, [this](double h) {
-        SezCAP& S = P_.Sezione();
-        if (S.Htot() <= 0 || LivelloNellaSezione(h, S.Htot())) S.setAp(cur_, 2, h);
-    });
+    Trefolo_[2]->memorizza = ConRegola(
+        regola::Lunghezza, DaCm, [this](double h) { P_.Sezione().setAp(cur_, 2, h); },
+        [this](double h) { return MotivoLivello(h, P_.Sezione().Htot()); });
     Trefolo_[2]->testoUscita = [this] { return Fmt("2.0", P_.Sezione().Ap(cur_, 2) * 100, P_.Separatore); };
     for (int k = 1; k <= 2; ++k) {
         Trefolo_[k]->testoEntrata = [this, k] {

@@ -10,6 +10,7 @@
 #include "checks/Fessurazione.h"
 #include "materials/MATERIALI.h"
 #include "model/SezCAP.h"
+#include "model/Regole.h"
 #include "project/Conferme.h"
 #include "project/Progetto.h"
 #include "widgets/CasellaNumerica.h"
@@ -44,7 +45,7 @@ SollFrm::SollFrm(Progetto& P, QWidget* parent) : QDialog(parent), P_(P) {
         double* valore = v.valore;
         v.box->setText(Fmt("2.2", *valore, P_.Separatore));
         v.box->testoEntrata = [this, valore] { return Num(*valore, P_.Separatore); };
-        v.box->memorizza = [valore](double x) { *valore = x; };
+        v.box->memorizza = ConRegola(regola::Qualsiasi, ComeDigitato, [valore](double x) { *valore = x; });
         v.box->testoUscita = [this, valore] { return Fmt("2.2", *valore, P_.Separatore); };
     }
     // Down and Enter go round the ring in the order of the table, Up back.
@@ -119,6 +120,7 @@ SollFrm::SollFrm(Progetto& P, QWidget* parent) : QDialog(parent), P_(P) {
     MpfView[0]->setText(Fmt("2.2", MpfPos_, P_.Separatore));
     MpfView[1]->setText(Fmt("2.2", -MpfNeg_, P_.Separatore));
 
+    CasellaNumerica::Avvisi(this, MessaggiDi(P_));
     AdattaAlloSchermo(this, sizeHint());
 }
 

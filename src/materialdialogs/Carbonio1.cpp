@@ -21,6 +21,7 @@
 #include "widgets/Controlli.h"
 #include "model/MessageSink.h"
 #include "model/SezCAP.h"
+#include "project/Conferme.h"
 #include "project/Progetto.h"
 
 namespace miradux {
@@ -61,6 +62,7 @@ Carbonio1::Carbonio1(Progetto& P, QWidget* parent) : DialogoMateriali(P, parent)
     setObjectName("Carbonio1");
     setWindowTitle("Caratteristiche del rinforzo");
     costruisci();
+    CasellaNumerica::Avvisi(this, MessaggiDi(P_));
     AdattaAlloSchermo(this, QSize(760, 640));
     Form_Load();
 }

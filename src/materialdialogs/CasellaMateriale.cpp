@@ -4,14 +4,12 @@
 #include "widgets/Numeri.h"
 #include "materials/MATERIALI.h"
 #include "materials/RegoleMateriali.h"
-#include "model/Regole.h"
 #include "widgets/Controlli.h"
 
 namespace miradux {
 
-bool Accetta(const DefCasella& d, double v, const MATERIALI& M) {
-    const double m = v * d.molt / d.div;
-    return ValoreAmmesso(m, LimiteMateriale(d.membro)) && NelCampo(d.membro, m, M);
+std::string RifiutoCasella(const DefCasella& d, double v, const MATERIALI& M) {
+    return RifiutoMateriale(d.membro, v * d.molt / d.div, M);
 }
 
 CasellaNumerica* CasellaMateriale(const DefCasella& d, std::function<MATERIALI&()> M, bool entrata,
@@ -21,7 +19,9 @@ CasellaNumerica* CasellaMateriale(const DefCasella& d, std::function<MATERIALI&(
     c->setAlignment(Qt::AlignRight);
     c->setMaximumWidth(110);
     c->memorizza = [d, M](double v) {
-        if (Accetta(d, v, M())) M().*d.membro = v * d.molt / d.div;
+        std::string rifiuto = RifiutoCasella(d, v, M());
+        if (rifiuto.empty()) M().*d.membro = v * d.molt / d.div;
+        return rifiuto;
     };
     c->testoUscita = [d, M, sep] { return Fmt(d.formato, M().*d.membro * d.div / d.molt, sep); };
     if (entrata) c->testoEntrata = [d, M, sep] { return Num(M().*d.membro * d.div / d.molt, sep); };

@@ -1,9 +1,11 @@
 #pragma once
 // A numeric box of the materials dialogs bound to one member of the materials: an entry
 // within the range the materials rules offer for the member (RegoleMateriali.h) is stored
-// at once, one outside is refused, and either way the box then shows the stored value.
+// at once, one outside is refused with a message that says why, and either way the box
+// then shows the stored value.
 
 #include <functional>
+#include <string>
 
 class QWidget;
 
@@ -20,9 +22,9 @@ struct DefCasella {
     const char* formato;  // the stored value as shown after an entry
 };
 
-// The typed value v, in the member's model unit, lies within its range and within the
-// bounds of any material (LimiteMateriale).
-bool Accetta(const DefCasella& d, double v, const MATERIALI& M);
+// Why the typed value v is refused: outside the member's range or beyond the bounds of any
+// material (RifiutoMateriale); "" when the box takes it.
+std::string RifiutoCasella(const DefCasella& d, double v, const MATERIALI& M);
 
 // M gives the materials the box edits; entrata: on getting the focus the box shows the
 // stored value in full instead of keeping its text; sep: the decimal separator of the numbers.

@@ -21,6 +21,7 @@
 #include "materialdialogs/OptionFrm.h"
 #include "widgets/Controlli.h"
 #include "materialdialogs/tipologie.h"
+#include "project/Conferme.h"
 #include "project/Progetto.h"
 
 namespace miradux {
@@ -99,6 +100,7 @@ ClsStd::ClsStd(Progetto& P, QWidget* parent) : DialogoMateriali(P, parent) {
     setObjectName("ClsStd");
     setWindowTitle("Caratteristiche del cemento armato");
     costruisci();
+    CasellaNumerica::Avvisi(this, MessaggiDi(P_));
     AdattaAlloSchermo(this, QSize(960, 560));
     Form_Load();
 }
@@ -107,10 +109,10 @@ CasellaNumerica* ClsStd::casella(const DefCasella& d, void (ClsStd::*dopo)(), QW
     CasellaNumerica* c = CasellaMateriale(d, [this]() -> MATERIALI& { return M(); }, false, P_.Separatore, parent);
     if (d.membro == &MATERIALI::epsu) {
         // The bending check's rupture strain follows a stored end strain.
-        c->memorizza = [this, d, memorizza = c->memorizza](double v) {
-            const bool accettato = Accetta(d, v, M());
-            memorizza(v);
-            if (accettato) M().epsuR = M().epsu;
+        c->memorizza = [this, memorizza = c->memorizza](double v) {
+            std::string rifiuto = memorizza(v);
+            if (rifiuto.empty()) M().epsuR = M().epsu;
+            return rifiuto;
         };
     }
     if (dopo) connect(c, &CasellaNumerica::lasciata, this, dopo);

@@ -1,6 +1,8 @@
 #include "materials/RegoleMateriali.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 #include "materials/MATERIALI.h"
 #include "model/Regole.h"
@@ -128,6 +130,13 @@ bool NelCampo(double MATERIALI::*membro, double v, const MATERIALI& M) {
     for (const Campo& c : Campi)
         if (c.membro == membro) return c.nelCampo(v, M);
     return true;
+}
+
+std::string RifiutoMateriale(double MATERIALI::*membro, double v, const MATERIALI& M) {
+    if (std::string rifiuto = RifiutoValore(v, LimiteMateriale(membro)); !rifiuto.empty()) return rifiuto;
+    if (NelCampo(membro, v, M)) return {};
+    const Campo& c = *std::find_if(std::begin(Campi), std::end(Campi), [membro](const Campo& k) { return k.membro == membro; });
+    return TestoDatoRifiutato(Numero(v * c.scala) + c.unita, std::string("valore fuori dall'intervallo proposto, ") + c.proposto);
 }
 
 std::vector<std::string> ValoriInsoliti(const MATERIALI& M) {

@@ -23,6 +23,11 @@ const Regola& LimiteMateriale(double MATERIALI::*membro);
 // Each range lies within the member's LimiteMateriale.
 bool NelCampo(double MATERIALI::*membro, double v, const MATERIALI& M);
 
+// Why a materials box refuses v for member `membro`: beyond the bounds of any material
+// (LimiteMateriale) or outside the range its dialog offers (NelCampo), in the words of
+// TestoDatoRifiutato (Regole.h) with the value and the limit or range; "" when it takes it.
+std::string RifiutoMateriale(double MATERIALI::*membro, double v, const MATERIALI& M);
+
 // Each value of M outside its range, in words with its value and the range:
 // "coefficiente parziale del calcestruzzo (Gamcp) = 0.9, proposto almeno 1".
 std::vector<std::string> ValoriInsoliti(const MATERIALI& M);

@@ -36,7 +36,21 @@ std::string MotivoValore(double v, const Regola& r) {
 
 bool ValoreAmmesso(double v, const Regola& r) { return MotivoValore(v, r).empty(); }
 
+std::string TestoDatoRifiutato(const std::string& valore, const std::string& motivo) {
+    return "Il valore " + valore + " non è ammesso: " + motivo + ".\rLa casella mostra di nuovo il valore memorizzato.";
+}
+
+std::string RifiutoValore(double v, const Regola& r) {
+    const std::string motivo = MotivoValore(v, r);
+    return motivo.empty() ? std::string() : TestoDatoRifiutato(TestoLimite(v, r), motivo);
+}
+
 bool LivelloNellaSezione(double quota, double altezza) { return quota > 0 && quota < altezza; }
+
+std::string MotivoLivello(double quota, double altezza) {
+    if (altezza <= 0 || LivelloNellaSezione(quota, altezza)) return {};
+    return "livello non interno alla sezione, alta " + TestoLimite(altezza, regola::Lunghezza);
+}
 
 bool NastriNelFianco(double quota, double larghezza, double altezza) {
     return MagUg(quota, 0) && MinUg(quota + larghezza, altezza);
@@ -49,15 +63,25 @@ int PrimaCoppiaFuoriFianco(const SezCAP& S, double larghezza, int n) {
     return 0;
 }
 
-bool CoppieNelFianco(const SezCAP& S, double larghezza) {
-    return PrimaCoppiaFuoriFianco(S, larghezza, S.Nstrisce(SezCAP::RinfLat)) == 0;
-}
-
 std::string TestoCoppiaFuoriFianco(const SezCAP& S, int i, double larghezza, char sep) {
     const double y = S.PosStrati(i);
     return "la coppia di nastri laterali " + std::to_string(i) + ", a " + TestoNum(y * 100, sep) +
            " cm, arriverebbe a " + TestoNum((y + larghezza) * 100, sep) + " cm, oltre il fianco della sezione, alto " +
            TestoNum(S.Htot() * 100, sep) + " cm";
+}
+
+std::string MotivoCoppia(double quota, double larghezza, double altezza) {
+    if (altezza <= 0 || NastriNelFianco(quota, larghezza, altezza)) return {};
+    return "coppia di nastri laterali fuori dal fianco della sezione, alta " + TestoLimite(altezza, regola::Lunghezza);
+}
+
+std::string MotivoCoppie(const SezCAP& S, double larghezza) {
+    const int i = PrimaCoppiaFuoriFianco(S, larghezza, S.Nstrisce(SezCAP::RinfLat));
+    return i == 0 ? std::string() : MotivoCoppia(S.PosStrati(i), larghezza, S.Htot());
+}
+
+bool CoppieNelFianco(const SezCAP& S, double larghezza) {
+    return PrimaCoppiaFuoriFianco(S, larghezza, S.Nstrisce(SezCAP::RinfLat)) == 0;
 }
 
 bool DerivatoConcorde(double memorizzato, double derivato) {

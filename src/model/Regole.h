@@ -118,13 +118,26 @@ bool ValoreAmmesso(double v, const Regola& r = regola::Qualsiasi);
 // A value or bound as messages state it: in the unit of the rule, to ten figures.
 std::string TestoLimite(double v, const Regola& r, bool unita = true);
 
+// What a box says when it refuses an entry (title, critical icon): the value as the message
+// names it and why, in the words of the file's refusal, and that the stored value is back:
+// "Il valore 11 m non è ammesso: valore oltre il massimo di 10 m.\r...".
+inline constexpr const char* kTitoloDatoRifiutato = "Impossibile accettare il dato!";
+std::string TestoDatoRifiutato(const std::string& valore, const std::string& motivo);
+// The same for model value v of rule r, stated in the rule's unit; "" when r admits v.
+std::string RifiutoValore(double v, const Regola& r);
+
 // A bar or strand level whose centre is `quota` (m above the bottom edge) lies strictly
 // inside a section `altezza` high: above the bottom edge and below the top.
 bool LivelloNellaSezione(double quota, double altezza);
+// Why such a level is refused, naming the height: "" inside, or in a section without height,
+// which has no inside yet.
+std::string MotivoLivello(double quota, double altezza);
 
 // Side-strip pairs whose lower edge is `quota` (m above the bottom edge) and whose strips are
 // `larghezza` tall lie on the side face of a section `altezza` high, within the shared tolerance.
 bool NastriNelFianco(double quota, double larghezza, double altezza);
+// Why such a pair is refused, naming the height: "" on the face, or in a section without height.
+std::string MotivoCoppia(double quota, double larghezza, double altezza);
 
 // A value that the dialogs derive, as the file stores it, agrees with what its data give:
 // within the rounding of numbers written to six figures (which also covers the program's
@@ -159,6 +172,9 @@ bool CoppieNelFianco(const SezCAP& S, double larghezza);
 // Why side pair i, its strips `larghezza` tall, leaves the side face, in a sentence that names
 // the pair, where its strips would reach and the face's height (cm, the separator sep).
 std::string TestoCoppiaFuoriFianco(const SezCAP& S, int i, double larghezza, char sep);
+// Why strips `larghezza` tall are refused: the MotivoCoppia of the first pair they take off
+// the face; "" when CoppieNelFianco.
+std::string MotivoCoppie(const SezCAP& S, double larghezza);
 
 // The width of the face that bending position k (bottom or top) lies on: the bottom edge's
 // width of the lowest layer for the bottom strips, the top edge's of the top layer for the

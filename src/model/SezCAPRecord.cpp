@@ -71,15 +71,10 @@ void Tabella(SezCAP& s, TraCampi& c, const char* nome, int n, const ColonnaTabel
         }
 }
 
-constexpr const char* kFuoriSezione = "livello non interno alla sezione, alta ";
-
 // A level's centre inside the section, whose height the layers read before give. An outline
 // without height has no inside yet: levels entered before it wait for its confirmation, which
 // drops those it does not hold, and "Calcolo" cannot run on it.
-std::string Quota(const SezCAP& s, double quota) {
-    const double H = s.Htot();
-    return H <= 0 || LivelloNellaSezione(quota, H) ? std::string() : kFuoriSezione + TestoLimite(H, regola::Lunghezza);
-}
+std::string Quota(const SezCAP& s, double quota) { return MotivoLivello(quota, s.Htot()); }
 
 // Bar levels: the level inside the section, the areas of one bar and of the level those of
 // its bars.
@@ -165,9 +160,10 @@ void Record(SezCAP& s, TraCampi& c, bool v21, const Archivio* archivio) {
     for (int i = 1; c.ok() && i <= s.Nstrisce(SezCAP::RinfLat); ++i) {
         double h = s.PosStrati(i);
         if (c({"PosStrati", i, "quota della coppia di nastri laterali #"}, h, regola::Lunghezza)) s.setPosStrati(i, h);
-        c.regola(!c.lettura() || s.Htot() <= 0 || NastriNelFianco(h, s.BfRinf(SezCAP::RinfLat), s.Htot()),
-                 "coppia di nastri laterali fuori dal fianco della sezione, alta " +
-                     TestoLimite(s.Htot(), regola::Lunghezza));
+        if (c.lettura()) {
+            const std::string fuori = MotivoCoppia(h, s.BfRinf(SezCAP::RinfLat), s.Htot());
+            c.regola(fuori.empty(), fuori);
+        }
     }
 
     c({"Sr", "valore Sr"}, s.Sr, regola::Qualsiasi);

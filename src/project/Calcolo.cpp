@@ -284,6 +284,13 @@ void AngoloTaglioCambiato(Progetto& P) {
     P.setCalcEseguito(3, true);
 }
 
+void ImpostaAngoloTaglio(Progetto& P, double teta) {
+    TAGLIO& T = P.VerTaglio();
+    if (teta == T.teta) return;
+    T.teta = teta;
+    P.DatiSalvati = false;
+}
+
 RigaTau CalcolaTau(Progetto& P, int k) {
     if (k != 0 && k != 1) throw std::out_of_range("CalcolaTau: combinazione fuori dai limiti");
     SLE& sle = P.VerSLE();

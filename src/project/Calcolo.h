@@ -79,6 +79,10 @@ bool CalcolaTaglio(Progetto& P);
 // was not made with the new angle until the next "Calcola" or run.
 void AngoloTaglioCambiato(Progetto& P);
 
+// A strut angle (rad) chosen in the results window, typed or the automatic one: the project
+// file stores it, so another angle than the stored one is a change of the data to be saved.
+void ImpostaAngoloTaglio(Progetto& P, double teta);
+
 // Combination k of the project (0 frequent, 1 rare): computes its row from the project's
 // moment, shear and service state, stores tau in TaubFre/TaubRa of VerSLE, fbd in
 // fbdFre/FbdRa of VerSLE and the row flag in OkTau(k). A row that cannot be

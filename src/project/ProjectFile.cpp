@@ -200,6 +200,19 @@ std::optional<Rifiuto> RiletturaRifiutata(const Progetto& p, const std::string& 
 
 void ImpostaCaption(Progetto& p) { p.Caption = p.NomePrg + p.Versione + "\\" + p.NomeFile; }
 
+// The file's lines of the project under the heading given.
+TraWriter Scrivi(Progetto& p, const std::string& intestazione) {
+    TraWriter w;
+    w.Riga(intestazione);
+    w.Riga(kVersioneFile);
+    SalvaSez(p.Sezione(), w);
+    SalvaMat(p.Materiali(), p.Delam, w);
+    SalvaTagl(p.VerTaglio(), w);
+    TraCampi c(w);
+    RecordDatiGen(p, c);
+    return w;
+}
+
 }  // namespace
 
 void DerivaDopoLettura(Progetto& p) {
@@ -391,14 +404,7 @@ EsitoFile SalvaFile(Progetto& p, const std::string& percorso) {
     // they are written as "?", and the project takes the heading as written.
     const std::vector<std::string> fuori = CaratteriFuoriCp1252(p.Intestazione);
     const std::string intestazione = fuori.empty() ? p.Intestazione : Cp1252ToUtf8(Utf8ToCp1252(p.Intestazione));
-    TraWriter w;
-    w.Riga(intestazione);
-    w.Riga(kVersioneFile);
-    SalvaSez(p.Sezione(), w);
-    SalvaMat(p.Materiali(), p.Delam, w);
-    SalvaTagl(p.VerTaglio(), w);
-    TraCampi c(w);
-    RecordDatiGen(p, c);
+    const TraWriter w = Scrivi(p, intestazione);
 
     // What the loader would refuse is never written: the file is read back by its rules
     // first, and a value they refuse is named.
@@ -427,6 +433,13 @@ EsitoFile SalvaFile(Progetto& p, const std::string& percorso) {
                                MsgIcon::Warning);
     }
     return EsitoFile{true, {}};
+}
+
+std::string TestoDati(Progetto& p) {
+    TraWriter w = Scrivi(p, p.Intestazione);
+    w.Double(p.Pfin);
+    w.Double(p.Sezione().Yi);
+    return w.bytes();
 }
 
 EsitoFile CaricaArchivio(Progetto& p, const std::filesystem::path& cartella) {

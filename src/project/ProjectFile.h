@@ -122,6 +122,11 @@ void DerivaDopoLettura(Progetto& p);
 // those values and the project in memory stay as they were.
 EsitoFile SalvaFile(Progetto& p, const std::string& percorso);
 
+// The project's data as a save writes them, followed by those that a dialog edits and the
+// file does not carry (the final prestressing force and its height): two equal texts are
+// equal data. A dialog closed without a change tells so by them, and keeps the results.
+std::string TestoDati(Progetto& p);
+
 // Edition "C", at start-up: reads the product archive from `cartella`/ArchivioMiradux.dat
 // into p.Archivio by the archive's reader (CaricaFileArchivio). A missing file, or one that
 // the reader refuses, leaves the eight built-in products in the table as stand-ins for the

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "model/MessageSink.h"
+#include "model/Regole.h"
 #include "model/TraFile.h"
 #include "project/Progetto.h"
 #include "report/CapitoliRelazione.h"
@@ -55,7 +56,7 @@ QLineEdit* FinestraStampa::creaIntestazione(QWidget* riquadro) {
         const int cursore = TitEnter_->cursorPosition() - 1;
         TitEnter_->setText(*precedente);
         TitEnter_->setCursorPosition(std::clamp(cursore, 0, static_cast<int>(precedente->size())));
-        sink_.mostra("Impossibile accettare il dato!",
+        sink_.mostra(kTitoloDatoRifiutato,
                      "Il carattere \"" + *fuori + "\" non può essere salvato nel file del progetto.", MsgIcon::Critical);
     });
     auto* v = new QVBoxLayout(riquadro);

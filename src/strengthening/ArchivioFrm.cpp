@@ -15,6 +15,7 @@
 #include "model/MessageSink.h"
 #include "model/Regole.h"
 #include "model/Tools.h"
+#include "project/Conferme.h"
 #include "project/Progetto.h"
 #include "widgets/CasellaNumerica.h"
 #include "widgets/Controlli.h"
@@ -142,6 +143,7 @@ void ArchivioFrm::PosizionaControlli() {
     connect(Ok_, &QPushButton::clicked, this, &ArchivioFrm::Esci_Click);
 
     const QRect schermo = AreaSchermo(this);
+    CasellaNumerica::Avvisi(this, MessaggiDi(P_));
     AdattaAlloSchermo(this, QSize(qRound(schermo.width() * LarghezzaSchermo), qRound(schermo.height() * AltezzaSchermo)));
 }
 

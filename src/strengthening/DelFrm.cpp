@@ -16,6 +16,7 @@
 #include "model/Regole.h"
 #include "model/SezCAP.h"
 #include "model/Tools.h"
+#include "project/Conferme.h"
 #include "project/Progetto.h"
 
 namespace miradux {
@@ -108,6 +109,7 @@ DelFrm::DelFrm(Progetto& P, QWidget* parent) : QDialog(parent), P_(P) {
 
     PerM_->setText("( ‰)");
     RckText_->setText(Rck());
+    CasellaNumerica::Avvisi(this, MessaggiDi(P_));
     adjustSize();
     CentraForm(this);
 }

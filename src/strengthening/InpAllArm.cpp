@@ -70,6 +70,7 @@ InpAllArm::InpAllArm(Progetto& P, QWidget* parent, bool geometria) : QDialog(par
     collegaCaselle();
     CaricaCombo();
     CaricaComboT();
+    CasellaNumerica::Avvisi(this, MessaggiDi(P_));
     AdattaAlloSchermo(this, QSize(1280, 640));
     ridisegna();
 }
@@ -280,11 +281,15 @@ void InpAllArm::collegaCaselle() {
         p.Text3->testoEntrata = [=] { return Num(S().BfRinf(k) * 100, sep); };
         p.Text3->testoUscita = [=] { return Fmt("2.2", S().BfRinf(k) * 100, sep); };
         // The bottom and top strips lie across a face's width, the side ones across the height.
-        p.Text3->memorizza = ConRegola(k == SezCAP::RinfLat ? regola::Lunghezza : regola::Larghezza, DaCm, [=](double b) {
-            if (k == SezCAP::RinfLat && !CoppieNelFianco(S(), b)) return;
-            S().setBfRinf(k, b);
-            S().setArinf(k, S().BfRinf(k) * S().spRinf(k));
-        });
+        // Side strips that would take a pair off the side face are not taken: the project
+        // file refuses such pairs.
+        p.Text3->memorizza = ConRegola(
+            k == SezCAP::RinfLat ? regola::Lunghezza : regola::Larghezza, DaCm,
+            [=](double b) {
+                S().setBfRinf(k, b);
+                S().setArinf(k, S().BfRinf(k) * S().spRinf(k));
+            },
+            [=](double b) { return k == SezCAP::RinfLat ? MotivoCoppie(S(), b) : std::string(); });
         connect(p.Text3, &CasellaNumerica::lasciata, this, &InpAllArm::ridisegna);
         p.SpesText->testoEntrata = [=] { return Num(S().spRinf(k) * 1000, sep); };
         p.SpesText->testoUscita = [=] { return Fmt("2.3", S().spRinf(k) * 1000, sep); };
@@ -298,13 +303,18 @@ void InpAllArm::collegaCaselle() {
     // The height of the current side pair is stored on leaving too; Enter and Down also go
     // on to the next pair (posText_Invio).
     // A pair that would leave the side face is not taken: the project file refuses it.
-    posText_->memorizza = ConRegola(regola::Lunghezza, DaCm, [this](double h) {
-        const SezCAP& S = P_.Sezione();
-        if (!coppiaCorrente() || (S.Htot() > 0 && !NastriNelFianco(h, S.BfRinf(SezCAP::RinfLat), S.Htot()))) return;
-        P_.Sezione().setPosStrati(NastroCor_, h);
-        TabPos_->setTesto(NastroCor_, 1, Num(P_.Sezione().PosStrati(NastroCor_) * 100, P_.Separatore));
-        ridisegna();
-    });
+    posText_->memorizza = ConRegola(
+        regola::Lunghezza, DaCm,
+        [this](double h) {
+            if (!coppiaCorrente()) return;
+            P_.Sezione().setPosStrati(NastroCor_, h);
+            TabPos_->setTesto(NastroCor_, 1, Num(P_.Sezione().PosStrati(NastroCor_) * 100, P_.Separatore));
+            ridisegna();
+        },
+        [this](double h) {
+            const SezCAP& S = P_.Sezione();
+            return coppiaCorrente() ? MotivoCoppia(h, S.BfRinf(SezCAP::RinfLat), S.Htot()) : std::string();
+        });
     posText_->testoUscita = [this] {
         return coppiaCorrente() ? Num(P_.Sezione().PosStrati(NastroCor_) * 100, P_.Separatore) : posText_->text();
     };
@@ -558,7 +568,7 @@ void InpAllArm::segnaposto(int k) {
 
 bool InpAllArm::larghezzaAmmessa(int k, double larghezza, int n) {
     if (StrisceNellaFaccia(P_.Sezione(), k, larghezza, n)) return true;
-    if (P_.Messaggi) P_.Messaggi->mostra("Impossibile accettare il dato!", kTestoLarghezzaRinforzo, MsgIcon::Critical);
+    if (P_.Messaggi) P_.Messaggi->mostra(kTitoloDatoRifiutato, kTestoLarghezzaRinforzo, MsgIcon::Critical);
     return false;
 }
 
@@ -567,7 +577,7 @@ bool InpAllArm::coppieAmmesse(double larghezza, int n) {
     const int fuori = PrimaCoppiaFuoriFianco(S, larghezza, n);
     if (fuori == 0) return true;
     if (P_.Messaggi)
-        P_.Messaggi->mostra("Impossibile accettare il dato!",
+        P_.Messaggi->mostra(kTitoloDatoRifiutato,
                             std::string(kTestoAltezzaNastriLaterali) + ":\r" +
                                 TestoCoppiaFuoriFianco(S, fuori, larghezza, P_.Separatore) + ".",
                             MsgIcon::Critical);

@@ -6,6 +6,7 @@
 #include <QValidator>
 #include <utility>
 
+#include "model/MessageSink.h"
 #include "model/Regole.h"
 #include "model/Tools.h"
 
@@ -95,6 +96,10 @@ void CasellaNumerica::LasciaCasella(QWidget* finestra) {
     }
 }
 
+void CasellaNumerica::Avvisi(QWidget* finestra, MessageSink& avvisi) {
+    for (CasellaNumerica* c : finestra->findChildren<CasellaNumerica*>()) c->avvisi_ = &avvisi;
+}
+
 void CasellaNumerica::sposta(bool giu) {
     if (!ordinata_) {
         focusNextPrevChild(giu);
@@ -179,20 +184,34 @@ void CasellaNumerica::focusOutEvent(QFocusEvent* e) {
 
 void CasellaNumerica::leggi() {
     const bool cambiato = std::exchange(cambiato_, false);
-    if (cambiato && memorizzaTesto)
+    std::string rifiuto;
+    if (cambiato && memorizzaTesto) {
         memorizzaTesto(text());
-    else if (memorizza && cambiato)
-        // A number the project file would refuse is refused here too.
-        if (const std::optional<double> v = LeggiUnNumero(text().toStdString()); v && ValoreAmmesso(*v)) memorizza(*v);
+    } else if (memorizza && cambiato) {
+        const std::string scritto = text().trimmed().toStdString();
+        // A number of a magnitude no value has is refused here too, whatever the box stores.
+        if (const std::optional<double> v = LeggiUnNumero(scritto))
+            rifiuto = ValoreAmmesso(*v) ? memorizza(*v) : RifiutoValore(*v, regola::Qualsiasi);
+        else if (!scritto.empty())
+            rifiuto = TestoDatoRifiutato("\"" + scritto + "\"", "valore non leggibile");
+    }
+    // The stored value is in the box before the message that says why it came back.
     if (testoUscita) setText(testoUscita());
+    if (!rifiuto.empty() && avvisi_) avvisi_->mostra(kTitoloDatoRifiutato, rifiuto, MsgIcon::Critical);
     emit lasciata();
 }
 
-std::function<void(double)> ConRegola(const Regola& r, double (*inModello)(double),
-                                      std::function<void(double)> salva) {
-    return [&r, inModello, salva = std::move(salva)](double v) {
+std::function<std::string(double)> ConRegola(const Regola& r, double (*inModello)(double),
+                                             std::function<void(double)> salva,
+                                             std::function<std::string(double)> verifica) {
+    return [&r, inModello, salva = std::move(salva), verifica = std::move(verifica)](double v) {
         const double m = inModello(v);
-        if (ValoreAmmesso(m, r)) salva(m);
+        if (std::string rifiuto = RifiutoValore(m, r); !rifiuto.empty()) return rifiuto;
+        if (verifica)
+            if (const std::string motivo = verifica(m); !motivo.empty())
+                return TestoDatoRifiutato(TestoLimite(m, r), motivo);
+        salva(m);
+        return std::string();
     };
 }
 

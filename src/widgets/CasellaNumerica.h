@@ -4,15 +4,18 @@
 // refused character is refused whole) while the editing keys always work, moves the focus
 // with Enter, Down and Up, and on leaving hands the number read to the dialog. A comma and a
 // point are both decimal separators. A text that is not one number (an empty one too) is
-// refused like a value out of range: the stored value comes back.
+// refused like a value out of range: the stored value comes back, and the box says why
+// (an emptied box, where the user typed nothing, says nothing).
 
 #include <QLineEdit>
 #include <QList>
 #include <QPointer>
 #include <functional>
+#include <string>
 
 namespace miradux {
 
+class MessageSink;
 struct Regola;
 
 class CasellaNumerica : public QLineEdit {
@@ -36,6 +39,9 @@ public:
     // typed is read before the window acts on its data: a shortcut, Esc or the close box
     // take no focus from the box. The application's window rules call it (Avvio.h).
     static void LasciaCasella(QWidget* finestra);
+    // Where the boxes of the window say why they refused an entry: each dialog hands them
+    // its project's sink once they are built. A box without one says nothing.
+    static void Avvisi(QWidget* finestra, MessageSink& avvisi);
     // Reads the entry as leaving the box does, while the box keeps the focus: the key of a
     // row editor that stores a row and goes on to the next.
     void leggiOra() { leggi(); }
@@ -47,9 +53,10 @@ public:
     // The text shown when the box gets the focus (the stored value); unset: the text stays.
     std::function<QString()> testoEntrata;
     // Takes the number read when the box is left after the user changed its text; the
-    // dialog stores it if it accepts it. A box left unchanged stores nothing, so that a value
-    // shown rounded is never stored rounded.
-    std::function<void(double)> memorizza;
+    // dialog stores it if it accepts it, and otherwise gives the message that says why
+    // (TestoDatoRifiutato, Regole.h), "" when it took it. A box left unchanged stores
+    // nothing, so that a value shown rounded is never stored rounded.
+    std::function<std::string(double)> memorizza;
     // For a name box (mode 2): takes the text as typed instead of a number, on the same terms.
     std::function<void(const QString&)> memorizzaTesto;
     // The stored value as the box shows it after an entry, whether accepted or not.
@@ -80,6 +87,7 @@ private:
     QString precedente_;      // the text before the edit under judgement
     bool ordinata_ = false;
     QPointer<QWidget> sopra_, sotto_;
+    MessageSink* avvisi_ = nullptr;
 };
 
 // Typed units to the model's: cm, mm and cm² to m and m².
@@ -89,10 +97,12 @@ inline double DaCm2(double v) { return v / 10000; }
 inline double ComeDigitato(double v) { return v; }
 
 // The `memorizza` of a box whose typed number is inModello(v) in the model: `salva` stores
-// it only when the project's rule for it (Regole.h) admits it, so that no box stores what
-// the project file would refuse; a refused entry leaves the stored value, which the box
-// shows again.
-std::function<void(double)> ConRegola(const Regola& r, double (*inModello)(double),
-                                      std::function<void(double)> salva);
+// it only when the project's rule for it (Regole.h) admits it, and `verifica`, where given,
+// finds nothing against it (the reason why not, "" to store: a level outside the section), so
+// that no box stores what the project file would refuse. A refused entry leaves the stored
+// value, which the box shows again, and the box says why, naming the value and the limit.
+std::function<std::string(double)> ConRegola(const Regola& r, double (*inModello)(double),
+                                             std::function<void(double)> salva,
+                                             std::function<std::string(double)> verifica = {});
 
 }  // namespace miradux

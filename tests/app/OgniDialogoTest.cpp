@@ -241,6 +241,57 @@ TEST(OgniDialogo, AnEmptiedBoxKeepsTheStoredValue) {
     }
 }
 
+// A value that a box refuses is refused with a message that names it and its limit, in the
+// words of the project file's refusal, and the box shows the stored value again: beyond the
+// project file's rules (in the unit the rule states), outside the range a materials dialog
+// offers, of a magnitude no value has, or no number at all.
+TEST(OgniDialogo, ABoxThatRefusesAValueSaysWhy) {
+    struct Rifiuto {
+        const Finestra& finestra;
+        const char* nome;
+        const char* scritto;
+        const char* valore;  // as the message names it
+        const char* motivo;
+        std::function<void(QDialog&)> prepara = {};
+    } casi[] = {
+        {Geometria, "BText(0)", "5100", "51 m", "valore oltre il massimo di 50 m"},
+        {Geometria, "hText(0)", "1100", "11 m", "valore oltre il massimo di 10 m"},
+        {Armatura, "Livello(3)", "1100", "11 m", "valore oltre il massimo di 10 m"},
+        {Armatura, "Livello(1)", "120", "120 mm", "valore oltre il massimo di 100 mm"},
+        {Armatura, "Livello(0)", "1,2,3", "\"1,2,3\"", "valore non leggibile"},
+        {CementoArmato, "GamcpText", "0,9", "0.9", "valore fuori dall'intervallo proposto, almeno 1"},
+        {Fibra, "mrText", "0", "0", "valore nullo o negativo"},
+        {Sollecitazioni, "MuText", "123456789012", "1.23456789e+11", "valore fuori dai limiti di grandezza ammessi"},
+        {Rinforzo, "taText", "12", "12 mm", "valore oltre il massimo di 10 mm"},
+        {Delaminazione, "Kcr", "11", "11", "valore oltre il massimo di 10"},
+        {Risultati, "TetaText", "95", "95\u00B0", "valore oltre il massimo di 90\u00B0", angoloManuale},
+    };
+    for (const Rifiuto& c : casi) {
+        SCOPED_TRACE(std::string(c.finestra.nome) + " " + c.nome + " " + c.scritto);
+        Banco b(',', fixture("armata_inferiore.tra"));
+        ASSERT_TRUE(b.caricato);
+        std::unique_ptr<QDialog> d = apri(c.finestra, b.P);
+        if (c.prepara) c.prepara(*d);
+        auto* box = d->findChild<CasellaNumerica*>(c.nome);
+        ASSERT_TRUE(box && box->isEnabled());
+        const QByteArray prima = b.salvato();
+        box->setFocus();
+        const QString mostrato = box->text();
+        b.sink.messaggi.clear();
+        box->selectAll();
+        QTest::keyClicks(box, c.scritto);
+        box->clearFocus();
+        ASSERT_EQ(b.sink.messaggi.size(), 1u);
+        EXPECT_EQ(b.sink.messaggi[0],
+                  (Messaggio{"Impossibile accettare il dato!",
+                             std::string("Il valore ") + c.valore + " non è ammesso: " + c.motivo +
+                                 ".\rLa casella mostra di nuovo il valore memorizzato.",
+                             MsgIcon::Critical}));
+        EXPECT_EQ(LeggiUnNumero(box->text().toStdString()), LeggiUnNumero(mostrato.toStdString()));
+        EXPECT_TRUE(b.salvato() == prima);
+    }
+}
+
 TEST(OgniDialogo, TheWheelChangesOnlyAListThatHasTheFocus) {
     Banco b(',', fixture("armata_inferiore.tra"));
     ASSERT_TRUE(b.caricato);

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -18,6 +19,7 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "widgets/CasellaNumerica.h"
@@ -854,4 +856,70 @@ TEST(Verifiche, ResultGridsFitAMaximisedWindowWithTheDesktopFonts) {
             EXPECT_EQ(w.findChild<GrigliaRisultati*>("GridSluF")->testo(1, 11), " clicca per \nvisualizzare");
         }
     }
+}
+
+// The strut angle is stored in the project file: an angle typed in the results window, or the
+// automatic one ticked, is a change of the project, so that "Nuovo", "Apri" and "Esci" then ask
+// about saving. The window opened and left without touching the angle changes nothing.
+TEST(Verifiche, AnAngleChangedInTheResultsWindowIsAChangeOfTheProject) {
+    struct Caso {
+        const char* nome;
+        std::function<void(Verifiche&)> azione;  // before "Esci"
+        bool cambia;
+    } casi[] = {
+        {"untouched", [](Verifiche&) {}, false},
+        {"typed",
+         [](Verifiche& v) {
+             v.findChild<QCheckBox*>("TetaCheck")->click();
+             v.findChild<QCheckBox*>("TetaCheck")->click();
+             auto* teta = v.findChild<CasellaNumerica*>("TetaText");
+             teta->setFocus();
+             teta->selectAll();
+             QTest::keyClicks(teta, "30");
+             QTest::keyClick(teta, Qt::Key_Return);
+         },
+         true},
+        {"automatic", [](Verifiche& v) { v.findChild<QCheckBox*>("TetaCheck")->click(); }, true},
+    };
+    for (const Caso& c : casi)
+        for (const char* menu : {"MNuovo", "MLoad", "Mexit"}) {
+            SCOPED_TRACE(std::string(c.nome) + " " + menu);
+            RecordingSink sink;
+            FormMain main("D", &sink);
+            Progetto& P = main.progetto();
+            P.Separatore = '.';
+            P.AvvertenzeViste = true;
+            const QString file = QDir(MIRADUX_FIXTURES).filePath("armata_inferiore.tra");
+            main.sceltaFile = [&file](int azione, const QString&) { return azione == 1 ? file : QString(); };
+            main.findChild<QAction*>("MLoad")->trigger();
+            ASSERT_TRUE(P.DatiSalvati);
+            const double salvato = P.VerTaglio().teta;
+            bool fatto = false;
+            QTimer t;
+            t.setInterval(10);
+            QObject::connect(&t, &QTimer::timeout, [&] {
+                auto* v = qobject_cast<Verifiche*>(QApplication::activeModalWidget());
+                if (!v || v->esecuzioni() == 0 || fatto) return;
+                fatto = true;
+                QApplication::setActiveWindow(v);
+                c.azione(*v);
+                v->findChild<QPushButton*>("Ok")->click();
+            });
+            t.start();
+            main.findChild<QAction*>("MCalc")->trigger();
+            t.stop();
+            ASSERT_TRUE(fatto);
+            EXPECT_EQ(P.VerTaglio().teta != salvato, c.cambia);
+            EXPECT_EQ(P.DatiSalvati, !c.cambia);
+            // The question answered No: the project stays as it is.
+            sink.risposta = false;
+            main.findChild<QAction*>(menu)->trigger();
+            const bool uscita = std::string(menu) == "Mexit";
+            // "Esci" asks whether to leave even with the data saved.
+            ASSERT_EQ(sink.domande.size(), c.cambia || uscita ? 1u : 0u);
+            if (c.cambia) {
+                EXPECT_EQ(sink.domande[0].testo, "Dati non salvati.\r\nVuoi continuare ?");
+            }
+            EXPECT_EQ(P.DatiSalvati, !c.cambia);
+        }
 }

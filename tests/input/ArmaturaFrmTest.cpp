@@ -461,7 +461,7 @@ TEST(ArmaturaFrm, TheUsersOwnStrandGivesItsLevelItsAreaAtOnce) {
 }
 
 // A strand level whose centre is not inside the 0.50 m beam is not taken (the project file
-// refuses it): the stored height comes back.
+// refuses it): the stored height comes back, and the box says why in the file's words.
 TEST(ArmaturaFrm, AStrandLevelOutsideTheSectionIsNotTaken) {
     ProgettoDialoghi n;
     rettangolo(n.P.Sezione(), 0.30, 0.50);
@@ -472,12 +472,27 @@ TEST(ArmaturaFrm, AStrandLevelOutsideTheSectionIsNotTaken) {
     scrivi(trova(d, "Trefolo(1)"), "4");
     auto* quota = trova(d, "Trefolo(2)");
     const SezCAP& S = n.P.Sezione();
-    for (const auto& [scritto, atteso] : {std::pair{"250", 0.0}, {"50", 0.0}, {"49", 0.49}, {"0", 0.49}}) {
+    struct Caso {
+        const char* scritto;
+        double atteso;
+        const char* valore;  // "" when taken
+    } casi[] = {{"250", 0.0, "2.5 m"}, {"50", 0.0, "0.5 m"}, {"49", 0.49, ""}, {"0", 0.49, "0 m"}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.scritto);
+        n.sink.messaggi.clear();
         quota->setFocus();
         quota->selectAll();
-        QTest::keyClicks(quota, scritto);
+        QTest::keyClicks(quota, c.scritto);
         trova(d, "Trefolo(1)")->setFocus();
-        EXPECT_DOUBLE_EQ(S.Ap(1, 2), atteso) << scritto;
+        EXPECT_DOUBLE_EQ(S.Ap(1, 2), c.atteso);
+        if (!*c.valore) {
+            EXPECT_TRUE(n.sink.messaggi.empty());
+            continue;
+        }
+        ASSERT_EQ(n.sink.messaggi.size(), 1u);
+        EXPECT_EQ(n.sink.messaggi[0].testo, std::string("Il valore ") + c.valore +
+                                                " non è ammesso: livello non interno alla sezione, alta 0.5 m."
+                                                "\rLa casella mostra di nuovo il valore memorizzato.");
     }
 }
 

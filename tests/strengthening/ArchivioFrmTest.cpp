@@ -183,7 +183,7 @@ TEST(ArchivioFrm, AWriteThatFailsIsSaidAndKeepsTheTable) {
 
 // What the editor writes, the reader reads: a product left in the middle of the table with
 // a zero cell is written as it stands and read back as an empty product; a number no product
-// can have is refused by its box as it is typed.
+// can have is refused by its box as it is typed, with a message that names it and the limit.
 TEST(ArchivioFrm, WhatEsciWritesTheReaderReads) {
     QTemporaryDir dir;
     const fs::path cartella = dir.path().toStdString();
@@ -196,6 +196,15 @@ TEST(ArchivioFrm, WhatEsciWritesTheReaderReads) {
     EXPECT_EQ(e.P.Archivio.Numero(1, 3), 0.07);
     prova::scrivi(e.campo(4), "12", e.campo(1));    // a ply 12 mm thick: refused
     EXPECT_EQ(e.P.Archivio.Numero(1, 4), 0.00045);
+    const char* const dopo = ".\rLa casella mostra di nuovo il valore memorizzato.";
+    ASSERT_EQ(e.sink.messaggi.size(), 2u);
+    EXPECT_EQ(e.sink.messaggi[0],
+              (Messaggio{"Impossibile accettare il dato!",
+                         std::string("Il valore 20 m non è ammesso: valore oltre il massimo di 10 m") + dopo,
+                         MsgIcon::Critical}));
+    EXPECT_EQ(e.sink.messaggi[1].testo,
+              std::string("Il valore 12 mm non è ammesso: valore oltre il massimo di 10 mm") + dopo);
+    e.sink.messaggi.clear();
     e.pulsante("Ok")->click();
     EXPECT_TRUE(e.sink.messaggi.empty());
     EXPECT_FALSE(e.d->isVisible());

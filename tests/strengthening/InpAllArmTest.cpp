@@ -257,12 +257,15 @@ TEST(InpAllArm, PairHeightsAreStoredByEnterOrDownAndOnLeaving) {
     EXPECT_EQ(griglia->testo(2, 1), "7.5");
     EXPECT_EQ(w.d->NastroCor(), 2);
     // A pair the 0.55 m beam does not hold (0.50 + 0.10 m of product 5 above the bottom edge):
-    // the stored height comes back.
+    // the stored height comes back, and the box says why in the project file's words.
     w.S().setBfRinf(2, 0.10);
     quota->setFocus();
     QTest::keyClicks(quota, "50");
     altra->setFocus();
     EXPECT_NEAR(w.S().PosStrati(2), 0.075, 1e-12);
+    EXPECT_EQ(w.testi(), std::vector<std::string>{
+                             "Il valore 0.5 m non è ammesso: coppia di nastri laterali fuori dal fianco della "
+                             "sezione, alta 0.55 m.\rLa casella mostra di nuovo il valore memorizzato."});
     quota->setFocus();
     QTest::keyClicks(quota, "45");
     altra->setFocus();
@@ -270,13 +273,17 @@ TEST(InpAllArm, PairHeightsAreStoredByEnterOrDownAndOnLeaving) {
     quota->setFocus();
     QTest::keyClicks(quota, "7,5");
     altra->setFocus();
-    // Not one number: the stored height comes back and the pair stays current.
+    // Not one number: the stored height comes back, with a message, and the pair stays current.
     quota->setFocus();
     QTest::keyClicks(quota, "7,5,1");
     QTest::keyClick(quota, Qt::Key_Return);
     EXPECT_NEAR(w.S().PosStrati(2), 0.075, 1e-12);
     EXPECT_EQ(quota->text(), "7.5");
     EXPECT_EQ(w.d->NastroCor(), 2);
+    ASSERT_EQ(w.sink.messaggi.size(), 2u);
+    EXPECT_EQ(w.sink.messaggi[1].testo, "Il valore \"7,5,1\" non è ammesso: valore non leggibile."
+                                        "\rLa casella mostra di nuovo il valore memorizzato.");
+    w.sink.messaggi.clear();
 
     // From 3 pairs to 2: the third height stays, the grid shows two pairs, pair 1 current.
     prova::scegli(w.f<QComboBox>("NStrisceComb", 2), 1);
@@ -290,29 +297,47 @@ TEST(InpAllArm, PairHeightsAreStoredByEnterOrDownAndOnLeaving) {
     EXPECT_EQ(griglia->rowCount(), 1);
 }
 
-// Side strips as tall as their product is wide: a product that takes a pair off the side
-// face of the 0.55 m beam is refused (the project file refuses such pairs).
-TEST(InpAllArm, SideProductsKeepEveryPairOnTheSideFace) {
-    Finestra w("D", [](Progetto& P) {
+// Side strips as tall as their product, or their own width, is wide: strips that take a pair
+// off the side face of the 0.55 m beam are refused (the project file refuses such pairs), a
+// product by its list, an own width (edition "C") by its box, which names the value.
+TEST(InpAllArm, SideStripsKeepEveryPairOnTheSideFace) {
+    const auto duePaia = [](Progetto& P) {
         SezCAP& S = P.Sezione();
         S.setNstrisce(2, 2);
         S.setPosStrati(1, 0.05);
         S.setPosStrati(2, 0.40);
-    });
-    auto* prodotti = w.f<QComboBox>("RinfComb", 2);
-    prova::scegli(prodotti, 3);  // product 8, 0.25 m: 0.40 + 0.25 = 0.65 m
-    ASSERT_EQ(w.sink.messaggi.size(), 1u);
-    EXPECT_EQ(w.sink.messaggi[0],
-              (Messaggio{"Impossibile accettare il dato!",
-                         std::string(kTestoAltezzaNastriLaterali) +
-                             ":\rla coppia di nastri laterali 2, a 40 cm, arriverebbe a 65 cm, oltre il fianco "
-                             "della sezione, alto 55 cm.",
-                         MsgIcon::Critical}));
-    EXPECT_EQ(w.S().KRinf(2), 0);
-    prova::scegli(prodotti, 1);  // product 6, 0.15 m: 0.40 + 0.15 = 0.55 m, up to the top edge
-    EXPECT_EQ(w.sink.messaggi.size(), 1u);
-    EXPECT_EQ(w.S().KRinf(2), 6);
-    EXPECT_DOUBLE_EQ(w.S().BfRinf(2), 0.15);
+    };
+    {
+        Finestra w("D", duePaia);
+        auto* prodotti = w.f<QComboBox>("RinfComb", 2);
+        prova::scegli(prodotti, 3);  // product 8, 0.25 m: 0.40 + 0.25 = 0.65 m
+        ASSERT_EQ(w.sink.messaggi.size(), 1u);
+        EXPECT_EQ(w.sink.messaggi[0],
+                  (Messaggio{"Impossibile accettare il dato!",
+                             std::string(kTestoAltezzaNastriLaterali) +
+                                 ":\rla coppia di nastri laterali 2, a 40 cm, arriverebbe a 65 cm, oltre il fianco "
+                                 "della sezione, alto 55 cm.",
+                             MsgIcon::Critical}));
+        EXPECT_EQ(w.S().KRinf(2), 0);
+        prova::scegli(prodotti, 1);  // product 6, 0.15 m: 0.40 + 0.15 = 0.55 m, up to the top edge
+        EXPECT_EQ(w.sink.messaggi.size(), 1u);
+        EXPECT_EQ(w.S().KRinf(2), 6);
+        EXPECT_DOUBLE_EQ(w.S().BfRinf(2), 0.15);
+    }
+    {
+        Finestra w("C", duePaia);
+        auto* larghezza = w.f<CasellaNumerica>("Text3", 2);
+        auto* poi = w.casella("taText");
+        ASSERT_TRUE(larghezza->isEnabled());
+        prova::scrivi(larghezza, "16", poi);  // 0.40 + 0.16 = 0.56 m
+        EXPECT_EQ(w.S().BfRinf(2), 0);
+        EXPECT_EQ(w.testi(), std::vector<std::string>{
+                                 "Il valore 0.16 m non è ammesso: coppia di nastri laterali fuori dal fianco della "
+                                 "sezione, alta 0.55 m.\rLa casella mostra di nuovo il valore memorizzato."});
+        prova::scrivi(larghezza, "15", poi);  // 0.40 + 0.15 = 0.55 m, up to the top edge
+        EXPECT_NEAR(w.S().BfRinf(2), 0.15, 1e-12);
+        EXPECT_EQ(w.sink.messaggi.size(), 1u);
+    }
 }
 
 // The pairs keep their heights when fewer are chosen: a count that brings back a pair that a

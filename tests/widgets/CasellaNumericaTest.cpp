@@ -3,13 +3,18 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDropEvent>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
+#include "widgets/QtMessageSink.h"
 #include "widgets/Tasti.h"
+#include "model/MessageSink.h"
+#include "model/Regole.h"
 #include "model/Tools.h"
 
 using namespace miradux;
@@ -17,7 +22,8 @@ using namespace miradux;
 namespace {
 
 // A button and three boxes in an active window, the button first in the tab order; the
-// first box edits `valore` (≥ 0) and shows it with "2.2", as the dialogs do.
+// first box edits `valore` (≥ 0) and shows it with "2.2", as the dialogs do. The boxes say
+// why they refuse an entry to `sink`.
 struct Modulo {
     explicit Modulo(int modo = 0, bool casellaPrima = false) {
         auto* lay = new QVBoxLayout(&w);
@@ -28,9 +34,8 @@ struct Modulo {
         auto mostra = [this] { return QString::fromStdString(Formatta("2.2", valore, sep)); };
         a->testoEntrata = mostra;
         a->testoUscita = mostra;
-        a->memorizza = [this](double v) {
-            if (v >= 0) valore = v;
-        };
+        a->memorizza = ConRegola(regola::NonNegativo, ComeDigitato, [this](double v) { valore = v; });
+        CasellaNumerica::Avvisi(&w, sink);
         QObject::connect(a, &CasellaNumerica::lasciata, [this] { ++uscite; });
         w.show();
         QApplication::setActiveWindow(&w);
@@ -41,6 +46,7 @@ struct Modulo {
         QTest::keyClicks(c, tasti);
     }
     const char sep = '.';  // the numbers of the boxes are written with a point
+    RecordingSink sink;
     QWidget w;
     CasellaNumerica* caselle[3] = {};
     QPushButton* ok = nullptr;
@@ -151,11 +157,21 @@ TEST(CasellaNumerica, APasteHoldingARefusedCharacterIsRefusedWhole) {
     EXPECT_EQ(b->text(), " 1,5");
 }
 
-TEST(CasellaNumerica, ATextThatIsNotOneNumberBringsBackTheStoredValue) {
+// A text that is no number, or a number beyond the box's rule, brings back the stored value
+// and says why; an emptied box, where nothing was typed, brings it back without a word.
+TEST(CasellaNumerica, ARefusedEntryBringsBackTheStoredValueAndSaysWhy) {
+    const auto rifiuto = [](const std::string& valore, const std::string& motivo) {
+        return Messaggio{"Impossibile accettare il dato!",
+                         "Il valore " + valore + " non è ammesso: " + motivo +
+                             ".\rLa casella mostra di nuovo il valore memorizzato.",
+                         MsgIcon::Critical};
+    };
     // The box showed " 14.78"; a 9 typed before the blank gives "9 14.78", which must not
     // be read as 914.78 (nor as 9).
     Modulo m;
     CasellaNumerica* a = m.caselle[0];
+    // A width (m), as the project file admits it.
+    a->memorizza = ConRegola(regola::Larghezza, ComeDigitato, [&m](double v) { m.valore = v; });
     a->setFocus();
     QTest::keyClick(a, Qt::Key_Home);
     QTest::keyClicks(a, "9");
@@ -164,19 +180,42 @@ TEST(CasellaNumerica, ATextThatIsNotOneNumberBringsBackTheStoredValue) {
     EXPECT_DOUBLE_EQ(m.valore, 14.78);
     EXPECT_EQ(a->text(), " 14.78");
     EXPECT_EQ(m.uscite, 1);
+    ASSERT_EQ(m.sink.messaggi.size(), 1u);
+    EXPECT_EQ(m.sink.messaggi[0], rifiuto("\"9 14.78\"", "valore non leggibile"));
 
     struct Caso {
         const char* tasti;
         double valore;
-    } casi[] = {{"1..2", 14.78}, {"1,2.5", 14.78}, {"", 14.78}, {".", 14.78},
-                {"30", 30},       {"2.5", 2.5},    {"7,25", 7.25}};
+        std::string motivo;  // "" when the box says nothing
+    } casi[] = {
+        {"1..2", 14.78, "\"1..2\": valore non leggibile"},
+        {"1,2.5", 14.78, "\"1,2.5\": valore non leggibile"},
+        {"", 14.78, ""},
+        {".", 14.78, "\".\": valore non leggibile"},
+        {"30", 30, ""},
+        {"2.5", 2.5, ""},
+        {"7,25", 7.25, ""},
+        // Wider than any outline: 50 m is the bound, which is taken.
+        {"50.5", 7.25, "50.5 m: valore oltre il massimo di 50 m"},
+        {"50", 50, ""},
+        // A number of a magnitude no value has, whatever the box's rule.
+        {"123456789012", 50, "1.23456789e+11: valore fuori dai limiti di grandezza ammessi"},
+    };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.tasti);
+        m.sink.messaggi.clear();
         m.scrivi(a, c.tasti);
         if (!*c.tasti) prova::tasto(a, Qt::Key_Delete);
         m.ok->setFocus();
         EXPECT_DOUBLE_EQ(m.valore, c.valore);
         EXPECT_EQ(a->text().toStdString(), Formatta("2.2", c.valore, m.sep));
+        if (c.motivo.empty()) {
+            EXPECT_TRUE(m.sink.messaggi.empty());
+        } else {
+            const std::size_t due = c.motivo.rfind(": ");
+            ASSERT_EQ(m.sink.messaggi.size(), 1u);
+            EXPECT_EQ(m.sink.messaggi[0], rifiuto(c.motivo.substr(0, due), c.motivo.substr(due + 2)));
+        }
     }
 }
 
@@ -233,7 +272,10 @@ TEST(CasellaNumerica, ANameBoxHandsOverItsTextOnlyWhenChanged) {
     CasellaNumerica* a = m.caselle[0];
     QString nome = "VXM";
     int consegne = 0;
-    a->memorizza = [](double) { FAIL() << "a name box reads no number"; };
+    a->memorizza = [](double) {
+        ADD_FAILURE() << "a name box reads no number";
+        return std::string();
+    };
     a->memorizzaTesto = [&](const QString& t) {
         nome = t;
         ++consegne;
@@ -281,4 +323,36 @@ TEST(CasellaNumerica, LeavingTheBoxOfAWindowReadsWhatWasTyped) {
     EXPECT_FALSE(a->hasFocus());
     CasellaNumerica::LasciaCasella(&m.w);  // nothing being edited: nothing happens
     EXPECT_EQ(m.uscite, 1);
+}
+
+// The message of a refused entry is a real message box over the window, shown as Enter
+// leaves the box: once it is closed, the focus is in the next box, which shows its own value
+// selected, and the refused box shows the stored value.
+TEST(CasellaNumerica, TheRefusalMessageBoxLeavesTheFocusWhereTheUserWent) {
+    Modulo m;
+    auto [a, b, c] = m.caselle;
+    QtMessageSink finestre(&m.w);
+    CasellaNumerica::Avvisi(&m.w, finestre);
+    CasellaNumerica::Concatena({a, b, c}, true);
+    b->testoEntrata = [] { return QString("2"); };
+    QString titolo, testo;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        titolo = box->windowTitle();
+        testo = box->text();
+        box->button(QMessageBox::Ok)->click();
+    });
+    m.scrivi(a, "1..2");
+    QTest::keyClick(a, Qt::Key_Return);
+    EXPECT_EQ(titolo, "Impossibile accettare il dato!");
+    EXPECT_TRUE(testo.startsWith("Il valore \"1..2\" non è ammesso")) << testo.toStdString();
+    QApplication::setActiveWindow(&m.w);
+    EXPECT_EQ(QApplication::focusWidget(), b);
+    EXPECT_EQ(b->selectedText(), "2");
+    EXPECT_EQ(a->text(), " 14.78");
+    EXPECT_DOUBLE_EQ(m.valore, 14.78);
+    // Typing goes on in the next box.
+    QTest::keyClicks(b, "7");
+    EXPECT_EQ(b->text(), "7");
 }

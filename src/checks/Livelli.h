@@ -35,6 +35,10 @@ bool EliminaLivelloTrefoli(SezCAP& S, int& cur);
 // after it move up, the last one of the kind is emptied, cur goes back by one (at least 1).
 bool EliminaSetTaglio(TAGLIO& T, bool staffe, int& cur);
 
+// Removes the empty rows among the bar and strand levels (no bar or strand and no height:
+// LivelloVuoto), the levels after them moving down. Returns how many rows went.
+int TogliLivelliVuoti(SezCAP& S);
+
 // Removes the bar levels whose centre is not strictly inside the section (height 0, or at
 // or above the total height: the rule of the project file, LivelloNellaSezione) or that have
 // no area, then sorts the rest by height, lowest first. Returns how many levels were removed.

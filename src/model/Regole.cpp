@@ -38,6 +38,8 @@ bool ValoreAmmesso(double v, const Regola& r) { return MotivoValore(v, r).empty(
 
 bool LivelloNellaSezione(double quota, double altezza) { return quota > 0 && quota < altezza; }
 
+bool LivelloVuoto(double pezzi, double quota) { return pezzi == 0 && quota == 0; }
+
 bool NastriNelFianco(double quota, double larghezza, double altezza) {
     return MagUg(quota, 0) && MinUg(quota + larghezza, altezza);
 }

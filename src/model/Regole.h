@@ -115,6 +115,9 @@ std::string TestoLimite(double v, const Regola& r, bool unita = true);
 // A bar or strand level whose centre is `quota` (m above the bottom edge) lies strictly
 // inside a section `altezza` high: above the bottom edge and below the top.
 bool LivelloNellaSezione(double quota, double altezza);
+// A bar or strand row with no bar or strand and no height: an empty row of the table, which
+// older files hold among the levels and which counts for nothing (TogliLivelliVuoti).
+bool LivelloVuoto(double pezzi, double quota);
 
 // Side-strip pairs whose lower edge is `quota` (m above the bottom edge) and whose strips are
 // `larghezza` tall lie on the side face of a section `altezza` high, within the shared tolerance.

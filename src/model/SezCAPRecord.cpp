@@ -81,14 +81,14 @@ std::string Quota(const SezCAP& s, double quota) {
     return H <= 0 || LivelloNellaSezione(quota, H) ? std::string() : kFuoriSezione + TestoLimite(H, regola::Lunghezza);
 }
 
-// Bar levels: the level inside the section, the areas of one bar and of the level those of
-// its bars.
+// Bar levels: the level inside the section (an empty row aside), the areas of one bar and of
+// the level those of its bars.
 std::string VerificaBarre(const SezCAP& s, int i, int j) {
     switch (j) {
     case 3:
         return MotivoDerivato(s.Af(i, 3), AreaLivello(1, s.Af(i, 2)), regola::Area);
     case 4:
-        return Quota(s, s.Af(i, 4));
+        return LivelloVuoto(s.Af(i, 1), s.Af(i, 4)) ? std::string() : Quota(s, s.Af(i, 4));
     case 5:
         return MotivoDerivato(s.Af(i, 5), AreaLivello(s.Af(i, 1), s.Af(i, 2)), regola::Area);
     default:
@@ -96,10 +96,10 @@ std::string VerificaBarre(const SezCAP& s, int i, int j) {
     }
 }
 
-// Strand levels: the level inside the section, its area that of its strands, its type an
-// entry of the list.
+// Strand levels: the level inside the section (an empty row aside), its area that of its
+// strands, its type an entry of the list.
 std::string VerificaTrefoli(const SezCAP& s, int i, int j) {
-    if (j == 2) return Quota(s, s.Ap(i, 2));
+    if (j == 2) return LivelloVuoto(s.Ap(i, 1), s.Ap(i, 2)) ? std::string() : Quota(s, s.Ap(i, 2));
     if (j == 5) return MotivoDerivato(s.Ap(i, 5), AreaLivelloTrefoli(s.Ap(i, 1), s.Ap(i, 4)), regola::Area);
     if (j == 6 && s.Ap(i, 6) != std::floor(s.Ap(i, 6))) return "valore non intero";
     return {};

@@ -20,7 +20,8 @@ void SalvaSez(const SezCAP& s, TraWriter& out);
 // that no beam can have: a count outside its table (0 to 50 layers, 0 to 20 bar or strand
 // levels, 0 to 10 lateral strips), an outline kind, strip count, strand type or product
 // number outside its list, a negative size, or a size, area or height beyond the rules'
-// bounds (Regole.h); a bar or strand level whose centre is not strictly inside the section,
+// bounds (Regole.h); a bar or strand level whose centre is not strictly inside the section
+// (an empty row, with no bar or strand and no height, aside: LivelloVuoto),
 // side strips that leave the side face; an area that disagrees with the data it is derived
 // from (one bar, a bar or strand level, the strips of a position: of the project's own
 // sizes, or of the product that `archivio`, when given, holds). `perche` (when given) then

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "checks/Livelli.h"
 #include "checks/TAGLIO.h"
 #include "checks/TAGLIORecord.h"
 #include "materials/MATERIALI.h"
@@ -185,6 +186,9 @@ std::optional<Rifiuto> LeggiProgetto(Progetto& p, std::string contenuto) {
     if (const auto oltre = r.RigaOltre())
         return Rifiuto{"fine dei dati", oltre->first, {}, ValoreLeggibile(oltre->second), "dati oltre l'ultimo valore",
                        false};
+    // Empty rows that older files hold among the levels count for nothing: the project goes
+    // on without them.
+    TogliLivelliVuoti(p.Sezione());
     return std::nullopt;
 }
 

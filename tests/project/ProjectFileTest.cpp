@@ -841,6 +841,57 @@ TEST_F(ProjectFileTest, ByteOrderMarkAndBlanksAfterTheVersionAreAccepted) {
     EXPECT_EQ(b.Intestazione, "Trave \u00E0");
 }
 
+// Empty rows among the levels (no bar or strand, no height), which older programs left when a
+// dialog was closed by its close box: the file opens and computes as without them.
+TEST_F(ProjectFileTest, EmptyLevelRowsOpenAndCountForNothing) {
+    const std::string originale = std::string(MIRADUX_FIXTURES) + "/trefoli_tre_livelli.tra";
+    auto righe = Righe(LeggiFile(originale).value_or(""));
+    // Line 3 on: Nt 1, Nl 2, Np 3, Forma; the layer; bar rows of 5 values from line 10, strand
+    // rows of 6 values after them. An empty strand row between strand levels 2 and 3 (its type
+    // 0 too), an empty bar row between the two bar levels, a second one after them.
+    ASSERT_EQ(righe[2] + righe[3] + righe[4], "123");
+    const auto vuota = [](int n) { return std::vector<std::string>(static_cast<std::size_t>(n), "0"); };
+    const auto inserisci = [&](std::size_t riga, const std::vector<std::string>& v) {
+        righe.insert(righe.begin() + static_cast<std::ptrdiff_t>(riga), v.begin(), v.end());
+    };
+    inserisci(9 + 2 * 5 + 2 * 6, vuota(6));
+    inserisci(9 + 2 * 5, vuota(5));
+    inserisci(9 + 5, vuota(5));
+    righe[3] = "4";
+    righe[4] = "4";
+    scrivi(file("vuote.tra"), Unisci(righe));
+    ProgettoAvviato a, b;
+    ASSERT_TRUE(CaricaFile(a, originale).ok);
+    const auto e = CaricaFile(b, file("vuote.tra"));
+    ASSERT_TRUE(e.ok) << e.messaggio.testo;
+    EXPECT_EQ(b.Sezione().Nl, 2);
+    EXPECT_EQ(b.Sezione().Np, 3);
+    EXPECT_EQ(RigheDiverse(Resoconto(b), Resoconto(a)), "");
+    // A row with bars but no height is no empty row: its level lies on the bottom edge.
+    righe[9 + 5 + 0] = "2";
+    scrivi(file("vuote.tra"), Unisci(righe));
+    EXPECT_EQ(CaricaFile(b, file("vuote.tra")).messaggio.testo,
+              "File non compatibile\rdati della sezione, riga 18, quota del livello 2 (Af(2,4)) = 0: livello non "
+              "interno alla sezione, alta 0.5 m");
+}
+
+// A file whose line ends were converted twice (CR CR LF) opens as the CR LF file it was.
+TEST_F(ProjectFileTest, LinesEndingInCrCrLfOpenAsTheCrLfFile) {
+    const std::string crlf = LeggiFile(std::string(MIRADUX_FIXTURES) + "/sezione_T_laterale.tra").value_or("");
+    ASSERT_NE(crlf.find("\r\n"), std::string::npos);
+    std::string doppio;
+    for (char c : crlf) doppio += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    doppio.erase(doppio.find("\r\r\n") + 1, 1);  // one line ends in CR LF all the same
+    scrivi(file("crlf.tra"), crlf);
+    scrivi(file("crcrlf.tra"), doppio);
+    ProgettoAvviato a, b;
+    ASSERT_TRUE(CaricaFile(a, file("crlf.tra")).ok);
+    const auto e = CaricaFile(b, file("crcrlf.tra"));
+    ASSERT_TRUE(e.ok) << e.messaggio.testo;
+    EXPECT_EQ(b.Intestazione, a.Intestazione);
+    EXPECT_EQ(RigheDiverse(Resoconto(b), Resoconto(a)), "");
+}
+
 TEST_F(ProjectFileTest, FailedSaveKeepsTheOldFileAndTheProjectState) {
     ProgettoAvviato p;
     ProgettoCompleto(p);

@@ -44,6 +44,13 @@ bool NastriNelFianco(double quota, double larghezza, double altezza) {
     return MagUg(quota, 0) && MinUg(quota + larghezza, altezza);
 }
 
+bool NastriSovrapposti(double passo, double beta, double larghezza) {
+    const double s = std::sin(beta);
+    return passo > 0 && larghezza > 0 && s > 0 && !MagUg(passo + kPassoCentimetro, larghezza / s);
+}
+
+bool SolaioPiuSottile(double spessore, double altezza) { return spessore < altezza; }
+
 bool CoppieNelFianco(const SezCAP& S, double larghezza) {
     const double H = S.Htot();
     const int n = std::min(S.Nstrisce(SezCAP::RinfLat), SezCAP::MaxStrisceLaterali);

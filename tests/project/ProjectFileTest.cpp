@@ -11,6 +11,7 @@
 #include "model/TraProva.h"
 #include "project/Progetto.h"
 #include "project/Riapertura.h"
+#include "checks/RinforzoDiProva.h"
 
 #include <gtest/gtest.h>
 
@@ -576,6 +577,17 @@ TEST_F(ProgettoGuastabile, PhysicallyImpossibleValuesAreRefusedWithTheirLine) {
         {"passo ortogonale negativo", con({{132, "-0.3"}}),
          "dati del taglio, riga 133, passo dei nastri a taglio ortogonale alle fibre (pasRinf1) = -0.3: valore diverso "
          "da quello che danno i dati (0 m)"},
+        // Strips of the built-in product 5 (0.10 m, 0.225 mm a ply, 2.25e-5 m² a strip of one
+        // ply) that disagree with it: all plies 4 times as thick; 3 plies with the area of one.
+        {"spessore per 4", con({{27, "0.0009"}}),
+         "dati della sezione, riga 28, spessore del rinforzo inferiore (spRinf(0)) = 0.0009: valore diverso dallo "
+         "spessore che danno il prodotto n. 5 dell'archivio e i suoi strati (0.225 mm)"},
+        {"3 strati calcolati con uno", con({{29, "3"}}),
+         "dati della sezione, riga 26, area del rinforzo inferiore (Arinf(0)) = 0.0000225: valore diverso dall'area che "
+         "danno il prodotto n. 5 dell'archivio e i dati (6.75e-05 m²)"},
+        // A slab beside the 0.50 m beam, 0.60 m thick.
+        {"solaio di 60 cm", con({{141, "#TRUE#"}, {142, "0.6"}}),
+         "dati del taglio, riga 143, spessore del solaio (Hsol) = 0.6: solaio non più sottile della trave, alta 0.5 m"},
         // Material values that no material has.
         {"fck di 24900 N/mm²", con({{51, "24900000"}}),
          "dati dei materiali, riga 52, resistenza cilindrica del calcestruzzo (fck) = 24900000" + oltre + "200 N/mm²"},
@@ -873,6 +885,56 @@ TEST_F(ProjectFileTest, EmptyLevelRowsOpenAndCountForNothing) {
     EXPECT_EQ(CaricaFile(b, file("vuote.tra")).messaggio.testo,
               "File non compatibile\rdati della sezione, riga 18, quota del livello 2 (Af(2,4)) = 0: livello non "
               "interno alla sezione, alta 0.5 m");
+}
+
+// A project made with another archive opens on any machine, with any product table, and
+// keeps its own strip sizes, whatever their relation (a product's strip area need not be its
+// width times its thickness): a table that lacks its product, or holds another product in that
+// row, opens it with a warning; it saves and opens again. Product 9 of the first archive:
+// 1.2 cm² a strip of one ply, 10 cm wide, 1.4 mm thick (1.4 cm² its width times its thickness).
+TEST_F(ProjectFileTest, AProjectOfAnotherArchiveOpensWithItsOwnStripSizes) {
+    ProgettoAvviato a;
+    ProgettoCompleto(a);
+    a.Edizione = "C";
+    a.Archivio.NProd = 9;
+    a.Archivio.set(9, 1, std::string("Nastro dell'utente"));
+    for (auto [c, v] : {std::pair{2, 0.00012}, {3, 0.1}, {4, 0.0014}}) a.Archivio.set(9, c, v);
+    prova::nastriDelProdotto(a.Sezione(), a.Archivio, SezCAP::RinfInf, 9, 1);
+    salvato(a);
+    Archivio altro;  // another user's product 9: 20 cm, 0.25 mm, 0.5 cm²
+    InizArchivio(altro);
+    altro.NProd = 9;
+    for (auto [c, v] : {std::pair{2, 0.00005}, {3, 0.2}, {4, 0.00025}}) altro.set(9, c, v);
+    const std::string lacuna = std::string(kTestoProdottiMancanti) + "\r- rinforzo inferiore: prodotto n. 9";
+    struct Caso {
+        const char* nome;
+        const char* edizione;
+        bool altroProdotto;  // false: the built-in table, which lacks product 9
+        std::string avviso;
+    } casi[] = {
+        {"senza il prodotto", "C", false, lacuna + kTestoProdottiConservati},
+        {"con un altro prodotto 9", "C", true, lacuna + kTestoMisureDiverse + kTestoProdottiConservati},
+        {"edizione D", "D", false, lacuna + kTestoProdottiConservati},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        ProgettoAvviato b;
+        b.Edizione = c.edizione;
+        if (c.altroProdotto) b.Archivio = altro;
+        RecordingSink sink;
+        b.Messaggi = &sink;
+        const auto e = CaricaFile(b, file("prova.tra"));
+        ASSERT_TRUE(e.ok) << e.messaggio.testo;
+        EXPECT_EQ(sink.messaggi.back(), (Messaggio{kTitoloAvviso, c.avviso, MsgIcon::Warning}));
+        const SezCAP& s = b.Sezione();
+        EXPECT_EQ(s.Arinf(SezCAP::RinfInf), 0.00012);
+        EXPECT_EQ(s.BfRinf(SezCAP::RinfInf), 0.1);
+        EXPECT_EQ(s.spRinf(SezCAP::RinfInf), 0.0014);
+        EXPECT_EQ(b.NomeProdotto(SezCAP::RinfInf, 9), "prodotto n. 9 (non in archivio)");
+        RecordingSink riaperto;
+        auto q = SalvaERiapri(b, dir / "di_nuovo.tra", riaperto);
+        EXPECT_EQ(RigheDiverse(Resoconto(*q), Resoconto(b)), "");
+    }
 }
 
 // A file whose line ends were converted twice (CR CR LF) opens as the CR LF file it was.

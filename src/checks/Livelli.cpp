@@ -87,6 +87,18 @@ bool EliminaSetTaglio(TAGLIO& T, bool staffe, int& cur) {
     return true;
 }
 
+int TogliLivelliVuoti(SezCAP& S) {
+    const int barre = TogliRighe(
+        S.Nl, SezCAP::ColonneAf, [&](int i, int c) { return S.Af(i, c); },
+        [&](int i, int c, double v) { S.setAf(i, c, v); }, [&](int i) { return LivelloVuoto(S.Af(i, 1), S.Af(i, 4)); });
+    S.Nl -= barre;
+    const int trefoli = TogliRighe(
+        S.Np, SezCAP::ColonneAp, [&](int i, int c) { return S.Ap(i, c); },
+        [&](int i, int c, double v) { S.setAp(i, c, v); }, [&](int i) { return LivelloVuoto(S.Ap(i, 1), S.Ap(i, 2)); });
+    S.Np -= trefoli;
+    return barre + trefoli;
+}
+
 namespace {
 
 // "n ø D" of a level (D in mm), or `nessuno` without bars or strands.

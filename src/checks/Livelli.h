@@ -36,6 +36,10 @@ bool EliminaLivelloTrefoli(SezCAP& S, int& cur);
 // after it move up, the last one of the kind is emptied, cur goes back by one (at least 1).
 bool EliminaSetTaglio(TAGLIO& T, bool staffe, int& cur);
 
+// Removes the empty rows among the bar and strand levels (no bar or strand and no height:
+// LivelloVuoto), the levels after them moving down. Returns how many rows went.
+int TogliLivelliVuoti(SezCAP& S);
+
 // The clean-ups of the confirmations return each row they removed in words, in the order the
 // rows were: "livello di armatura 3: 2 ø 16 a 60 cm", "livello di trefoli 2: 4 ø 12.5 senza
 // quota", "coppia di nastri laterali 3: da 45 a 55 cm" (cm and mm, the decimal separator sep).

@@ -78,8 +78,10 @@ void TAGLIO::CalcAswt() {
                       : 0;
 }
 
+double TAGLIO::AltezzaFasciabile(const SezCAP& S) { return S.Forma == 1 ? S.Tr(2, 3) : S.Htot(); }
+
 double TAGLIO::hw(const SezCAP& S) const {
-    const double h = S.Forma == 1 ? S.Tr(2, 3) : S.Htot();
+    const double h = AltezzaFasciabile(S);
     return OkSol ? h - Hsol : h;
 }
 

@@ -109,8 +109,10 @@ public:
     static double AreaTesa(const SezCAP& S, double Msd);
     void CalcBw(const SezCAP& S);
     void CalcAswt();
-    // Height of web that a wrap can cover, m.
+    // Height of web that a wrap can cover, m: that of AltezzaFasciabile less the slab's.
     double hw(const SezCAP& S) const;
+    // The height that wraps cover without a slab: the web's of a T, the section's otherwise, m.
+    static double AltezzaFasciabile(const SezCAP& S);
 
     // Fibre contribution VRd,f in kN for the fibre angle beta (rad), the strip spacing
     // PasRinf (m) and the effective depth d (m); also sets Bw, Ffd, Le, Leq, Fed.

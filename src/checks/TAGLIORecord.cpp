@@ -3,6 +3,8 @@
 #include "checks/TAGLIO.h"
 #include "model/Archivio.h"
 #include "model/Regole.h"
+#include "model/SezCAP.h"
+#include "model/SezCAPRecord.h"
 #include "model/TraFile.h"
 
 namespace miradux {
@@ -32,10 +34,15 @@ void Insiemi(TAGLIO& t, TraCampi& c, bool staffe, Getter get, Setter set) {
         }
 }
 
+// Wraps with a width, a thickness and a spacing have fibre: an area of 0 would leave them out of
+// the strut's resistance while they count in the fibre's.
+bool AreaNullaDiFasce(const TAGLIO& t) { return t.Arinf == 0 && t.BfRinf > 0 && t.spRinf > 0 && t.PasRinf > 0; }
+
 // In reading, the values must be ones a beam can have: the layout (0 for none) and the
 // product (0 for none) within their lists, counts, sizes, spacings and angles within the
-// rules' bounds.
-void Record(TAGLIO& t, TraCampi& c, bool bloccoEsteso, bool v21) {
+// rules' bounds; wraps that agree with their product or their own sizes and do not overlap,
+// and a slab thinner than the section (when `sezione` is given).
+void Record(TAGLIO& t, TraCampi& c, bool bloccoEsteso, bool v21, const SezCAP* sezione, const Archivio* archivio) {
     c.numeri({{&t.Hu, "Hu", "altezza utile per il taglio", regola::Lunghezza},
             {&t.Bw, "Bw", "larghezza dell'anima", regola::Larghezza},
             {&t.Asl, "Asl", "area dell'armatura longitudinale tesa", regola::Area},
@@ -44,20 +51,27 @@ void Record(TAGLIO& t, TraCampi& c, bool bloccoEsteso, bool v21) {
             {&t.Ac, "Ac", "area del calcestruzzo", regola::Area}});
     Insiemi(t, c, true, &TAGLIO::St, &TAGLIO::setSt);
     c({"TipoConf", "configurazione del rinforzo a taglio"}, t.TipoConf, 0, NumConfigurazioni);
-    c({"Arinf", "area del rinforzo a taglio"}, t.Arinf, regola::Area);
+    CampoLetto area{{"Arinf", "area del rinforzo a taglio"}};
+    c(area.nome, t.Arinf, regola::Area);
+    area.riga = c.riga();
     c({"KRinf", "prodotto del rinforzo a taglio"}, t.KRinf, 0, Archivio::MaxProdotti);
     c({"NStrati", "numero di strati del rinforzo a taglio"}, t.NStrati, 0, static_cast<int>(kPezziMax));
     c({"NumStrisce", "numero di nastri del rinforzo a taglio"}, t.NumStrisce, 0, static_cast<int>(kPezziMax));
     // Spacings across the fibres: the spacing times sin(beta), a hair below 0 at 180°.
     const NomeCampo passo1{"pasRinf1", "passo dei nastri a taglio ortogonale alle fibre"};
     const NomeCampo passo2{"pasRinf2", "passo dei nastri a taglio per la seconda inclinazione"};
-    c({"PasRinf", "passo dei nastri a taglio"}, t.PasRinf, regola::Lunghezza);
+    const NomeCampo passo{"PasRinf", "passo dei nastri a taglio"};
+    c(passo, t.PasRinf, regola::Lunghezza);
+    const int rigaPasso = c.riga();
     c(passo1, t.pasRinf1, regola::LunghezzaConSegno);
     const int riga1 = c.riga();
     c(passo2, t.pasRinf2, regola::LunghezzaConSegno);
     const int riga2 = c.riga();
-    c.numeri({{&t.BfRinf, "BfRinf", "larghezza dei nastri a taglio", regola::Lunghezza},
-            {&t.spRinf, "spRinf", "spessore del rinforzo a taglio", regola::SpessoreRinforzo}});
+    CampoLetto larghezza{{"BfRinf", "larghezza dei nastri a taglio"}}, spessore{{"spRinf", "spessore del rinforzo a taglio"}};
+    c(larghezza.nome, t.BfRinf, regola::Lunghezza);
+    larghezza.riga = c.riga();
+    c(spessore.nome, t.spRinf, regola::SpessoreRinforzo);
+    spessore.riga = c.riga();
     c({"FogliContinui", "fogli continui"}, t.FogliContinui);
     c.numeri({{&t.teta, "teta", "inclinazione delle bielle compresse", regola::Angolo90},
             {&t.beta, "beta", "inclinazione delle fibre del rinforzo a taglio", regola::Angolo180},
@@ -68,10 +82,25 @@ void Record(TAGLIO& t, TraCampi& c, bool bloccoEsteso, bool v21) {
                  MotivoDerivato(t.pasRinf1, TAGLIO::PassoTrasversale(t.PasRinf, t.beta), regola::Lunghezza));
         c.regola(passo2, riga2,
                  MotivoDerivato(t.pasRinf2, TAGLIO::PassoTrasversale(t.PasRinf, t.beta1), regola::Lunghezza));
+        // Strips that overlap, which the strengthening dialog never leaves, would count twice;
+        // fibres that the cracks do not stretch carry nothing either way.
+        if (!t.FogliContinui && TAGLIO::NastriTesi(t.teta, t.beta) && NastriSovrapposti(t.PasRinf, t.beta, t.BfRinf))
+            c.regola(passo, rigaPasso,
+                     "nastri sovrapposti: il passo ortogonale alle fibre (" + TestoLimite(t.pasRinf1, regola::Lunghezza) +
+                         ") è minore della larghezza dei nastri (" + TestoLimite(t.BfRinf, regola::Lunghezza) + ")");
+        c.regola(area.nome, area.riga,
+                 AreaNullaDiFasce(t) ? "area nulla per nastri a taglio con larghezza, spessore e passo" : "");
+        if (archivio) RifiutaScarto(c, ScartoNastriTaglio(t, *archivio), area, spessore, larghezza);
     }
     c({"NoStaffe", "staffe assenti o non efficaci"}, t.NoStaffe);
     c({"OkSol", "solaio adiacente alla trave"}, t.OkSol);
     c({"Hsol", "spessore del solaio"}, t.Hsol, regola::Lunghezza);
+    // A slab as thick as the beam would leave the wraps no height.
+    if (c.lettura() && c.ok() && sezione && t.OkSol) {
+        const double h = TAGLIO::AltezzaFasciabile(*sezione);
+        c.regola(h <= 0 || SolaioPiuSottile(t.Hsol, h),
+                 "solaio non più sottile della trave, alta " + TestoLimite(h, regola::Lunghezza));
+    }
     if (bloccoEsteso) {
         c({"alfaP", "inclinazione dei ferri piegati"}, t.alfaP, regola::Angolo180);
         Insiemi(t, c, false, &TAGLIO::Fp, &TAGLIO::setFp);
@@ -82,16 +111,21 @@ void Record(TAGLIO& t, TraCampi& c, bool bloccoEsteso, bool v21) {
 
 }  // namespace
 
+std::optional<ScartoProdotto> ScartoNastriTaglio(const TAGLIO& t, const Archivio& archivio) {
+    return ScartoDalProdotto(archivio, t.KRinf, t.Arinf, std::nullopt, t.spRinf, t.NStrati, t.BfRinf);
+}
+
 void SalvaTagl(const TAGLIO& t, TraWriter& out) {
     TAGLIO copia = t;
     TraCampi c(out);
-    Record(copia, c, true, true);
+    Record(copia, c, true, true, nullptr, nullptr);
 }
 
-bool ReadTagl(TAGLIO& t, TraReader& inp, const std::string& VersioneFile, int VecchiaRelease, Rifiuto* perche) {
+bool ReadTagl(TAGLIO& t, TraReader& inp, const std::string& VersioneFile, int VecchiaRelease, Rifiuto* perche,
+              const SezCAP* sezione, const Archivio* archivio) {
     const bool v21 = VersioneFile == kVersioneFile;
     TraCampi c(inp, kRecordTaglio);
-    Record(t, c, v21 || VecchiaRelease == 0, v21);
+    Record(t, c, v21 || VecchiaRelease == 0, v21, sezione, archivio);
     if (perche && c.rifiuto()) *perche = *c.rifiuto();
     return c.ok();
 }

@@ -3,10 +3,14 @@
 // version "2.1" files or when the heading carried the new-release marker, line 50
 // (glued-in bar spacing) only in version "2.1".
 
+#include <optional>
 #include <string>
+
+#include "model/Archivio.h"
 
 namespace miradux {
 
+class SezCAP;
 class TAGLIO;
 class TraWriter;
 class TraReader;
@@ -19,9 +23,23 @@ void SalvaTagl(const TAGLIO& t, TraWriter& out);
 // the record was sound. Stops at the first value that cannot be read or that no beam can
 // have: a wrap layout (0 for none) or product number outside its list, a fraction where
 // the value counts pieces, a negative size, spacing or count, a size or angle beyond the
-// rules' bounds (Regole.h); `perche` (when given) then says where and why. Stirrup and
-// bent-bar sets without legs are read: they count for nothing.
+// rules' bounds (Regole.h); spacings across the fibres that the spacing and the angles do not
+// give; strips (not continuous sheets) that overlap (NastriSovrapposti) where the cracks
+// stretch their fibres; wraps with a width, a thickness and a spacing but an area of 0; wraps
+// of a product that `archivio`, when given, holds whose thickness or width disagrees with it
+// (ScartoNastriTaglio); a slab beside the beam not thinner
+// than the height the wraps cover on `sezione`, when given (SolaioPiuSottile). `perche` (when
+// given) then says where and why. Stirrup and bent-bar sets without legs are read: they count
+// for nothing; wraps of a product that the table lacks (or of any product, without a table)
+// keep whatever sizes they hold.
 bool ReadTagl(TAGLIO& t, TraReader& inp, const std::string& VersioneFile, int VecchiaRelease,
-              Rifiuto* perche = nullptr);
+              Rifiuto* perche = nullptr, const SezCAP* sezione = nullptr, const Archivio* archivio = nullptr);
+
+// The first size of the shear wraps that disagrees with their product, which the table holds:
+// the thickness of the plies or the width (ScartoDalProdotto). Their area is not judged against
+// the product: projects made elsewhere hold it computed otherwise, and the check only asks
+// whether it is above 0. None when they agree, for the project's own geometry and for a product that the
+// table lacks.
+std::optional<ScartoProdotto> ScartoNastriTaglio(const TAGLIO& t, const Archivio& archivio);
 
 }  // namespace miradux

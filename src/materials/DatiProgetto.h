@@ -65,10 +65,12 @@ struct DatiProgetto {
     // SezCAP::RinfLat) and the shear strips.
     static constexpr int PosTaglio = 3;
     static constexpr int Posizioni = 4;
-    // Positions whose product, when the project was opened, was one of the built-in products
-    // that stand in for an archive that could not be read (Archivio.Sostituti): the number
-    // names the user's own product, so until he picks a product there again it sizes nothing
-    // and the report does not name it.
+    // Positions whose product number, when the project was opened, named a row of the table
+    // that is not the project's product: one of the built-in products that stand in for an
+    // archive that could not be read (Archivio.Sostituti), or a row whose sizes the strips
+    // disagree with (another archive's product, or one edited since). The number names the
+    // user's own product, so until he picks a product there again it sizes nothing and the
+    // report does not name it.
     std::array<bool, Posizioni> ProdottoSostituto{};
     // Product K of position pos gives its sizes and its name from the table: the table holds
     // it, and it is no stand-in of the position.

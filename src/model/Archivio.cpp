@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "model/Regole.h"
 #include "model/Tools.h"
 
 namespace miradux {
@@ -84,6 +85,28 @@ void InizArchivio(Archivio& a) {
         a.set(R, 4, p.spessore);
     }
     a.NProd = R;
+}
+
+std::optional<ScartoProdotto> ScartoDalProdotto(const Archivio& a, int K, double area, std::optional<double> unita,
+                                               double spessore, int strati, double larghezza, bool nastri) {
+    if (a.Sostituti || !a.HaProdotto(K)) return std::nullopt;
+    const std::string prodotto = "il prodotto n. " + std::to_string(K) + " dell'archivio";
+    const auto diverso = [](double memorizzato, double atteso, const Regola& r, const std::string& cosa) {
+        return DerivatoConcorde(memorizzato, atteso)
+                   ? std::string()
+                   : "valore diverso " + cosa + " (" + TestoLimite(atteso, r) + ")";
+    };
+    const std::pair<MisuraNastri, std::string> misure[] = {
+        {MisuraNastri::Area, unita ? diverso(area, a.Numero(K, 2) * *unita, regola::Area,
+                                             "dall'area che danno " + prodotto + " e i dati")
+                                   : std::string()},
+        {MisuraNastri::Spessore, diverso(spessore, a.Numero(K, 4) * strati, regola::SpessoreRinforzo,
+                                         "dallo spessore che danno " + prodotto + " e i suoi strati")},
+        {MisuraNastri::Larghezza, diverso(larghezza, a.Numero(K, 3), regola::Larghezza, "dalla larghezza che dà " + prodotto)},
+    };
+    for (const auto& [misura, motivo] : misure)
+        if (!motivo.empty() && (nastri || misura == MisuraNastri::Area)) return ScartoProdotto{misura, motivo};
+    return std::nullopt;
 }
 
 }  // namespace miradux

@@ -3,6 +3,7 @@
 // product number that the section and the shear wrapping store.
 
 #include <array>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -45,5 +46,24 @@ private:
 
 // Fills the table with the eight built-in products; rows 9 to 100 empty, NProd = 8.
 void InizArchivio(Archivio& a);
+
+// The sizes that a project stores for the strips of a product, each of which must agree with
+// the product table that holds the product.
+enum class MisuraNastri { Area, Spessore, Larghezza };
+struct ScartoProdotto {
+    MisuraNastri misura;
+    std::string motivo;  // "valore diverso dallo spessore che danno il prodotto n. 5 ... (0.45 mm)"
+};
+
+// Strips of product K stored with area `area`, which holds `unita` strips of one ply of the
+// product (none: an area that nothing sizes yet, as for wraps without a spacing), `spessore`
+// thick over their `strati` plies and `larghezza` wide: the first of area, thickness and width
+// that disagrees with the table's row K, and why; the area alone where there are no strips
+// (`nastri` false: a position left without plies or strips keeps the product's other sizes).
+// None when they all agree, and when the table does not hold K (a row without a product, or a
+// built-in stand-in for an archive that could not be read): the project's strips then keep
+// their own sizes.
+std::optional<ScartoProdotto> ScartoDalProdotto(const Archivio& a, int K, double area, std::optional<double> unita,
+                                               double spessore, int strati, double larghezza, bool nastri = true);
 
 }  // namespace miradux

@@ -52,9 +52,18 @@ std::string MotivoLivello(double quota, double altezza) {
     return "livello non interno alla sezione, alta " + TestoLimite(altezza, regola::Lunghezza);
 }
 
+bool LivelloVuoto(double pezzi, double quota) { return pezzi == 0 && quota == 0; }
+
 bool NastriNelFianco(double quota, double larghezza, double altezza) {
     return MagUg(quota, 0) && MinUg(quota + larghezza, altezza);
 }
+
+bool NastriSovrapposti(double passo, double beta, double larghezza) {
+    const double s = std::sin(beta);
+    return passo > 0 && larghezza > 0 && s > 0 && !MagUg(passo + kPassoCentimetro, larghezza / s);
+}
+
+bool SolaioPiuSottile(double spessore, double altezza) { return spessore < altezza; }
 
 int PrimaCoppiaFuoriFianco(const SezCAP& S, double larghezza, int n) {
     const double H = S.Htot();

@@ -132,6 +132,9 @@ bool LivelloNellaSezione(double quota, double altezza);
 // Why such a level is refused, naming the height: "" inside, or in a section without height,
 // which has no inside yet.
 std::string MotivoLivello(double quota, double altezza);
+// A bar or strand row with no bar or strand and no height: an empty row of the table, which
+// older files hold among the levels and which counts for nothing (TogliLivelliVuoti).
+bool LivelloVuoto(double pezzi, double quota);
 
 // Side-strip pairs whose lower edge is `quota` (m above the bottom edge) and whose strips are
 // `larghezza` tall lie on the side face of a section `altezza` high, within the shared tolerance.
@@ -144,8 +147,9 @@ std::string MotivoCoppia(double quota, double larghezza, double altezza);
 // rounded values of π), and a hair around zero (1e-9 in m or m²).
 inline constexpr double kTolleranzaDerivati = 1e-5;
 inline constexpr double kZeroDerivati = 1e-9;
-// The strip area of a product against the project's own width and thickness: the area that a
-// product table gave, typed there to two figures.
+// The strip area of the project's own geometry against its width and thickness times its
+// strips: the area that a product table gave the strips, typed there to two figures, where own
+// geometry was ticked over them.
 inline constexpr double kTolleranzaProdotto = 0.05;
 bool DerivatoConcorde(double memorizzato, double derivato);
 // Why a stored value disagrees with the value `derivato` its data give: "" when it agrees.
@@ -163,6 +167,21 @@ inline constexpr const char* kTestoLarghezzaRinforzo =
     "Larghezza rinforzo non compatibile con la larghezza della sezione";
 inline constexpr const char* kTestoAltezzaNastriLaterali =
     "Larghezza dei nastri laterali non compatibile con l'altezza della sezione";
+
+inline constexpr const char* kTestoSpessoreSolaio = "Spessore del solaio non compatibile con l'altezza della sezione";
+
+// The strengthening dialog brings the spacing of shear strips below the guideline's largest in
+// whole centimetres along the beam axis (m).
+inline constexpr double kPassoCentimetro = 0.01;
+// Shear strips `larghezza` wide at `passo` along the beam axis, their fibres at `beta` to it
+// (not along it), overlap: the spacing is below the one at which they touch, larghezza /
+// sin(beta), by a whole centimetre or more (the dialog's rounding may leave less), within the
+// shared tolerance. Continuous sheets are no strips.
+bool NastriSovrapposti(double passo, double beta, double larghezza);
+
+// A slab `spessore` thick beside a beam whose wraps could cover `altezza` leaves them some
+// height: it is thinner than that.
+bool SolaioPiuSottile(double spessore, double altezza);
 
 // The first of side pairs 1 to n of S whose strips, `larghezza` tall, leave the side face
 // (NastriNelFianco); 0 when all stay, and for a section without height, which has no face yet.

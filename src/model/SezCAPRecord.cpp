@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "model/Archivio.h"
@@ -76,14 +77,14 @@ void Tabella(SezCAP& s, TraCampi& c, const char* nome, int n, const ColonnaTabel
 // drops those it does not hold, and "Calcolo" cannot run on it.
 std::string Quota(const SezCAP& s, double quota) { return MotivoLivello(quota, s.Htot()); }
 
-// Bar levels: the level inside the section, the areas of one bar and of the level those of
-// its bars.
+// Bar levels: the level inside the section (an empty row aside), the areas of one bar and of
+// the level those of its bars.
 std::string VerificaBarre(const SezCAP& s, int i, int j) {
     switch (j) {
     case 3:
         return MotivoDerivato(s.Af(i, 3), AreaLivello(1, s.Af(i, 2)), regola::Area);
     case 4:
-        return Quota(s, s.Af(i, 4));
+        return LivelloVuoto(s.Af(i, 1), s.Af(i, 4)) ? std::string() : Quota(s, s.Af(i, 4));
     case 5:
         return MotivoDerivato(s.Af(i, 5), AreaLivello(s.Af(i, 1), s.Af(i, 2)), regola::Area);
     default:
@@ -91,10 +92,10 @@ std::string VerificaBarre(const SezCAP& s, int i, int j) {
     }
 }
 
-// Strand levels: the level inside the section, its area that of its strands, its type an
-// entry of the list.
+// Strand levels: the level inside the section (an empty row aside), its area that of its
+// strands, its type an entry of the list.
 std::string VerificaTrefoli(const SezCAP& s, int i, int j) {
-    if (j == 2) return Quota(s, s.Ap(i, 2));
+    if (j == 2) return LivelloVuoto(s.Ap(i, 1), s.Ap(i, 2)) ? std::string() : Quota(s, s.Ap(i, 2));
     if (j == 5) return MotivoDerivato(s.Ap(i, 5), AreaLivelloTrefoli(s.Ap(i, 1), s.Ap(i, 4)), regola::Area);
     if (j == 6 && s.Ap(i, 6) != std::floor(s.Ap(i, 6))) return "valore non intero";
     return {};
@@ -102,21 +103,36 @@ std::string VerificaTrefoli(const SezCAP& s, int i, int j) {
 
 std::string Nessuna(const SezCAP&, int, int) { return {}; }
 
-// The strips of position k hold the area the dialogs give them: one strip of the project's
-// own width and thickness (own geometry), the strips of those sizes (a product's, kept by the
-// project, whose strip area the product table gave within the rounding of its entry), or the
-// strips of the product the table holds. What is wrong, "" when sound.
-std::string VerificaAreaRinforzo(const SezCAP& s, int k, const Archivio* archivio) {
+// The strip of the project's own width and thickness (no product) holds the area the dialog
+// gives it, or that of the strips of a product over which own geometry was ticked: those sizes
+// times the strips, within the rounding of a table's entry. What is wrong, "" when sound.
+std::string VerificaAreaPropria(const SezCAP& s, int k) {
     const double area = s.Arinf(k), propria = s.BfRinf(k) * s.spRinf(k);
     const double strisce = AreaRinforzo(k, propria, 1, s.Nstrisce(k));
-    const int K = static_cast<int>(s.KRinf(k));
-    const bool inArchivio = archivio && archivio->HaProdotto(K);
     if (DerivatoConcorde(area, propria) ||
-        std::fabs(area - strisce) <= kTolleranzaProdotto * std::max(area, strisce) + kZeroDerivati ||
-        (inArchivio && DerivatoConcorde(area, AreaRinforzo(k, archivio->Numero(K, 2), s.NStrati(k), s.Nstrisce(k)))))
+        std::fabs(area - strisce) <= kTolleranzaProdotto * std::max(area, strisce) + kZeroDerivati)
         return {};
-    return MotivoDerivato(area, strisce, regola::Area);
+    return MotivoDerivato(area, propria, regola::Area);
 }
+
+}  // namespace
+
+void RifiutaScarto(TraCampi& c, const std::optional<ScartoProdotto>& scarto, const CampoLetto& area,
+                   const CampoLetto& spessore, const CampoLetto& larghezza) {
+    if (!scarto) return;
+    const CampoLetto& v = scarto->misura == MisuraNastri::Area       ? area
+                          : scarto->misura == MisuraNastri::Spessore ? spessore
+                                                                     : larghezza;
+    c.regola(v.nome, v.riga, scarto->motivo);
+}
+
+std::optional<ScartoProdotto> ScartoNastri(const SezCAP& s, int k, const Archivio& archivio) {
+    return ScartoDalProdotto(archivio, static_cast<int>(s.KRinf(k)), s.Arinf(k),
+                             AreaRinforzo(k, 1, s.NStrati(k), s.Nstrisce(k)), s.spRinf(k), s.NStrati(k), s.BfRinf(k),
+                             s.NStrati(k) > 0 && s.Nstrisce(k) > 0);
+}
+
+namespace {
 
 // The record in its order. In reading, the values must be ones a beam can have: counts
 // within their tables and lists, product numbers naming a row of a
@@ -140,21 +156,30 @@ void Record(SezCAP& s, TraCampi& c, bool v21, const Archivio* archivio) {
         const auto q = static_cast<std::size_t>(k);
         double area = s.Arinf(k), sp = s.spRinf(k), bf = s.BfRinf(k);
         int prodotto = static_cast<int>(s.KRinf(k)), strati = s.NStrati(k), strisce = s.Nstrisce(k);
-        if (c({"Arinf", k, ParoleArea[q]}, area, regola::Area)) s.setArinf(k, area);
-        const int rigaArea = c.riga();
+        CampoLetto lArea{{"Arinf", k, ParoleArea[q]}}, lSpessore{{"spRinf", k, SpessoreRinforzo[q]}},
+            lLarghezza{{"BfRinf", k, LarghezzaNastri[q]}};
+        if (c(lArea.nome, area, regola::Area)) s.setArinf(k, area);
+        lArea.riga = c.riga();
         if (c({"KRinf", k, ProdottoRinforzo[q]}, prodotto, 0, Archivio::MaxProdotti)) s.setKRinf(k, prodotto);
-        if (c({"spRinf", k, SpessoreRinforzo[q]}, sp, regola::SpessoreRinforzo)) s.setspRinf(k, sp);
+        if (c(lSpessore.nome, sp, regola::SpessoreRinforzo)) s.setspRinf(k, sp);
+        lSpessore.riga = c.riga();
         // The side strips stand across the height; the others lie across a face's width.
         const Regola& larghezza = k == SezCAP::RinfLat ? regola::Lunghezza : regola::Larghezza;
-        if (c({"BfRinf", k, LarghezzaNastri[q]}, bf, larghezza)) s.setBfRinf(k, bf);
-        const int rigaLarghezza = c.riga();
+        if (c(lLarghezza.nome, bf, larghezza)) s.setBfRinf(k, bf);
+        lLarghezza.riga = c.riga();
         if (c({"NStrati", k, StratiRinforzo[q]}, strati, 0, static_cast<int>(kPezziMax))) s.setNStrati(k, strati);
         if (c({"Nstrisce", k, NumeroNastri[q]}, strisce, 0, MaxStrisce)) s.setNstrisce(k, strisce);
-        if (c.lettura() && c.ok())
-            c.regola({"Arinf", k, ParoleArea[q]}, rigaArea, VerificaAreaRinforzo(s, k, archivio));
+        if (c.lettura() && c.ok()) {
+            // Own geometry: one strip of the width and thickness typed. A product that the
+            // table holds gives all three sizes; one that it lacks leaves the project its own.
+            if (prodotto == 0)
+                c.regola(lArea.nome, lArea.riga, VerificaAreaPropria(s, k));
+            else if (archivio)
+                RifiutaScarto(c, ScartoNastri(s, k, *archivio), lArea, lSpessore, lLarghezza);
+        }
         if (k == SezCAP::RinfLat && c.lettura() && c.ok() && s.Nstrisce(k) > 0 && s.Htot() > 0 &&
             !MinUg(s.BfRinf(k), s.Htot()))
-            c.regola({"BfRinf", k, LarghezzaNastri[q]}, rigaLarghezza,
+            c.regola(lLarghezza.nome, lLarghezza.riga,
                      "nastri laterali più alti della sezione, alta " + TestoLimite(s.Htot(), regola::Lunghezza));
     }
     for (int i = 1; c.ok() && i <= s.Nstrisce(SezCAP::RinfLat); ++i) {

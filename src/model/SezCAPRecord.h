@@ -2,15 +2,15 @@
 // The section record of the project file: counts, layer, bar and strand rows, the
 // fibre at its three positions, the lateral strip heights and a few lengths.
 
+#include <optional>
 #include <string>
+
+#include "model/Archivio.h"
+#include "model/TraFile.h"
 
 namespace miradux {
 
 class SezCAP;
-class TraWriter;
-class TraReader;
-class Archivio;
-struct Rifiuto;
 
 // Name of the record in the messages of a refused file.
 inline constexpr const char* kRecordSezione = "dati della sezione";
@@ -20,14 +20,32 @@ void SalvaSez(const SezCAP& s, TraWriter& out);
 // that no beam can have: a count outside its table (0 to 50 layers, 0 to 20 bar or strand
 // levels, 0 to 10 lateral strips), an outline kind, strip count, strand type or product
 // number outside its list, a negative size, or a size, area or height beyond the rules'
-// bounds (Regole.h); a bar or strand level whose centre is not strictly inside the section,
-// side strips that leave the side face; an area that disagrees with the data it is derived
-// from (one bar, a bar or strand level, the strips of a position: of the project's own
-// sizes, or of the product that `archivio`, when given, holds). `perche` (when given) then
-// says where and why. Strips that no longer fit their face and products that the product
-// table lacks are read: the project keeps its own strip sizes. TraveSpessore only in
-// version "2.1".
+// bounds (Regole.h); a bar or strand level whose centre is not strictly inside the section
+// (an empty row, with no bar or strand and no height, aside: LivelloVuoto), side strips that
+// leave the side face; an area that disagrees with the data it is derived from (one bar, a
+// bar or strand level, the strip of the project's own width and thickness); strips of a
+// product that `archivio`, when given, holds whose area, thickness or width disagrees with it
+// (ScartoNastri). `perche` (when given) then says where and why. Strips that no longer fit
+// their face, and strips of a product that the table lacks (or of any product, without a
+// table), are read with whatever sizes they keep. TraveSpessore only in version "2.1".
 bool ReadSez(SezCAP& s, TraReader& inp, const std::string& VersioneFile, Rifiuto* perche = nullptr,
              const Archivio* archivio = nullptr);
+
+// The first size of the strips of bending position k that disagrees with their product, which
+// the table holds: the area (the product's for each strip of each ply, both strips of a side
+// pair), the thickness of the plies or the width (ScartoDalProdotto); a position without plies
+// or strips (the side strips of a beam made flat) holds an area of 0 and keeps the others. None
+// when they agree, for the project's own geometry and for a product that the table lacks.
+std::optional<ScartoProdotto> ScartoNastri(const SezCAP& s, int k, const Archivio& archivio);
+
+// A value of a record and the line it was read from.
+struct CampoLetto {
+    NomeCampo nome;
+    int riga = 0;
+};
+// In reading, refuses the size of strips that disagrees with their product (ScartoNastri,
+// ScartoNastriTaglio) on its own line: that of its area, thickness or width.
+void RifiutaScarto(TraCampi& c, const std::optional<ScartoProdotto>& scarto, const CampoLetto& area,
+                   const CampoLetto& spessore, const CampoLetto& larghezza);
 
 }  // namespace miradux

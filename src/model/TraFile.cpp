@@ -282,7 +282,8 @@ TraReader::TraReader(std::string bytes) : data_(std::move(bytes)) {
     while (!d.empty()) {
         const std::size_t nl = d.find('\n');
         std::string_view l = d.substr(0, nl);
-        if (!l.empty() && l.back() == '\r') l.remove_suffix(1);
+        // CR LF, and CR CR LF of a file whose line ends were converted twice.
+        while (!l.empty() && l.back() == '\r') l.remove_suffix(1);
         lines_.push_back(l);
         if (nl == std::string_view::npos) break;
         d.remove_prefix(nl + 1);

@@ -71,7 +71,8 @@ private:
 
 // Reads a file value by value. Every read returns false instead of throwing; a line
 // that does not hold a value of the asked type is consumed all the same, as the
-// original files were read, so that the next reader starts after it. A UTF-8 byte-order
+// original files were read, so that the next reader starts after it. A line ends at LF, the
+// CRs before it aside (CR LF, or CR CR LF of a file converted twice). A UTF-8 byte-order
 // mark at the start is skipped, and the texts of such a file are taken as UTF-8.
 class TraReader {
 public:

@@ -79,6 +79,14 @@ void CalcolaProprieta(Progetto& P) {
     P.Sezione().Cageo(M.Mf(2), M.mp(2), TerzoRapporto, M.mr);
 }
 
+void ControllaSolaio(Progetto& P, MessageSink& sink) {
+    TAGLIO& T = P.VerTaglio();
+    const double h = TAGLIO::AltezzaFasciabile(P.Sezione());
+    if (!T.OkSol || h <= 0 || SolaioPiuSottile(T.Hsol, h)) return;
+    T.OkSol = false;
+    sink.mostra(TitoloPassi, std::string(kTestoSpessoreSolaio) + TestoSolaioEscluso, MsgIcon::Warning);
+}
+
 void ConfermaGeometria(Progetto& P, bool traveSpessore, MessageSink& sink) {
     SezCAP& S = P.Sezione();
     TAGLIO& T = P.VerTaglio();
@@ -108,6 +116,7 @@ void ConfermaGeometria(Progetto& P, bool traveSpessore, MessageSink& sink) {
         T.Hu = Profondita(P);
     }
     if (S.Forma > 0) T.OkSol = false;
+    ControllaSolaio(P, sink);
     S.TraveSpessore = traveSpessore;
     // A beam within the slab thickness has no sides to strengthen.
     if (traveSpessore) {
@@ -178,9 +187,12 @@ void ConfermaRinforzo(Progetto& P, std::array<bool, 2> geometriaFacce, bool geom
         P.ControllaDati();
     }
     P.Deriva();
+    // Before the wrap checks, which warn about the height the slab leaves.
+    ControllaSolaio(P, MessaggiDi(P));
     ControllaTaglio(P, geometriaTaglio);
-    // After the checks, so that the area follows the spacing they may have corrected.
-    if (strato || geometriaTaglio) AreaRinforzoTaglio(P, geometriaTaglio);
+    // After the checks, so that the area follows the spacing they may have corrected; also
+    // without an outline, so that wraps given a spacing never keep an area of 0.
+    AreaRinforzoTaglio(P, geometriaTaglio);
     P.AzzeraCalcolo();
 }
 

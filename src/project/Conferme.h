@@ -33,6 +33,9 @@ inline constexpr const char* PassoFerriPiegati =
 inline constexpr const char* TestoSenzaBracci =
     ": l'armatura non sarà considerata nel calcolo.\rIndicare il numero dei bracci o dei ferri, oppure "
     "eliminare l'armatura.";
+// After kTestoSpessoreSolaio (Regole.h): a slab no thinner than the beam is no longer counted.
+inline constexpr const char* TestoSolaioEscluso =
+    ".\rIl solaio adiacente non sar\u00E0 considerato: indicarne uno spessore minore dell'altezza della trave.";
 // After the sentence of StrisceFuoriFaccia (Regole.h).
 inline constexpr const char* TestoStrisceFuori =
     ".\rIl rinforzo resta memorizzato, ma il calcolo non sarà eseguito finché i nastri non entrano nella faccia: "
@@ -49,9 +52,15 @@ bool HaContorno(const Progetto& P);
 // materials' stage-2 ratios; all zero while no layer is complete.
 void CalcolaProprieta(Progetto& P);
 
+// A slab beside the beam that is not thinner than the height the wraps cover (the outline
+// lowered under it, or its box ticked over a thickness kept from a deeper outline) would leave
+// the wraps no height: it is no longer counted (OkSol false), with a warning; its thickness stays.
+void ControllaSolaio(Progetto& P, MessageSink& sink);
+
 // The outline's confirmation. traveSpessore: the state of "Trave in spessore di solaio".
 // Bar and strand levels and side pairs that the new outline no longer holds are removed, in
-// one message; bottom or top strips that it no longer holds stay, with a warning.
+// one message; bottom or top strips that it no longer holds stay, with a warning; a slab no
+// thinner than the new outline is no longer counted (ControllaSolaio).
 void ConfermaGeometria(Progetto& P, bool traveSpessore, MessageSink& sink);
 
 // The first stirrup or bent-bar set with a diameter and a spacing but no leg (bar), in words;
@@ -65,7 +74,9 @@ std::string PrimoInsiemeSenzaBracci(const TAGLIO& T);
 bool ConfermaArmatura(Progetto& P, MessageSink& sink);
 
 // The strengthening dialog's confirmation. geometriaFacce: the own-geometry boxes of the
-// bottom and top strips; geometriaTaglio: that of the shear strips (edition "C").
+// bottom and top strips; geometriaTaglio: that of the shear strips (edition "C"). A slab no
+// thinner than the beam is no longer counted (ControllaSolaio); the wraps' area follows their
+// spacing, with or without an outline.
 void ConfermaRinforzo(Progetto& P, std::array<bool, 2> geometriaFacce, bool geometriaTaglio);
 
 // The design-action dialog's confirmation: the shear depth follows the sign of Msd.

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "checks/Livelli.h"
 #include "checks/TAGLIO.h"
 #include "checks/TAGLIORecord.h"
 #include "materials/MATERIALI.h"
@@ -164,6 +165,12 @@ bool RecordDatiGen(Progetto& p, TraCampi& c) {
     return c.ok();
 }
 
+// The table whose rows are the products that the project's numbers name, and with which their
+// strips must agree: the built-in products of edition "D", the same on every machine. The
+// user's archive of edition "C" may differ from machine to machine and change after a project
+// was made: strips that disagree with it name a product that it lacks (SegnaProdotti).
+const Archivio* TabellaProdotti(const Progetto& p) { return p.Edizione == "C" ? nullptr : &p.Archivio; }
+
 // The heading and the version line, then the four records, and nothing after them: what
 // refused the file, or none. The version line may end with blanks.
 std::optional<Rifiuto> LeggiProgetto(Progetto& p, std::string contenuto) {
@@ -177,14 +184,18 @@ std::optional<Rifiuto> LeggiProgetto(Progetto& p, std::string contenuto) {
 
     Rifiuto perche;
     TraCampi c(r, kRecordDatiGen);
-    const bool sano = ReadSez(p.Sezione(), r, p.VersioneFile, &perche, &p.Archivio) &&
+    const Archivio* prodotti = TabellaProdotti(p);
+    const bool sano = ReadSez(p.Sezione(), r, p.VersioneFile, &perche, prodotti) &&
                       ReadMat(p.Materiali(), p.Delam, r, p.VersioneFile, &perche) &&
-                      ReadTagl(p.VerTaglio(), r, p.VersioneFile, p.VecchiaRelease, &perche) &&
+                      ReadTagl(p.VerTaglio(), r, p.VersioneFile, p.VecchiaRelease, &perche, &p.Sezione(), prodotti) &&
                       RecordDatiGen(p, c);
     if (!sano) return c.rifiuto() ? *c.rifiuto() : perche;
     if (const auto oltre = r.RigaOltre())
         return Rifiuto{"fine dei dati", oltre->first, {}, ValoreLeggibile(oltre->second), "dati oltre l'ultimo valore",
                        false};
+    // Empty rows that older files hold among the levels count for nothing: the project goes
+    // on without them.
+    TogliLivelliVuoti(p.Sezione());
     return std::nullopt;
 }
 
@@ -242,8 +253,15 @@ void PerProdotto(Progetto& p, F fai) {
     fai(DatiProgetto::PosTaglio, p.VerTaglio().KRinf, posizioni[DatiProgetto::PosTaglio]);
 }
 
-// The products the project names that the table lacks, and those that it holds only as
-// built-in stand-ins for an archive that could not be read, which become the positions'
+// The first size of the strips of position pos that disagrees with the row of their product.
+std::optional<ScartoProdotto> ScartoPosizione(Progetto& p, int pos) {
+    return pos == DatiProgetto::PosTaglio ? ScartoNastriTaglio(p.VerTaglio(), p.Archivio)
+                                          : ScartoNastri(p.Sezione(), pos, p.Archivio);
+}
+
+// The products the project names that the table lacks (a row that holds another product, one
+// whose sizes its strips disagree with, included), and those that it holds only as built-in
+// stand-ins for an archive that could not be read; the last two become the positions'
 // stand-ins: the project keeps its own strip sizes. A line per position for each warning.
 struct ProdottiFuoriArchivio {
     std::string mancanti;
@@ -255,11 +273,15 @@ ProdottiFuoriArchivio SegnaProdotti(Progetto& p) {
     PerProdotto(p, [&p, &fuori](int pos, int K, const char* dove) {
         if (K < 1) return;
         const std::string riga = "\r- " + std::string(dove) + ": prodotto n. " + std::to_string(K);
+        const auto sostituto = [&p, pos] { p.ProdottoSostituto[static_cast<std::size_t>(pos)] = true; };
         if (!p.Archivio.HaProdotto(K)) {
             fuori.mancanti += riga;
         } else if (p.Archivio.Sostituti) {
-            p.ProdottoSostituto[static_cast<std::size_t>(pos)] = true;
+            sostituto();
             fuori.sostituti += riga;
+        } else if (ScartoPosizione(p, pos)) {
+            sostituto();
+            fuori.mancanti += riga + kTestoMisureDiverse;
         }
     });
     return fuori;

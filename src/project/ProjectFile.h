@@ -40,8 +40,10 @@ inline constexpr const char* kTestoLivelliConoscenza =
 inline constexpr const char* kTestoForzaPrecompressione =
     "Il progetto assegna la precompressione con la forza finale, che non \u00E8 salvata nel file."
     "\rLa forza di precompressione finale e la sua quota devono essere inserite di nuovo.";
-// A project naming products that the product table lacks (a line per strengthening follows).
+// A project naming products that the product table lacks (a line per strengthening follows;
+// a product whose row holds other sizes than the project's strips is named with the second).
 inline constexpr const char* kTestoProdottiMancanti = "Il progetto usa prodotti che non sono nell'archivio prodotti:";
+inline constexpr const char* kTestoMisureDiverse = ", che nell'archivio ha misure diverse";
 inline constexpr const char* kTestoProdottiConservati =
     "\rI nastri conservano le dimensioni salvate nel progetto; la relazione indica questi prodotti come "
     "\"non in archivio\".";
@@ -99,13 +101,16 @@ int ControllaSalvataggio(const Progetto& p, MessageSink& sink);
 // debonding values too) and the project's sink warns about what the file cannot carry
 // (the knowledge levels of a project with mean values, a final prestressing force) and
 // about what it carries but is unusual (products the product table lacks, empty rows of it
-// included, products for which the built-in ones stand in, which become the positions'
-// stand-ins: DatiProgetto::ProdottoSostituto; material values outside the ranges of the
-// materials dialogs). A path that is not a text file of ours (LeggiFileTesto), a file whose
-// records are not sound (a value that cannot be read or that no beam can have; see the
-// record readers) or that does not end after the last value gives "File non compatibile",
-// with the file's path on a second line and the reason (the record, the line and the value)
-// on a third, and leaves the open project as it was. A UTF-8 byte-order mark before the heading is passed over.
+// included, products for which the built-in ones stand in and, in edition "C", products of a
+// row whose sizes the strips disagree with (another archive's, or one edited since): the last
+// two become the positions' stand-ins, DatiProgetto::ProdottoSostituto; material values
+// outside the ranges of the materials dialogs). Empty rows among the bar and strand levels
+// are dropped. A path that is not a text file of ours (LeggiFileTesto), a file whose
+// records are not sound (a value that cannot be read or that no beam can have, or strips of
+// a built-in product of edition "D" that disagree with it; see the record readers) or that
+// does not end after the last value gives "File non compatibile", with the file's path on a
+// second line and the reason (the record, the line and the value) on a third, and leaves the
+// open project as it was. A UTF-8 byte-order mark before the heading is passed over.
 EsitoFile CaricaFile(Progetto& p, const std::string& percorso);
 
 // What loading derives from the data read, which the file does not carry (or carries and

@@ -347,7 +347,16 @@ void InpAllArm::collegaCaselle() {
     BText_->setVicini(paText_, paText_);
     SolText_->testoEntrata = [=] { return Num(T().Hsol * 100, sep); };
     SolText_->testoUscita = [=] { return Fmt("2.1", T().Hsol * 100, sep); };
-    SolText_->memorizza = ConRegola(regola::Lunghezza, DaCm, [=](double h) { T().Hsol = h; });
+    // A slab no thinner than the beam would leave the wraps no height: the project file refuses it.
+    SolText_->memorizza = ConRegola(regola::Lunghezza, DaCm, [this, S, T](double h) {
+        const double altezza = TAGLIO::AltezzaFasciabile(S());
+        if (altezza > 0 && !SolaioPiuSottile(h, altezza)) {
+            if (P_.Messaggi)
+                P_.Messaggi->mostra("Impossibile accettare il dato!", kTestoSpessoreSolaio, MsgIcon::Critical);
+            return;
+        }
+        T().Hsol = h;
+    });
     SolText_->setVicini(nullptr, nullptr);
     connect(SolText_, &CasellaNumerica::lasciata, this, [this] {
         hwView_->setText(Fmt("2.1", P_.VerTaglio().hw(P_.Sezione()) * 100, P_.Separatore));
@@ -673,7 +682,9 @@ void InpAllArm::InputCheck_Click(int k) {
     p.Text3->clear();
     const bool propria = p.InputCheck->isChecked();
     if (propria) {
+        // One strip of the width and thickness it keeps, until others are typed.
         S.setKRinf(k, 0);
+        S.setArinf(k, S.BfRinf(k) * S.spRinf(k));
         segnaposto(k);
     } else {
         // Back to a product: no strip size until one is chosen, as the cleared box shows (one

@@ -18,6 +18,7 @@
 #include "project/Calcolo.h"
 #include "tools/Capitoli.h"
 #include "strengthening/Rinforzo.h"
+#include "checks/RinforzoDiProva.h"
 
 using namespace miradux;
 using namespace miradux::prova;
@@ -105,7 +106,7 @@ TEST_F(ArchivioC, StartUpSaysWhyTheArchiveIsMissingOrRefused) {
     Progetto d;
     RecordingSink altro;
     prova::nuovoProgetto(d, "D", altro);
-    d.Sezione().setKRinf(SezCAP::RinfInf, 6);
+    prova::nastriDelProdotto(d.Sezione(), d.Archivio, SezCAP::RinfInf, 6, 1);
     const fs::path progetto = cartella / "sei.tra";
     fs::create_directories(cartella);
     ASSERT_TRUE(SalvaFile(d, progetto.string()).ok);

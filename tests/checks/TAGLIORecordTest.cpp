@@ -1,13 +1,16 @@
 #include "checks/TAGLIORecord.h"
 
 #include "checks/TAGLIO.h"
+#include "model/Archivio.h"
 #include "model/PiGreco.h"
+#include "model/SezCAP.h"
 #include "model/TraFile.h"
 #include "model/TraProva.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <sstream>
 #include <vector>
 
@@ -154,7 +157,6 @@ TEST(TAGLIORecord, ValuesNoBeamCanHaveMakeItUnsound) {
         const char* motivo;  // "" for a sound record
     };
     const Caso casi[] = {
-        {21, "0", ""},         // KRinf: no product
         {21, "9", ""},         // a product the table may lack: the project keeps its strip sizes
         {21, "100", ""},       // the last row a product table has
         {21, "101", "valore fuori dai limiti 0 - 100"},
@@ -241,6 +243,102 @@ TEST(TAGLIORecord, TheSpacingsAcrossTheFibresAreThoseOfTheSpacingAndTheAngles) {
         if (c.sano) continue;
         EXPECT_EQ(perche.riga, 25);  // named on its own line, though the angles come after it
         EXPECT_EQ(perche.campo, "passo dei nastri a taglio ortogonale alle fibre (pasRinf1)");
+    }
+}
+
+// Wraps of a product that the table holds agree with it in width and thickness, wraps with
+// fibre have an area, strips whose fibres carry never overlap, and a slab beside the beam
+// leaves the wraps some height; wraps of a product that the table lacks keep whatever sizes
+// they hold.
+TEST(TAGLIORecord, WrapsAgreeWithTheirProductDoNotOverlapAndLeaveHeightUnderTheSlab) {
+    Archivio tabella;
+    InizArchivio(tabella);
+    // A rectangle 0.30 × 0.50 m.
+    SezCAP s;
+    s.MatDim(SezCAP::MaxStrati, 0, SezCAP::MaxLivelli, SezCAP::MaxLivelli);
+    s.Nt = 1;
+    s.setTr(1, 1, 0.3);
+    s.setTr(1, 2, 0.3);
+    s.setTr(1, 3, 0.5);
+    // Wraps of product K, one ply, at `passo` along the axis with the fibres at beta, as the
+    // strengthening dialog leaves them: the table's sizes, the spacings across the fibres and
+    // the area the table's strip of one ply over the spacing in metres / 100.
+    const auto fasce = [&tabella](TAGLIO& t, int K, double passo, double beta) {
+        t.TipoConf = 1;
+        t.KRinf = K;
+        t.NStrati = 1;
+        t.BfRinf = tabella.Numero(K, 3);
+        t.spRinf = tabella.Numero(K, 4);
+        t.PasRinf = passo;
+        t.beta = t.beta1 = beta;
+        t.pasRinf1 = t.pasRinf2 = TAGLIO::PassoTrasversale(passo, beta);
+        t.Arinf = tabella.Numero(K, 2) / (passo / 100);
+    };
+    // Product 5: 0.10 m × 0.225 mm, 2.25e-5 m² a strip of one ply; at 0.30 m the area is
+    // 2.25e-5 / 0.003 = 0.0075. Lines 20 Arinf, 24 PasRinf, 27 BfRinf, 28 spRinf, 35 Hsol.
+    const std::string prodotto = " che danno il prodotto n. 5 dell'archivio";
+    const std::string senzaArea = "area nulla per nastri a taglio con larghezza, spessore e passo";
+    struct Caso {
+        const char* nome;
+        std::function<void(TAGLIO&)> cambia;
+        bool conTabella;
+        int riga;  // 0: sound
+        std::string motivo;
+    };
+    const Caso casi[] = {
+        {"come la tabella", [&](TAGLIO& t) { fasce(t, 5, 0.3, Angolo90); }, true, 0, ""},
+        {"spessore per 4", [&](TAGLIO& t) { fasce(t, 5, 0.3, Angolo90), t.spRinf *= 4; }, true, 28,
+         "valore diverso dallo spessore" + prodotto + " e i suoi strati (0.225 mm)"},
+        {"area nulla", [&](TAGLIO& t) { fasce(t, 5, 0.3, Angolo90), t.Arinf = 0; }, false, 20, senzaArea},
+        // A project made elsewhere: the area two plies of the product, 2 × 2.25e-5 m².
+        {"area di un altro programma", [&](TAGLIO& t) { fasce(t, 5, 0.3, Angolo90), t.Arinf = 4.5e-5; }, true, 0, ""},
+        {"larghezza di 15 cm", [&](TAGLIO& t) { fasce(t, 5, 0.3, Angolo90), t.BfRinf = 0.15; }, true, 27,
+         "valore diverso dalla larghezza che dà il prodotto n. 5 dell'archivio (0.1 m)"},
+        // No spacing: the dialog leaves the area as it was.
+        {"senza passo", [&](TAGLIO& t) { fasce(t, 5, 0.3, 0), t.PasRinf = t.pasRinf1 = t.pasRinf2 = 0; }, true, 0, ""},
+        // Another archive's product 9, or product 5 read without a table: whatever sizes.
+        {"prodotto 9", [&](TAGLIO& t) { fasce(t, 5, 0.3, Angolo90), t.KRinf = 9, t.spRinf *= 4; }, true, 0, ""},
+        {"senza tabella", [&](TAGLIO& t) { fasce(t, 5, 0.3, Angolo90), t.spRinf *= 4; }, false, 0, ""},
+        // Own sizes (no product): with or without an area; none while a size or the spacing is 0.
+        {"geometria propria", [&](TAGLIO& t) { fasce(t, 5, 0.3, Angolo90), t.KRinf = 0; }, false, 0, ""},
+        {"geometria propria senza area", [&](TAGLIO& t) { fasce(t, 5, 0.3, Angolo90), t.KRinf = 0, t.Arinf = 0; },
+         false, 20, senzaArea},
+        {"geometria propria senza passo",
+         [&](TAGLIO& t) { fasce(t, 5, 0.3, 0), t.KRinf = 0, t.Arinf = 0, t.PasRinf = t.pasRinf1 = t.pasRinf2 = 0; },
+         false, 0, ""},
+        // 10 cm strips at 5 cm overlap; continuous sheets are no strips; 20 cm strips at 45°
+        // touch at 0.20 / sin 45° = 28.28 cm along the axis, and the dialog's largest spacing
+        // in whole centimetres, 28 cm (19.8 cm across the fibres), stays within a centimetre.
+        {"nastri a 5 cm", [&](TAGLIO& t) { fasce(t, 5, 0.05, Angolo90); }, true, 24,
+         "nastri sovrapposti: il passo ortogonale alle fibre (0.05 m) è minore della larghezza dei nastri (0.1 m)"},
+        {"fogli continui a 5 cm", [&](TAGLIO& t) { fasce(t, 5, 0.05, Angolo90), t.FogliContinui = true; }, true, 0, ""},
+        // Fibres at 170°, beyond 180° − θ = 135°: the cracks do not stretch them, they carry nothing.
+        {"nastri a 5 cm e 170°", [&](TAGLIO& t) { fasce(t, 5, 0.05, Radianti(170)); }, true, 0, ""},
+        {"nastri da 20 cm a 28 cm e 45°", [&](TAGLIO& t) { fasce(t, 7, 0.28, Angolo45); }, true, 0, ""},
+        {"nastri da 20 cm a 27 cm e 45°", [&](TAGLIO& t) { fasce(t, 7, 0.27, Angolo45); }, true, 24,
+         "nastri sovrapposti: il passo ortogonale alle fibre (0.1909188309 m) è minore della larghezza dei nastri (0.2 m)"},
+        // A slab as thick as the 0.50 m beam, or thicker; one of 0.20 m; one not ticked.
+        {"solaio di 50 cm", [](TAGLIO& t) { t.OkSol = true, t.Hsol = 0.5; }, true, 35,
+         "solaio non più sottile della trave, alta 0.5 m"},
+        {"solaio di 60 cm", [](TAGLIO& t) { t.OkSol = true, t.Hsol = 0.6; }, true, 35,
+         "solaio non più sottile della trave, alta 0.5 m"},
+        {"solaio di 20 cm", [](TAGLIO& t) { t.OkSol = true, t.Hsol = 0.2; }, true, 0, ""},
+        {"solaio non adiacente", [](TAGLIO& t) { t.OkSol = false, t.Hsol = 0.6; }, true, 0, ""},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        TAGLIO t;
+        t.teta = Angolo45;
+        c.cambia(t);
+        TraWriter w;
+        SalvaTagl(t, w);
+        TraReader r(w.bytes());
+        TAGLIO letto;
+        Rifiuto perche;
+        EXPECT_EQ(ReadTagl(letto, r, "2.1", -1, &perche, &s, c.conTabella ? &tabella : nullptr), c.riga == 0);
+        if (c.riga == 0) continue;
+        EXPECT_EQ(perche.riga, c.riga);
+        EXPECT_EQ(perche.motivo, c.motivo);
     }
 }
 

@@ -57,7 +57,7 @@ SezCAP SezioneCompleta() {
         s.setKRinf(k, 5 + k);
         s.setspRinf(k, 0.000225 * (k + 1));
         s.setBfRinf(k, 0.1 + 0.05 * k);
-        s.setNStrati(k, k == 0 ? 1 : 2);
+        s.setNStrati(k, k + 1);  // products 5, 6, 7 of the built-in table, 0.225 mm a ply
         s.setNstrisce(k, k + 2);
         s.setArinf(k, AreaRinforzo(k, s.BfRinf(k) * s.spRinf(k), 1, s.Nstrisce(k)));
     }
@@ -235,9 +235,13 @@ TEST(SezCAPRecord, PositionsInsideTheSectionAndAreasThatAgreeWithTheirData) {
     // The T is 0.12 + 0.48 = 0.60 m high. Bar level 1: 3 bars ø21 mm at 4.1 cm; one bar
     // 3.14159265359 × 0.021² / 4 = 3.4636059e-4 m², the level 3 × that = 1.0390818e-3 m².
     const double barra = 3.14159265359 * 0.021 * 0.021 / 4;
-    // Strips: bottom 2 × 0.10 m × 0.225 mm; top product 6, 2 plies of 0.225 mm, 3 strips of
-    // 0.15 m; sides 4 pairs 0.20 m high, 0.675 mm thick.
+    // Strips, read with the built-in table: bottom product 5, 2 × 0.10 m × 0.225 mm; top
+    // product 6, 2 plies of 0.225 mm, 3 strips of 0.15 m; sides product 7, 4 pairs 0.20 m high,
+    // 3 plies, 0.675 mm thick.
+    Archivio tabella;
+    InizArchivio(tabella);
     const std::string diverso = "valore diverso da quello che danno i dati (";
+    const std::string prodotto5 = "valore diverso dall'area che danno il prodotto n. 5 dell'archivio e i dati (";
     const std::string fuoriSezione = "livello non interno alla sezione, alta 0.6 m";
     struct Caso {
         std::vector<std::pair<int, std::string>> righe;  // lines changed, from 1
@@ -264,16 +268,18 @@ TEST(SezCAPRecord, PositionsInsideTheSectionAndAreasThatAgreeWithTheirData) {
         // Strips: the area of the count changed with it; a count without its area.
         {{{32, "3"}, {27, n(0.1 * 0.000225 * 3)}}, 0, ""},  // 3 × 0.10 m on the 0.30 m face
         {{{32, "4"}, {27, n(0.1 * 0.000225 * 4)}}, 0, ""},  // kept; "Calcolo" says they do not fit
-        {{{32, "3"}}, 27, diverso + "6.75e-05 m²)"},  // 3 × 0.10 m × 0.225 mm
-        {{{27, n(0.1 * 0.000225 * 2 * 1000)}}, 27, diverso + "4.5e-05 m²)"},
+        {{{32, "3"}}, 27, prodotto5 + "6.75e-05 m²)"},  // 3 × 0.10 m × 0.225 mm
+        {{{27, n(0.1 * 0.000225 * 2 * 1000)}}, 27, prodotto5 + "4.5e-05 m²)"},
         // Own geometry: one strip of the width and thickness typed.
         {{{28, "0"}, {27, n(0.1 * 0.000225)}}, 0, ""},
         // Side pairs 0.20 m high: the first at 2 m, at 0.40 m (up to the top edge), at 0.41 m.
         {{{45, "2"}}, 45, "coppia di nastri laterali fuori dal fianco della sezione, alta 0.6 m"},
         {{{45, "0.4"}}, 0, ""},
         {{{45, "0.41"}}, 45, "coppia di nastri laterali fuori dal fianco della sezione, alta 0.6 m"},
-        // Side strips 0.70 m high on the 0.60 m section, their area following.
-        {{{42, "0.7"}, {39, n(0.7 * 0.000675 * 4 * 2)}}, 42, "nastri laterali più alti della sezione, alta 0.6 m"},
+        // Side strips 0.70 m high on the 0.60 m section, their area following: a product that
+        // the table lacks keeps its sizes, but not beyond the side face.
+        {{{40, "9"}, {42, "0.7"}, {39, n(0.7 * 0.000675 * 4 * 2)}}, 42,
+         "nastri laterali più alti della sezione, alta 0.6 m"},
     };
     for (const Caso& c : casi) {
         auto v = righe;
@@ -286,7 +292,7 @@ TEST(SezCAPRecord, PositionsInsideTheSectionAndAreasThatAgreeWithTheirData) {
         TraReader r(Unisci(v));
         SezCAP s = SezioneVuota();
         Rifiuto perche;
-        EXPECT_EQ(ReadSez(s, r, "2.1", &perche), c.riga == 0);
+        EXPECT_EQ(ReadSez(s, r, "2.1", &perche, &tabella), c.riga == 0);
         if (c.riga == 0) continue;
         EXPECT_EQ(perche.riga, c.riga);
         EXPECT_EQ(perche.valore, v[static_cast<std::size_t>(c.riga - 1)]);
@@ -294,39 +300,65 @@ TEST(SezCAPRecord, PositionsInsideTheSectionAndAreasThatAgreeWithTheirData) {
     }
 }
 
-// The strips of a product hold the product's area, which a user's table may give apart from
-// its width and thickness: such an area agrees with the table the project is read with, or
-// with the project's own sizes within the rounding of a table's entry.
-TEST(SezCAPRecord, StripsOfAProductAgreeWithTheProductTable) {
-    // Product 6 of this table: 0.15 m × 0.225 mm, but 0.40 cm² for one strip of one ply
-    // (0.3375 cm² its width times its thickness), or 0.34 cm², the same typed to two figures.
-    Archivio a;
-    InizArchivio(a);
-    a.set(6, 2, 0.00004);
+// The strips of a product that the table holds take its width, its ply thickness times their
+// plies and its strip area times their plies and strips (which a user's table may give apart
+// from its width and thickness): a file that disagrees is refused on the line of that size.
+// The strips of a product that the table lacks, or read without a table, keep whatever sizes
+// they hold, as those of another archive's product do.
+TEST(SezCAPRecord, StripsOfAProductTheTableHoldsAgreeWithIt) {
+    Archivio tabella;
+    InizArchivio(tabella);
+    Archivio utente = tabella;  // product 6 with 0.40 cm² a strip of one ply
+    utente.set(6, 2, 0.00004);
+    const auto n = [](double v) { return TestoNumero(v); };
+    // The top strips of SezioneCompleta, product 6 (0.15 m, 0.225 mm a ply, 0.15 × 0.000225 =
+    // 3.375e-5 m² a strip of one ply), two plies, three strips: 0.45 mm and 3.375e-5 × 2 × 3 =
+    // 2.025e-4 m². Lines 33 area, 34 product, 35 thickness, 36 width, 37 plies, 38 strips.
+    const std::string prodotto = " che danno il prodotto n. 6 dell'archivio";
     struct Caso {
-        double striscia;  // m², one strip of one ply
-        bool conTabella;
-        bool sano;
-    } casi[] = {
-        {0.00004, true, true},
-        {0.00004, false, false},  // a table without the product: 18.5 % beyond its sizes
-        {0.000034, false, true},  // 0.7 % beyond them: the rounding of a table's entry
-        {0.000034, true, true},   // the project keeps the area its product had when chosen
-        {0.00005, true, false},   // neither the table's nor its sizes' (48 % beyond them)
+        const char* nome;
+        std::vector<std::pair<int, std::string>> righe;
+        const Archivio* tabella;
+        int riga;  // 0: sound
+        std::string motivo;
     };
+    const Caso casi[] = {
+        {"come la tabella", {}, &tabella, 0, ""},
+        {"spessore per 4", {{35, n(4 * 0.00045)}}, &tabella, 35,
+         "valore diverso dallo spessore" + prodotto + " e i suoi strati (0.45 mm)"},
+        {"3 strati calcolati con 2", {{37, "3"}}, &tabella, 33,
+         "valore diverso dall'area" + prodotto + " e i dati (0.00030375 m²)"},  // 3.375e-5 × 3 × 3
+        {"larghezza di 20 cm", {{36, "0.2"}}, &tabella, 36,
+         "valore diverso dalla larghezza che dà il prodotto n. 6 dell'archivio (0.15 m)"},
+        {"area nulla", {{33, "0"}}, &tabella, 33, "valore diverso dall'area" + prodotto + " e i dati (0.0002025 m²)"},
+        // The user's product 6: its own area, 0.00004 × 2 × 3 = 2.4e-4 m², not its sizes'.
+        {"area del prodotto dell'utente", {{33, n(0.00004 * 2 * 3)}}, &utente, 0, ""},
+        {"area dalle misure", {}, &utente, 33, "valore diverso dall'area" + prodotto + " e i dati (0.00024 m²)"},
+        // Another archive's products: 9, which the table lacks, and 6 read without a table.
+        {"prodotto 9", {{34, "9"}, {35, n(4 * 0.00045)}, {33, "0.00012"}}, &tabella, 0, ""},
+        {"senza tabella", {{35, n(4 * 0.00045)}, {33, "0"}}, nullptr, 0, ""},
+        // Own geometry: one strip of its width and thickness, whatever the table.
+        {"geometria propria", {{34, "0"}, {33, n(0.15 * 0.00045)}}, &tabella, 0, ""},
+        {"geometria propria senza area", {{34, "0"}, {33, "0"}}, &tabella, 33,
+         "valore diverso da quello che danno i dati (6.75e-05 m²)"},
+    };
+    TraWriter w;
+    SalvaSez(SezioneCompleta(), w);
     for (const Caso& c : casi) {
-        SezCAP s = SezioneCompleta();
-        s.setArinf(1, c.striscia * 2 * 3);  // two plies, three strips
-        TraWriter w;
-        SalvaSez(s, w);
-        TraReader r(w.bytes());
+        SCOPED_TRACE(c.nome);
+        auto v = Righe(w.bytes());
+        for (const auto& [riga, valore] : c.righe) v[static_cast<std::size_t>(riga - 1)] = valore;
+        TraReader r(Unisci(v));
         SezCAP letta = SezioneVuota();
         Rifiuto perche;
-        EXPECT_EQ(ReadSez(letta, r, "2.1", &perche, c.conTabella ? &a : nullptr), c.sano)
-            << c.striscia << ' ' << c.conTabella;
-        if (!c.sano) {
-            EXPECT_EQ(perche.riga, 33);  // Arinf(1)
+        EXPECT_EQ(ReadSez(letta, r, "2.1", &perche, c.tabella), c.riga == 0);
+        if (c.riga == 0) {
+            EXPECT_EQ(TestoNumero(letta.spRinf(1)), v[34]);  // the sizes as the file holds them
+            EXPECT_EQ(TestoNumero(letta.Arinf(1)), v[32]);
+            continue;
         }
+        EXPECT_EQ(perche.riga, c.riga);
+        EXPECT_EQ(perche.motivo, c.motivo);
     }
 }
 

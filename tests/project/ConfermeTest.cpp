@@ -6,6 +6,8 @@
 #include "checks/TAGLIO.h"
 #include "materials/MATERIALI.h"
 #include "model/LivelliDiProva.h"
+#include "model/PiGreco.h"
+#include "model/Regole.h"
 #include "model/SezCAP.h"
 #include "project/NuovoProgetto.h"
 
@@ -266,6 +268,57 @@ TEST(ConfermaGeometria, StripsThatNoLongerFitStayWithAWarning) {
     EXPECT_EQ(S.Nstrisce(SezCAP::RinfInf), 2);
     EXPECT_EQ(S.Arinf(SezCAP::RinfInf), 6.75e-5);
     EXPECT_TRUE(n.P.MCalcAbilitato);  // "Calcolo" opens, and says why it cannot run
+}
+
+// A slab no thinner than the beam would leave the wraps no height, which the project file
+// refuses: an outline lowered under it, or the slab ticked again over a thickness kept from a
+// deeper outline, no longer counts it, with a warning; its thickness stays.
+TEST(ControllaSolaio, ASlabNoThinnerThanTheBeamIsNoLongerCounted) {
+    const Messaggio avviso{TitoloPassi, std::string(kTestoSpessoreSolaio) + TestoSolaioEscluso, MsgIcon::Warning};
+    struct Caso {
+        const char* nome;
+        double h, solaio;
+        bool conferma;  // true: the outline's confirmation; false: the strengthening dialog's
+        bool resta;
+    } casi[] = {
+        {"trave di 50 cm, solaio di 20", 0.50, 0.20, true, true},
+        {"trave abbassata a 15 cm", 0.15, 0.20, true, false},
+        {"trave alta quanto il solaio", 0.20, 0.20, true, false},
+        {"solaio di 60 cm spuntato di nuovo", 0.50, 0.60, false, false},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        NuovoProgetto n;
+        rettangolo(n.P, 0.30, c.h);
+        TAGLIO& T = n.P.VerTaglio();
+        T.OkSol = true;
+        T.Hsol = c.solaio;
+        if (c.conferma)
+            ConfermaGeometria(n.P, false, n.sink);
+        else
+            ConfermaRinforzo(n.P, {false, false}, false);
+        EXPECT_EQ(T.OkSol, c.resta);
+        EXPECT_EQ(T.Hsol, c.solaio);
+        EXPECT_EQ(n.sink.messaggi, c.resta ? std::vector<Messaggio>{} : std::vector<Messaggio>{avviso});
+    }
+}
+
+// Wraps given a spacing hold their area after the strengthening dialog's confirmation, with
+// or without an outline: an area of 0 would leave them out of the strut's resistance.
+TEST(ConfermaRinforzo, WrapsWithASpacingTakeTheirAreaAlsoWithoutAnOutline) {
+    NuovoProgetto n;
+    TAGLIO& T = n.P.VerTaglio();
+    T.KRinf = 5;  // 0.10 m, 0.225 mm, 2.25e-5 m² a strip of one ply; one ply
+    T.BfRinf = 0.10;
+    T.spRinf = 0.000225;
+    T.PasRinf = 0.30;
+    T.beta = T.beta1 = Angolo90;
+    T.Arinf = 0;
+    ConfermaRinforzo(n.P, {false, false}, false);
+    // Without an outline d is 0: the largest spacing is the strip width, 10 cm, and the area
+    // 2.25e-5 × 1 / (0.10 / 100) = 0.0225.
+    EXPECT_NEAR(T.PasRinf, 0.10, 1e-12);
+    EXPECT_NEAR(T.Arinf, 0.0225, 1e-12);
 }
 
 TEST(ConfermaSollecitazioni, DepthBySignOfMsdAndResultsDiscarded) {

@@ -11,6 +11,7 @@
 #include "model/TraProva.h"
 #include "project/Progetto.h"
 #include "project/Riapertura.h"
+#include "checks/RinforzoDiProva.h"
 
 #include <gtest/gtest.h>
 
@@ -584,6 +585,17 @@ TEST_F(ProgettoGuastabile, PhysicallyImpossibleValuesAreRefusedWithTheirLine) {
         {"fctmS di 13 N/mm² con RckS 0", con({{55, "13000"}}),
          "dati dei materiali, riga 56, resistenza media a trazione del calcestruzzo di supporto (fctmS) = 13000: "
          "valore diverso da quello che danno i dati (0 N/mm²)"},
+        // Strips of the built-in product 5 (0.10 m, 0.225 mm a ply, 2.25e-5 m² a strip of one
+        // ply) that disagree with it: all plies 4 times as thick; 3 plies with the area of one.
+        {"spessore per 4", con({{27, "0.0009"}}),
+         "dati della sezione, riga 28, spessore del rinforzo inferiore (spRinf(0)) = 0.0009: valore diverso dallo "
+         "spessore che danno il prodotto n. 5 dell'archivio e i suoi strati (0.225 mm)"},
+        {"3 strati calcolati con uno", con({{29, "3"}}),
+         "dati della sezione, riga 26, area del rinforzo inferiore (Arinf(0)) = 0.0000225: valore diverso dall'area che "
+         "danno il prodotto n. 5 dell'archivio e i dati (6.75e-05 m²)"},
+        // A slab beside the 0.50 m beam, 0.60 m thick.
+        {"solaio di 60 cm", con({{141, "#TRUE#"}, {142, "0.6"}}),
+         "dati del taglio, riga 143, spessore del solaio (Hsol) = 0.6: solaio non più sottile della trave, alta 0.5 m"},
         // Material values that no material has.
         {"gamma c 10^6", con({{56, "1e6"}}),
          "dati dei materiali, riga 57, coefficiente parziale del calcestruzzo (Gamcp) = 1e6" + oltre + "10"},
@@ -876,6 +888,107 @@ TEST_F(ProjectFileTest, ByteOrderMarkAndBlanksAfterTheVersionAreAccepted) {
     scrivi(file("bom.tra"), "\xEF\xBB\xBF" + Unisci(righe));
     ASSERT_TRUE(CaricaFile(b, file("bom.tra")).ok);
     EXPECT_EQ(b.Intestazione, "Trave \u00E0");
+}
+
+// Empty rows among the levels (no bar or strand, no height), which older programs left when a
+// dialog was closed by its close box: the file opens and computes as without them.
+TEST_F(ProjectFileTest, EmptyLevelRowsOpenAndCountForNothing) {
+    const std::string originale = std::string(MIRADUX_FIXTURES) + "/trefoli_tre_livelli.tra";
+    auto righe = Righe(LeggiFile(originale).value_or(""));
+    // Line 3 on: Nt 1, Nl 2, Np 3, Forma; the layer; bar rows of 5 values from line 10, strand
+    // rows of 6 values after them. An empty strand row between strand levels 2 and 3 (its type
+    // 0 too), an empty bar row between the two bar levels, a second one after them.
+    ASSERT_EQ(righe[2] + righe[3] + righe[4], "123");
+    const auto vuota = [](int n) { return std::vector<std::string>(static_cast<std::size_t>(n), "0"); };
+    const auto inserisci = [&](std::size_t riga, const std::vector<std::string>& v) {
+        righe.insert(righe.begin() + static_cast<std::ptrdiff_t>(riga), v.begin(), v.end());
+    };
+    inserisci(9 + 2 * 5 + 2 * 6, vuota(6));
+    inserisci(9 + 2 * 5, vuota(5));
+    inserisci(9 + 5, vuota(5));
+    righe[3] = "4";
+    righe[4] = "4";
+    scrivi(file("vuote.tra"), Unisci(righe));
+    ProgettoAvviato a, b;
+    ASSERT_TRUE(CaricaFile(a, originale).ok);
+    const auto e = CaricaFile(b, file("vuote.tra"));
+    ASSERT_TRUE(e.ok) << e.messaggio.testo;
+    EXPECT_EQ(b.Sezione().Nl, 2);
+    EXPECT_EQ(b.Sezione().Np, 3);
+    EXPECT_EQ(RigheDiverse(Resoconto(b), Resoconto(a)), "");
+    // A row with bars but no height is no empty row: its level lies on the bottom edge.
+    righe[9 + 5 + 0] = "2";
+    scrivi(file("vuote.tra"), Unisci(righe));
+    EXPECT_EQ(CaricaFile(b, file("vuote.tra")).messaggio.testo,
+              "File non compatibile\rdati della sezione, riga 18, quota del livello 2 (Af(2,4)) = 0: livello non "
+              "interno alla sezione, alta 0.5 m");
+}
+
+// A project made with another archive opens on any machine, with any product table, and
+// keeps its own strip sizes, whatever their relation (a product's strip area need not be its
+// width times its thickness): a table that lacks its product, or holds another product in that
+// row, opens it with a warning; it saves and opens again. Product 9 of the first archive:
+// 1.2 cm² a strip of one ply, 10 cm wide, 1.4 mm thick (1.4 cm² its width times its thickness).
+TEST_F(ProjectFileTest, AProjectOfAnotherArchiveOpensWithItsOwnStripSizes) {
+    ProgettoAvviato a;
+    ProgettoCompleto(a);
+    a.Edizione = "C";
+    a.Archivio.NProd = 9;
+    a.Archivio.set(9, 1, std::string("Nastro dell'utente"));
+    for (auto [c, v] : {std::pair{2, 0.00012}, {3, 0.1}, {4, 0.0014}}) a.Archivio.set(9, c, v);
+    prova::nastriDelProdotto(a.Sezione(), a.Archivio, SezCAP::RinfInf, 9, 1);
+    salvato(a);
+    Archivio altro;  // another user's product 9: 20 cm, 0.25 mm, 0.5 cm²
+    InizArchivio(altro);
+    altro.NProd = 9;
+    for (auto [c, v] : {std::pair{2, 0.00005}, {3, 0.2}, {4, 0.00025}}) altro.set(9, c, v);
+    const std::string lacuna = std::string(kTestoProdottiMancanti) + "\r- rinforzo inferiore: prodotto n. 9";
+    struct Caso {
+        const char* nome;
+        const char* edizione;
+        bool altroProdotto;  // false: the built-in table, which lacks product 9
+        std::string avviso;
+    } casi[] = {
+        {"senza il prodotto", "C", false, lacuna + kTestoProdottiConservati},
+        {"con un altro prodotto 9", "C", true, lacuna + kTestoMisureDiverse + kTestoProdottiConservati},
+        {"edizione D", "D", false, lacuna + kTestoProdottiConservati},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        ProgettoAvviato b;
+        b.Edizione = c.edizione;
+        if (c.altroProdotto) b.Archivio = altro;
+        RecordingSink sink;
+        b.Messaggi = &sink;
+        const auto e = CaricaFile(b, file("prova.tra"));
+        ASSERT_TRUE(e.ok) << e.messaggio.testo;
+        EXPECT_EQ(sink.messaggi.back(), (Messaggio{kTitoloAvviso, c.avviso, MsgIcon::Warning}));
+        const SezCAP& s = b.Sezione();
+        EXPECT_EQ(s.Arinf(SezCAP::RinfInf), 0.00012);
+        EXPECT_EQ(s.BfRinf(SezCAP::RinfInf), 0.1);
+        EXPECT_EQ(s.spRinf(SezCAP::RinfInf), 0.0014);
+        EXPECT_EQ(b.NomeProdotto(SezCAP::RinfInf, 9), "prodotto n. 9 (non in archivio)");
+        RecordingSink riaperto;
+        auto q = SalvaERiapri(b, dir / "di_nuovo.tra", riaperto);
+        EXPECT_EQ(RigheDiverse(Resoconto(*q), Resoconto(b)), "");
+    }
+}
+
+// A file whose line ends were converted twice (CR CR LF) opens as the CR LF file it was.
+TEST_F(ProjectFileTest, LinesEndingInCrCrLfOpenAsTheCrLfFile) {
+    const std::string crlf = LeggiFile(std::string(MIRADUX_FIXTURES) + "/sezione_T_laterale.tra").value_or("");
+    ASSERT_NE(crlf.find("\r\n"), std::string::npos);
+    std::string doppio;
+    for (char c : crlf) doppio += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    doppio.erase(doppio.find("\r\r\n") + 1, 1);  // one line ends in CR LF all the same
+    scrivi(file("crlf.tra"), crlf);
+    scrivi(file("crcrlf.tra"), doppio);
+    ProgettoAvviato a, b;
+    ASSERT_TRUE(CaricaFile(a, file("crlf.tra")).ok);
+    const auto e = CaricaFile(b, file("crcrlf.tra"));
+    ASSERT_TRUE(e.ok) << e.messaggio.testo;
+    EXPECT_EQ(b.Intestazione, a.Intestazione);
+    EXPECT_EQ(RigheDiverse(Resoconto(b), Resoconto(a)), "");
 }
 
 TEST_F(ProjectFileTest, FailedSaveKeepsTheOldFileAndTheProjectState) {

@@ -19,6 +19,7 @@
 #include "checks/RinforzoDiProva.h"
 #include "checks/TAGLIO.h"
 #include "materials/MATERIALI.h"
+#include "model/Regole.h"
 #include "project/Conferme.h"
 #include "project/Riapertura.h"
 #include "strengthening/Rinforzo.h"
@@ -639,6 +640,9 @@ TEST(InpAllArm, GeometryConfirmsFirstThenAsksForTheOutline) {
         }, registrato);
         auto* geometria = w.f<QPushButton>("Command4");
         EXPECT_EQ(geometria->isEnabled(), registrato);
+        // Wraps 10 cm wide at 10 cm along the axis, 7.07 cm across the fibres, overlap: stored
+        // directly, unconfirmed, they are what no dialog or file makes.
+        w.riapri = registrato;
         if (!registrato) continue;
         geometria->click();
         EXPECT_EQ(w.d->successivo(), Dialogo::Geometria);
@@ -712,6 +716,34 @@ TEST(InpAllArm, TheBoxesRefuseWhatTheProjectFileRefuses) {
     prova::scrivi(w.casella("tcText"), "150", poi);
     EXPECT_EQ(w.S().tc, 0.02);
     EXPECT_EQ(w.testo("tcText"), "20.00");
+}
+
+// A slab no thinner than the 55 cm beam is refused with its reason; a thinner one is taken.
+TEST(InpAllArm, TheSlabBoxRefusesASlabNoThinnerThanTheBeam) {
+    Finestra w;
+    w.f<QCheckBox>("SolCheck")->click();
+    auto* poi = w.casella("taText");
+    prova::scrivi(w.casella("SolText"), "55", poi);
+    EXPECT_EQ(w.T().Hsol, 0);
+    EXPECT_EQ(w.sink.messaggi,
+              (std::vector<Messaggio>{{"Impossibile accettare il dato!", kTestoSpessoreSolaio, MsgIcon::Critical}}));
+    prova::scrivi(w.casella("SolText"), "20", poi);
+    EXPECT_NEAR(w.T().Hsol, 0.20, 1e-12);
+    EXPECT_EQ(w.sink.messaggi.size(), 1u);
+}
+
+// Own geometry ticked over strips of a user's product whose strip area is not its width times
+// its thickness: the position becomes one strip of the width and thickness it keeps, which
+// saves and opens again (the window's end checks it).
+TEST(InpAllArm, OwnGeometryTickedOverAProductIsOneStripOfItsSizes) {
+    Finestra w("C", [](Progetto& P) {
+        P.Archivio.set(6, 2, 0.00004);  // 0.40 cm² a strip of one ply, 15 cm × 0.225 mm
+        prova::nastriDelProdotto(P.Sezione(), P.Archivio, SezCAP::RinfInf, 6, 2);
+    });
+    w.f<QCheckBox>("InputCheck(0)")->click();
+    EXPECT_EQ(w.S().KRinf(SezCAP::RinfInf), 0);
+    EXPECT_NEAR(w.S().Arinf(SezCAP::RinfInf), 0.15 * 0.000225, 1e-15);
+    w.d->Ok_Click();
 }
 
 TEST(InpAllArm, TheChosenLayoutShowsOnReturn) {

@@ -920,7 +920,7 @@ TEST_F(ProjectFileTest, EmptyLevelRowsOpenAndCountForNothing) {
     righe[9 + 5 + 0] = "2";
     scrivi(file("vuote.tra"), Unisci(righe));
     EXPECT_EQ(CaricaFile(b, file("vuote.tra")).messaggio.testo,
-              "File non compatibile\rdati della sezione, riga 18, quota del livello 2 (Af(2,4)) = 0: livello non "
+              "File non compatibile:\r" + file("vuote.tra") + "\rdati della sezione, riga 18, quota del livello 2 (Af(2,4)) = 0: livello non "
               "interno alla sezione, alta 0.5 m");
 }
 

@@ -97,9 +97,8 @@ void Record(TAGLIO& t, TraCampi& c, bool bloccoEsteso, bool v21, const SezCAP* s
     c({"Hsol", "spessore del solaio"}, t.Hsol, regola::Lunghezza);
     // A slab as thick as the beam would leave the wraps no height.
     if (c.lettura() && c.ok() && sezione && t.OkSol) {
-        const double h = TAGLIO::AltezzaFasciabile(*sezione);
-        c.regola(h <= 0 || SolaioPiuSottile(t.Hsol, h),
-                 "solaio non più sottile della trave, alta " + TestoLimite(h, regola::Lunghezza));
+        const std::string motivo = MotivoSolaio(t.Hsol, TAGLIO::AltezzaFasciabile(*sezione));
+        c.regola(motivo.empty(), motivo);
     }
     if (bloccoEsteso) {
         c({"alfaP", "inclinazione dei ferri piegati"}, t.alfaP, regola::Angolo180);

@@ -65,6 +65,11 @@ bool NastriSovrapposti(double passo, double beta, double larghezza) {
 
 bool SolaioPiuSottile(double spessore, double altezza) { return spessore < altezza; }
 
+std::string MotivoSolaio(double spessore, double altezza) {
+    if (altezza <= 0 || SolaioPiuSottile(spessore, altezza)) return {};
+    return "solaio non più sottile della trave, alta " + TestoLimite(altezza, regola::Lunghezza);
+}
+
 int PrimaCoppiaFuoriFianco(const SezCAP& S, double larghezza, int n) {
     const double H = S.Htot();
     for (int i = 1; H > 0 && i <= std::min(n, SezCAP::MaxStrisceLaterali); ++i)

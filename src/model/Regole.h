@@ -182,6 +182,9 @@ bool NastriSovrapposti(double passo, double beta, double larghezza);
 // A slab `spessore` thick beside a beam whose wraps could cover `altezza` leaves them some
 // height: it is thinner than that.
 bool SolaioPiuSottile(double spessore, double altezza);
+// Why such a slab is refused, naming the height: "" when it is thinner, or beside a beam
+// without height.
+std::string MotivoSolaio(double spessore, double altezza);
 
 // The first of side pairs 1 to n of S whose strips, `larghezza` tall, leave the side face
 // (NastriNelFianco); 0 when all stay, and for a section without height, which has no face yet.

@@ -348,15 +348,9 @@ void InpAllArm::collegaCaselle() {
     SolText_->testoEntrata = [=] { return Num(T().Hsol * 100, sep); };
     SolText_->testoUscita = [=] { return Fmt("2.1", T().Hsol * 100, sep); };
     // A slab no thinner than the beam would leave the wraps no height: the project file refuses it.
-    SolText_->memorizza = ConRegola(regola::Lunghezza, DaCm, [this, S, T](double h) {
-        const double altezza = TAGLIO::AltezzaFasciabile(S());
-        if (altezza > 0 && !SolaioPiuSottile(h, altezza)) {
-            if (P_.Messaggi)
-                P_.Messaggi->mostra("Impossibile accettare il dato!", kTestoSpessoreSolaio, MsgIcon::Critical);
-            return;
-        }
-        T().Hsol = h;
-    });
+    SolText_->memorizza = ConRegola(
+        regola::Lunghezza, DaCm, [=](double h) { T().Hsol = h; },
+        [=](double h) { return MotivoSolaio(h, TAGLIO::AltezzaFasciabile(S())); });
     SolText_->setVicini(nullptr, nullptr);
     connect(SolText_, &CasellaNumerica::lasciata, this, [this] {
         hwView_->setText(Fmt("2.1", P_.VerTaglio().hw(P_.Sezione()) * 100, P_.Separatore));

@@ -725,8 +725,13 @@ TEST(InpAllArm, TheSlabBoxRefusesASlabNoThinnerThanTheBeam) {
     auto* poi = w.casella("taText");
     prova::scrivi(w.casella("SolText"), "55", poi);
     EXPECT_EQ(w.T().Hsol, 0);
+    // In the words of the project file's refusal, and the stored value shown again.
     EXPECT_EQ(w.sink.messaggi,
-              (std::vector<Messaggio>{{"Impossibile accettare il dato!", kTestoSpessoreSolaio, MsgIcon::Critical}}));
+              (std::vector<Messaggio>{{"Impossibile accettare il dato!",
+                                       "Il valore 0.55 m non è ammesso: solaio non più sottile della trave, alta 0.55 "
+                                       "m.\rLa casella mostra di nuovo il valore memorizzato.",
+                                       MsgIcon::Critical}}));
+    EXPECT_EQ(w.testo("SolText"), "0.0");
     prova::scrivi(w.casella("SolText"), "20", poi);
     EXPECT_NEAR(w.T().Hsol, 0.20, 1e-12);
     EXPECT_EQ(w.sink.messaggi.size(), 1u);

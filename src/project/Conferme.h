@@ -1,10 +1,9 @@
 #pragma once
 // What confirming the outline, reinforcement, strengthening and design-action dialogs does
 // to the project: the bar and strand levels, the side pairs and the strips without product
-// cleaned up, the geometric
-// properties and the values derived from the data, the shear object's section values, the
-// prestress moment, the spacing checks of the shear sets and strips and the discarding of
-// the results. Warnings and questions go to the sink.
+// cleaned up, the geometric properties and the values derived from the data, the shear
+// object's section values, the prestress moment, the spacing checks of the shear sets and
+// strips and the discarding of the results. Warnings and questions go to the sink.
 
 #include <array>
 #include <string>

@@ -123,9 +123,8 @@ void TAGLIO::Init(SezCAP& S, const MATERIALI& Mat, double Msd) {
 double TAGLIO::Profondita(const SezCAP& S, double Msd) { return Msd >= 0 ? S.HuI() : S.HuS(); }
 
 double TAGLIO::AreaTesa(const SezCAP& S, double Msd) {
-    // No bar level, no tension steel: a value left from removed levels must not count.
-    if (S.Nl == 0) return 0;
-    return S.Af(Msd >= 0 ? S.AfInf() : S.AfSup(), 5);
+    // Without bar levels the helpers give 0: a value left from removed levels never counts.
+    return Msd >= 0 ? S.AreaAfInf() : S.AreaAfSup();
 }
 
 double TAGLIO::CalcolaFfd_Fed_Vrinf(const SezCAP& S, const MATERIALI& Mat, double beta,

@@ -104,7 +104,8 @@ public:
     void Init(SezCAP& S, const MATERIALI& Mat, double Msd);
     // Effective depth d (m) and tension steel Asl (m²) for the sign of Msd: from the lowest
     // bar or strand level by height when Msd >= 0, from the highest otherwise. Asl is the
-    // area of that bar level, 0 without bar levels.
+    // area of the lowest (highest) bar level, every row at its height together; 0 without
+    // bar levels.
     static double Profondita(const SezCAP& S, double Msd);
     static double AreaTesa(const SezCAP& S, double Msd);
     void CalcBw(const SezCAP& S);

@@ -267,6 +267,22 @@ int SezCAP::ApSup() const { return LivelloEstremo(Np, [this](int i) { return Ap(
 int SezCAP::AfInf() const { return LivelloEstremo(Nl, [this](int i) { return Af(i, 4); }, false); }
 int SezCAP::AfSup() const { return LivelloEstremo(Nl, [this](int i) { return Af(i, 4); }, true); }
 
+namespace {
+
+// The area of the bar rows at the height of row k, m²; 0 when k is 0.
+double AreaAllaQuotaDi(const SezCAP& S, int k) {
+    if (k == 0) return 0;
+    double a = 0;
+    for (int i = 1; i <= S.Nl; ++i)
+        if (Uguale(S.Af(i, 4), S.Af(k, 4))) a += S.Af(i, 5);
+    return a;
+}
+
+}  // namespace
+
+double SezCAP::AreaAfInf() const { return AreaAllaQuotaDi(*this, AfInf()); }
+double SezCAP::AreaAfSup() const { return AreaAllaQuotaDi(*this, AfSup()); }
+
 double SezCAP::di(bool PrecTrefoli) const {
     if (!PrecTrefoli) return Yi;
     double s = 0;

@@ -84,6 +84,11 @@ public:
     // The same for the bar levels, which a file may hold in any order; 0 without bar levels.
     int AfInf() const;
     int AfSup() const;
+    // Area of the bar rows at the height of the lowest (highest) bar level (m²): rows at one
+    // height (Uguale) are one layer of mixed diameters, whatever their order; 0 without bar
+    // levels.
+    double AreaAfInf() const;
+    double AreaAfSup() const;
     // Property table, rows 1..8 by columns 1..5 (see Cageo and CageoP).
     double Cg(int R, int c) const;
 

@@ -244,6 +244,35 @@ TEST(SezCAPGeometria, LowestAndHighestLevelsByHeightInWhateverOrderHeld) {
     }
 }
 
+TEST(SezCAPGeometria, BarRowsAtOneHeightAreOneLayer) {
+    // Rows (area m², height m) as held, row 1 first; the area of the lowest and of the
+    // highest layer: every row within the shared tolerance of its height, in any order.
+    struct Riga {
+        double area, y;
+    };
+    struct Caso {
+        const char* nome;
+        std::vector<Riga> righe;
+        double inf, sup;
+    };
+    const double vicino = Tolleranza / 2, lontano = 10 * Tolleranza;
+    const Caso casi[] = {
+        {"none", {}, 0, 0},
+        {"one row", {{3e-4, 0.04}}, 3e-4, 3e-4},
+        {"split in order: 2 + 1", {{2e-4, 0.04}, {1e-4, 0.04}, {5e-4, 0.46}}, 3e-4, 5e-4},
+        {"split around the top row", {{1e-4, 0.04}, {5e-4, 0.46}, {2e-4, 0.04}}, 3e-4, 5e-4},
+        {"both split, top first: 5 + 4, 2 + 1", {{5e-4, 0.46}, {2e-4, 0.04}, {4e-4, 0.46}, {1e-4, 0.04}}, 3e-4, 9e-4},
+        {"a hair apart, the lower second", {{2e-4, 0.04 + vicino}, {1e-4, 0.04}}, 3e-4, 3e-4},
+        {"beyond the tolerance", {{2e-4, 0.04}, {1e-4, 0.04 + lontano}}, 2e-4, 1e-4},
+    };
+    for (const Caso& c : casi) {
+        SezCAP s = rettangolo();
+        for (const Riga& r : c.righe) aggiungiLivello(s, r.area, r.y);
+        EXPECT_NEAR(s.AreaAfInf(), c.inf, 1e-15) << c.nome;
+        EXPECT_NEAR(s.AreaAfSup(), c.sup, 1e-15) << c.nome;
+    }
+}
+
 TEST(SezCAPGeometria, PrestressingResultantHeight) {
     SezCAP s = rettangolo();
     s.Yi = 0.12;

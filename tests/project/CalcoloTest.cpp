@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <numbers>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -33,6 +34,7 @@
 #include "project/Progetto.h"
 #include "project/ProgettoDiProva.h"
 #include "project/ProjectFile.h"
+#include "project/Riapertura.h"
 
 namespace miradux {
 namespace {
@@ -1347,6 +1349,91 @@ TEST(CalcoloTau, NegativeMomentCountsTheCompressedWebBelowTheAxis) {
     EXPECT_NEAR(S.Cg(1, 5), 0.0584708, 1e-7);
     EXPECT_NEAR(S.Cg(2, 5), 0.358861, 1e-6);
     EXPECT_NEAR(S.Cg(5, 5), 0.00139229, 1e-8);
+}
+
+
+// ---------------------------------------------------------------- rows at one height
+
+namespace {
+
+struct Fila {
+    double n, d, y;  // bars, diameter (m), height (m)
+};
+
+// armata_inferiore.tra (30 × 50, Msd > 0) with its bar rows replaced by `file`, as held.
+void CaricaConFile(Progetto& P, RecordingSink& sink, const std::vector<Fila>& file) {
+    Carica(P, sink, "armata_inferiore.tra");
+    SezCAP& S = P.Sezione();
+    for (int i = 1; i <= S.Nl; ++i)
+        for (int c = 1; c <= SezCAP::ColonneAf; ++c) S.setAf(i, c, 0);
+    S.Nl = 0;
+    for (const Fila& f : file) {
+        ++S.Nl;
+        S.setAf(S.Nl, 1, f.n);
+        S.setAf(S.Nl, 2, f.d);
+        S.setAf(S.Nl, 3, AreaLivello(1, f.d));
+        S.setAf(S.Nl, 4, f.y);
+        S.setAf(S.Nl, 5, AreaLivello(f.n, f.d));
+    }
+}
+
+// The chapters after the input data (service, bending, shear), which list no bar row.
+std::string CapitoliVerifiche(Progetto& P) {
+    std::string t;
+    for (const auto& c : std::span(strumenti::Capitoli).subspan(1))
+        if (P.CalcEseguito(c.flag)) t += c.testo(P);
+    return t;
+}
+
+}  // namespace
+
+// Rows at one height are one layer of steel: in the shear check, whatever their order and
+// with another level among them, they give the Asl, d and Vrd of one row holding them all,
+// and every line of the checks' chapters. The bending and service checks take each row as
+// its own fibre at its height, so they agree as well. d = 0.50 − 0.04 = 0.46 m throughout.
+TEST(CalcoloStrati, BarRowsAtOneHeightCheckAsOneLayer) {
+    const double A16 = 3.14159265359 * 0.016 * 0.016 / 4;  // 2.0106e-4 m²
+    const double A20 = 3.14159265359 * 0.020 * 0.020 / 4;  // 3.1416e-4 m²
+    struct Caso {
+        const char* nome;
+        std::vector<Fila> file, riferimento;
+        double Asl;  // m²
+    };
+    const Caso casi[] = {
+        {"3ø16 as 2 + 1",
+         {{2, 0.016, 0.04}, {1, 0.016, 0.04}, {2, 0.012, 0.46}},
+         {{3, 0.016, 0.04}, {2, 0.012, 0.46}},
+         3 * A16},  // 6.0319e-4
+        {"3ø16 as 1 + 2, the 46 cm level between",
+         {{1, 0.016, 0.04}, {2, 0.012, 0.46}, {2, 0.016, 0.04}},
+         {{3, 0.016, 0.04}, {2, 0.012, 0.46}},
+         3 * A16},
+        {"6ø16 as 3 + 3",
+         {{3, 0.016, 0.04}, {3, 0.016, 0.04}, {2, 0.012, 0.46}},
+         {{6, 0.016, 0.04}, {2, 0.012, 0.46}},
+         6 * A16},  // 12.0637e-4
+        {"2ø20 + 2ø16 against 2ø16 + 2ø20",
+         {{2, 0.020, 0.04}, {2, 0.016, 0.04}, {2, 0.012, 0.46}},
+         {{2, 0.016, 0.04}, {2, 0.020, 0.04}, {2, 0.012, 0.46}},
+         2 * A20 + 2 * A16},  // 6.2832e-4 + 4.0212e-4 = 10.3044e-4
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        Progetto P, Q;
+        RecordingSink sinkP, sinkQ;
+        CaricaConFile(P, sinkP, c.file);
+        CaricaConFile(Q, sinkQ, c.riferimento);
+        ASSERT_TRUE(Calcolo(P).taglio);
+        ASSERT_TRUE(Calcolo(Q).taglio);
+        const TAGLIO &T = P.VerTaglio(), &R = Q.VerTaglio();
+        EXPECT_NEAR(T.Asl, c.Asl, 1e-12);
+        EXPECT_NEAR(R.Asl, c.Asl, 1e-12);
+        EXPECT_NEAR(T.Hu, 0.46, 1e-12);
+        EXPECT_NEAR(R.Hu, 0.46, 1e-12);
+        EXPECT_NEAR(T.Vrd, R.Vrd, 1e-9 * R.Vrd);
+        EXPECT_NEAR(T.VrdN, R.VrdN, 1e-9 * R.VrdN);
+        EXPECT_EQ(prova::RigheDiverse(CapitoliVerifiche(P), CapitoliVerifiche(Q)), "");
+    }
 }
 
 }  // namespace miradux

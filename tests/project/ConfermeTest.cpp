@@ -130,6 +130,32 @@ TEST(ConfermaArmatura, PrestressMomentAndShearValues) {
     EXPECT_TRUE(n.sink.domande.empty());  // force mode: no strand levels, no question
 }
 
+TEST(ConfermaArmatura, ShearValuesTakeEveryRowAtTheTensionLayersHeight) {
+    // 30 × 50 with rows 2ø16 at 4 cm, 1ø12 at 46 cm, 1ø16 at 4 cm, 1ø12 at 46 cm: the tension
+    // layer is both rows at its height. ø16: π · 0.016² / 4 = 2.0106e-4 m², ø12: 1.1310e-4 m².
+    const double A16 = 3.14159265359 * 0.016 * 0.016 / 4, A12 = 3.14159265359 * 0.012 * 0.012 / 4;
+    struct Caso {
+        double Msd, Hu, Asl;
+    } casi[] = {
+        {90, 0.50 - 0.04, 3 * A16},  // 6.0319e-4 m²
+        {-90, 0.46, 2 * A12},         // 2.2619e-4 m²
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.Msd);
+        NuovoProgetto n;
+        rettangolo(n.P, 0.30, 0.50);
+        SezCAP& S = n.P.Sezione();
+        livello(S, 1, 2, 0.016, 0.04);
+        livello(S, 2, 1, 0.012, 0.46);
+        livello(S, 3, 1, 0.016, 0.04);
+        livello(S, 4, 1, 0.012, 0.46);
+        n.P.Msd = c.Msd;
+        ASSERT_TRUE(ConfermaArmatura(n.P, n.sink));
+        EXPECT_NEAR(n.P.VerTaglio().Hu, c.Hu, 1e-12);
+        EXPECT_NEAR(n.P.VerTaglio().Asl, c.Asl, 1e-12);
+    }
+}
+
 TEST(ConfermaArmatura, StrandsWithoutStressAskWhetherToReviseTheData) {
     for (const bool rivedi : {true, false}) {
         SCOPED_TRACE(rivedi);

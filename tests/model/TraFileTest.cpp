@@ -643,7 +643,8 @@ TEST_F(TraFileDisk, ACopyThatAnInterruptedSaveLeftOutlivesTheNextSaves) {
 
 // A save written over the file itself that cannot write all the new bytes puts the old ones
 // back, and the reason says whether it could and where the whole new bytes are: in the copy,
-// which stays; where the folder allows no copy, it says that none could be made.
+// which stays; where the folder allows no copy, it says that none could be made. A temporary
+// that cannot be renamed to the copy leaves the file untouched and goes.
 TEST_F(TraFileDisk, AFailedSaveInPlaceSaysWhereTheWholeProjectIs) {
     const std::string vecchio = "vecchio contenuto, più lungo\r\n";
     const std::string nuovo = "nuovo\r\n";
@@ -667,6 +668,10 @@ TEST_F(TraFileDisk, AFailedSaveInPlaceSaysWhereTheWholeProjectIs) {
          "nuovo\r\n contenuto, più lungo\r\n", true,
          "errore di scrittura: Input/output error; il file non è stato ripristinato e può essere incompleto; una copia completa "
          "del salvataggio è nel file \""},
+        {"copia negata: il file non è toccato",
+         {kSostituzioneNegata, {PassoSalvataggio::Rinomina, 2, EIO}},
+         vecchio, false,
+         "impossibile creare la copia del file: Input/output error"},
         {"nessuna copia, ripristinato",
          {kNessunFile, {PassoSalvataggio::Scrivi, 1, EFBIG}},
          vecchio, false,

@@ -5,11 +5,13 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include "model/TraFile.h"
 #include "widgets/RegoleFinestre.h"
 
 namespace miradux {
 
 void PreparaApplicazione(QApplication& app) {
+    IgnoraLimiteDimensioneFile();
     QApplication::setApplicationName("Quorin_P MIRADUX");
     QApplication::setOrganizationName("Quorin");
     InstallaTraduzioneQt(app, QLibraryInfo::path(QLibraryInfo::TranslationsPath));

@@ -1,5 +1,6 @@
 #pragma once
-// What the program sets up once, before its first window: Qt's own dialogs and buttons in
+// What the program sets up once, before its first window: a save beyond the file-size limit
+// that fails and says so instead of ending the program, Qt's own dialogs and buttons in
 // Italian, Enter on a focused button and the rules every window follows; and the decimal
 // separator of the user's locale, which the project state takes at start-up.
 

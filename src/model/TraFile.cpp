@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -542,6 +543,25 @@ std::filesystem::path CartellaDi(const std::filesystem::path& p) {
 
 std::string Errore(const char* cosa, int err) { return std::string(cosa) + ": " + std::strerror(err); }
 
+// The steps of one save, each shown first to the test's probe, where there is one.
+class Passi {
+public:
+    explicit Passi(const SondaSalvataggio& sonda) : sonda_(sonda) {}
+    // False, with errno set, when the probe fails the step.
+    bool ammesso(PassoSalvataggio passo) const {
+        const int err = sonda_ ? sonda_(passo) : 0;
+        if (err != 0) errno = err;
+        return err == 0;
+    }
+
+private:
+    const SondaSalvataggio& sonda_;
+};
+
+bool Rimuovi(const std::filesystem::path& f, const Passi& passi) {
+    return passi.ammesso(PassoSalvataggio::Rimuovi) && ::unlink(f.c_str()) == 0;
+}
+
 // The temporaries that this program writes beside a file while it saves it: the file's name
 // (cut, where the name is long, to keep within the system's limit), this mark and eight
 // lower-case hex digits.
@@ -552,20 +572,32 @@ constexpr std::time_t kTemporaneoAbbandonato = 10 * 60;  // s
 // The longest file name where the system does not say.
 constexpr long kNomeMaxPredefinito = 255;
 
-// The start of the temporaries' names of the file `nome`, in a folder whose names hold at
-// most `max` bytes: the name itself, or as much of it as leaves room for the mark and the
-// digits, cut between two characters.
-std::string RadiceTemporaneo(const std::string& nome, std::size_t max) {
-    const std::size_t coda = kMarcaTemporaneo.size() + kCifreTemporaneo;
+// The longest name of a file in the folder of `p`.
+std::size_t NomeMax(const std::filesystem::path& p) {
+    const long max = ::pathconf(CartellaDi(p).c_str(), _PC_NAME_MAX);
+    return static_cast<std::size_t>(max > 0 ? max : kNomeMaxPredefinito);
+}
+
+// `nome`, or as much of it as leaves room for `coda` more bytes in a name of at most `max`
+// bytes, cut between two characters.
+std::string Taglia(const std::string& nome, std::size_t coda, std::size_t max) {
     if (nome.size() + coda <= max) return nome;
     std::size_t n = max > coda ? max - coda : 0;
     while (n > 0 && (static_cast<unsigned char>(nome[n]) & 0xC0) == 0x80) --n;
     return nome.substr(0, n);
 }
 
+// The start of the temporaries' names of the file `p`: its name, cut where the mark and the
+// digits would take it beyond the system's limit.
 std::string RadiceTemporaneo(const std::filesystem::path& p) {
-    const long max = ::pathconf(CartellaDi(p).c_str(), _PC_NAME_MAX);
-    return RadiceTemporaneo(p.filename().string(), static_cast<std::size_t>(max > 0 ? max : kNomeMaxPredefinito));
+    return Taglia(p.filename().string(), kMarcaTemporaneo.size() + kCifreTemporaneo, NomeMax(p));
+}
+
+// Eight random lower-case hex digits, which make a name that no other save is using.
+std::string Cifre(std::random_device& rd) {
+    char cifre[16];
+    std::snprintf(cifre, sizeof cifre, "%08x", static_cast<unsigned>(rd()));
+    return cifre;
 }
 
 bool Temporaneo(std::string_view nome, std::string_view radice) {
@@ -579,7 +611,7 @@ bool Temporaneo(std::string_view nome, std::string_view radice) {
 
 // Removes what interrupted saves of the file left: this program's temporaries of its name,
 // of this user, that no save can still be writing. Whatever else is in the folder stays.
-void RimuoviTemporanei(const std::filesystem::path& p, const std::string& radice) {
+void RimuoviTemporanei(const std::filesystem::path& p, const std::string& radice, const Passi& passi) {
     namespace fs = std::filesystem;
     std::error_code ec;
     const std::time_t ora = std::time(nullptr);
@@ -587,7 +619,7 @@ void RimuoviTemporanei(const std::filesystem::path& p, const std::string& radice
         if (!Temporaneo(it->path().filename().string(), radice)) continue;
         struct stat st {};
         if (::lstat(it->path().c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) continue;
-        if (ora - st.st_mtime > kTemporaneoAbbandonato) ::unlink(it->path().c_str());
+        if (ora - st.st_mtime > kTemporaneoAbbandonato) Rimuovi(it->path(), passi);
     }
 }
 
@@ -634,17 +666,19 @@ std::string NonScrivibile(const std::filesystem::path& p, mode_t modo) {
 
 // Flushes a folder's entries to disk, so that a rename inside it survives a crash. Some
 // file systems cannot: the file itself was flushed already.
-void SincronizzaCartella(const std::filesystem::path& p) {
+void SincronizzaCartella(const std::filesystem::path& p, const Passi& passi) {
     const Descrittore d{::open(CartellaDi(p).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
-    if (d.fd >= 0) ::fsync(d.fd);
+    if (d.fd >= 0 && passi.ammesso(PassoSalvataggio::Sincronizza)) ::fsync(d.fd);
 }
 
 // Writes all the bytes at the start of an open file, cuts it after them and flushes it to
 // disk; false, with errno set, when any step fails.
-bool ScriviTutto(int fd, std::string_view bytes) {
+bool ScriviTutto(int fd, std::string_view bytes, const Passi& passi) {
     std::size_t fatti = 0;
     while (fatti < bytes.size()) {
-        const ssize_t n = ::pwrite(fd, bytes.data() + fatti, bytes.size() - fatti, static_cast<off_t>(fatti));
+        const ssize_t n = passi.ammesso(PassoSalvataggio::Scrivi)
+                              ? ::pwrite(fd, bytes.data() + fatti, bytes.size() - fatti, static_cast<off_t>(fatti))
+                              : -1;
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
             if (n == 0) errno = EIO;
@@ -652,28 +686,91 @@ bool ScriviTutto(int fd, std::string_view bytes) {
         }
         fatti += static_cast<std::size_t>(n);
     }
-    return ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0 && ::fsync(fd) == 0;
+    return passi.ammesso(PassoSalvataggio::Tronca) && ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0 &&
+           passi.ammesso(PassoSalvataggio::Sincronizza) && ::fsync(fd) == 0;
+}
+
+// The names of the copies of a save of `p`: the start, before the mark and the digits, and the
+// end after them. The file's extension ends them, so that a copy of a project is a project
+// too; the stem is cut where the name would go beyond the system's limit (the whole name,
+// where the extension itself leaves no room).
+std::pair<std::string, std::string> NomeCopia(const std::filesystem::path& p) {
+    const std::size_t max = NomeMax(p);
+    const std::size_t segno = std::string_view(kMarcaCopiaDiSalvataggio).size() + kCifreTemporaneo;
+    std::string radice = p.filename().stem().string();
+    std::string estensione = p.filename().extension().string();
+    if (segno + estensione.size() >= max) {
+        radice = p.filename().string();
+        estensione.clear();
+    }
+    return {Taglia(radice, segno + estensione.size(), max), estensione};
+}
+
+// Renames the whole temporary to a copy of the save beside `p`, never over a file that is
+// there; the copy's path, or none with errno set.
+std::optional<std::filesystem::path> DaiNomeDiCopia(const std::filesystem::path& tmp, const std::filesystem::path& p,
+                                                    const Passi& passi) {
+    const auto [radice, estensione] = NomeCopia(p);
+    std::random_device rd;
+    for (int tentativo = 0; tentativo < 16; ++tentativo) {
+        const std::filesystem::path copia = CartellaDi(p) / (radice + kMarcaCopiaDiSalvataggio + Cifre(rd) + estensione);
+        if (!passi.ammesso(PassoSalvataggio::Rinomina)) return std::nullopt;
+        if (::renameat2(AT_FDCWD, tmp.c_str(), AT_FDCWD, copia.c_str(), RENAME_NOREPLACE) == 0) return copia;
+        if (errno == EEXIST) continue;
+        if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) return std::nullopt;
+        // A file system that cannot keep a rename from replacing a file (a network folder):
+        // a name that no file holds.
+        struct stat st {};
+        if (::lstat(copia.c_str(), &st) == 0) continue;
+        return ::rename(tmp.c_str(), copia.c_str()) == 0 ? std::optional(copia) : std::nullopt;
+    }
+    errno = EEXIST;
+    return std::nullopt;
 }
 
 // Writes over the file itself, where no temporary can take its place: owner, group and
-// permissions stay those of the file. When the new bytes cannot all be written the old ones
-// are put back.
-std::string ScriviSulPosto(const std::filesystem::path& p, const std::string& bytes) {
+// permissions stay those of the file. `copia` holds the new bytes whole, or is none where the
+// folder allows no file to be made: it goes once the file holds them on disk (or was never
+// begun), and stays when they cannot all be written, the old ones put back where they can.
+std::string ScriviSulPosto(const std::filesystem::path& p, const std::string& bytes,
+                           const std::optional<std::filesystem::path>& copia, const Passi& passi) {
+    const auto inutile = [&copia, &passi](std::string motivo) {
+        if (copia) Rimuovi(*copia, passi);
+        return motivo;
+    };
     const Descrittore d{::open(p.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC)};
-    if (d.fd < 0) return Errore("impossibile scrivere il file", errno);
+    if (d.fd < 0) return inutile(Errore("impossibile scrivere il file", errno));
     std::string vecchio;
     std::array<char, 65536> buf{};
     for (;;) {
         const ssize_t n = ::read(d.fd, buf.data(), buf.size());
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return Errore("impossibile leggere il file", errno);
+        if (n < 0) return inutile(Errore("impossibile leggere il file", errno));
         if (n == 0) break;
         vecchio.append(buf.data(), static_cast<std::size_t>(n));
     }
-    if (ScriviTutto(d.fd, bytes)) return {};
+    if (ScriviTutto(d.fd, bytes, passi)) return inutile({});
     const int err = errno;
-    ScriviTutto(d.fd, vecchio);
-    return Errore("errore di scrittura", err);
+    const bool ripristinato = ScriviTutto(d.fd, vecchio, passi);
+    std::string motivo = Errore("errore di scrittura", err);
+    motivo += ripristinato ? "; il file è rimasto com'era" : "; il file non è stato ripristinato e può essere incompleto";
+    if (copia) return motivo + "; una copia completa del salvataggio è nel file \"" + copia->string() + "\"";
+    motivo += "; nella cartella non si può creare una copia del file";
+    return ripristinato ? motivo : motivo + ": salvarlo in un'altra cartella";
+}
+
+// Writes over the file itself, keeping the whole, flushed temporary beside it as the copy of
+// the save, its new name flushed to disk before the file is touched.
+std::string ScriviSulPostoConCopia(const std::filesystem::path& p, const std::string& bytes,
+                                   const std::filesystem::path& tmp, const Passi& passi) {
+    const auto copia = DaiNomeDiCopia(tmp, p, passi);
+    if (!copia) {
+        const int err = errno;
+        Rimuovi(tmp, passi);
+        return Errore("impossibile creare la copia del file", err);
+    }
+    SincronizzaCartella(p, passi);
+    return ScriviSulPosto(p, bytes, copia, passi);
 }
 
 // What giving a temporary the place of the file it replaces asks of it.
@@ -693,8 +790,10 @@ Proprieta ComeIlPrecedente(int fd, const struct stat& prima) {
 
 }  // namespace
 
-std::string ScriviFileSicuro(const std::filesystem::path& percorso, const std::string& bytes) {
+std::string ScriviFileSicuro(const std::filesystem::path& percorso, const std::string& bytes,
+                             const SondaSalvataggio& sonda) {
     namespace fs = std::filesystem;
+    const Passi passi(sonda);
     // Through a link the file it points to is replaced; the link stays a link.
     const fs::path p = FileReale(percorso);
     if (std::string m = NomeTroppoLungo(p); !m.empty()) return m;
@@ -704,36 +803,36 @@ std::string ScriviFileSicuro(const std::filesystem::path& percorso, const std::s
     if (esiste)
         if (std::string m = NonScrivibile(p, prima.st_mode); !m.empty()) return m;
     const std::string radice = RadiceTemporaneo(p);
-    RimuoviTemporanei(p, radice);
+    RimuoviTemporanei(p, radice, passi);
 
     std::random_device rd;
     fs::path tmp;
     int fd = -1;
     for (int tentativo = 0; tentativo < 16 && fd < 0; ++tentativo) {
-        char cifre[16];
-        std::snprintf(cifre, sizeof cifre, "%08x", static_cast<unsigned>(rd()));
-        tmp = CartellaDi(p) / (radice + std::string(kMarcaTemporaneo) + cifre);
+        tmp = CartellaDi(p) / (radice + std::string(kMarcaTemporaneo) + Cifre(rd));
         // Never a file that is already there; readable by this user alone until it holds the
         // old file's permissions, so that no one else reads the project meanwhile or in a
         // temporary that a killed save left.
-        fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0600);
+        fd = passi.ammesso(PassoSalvataggio::Crea)
+                 ? ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0600)
+                 : -1;
         if (fd < 0 && errno != EEXIST) break;
     }
     if (fd < 0) {
         const int err = errno;
         // A folder where this user may not create files: the file itself may still be his to write.
-        if (esiste && (err == EACCES || err == EPERM)) return ScriviSulPosto(p, bytes);
+        if (esiste && (err == EACCES || err == EPERM)) return ScriviSulPosto(p, bytes, std::nullopt, passi);
         return Errore("impossibile creare il file", err);
     }
     Descrittore d{fd};
-    const auto scarta = [&d, &tmp](std::string motivo) {
+    const auto scarta = [&d, &tmp, &passi](std::string motivo) {
         if (d.fd >= 0) ::close(d.fd);
         d.fd = -1;
-        ::unlink(tmp.c_str());
+        Rimuovi(tmp, passi);
         return motivo;
     };
     // On disk, not only in the system's buffers, before it takes the old file's place.
-    if (!ScriviTutto(d.fd, bytes)) return scarta(Errore("errore di scrittura", errno));
+    if (!ScriviTutto(d.fd, bytes, passi)) return scarta(Errore("errore di scrittura", errno));
     if (!esiste) {
         if (::fchmod(d.fd, ModoFileNuovo()) != 0) return scarta(Errore("impossibile dare al file i permessi", errno));
     } else {
@@ -743,8 +842,9 @@ std::string ScriviFileSicuro(const std::filesystem::path& percorso, const std::s
         case Proprieta::GruppoNegato:
             // A file shared through a group that this user cannot give it: the file itself
             // keeps its group.
-            scarta({});
-            return ScriviSulPosto(p, bytes);
+            ::close(d.fd);
+            d.fd = -1;
+            return ScriviSulPostoConCopia(p, bytes, tmp, passi);
         case Proprieta::ModoNegato:
             return scarta(Errore("impossibile dare al file i permessi del precedente", errno));
         }
@@ -752,16 +852,17 @@ std::string ScriviFileSicuro(const std::filesystem::path& percorso, const std::s
     const int chiuso = ::close(d.fd);
     d.fd = -1;
     if (chiuso != 0) return scarta(Errore("errore di scrittura", errno));
-    if (::rename(tmp.c_str(), p.c_str()) != 0) {
+    if (!passi.ammesso(PassoSalvataggio::Rinomina) || ::rename(tmp.c_str(), p.c_str()) != 0) {
         const int err = errno;
-        scarta({});
         // A folder with the sticky bit, shared through a group: a member may write a
         // colleague's file but not replace it, so the file itself is written.
-        if (esiste && (err == EPERM || err == EACCES)) return ScriviSulPosto(p, bytes);
-        return Errore("impossibile sostituire il file", err);
+        if (esiste && (err == EPERM || err == EACCES)) return ScriviSulPostoConCopia(p, bytes, tmp, passi);
+        return scarta(Errore("impossibile sostituire il file", err));
     }
-    SincronizzaCartella(p);
+    SincronizzaCartella(p, passi);
     return {};
 }
+
+void IgnoraLimiteDimensioneFile() { std::signal(SIGXFSZ, SIG_IGN); }
 
 }  // namespace miradux

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -221,6 +222,18 @@ LetturaFile LeggiFileTesto(const std::filesystem::path& p, const std::string& co
 // The same, giving nothing when the file cannot be read.
 std::optional<std::string> LeggiFile(const std::filesystem::path& p);
 
+// The steps of a save that change what is on disk.
+enum class PassoSalvataggio { Crea, Scrivi, Tronca, Sincronizza, Rinomina, Rimuovi };
+// A test's hold on a save: called before each step; 0 lets the step run, an error number
+// (errno) makes it fail with that error instead, as the system would.
+using SondaSalvataggio = std::function<int(PassoSalvataggio)>;
+
+// The whole copy of the new bytes that a save written over the file itself keeps beside it
+// until the file holds them: "trave.tra" gives "trave.copia-di-salvataggio-1a2b3c4d.tra", which
+// "Apri" lists among the projects. No save removes one: what an interrupted save left is the
+// user's to open or delete.
+inline constexpr const char* kMarcaCopiaDiSalvataggio = ".copia-di-salvataggio-";
+
 // Writes through a temporary file beside the target renamed over it, so that a failed write
 // leaves the old file whole and no temporary file behind. The new file and then its folder
 // are flushed to disk before the write counts as done. A symbolic link is followed: the file
@@ -228,14 +241,24 @@ std::optional<std::string> LeggiFile(const std::filesystem::path& p);
 // while it is written; then it takes the group and permissions of the file it replaces, and
 // its owner where the system allows (a new file: the permissions of any new file of the
 // process). Whether the old file may be written is found by trying, and a file that no one
-// may write is left alone. Where no temporary can be made (a folder this user may not
-// write), given the old file's group, or put in its place (a folder with the sticky bit,
-// where a colleague's file may be written but not replaced), the file itself is written
-// over, the old bytes put back if the new ones cannot all be. A name longer than the system
-// allows is refused as such. The temporary's name keeps within the system's limit however
-// long the file's name; the temporaries that killed saves of the same file left, this
-// program's own and older than any save lasts, are removed. Returns "" on success,
-// otherwise the reason in Italian.
-std::string ScriviFileSicuro(const std::filesystem::path& p, const std::string& bytes);
+// may write is left alone. Where the temporary cannot be given the old file's group, or put
+// in its place (a folder with the sticky bit, where a colleague's file may be written but not
+// replaced), the file itself is written over; the whole, flushed temporary is first renamed
+// to a copy of the save (kMarcaCopiaDiSalvataggio), which is removed once the file holds the
+// new bytes on disk, so that a save interrupted at any moment leaves the old file, the new
+// one or the copy. When the new bytes cannot all be written the old ones are put back, and the
+// copy stays: the reason names it. Where no temporary can be made at all (a folder this user
+// may not write), the file itself is written without a copy, and the reason says so. A name
+// longer than the system allows is refused as such. The temporary's name keeps within the
+// system's limit however long the file's name; the temporaries that killed saves of the same
+// file left, this program's own and older than any save lasts, are removed. Returns "" on
+// success, otherwise the reason in Italian.
+std::string ScriviFileSicuro(const std::filesystem::path& p, const std::string& bytes,
+                             const SondaSalvataggio& sonda = {});
+
+// A write beyond the process's file-size limit (ulimit -f) then fails with "File too large",
+// and the save says so, instead of the system's signal ending the program with the project
+// unsaved. The program and the command-line report call it at start-up.
+void IgnoraLimiteDimensioneFile();
 
 }  // namespace miradux

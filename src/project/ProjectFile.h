@@ -119,7 +119,8 @@ EsitoFile CaricaFile(Progetto& p, const std::string& percorso);
 void DerivaDopoLettura(Progetto& p);
 
 // Writes the project to `percorso` through a temporary file renamed over the old one
-// (through a link, over the file it points to; ScriviFileSicuro). The project is first read
+// (through a link, over the file it points to), or over the file itself where it cannot be
+// replaced, a whole copy kept beside it meanwhile (ScriviFileSicuro). The project is first read
 // back by the loader's rules: a value they refuse refuses the save with a message that names
 // it. Heading characters that the file cannot hold are written as "?": after the save the
 // project holds the heading as written and the sink gets one warning listing them. On

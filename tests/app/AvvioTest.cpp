@@ -1,4 +1,15 @@
 #include "app/Avvio.h"
+#include "model/TraFile.h"
+#include "model/TraProva.h"
+#include "project/NuovoProgetto.h"
+#include "project/ProjectFile.h"
+
+#include <grp.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <csignal>
+#include <filesystem>
 
 #include <QApplication>
 #include <QDataStream>
@@ -61,4 +72,54 @@ TEST(Avvio, QtTextsInItalianWhenTheTranslationFileExists) {
     EXPECT_EQ(box.button(QMessageBox::Yes)->text(), "&Sì");
     delete t;  // the other tests keep Qt's own texts
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), "&Yes");
+}
+
+// The program's start-up makes a save beyond the file-size limit (1000 bytes, below the
+// project's) fail with the usual message, instead of the system's signal ending the program
+// with the project unsaved: the old file stays whole, no temporary stays, and the program
+// goes on with the project, still unsaved. As root, the same for a file written in place, in
+// a folder that its user (65534) may not write.
+TEST(Avvio, ASaveBeyondTheFileSizeLimitFailsWithItsMessageAndTheProgramGoesOn) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / "miradux-avvio-limite";
+    fs::remove_all(dir);
+    struct Caso {
+        const char* cartella;
+        bool utente;  // as user 65534, in a folder of root's
+        const char* motivo;
+    };
+    std::vector<Caso> casi{{"propria", false, "errore di scrittura: File too large."}};
+    if (::geteuid() == 0)
+        casi.push_back({"chiusa", true,
+                        "errore di scrittura: File too large; il file è rimasto com'era; nella cartella non si può "
+                        "creare una copia del file."});
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.cartella);
+        const fs::path cartella = dir / caso.cartella;
+        fs::create_directories(cartella);
+        const fs::path file = cartella / "trave.tra";
+        prova::Scrivi(file, "vecchio\r\n");
+        if (caso.utente) {
+            ASSERT_EQ(::chown(file.c_str(), 65534, 65534), 0);
+        }
+        const prova::Figlio f = prova::InUnFiglio([&] {
+            std::signal(SIGXFSZ, SIG_DFL);  // as any process starts
+            if (caso.utente && (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0))
+                return std::string("utente non cambiato");
+            PreparaApplicazione(*qApp);
+            const rlimit piccolo{1000, 1000};
+            if (::setrlimit(RLIMIT_FSIZE, &piccolo) != 0) return std::string("setrlimit");
+            prova::NuovoProgetto n;
+            n.P.DatiSalvati = false;
+            const EsitoFile e = SalvaFile(n.P, file.string());
+            return e.messaggio.titolo + "\n" + e.messaggio.testo + "\n" + (n.P.DatiSalvati ? "salvato" : "non salvato") +
+                   "\n" + n.P.NomeFile;
+        });
+        ASSERT_TRUE(WIFEXITED(f.stato) && WEXITSTATUS(f.stato) == 0) << f.stato;
+        EXPECT_EQ(f.esito, "Impossibile salvare il file!\nIl file \"" + file.string() + "\" non è stato salvato:\r" +
+                               caso.motivo + "\nnon salvato\n");
+        EXPECT_EQ(LeggiFile(file), "vecchio\r\n");
+        EXPECT_EQ(std::distance(fs::directory_iterator(cartella), fs::directory_iterator()), 1);
+    }
+    fs::remove_all(dir);
 }

@@ -16,6 +16,9 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
+#include <memory>
+#include <optional>
 #include <vector>
 
 using namespace miradux;
@@ -302,32 +305,8 @@ namespace {
 constexpr uid_t kNessuno = 65534;  // nobody, nogroup
 constexpr gid_t kDaemon = 1;
 
-// How a child process ended, and what its work returned (nothing from a child killed half way).
-struct Figlio {
-    std::string esito;
-    int stato = 0;  // as waitpid gives it
-};
-
-// Runs `fai` in a child process, so that what it changes of the process (user, umask,
-// limits, signals) or a signal that kills it leaves the tests alone.
-Figlio InUnFiglio(const std::function<std::string()>& fai) {
-    int tubo[2];
-    if (::pipe(tubo) != 0) return {"pipe", -1};
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::close(tubo[0]);
-        const std::string r = fai();
-        const bool scritto = ::write(tubo[1], r.data(), r.size()) == static_cast<ssize_t>(r.size());
-        ::_exit(scritto ? 0 : 3);
-    }
-    ::close(tubo[1]);
-    Figlio f;
-    char buf[512];
-    for (ssize_t n; (n = ::read(tubo[0], buf, sizeof buf)) > 0;) f.esito.append(buf, static_cast<std::size_t>(n));
-    ::close(tubo[0]);
-    ::waitpid(pid, &f.stato, 0);
-    return f;
-}
+using prova::Figlio;
+using prova::InUnFiglio;
 
 // Runs `fai` in a child process as an ordinary user (uid and gid 65534, with the extra groups
 // given), so that the permissions of files and folders hold as they do for the users of the
@@ -517,6 +496,210 @@ TEST_F(TraFileDisk, AColleaguesFileInAStickyGroupFolderIsWrittenInPlace) {
     scrivi(p, "vecchio contenuto, più lungo\r\n");
     Dai(p, kDaemon, kDaemon, 0664);
     AttesoScrittoSulPosto(p, {kDaemon});
+}
+
+namespace {
+
+// What a folder holds after a save of `p` from `vecchio` to `nuovo`: the file, the copies of
+// the save and the temporaries, with their bytes.
+struct Rimasto {
+    std::optional<std::string> file;
+    std::vector<std::pair<fs::path, std::string>> copie;
+    int temporanei = 0;
+    int altri = 0;
+};
+
+Rimasto Guarda(const fs::path& p) {
+    Rimasto c;
+    const std::string nome = p.filename().string();
+    for (const auto& e : fs::directory_iterator(p.parent_path())) {
+        const std::string n = e.path().filename().string();
+        if (e.path() == p)
+            c.file = LeggiFile(p);
+        else if (n.rfind("vecchio.copia-di-salvataggio-", 0) == 0 && n.size() == 29 + 8 + 4 && n.substr(37) == ".tra" &&
+                 n.find_first_not_of("0123456789abcdef", 29) == 37)
+            c.copie.emplace_back(e.path(), LeggiFile(e.path()).value_or("?"));
+        else if (n.rfind(nome + ".miradux-", 0) == 0)
+            ++c.temporanei;
+        else
+            ++c.altri;
+    }
+    return c;
+}
+
+// A probe that fails the steps given, each kind counted from 1 on its own: {kind, number, errno}.
+struct PassoFallito {
+    PassoSalvataggio passo;
+    int numero;
+    int errore;
+};
+SondaSalvataggio Fallisci(std::vector<PassoFallito> falliti) {
+    auto conta = std::make_shared<std::map<PassoSalvataggio, int>>();
+    return [conta, falliti](PassoSalvataggio passo) {
+        const int n = ++(*conta)[passo];
+        for (const PassoFallito& f : falliti)
+            if (f.passo == passo && f.numero == n) return f.errore;
+        return 0;
+    };
+}
+
+// The replacement of the file by the temporary refused, as a folder with the sticky bit
+// refuses it to a colleague: the save writes the file itself.
+const PassoFallito kSostituzioneNegata{PassoSalvataggio::Rinomina, 1, EPERM};
+
+}  // namespace
+
+// A save written over the file itself, killed before any of its steps (each write, cut,
+// flush, rename and removal), leaves the whole project on disk: the old file, the new one,
+// or a copy of the new bytes beside it, whole, under a name that says what it is. Killed
+// between the write of the file and its cut, the file holds the new bytes and the tail of the
+// old ones, which no loader takes: the copy is there. Run through the replacement that the
+// probe refuses, and, as root, by a colleague in a real folder with the sticky bit.
+TEST_F(TraFileDisk, ASaveInPlaceInterruptedAtAnyStepLeavesTheWholeProject) {
+    const std::string vecchio = "vecchio contenuto del progetto, più lungo\r\n";
+    const std::string nuovo = "nuovo\r\n";
+    struct Via {
+        const char* nome;
+        bool collega;  // in a sticky folder as user 65534, else the probe refuses the replacement
+    };
+    std::vector<Via> vie{{"sostituzione negata", false}};
+    if (::geteuid() == 0) vie.push_back({"cartella con sticky bit", true});
+    for (const Via& via : vie) {
+        SCOPED_TRACE(via.nome);
+        const fs::path cartella = via.collega ? Cartella(dir, "comune", 0, kDaemon, 01775) : dir;
+        const fs::path p = cartella / "vecchio.tra";
+        int interrotti = 0;
+        int misti = 0;
+        for (int n = 1;; ++n) {
+            SCOPED_TRACE(n);
+            for (const auto& e : fs::directory_iterator(cartella)) fs::remove(e.path());
+            scrivi(p, vecchio);
+            if (via.collega) Dai(p, kDaemon, kDaemon, 0664);
+            const Figlio f = InUnFiglio([&] {
+                if (via.collega && (::setgroups(1, &kDaemon) != 0 || ::setgid(kNessuno) != 0 || ::setuid(kNessuno) != 0))
+                    return std::string("utente non cambiato");
+                int passi = 0;
+                const SondaSalvataggio fallisci = Fallisci(via.collega ? std::vector<PassoFallito>{}
+                                                                       : std::vector<PassoFallito>{kSostituzioneNegata});
+                return ScriviFileSicuro(p, nuovo, [&](PassoSalvataggio passo) {
+                    if (++passi == n) ::raise(SIGKILL);
+                    return fallisci(passo);
+                });
+            });
+            const Rimasto c = Guarda(p);
+            EXPECT_EQ(c.altri, 0);
+            for (const auto& [copia, bytes] : c.copie) EXPECT_EQ(bytes, nuovo) << copia;  // never a partial copy
+            if (WIFEXITED(f.stato)) {
+                // Not killed: the save ran to its end and left only the new file.
+                EXPECT_EQ(f.esito, "");
+                EXPECT_EQ(c.file, nuovo);
+                EXPECT_TRUE(c.copie.empty());
+                EXPECT_EQ(c.temporanei, 0);
+                break;
+            }
+            ASSERT_TRUE(WIFSIGNALED(f.stato) && WTERMSIG(f.stato) == SIGKILL) << f.stato << f.esito;
+            ++interrotti;
+            const bool intero = c.file == vecchio || c.file == nuovo;
+            EXPECT_TRUE(intero || !c.copie.empty()) << c.file.value_or("(nessun file)");
+            if (!intero) ++misti;
+            ASSERT_LT(n, 100);
+        }
+        // Temporary: create, write, cut, flush, replace; copy: rename, flush the folder; the
+        // file: write, cut, flush; the copy removed.
+        EXPECT_EQ(interrotti, 11);
+        EXPECT_EQ(misti, 1);  // killed between the write of the file and its cut
+    }
+}
+
+// A copy that an interrupted save left is the user's: later saves of the file, however long
+// after, leave it as it is, while they remove the temporaries of killed saves.
+TEST_F(TraFileDisk, ACopyThatAnInterruptedSaveLeftOutlivesTheNextSaves) {
+    const auto p = dir / "vecchio.tra";
+    scrivi(p, "vecchio contenuto, più lungo\r\n");
+    const SondaSalvataggio fallisci = Fallisci({kSostituzioneNegata});
+    const Figlio f = InUnFiglio([&] {
+        int tagli = 0;
+        return ScriviFileSicuro(p, "nuovo\r\n", [&](PassoSalvataggio passo) {
+            if (passo == PassoSalvataggio::Tronca && ++tagli == 2) ::raise(SIGKILL);  // the file's own cut
+            return fallisci(passo);
+        });
+    });
+    ASSERT_TRUE(WIFSIGNALED(f.stato));
+    EXPECT_EQ(LeggiFile(p), "nuovo\r\n contenuto, più lungo\r\n");
+    const Rimasto lasciata = Guarda(p);
+    ASSERT_EQ(lasciata.copie.size(), 1u);
+    const fs::path copia = lasciata.copie[0].first;
+    const fs::path temporaneo = dir / "vecchio.tra.miradux-0123abcd";
+    scrivi(temporaneo, "mezzo\r\n");
+    for (const fs::path& q : {copia, temporaneo})
+        fs::last_write_time(q, fs::file_time_type::clock::now() - std::chrono::hours(1));
+
+    EXPECT_EQ(ScriviFileSicuro(p, "ancora\r\n"), "");
+    EXPECT_EQ(LeggiFile(p), "ancora\r\n");
+    EXPECT_EQ(LeggiFile(copia), "nuovo\r\n");
+    EXPECT_FALSE(fs::exists(temporaneo));
+    EXPECT_EQ(fileNellaCartella(), 2);
+}
+
+// A save written over the file itself that cannot write all the new bytes puts the old ones
+// back, and the reason says whether it could and where the whole new bytes are: in the copy,
+// which stays; where the folder allows no copy, it says that none could be made. A temporary
+// that cannot be renamed to the copy leaves the file untouched and goes.
+TEST_F(TraFileDisk, AFailedSaveInPlaceSaysWhereTheWholeProjectIs) {
+    const std::string vecchio = "vecchio contenuto, più lungo\r\n";
+    const std::string nuovo = "nuovo\r\n";
+    // Writes: the temporary's (none where it cannot be made), the file's, the old bytes put back.
+    constexpr PassoFallito kNessunFile{PassoSalvataggio::Crea, 1, EACCES};
+    struct Caso {
+        const char* nome;
+        std::vector<PassoFallito> falliti;
+        std::string fileDopo;
+        bool copia;
+        std::string motivo;  // its end, after the copy's path where there is one
+    };
+    const Caso casi[] = {
+        {"disco pieno, ripristinato",
+         {kSostituzioneNegata, {PassoSalvataggio::Scrivi, 2, ENOSPC}},
+         vecchio, true,
+         "errore di scrittura: No space left on device; il file è rimasto com'era; una copia completa del salvataggio è "
+         "nel file \""},
+        {"taglio e ripristino falliti",
+         {kSostituzioneNegata, {PassoSalvataggio::Tronca, 2, EIO}, {PassoSalvataggio::Scrivi, 3, EIO}},
+         "nuovo\r\n contenuto, più lungo\r\n", true,
+         "errore di scrittura: Input/output error; il file non è stato ripristinato e può essere incompleto; una copia completa "
+         "del salvataggio è nel file \""},
+        {"copia negata: il file non è toccato",
+         {kSostituzioneNegata, {PassoSalvataggio::Rinomina, 2, EIO}},
+         vecchio, false,
+         "impossibile creare la copia del file: Input/output error"},
+        {"nessuna copia, ripristinato",
+         {kNessunFile, {PassoSalvataggio::Scrivi, 1, EFBIG}},
+         vecchio, false,
+         "errore di scrittura: File too large; il file è rimasto com'era; nella cartella non si può creare una copia del "
+         "file"},
+        {"nessuna copia, ripristino fallito",
+         {kNessunFile, {PassoSalvataggio::Sincronizza, 1, EIO}, {PassoSalvataggio::Scrivi, 2, EIO}},
+         nuovo, false,
+         "errore di scrittura: Input/output error; il file non è stato ripristinato e può essere incompleto; nella cartella "
+         "non si può creare una copia del file: salvarlo in un'altra cartella"},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        for (const auto& e : fs::directory_iterator(dir)) fs::remove(e.path());
+        const auto p = dir / "vecchio.tra";
+        scrivi(p, vecchio);
+        const std::string esito = ScriviFileSicuro(p, nuovo, Fallisci(caso.falliti));
+        const Rimasto c = Guarda(p);
+        EXPECT_EQ(c.file, caso.fileDopo);
+        EXPECT_EQ(c.temporanei + c.altri, 0);
+        ASSERT_EQ(c.copie.size(), caso.copia ? 1u : 0u);
+        if (caso.copia) {
+            EXPECT_EQ(c.copie[0].second, nuovo);
+            EXPECT_EQ(esito, caso.motivo + c.copie[0].first.string() + "\"");
+        } else {
+            EXPECT_EQ(esito, caso.motivo);
+        }
+    }
 }
 
 // A name beyond the system's 255 bytes, or a path beyond its 4096, is refused as too long

@@ -5,7 +5,8 @@
 // keeps "Calcolo" disabled (no layer, or a layer of zero width or height): the messages of
 // the load, then why on standard error, nothing computed, exit 3. A run that "Calcolo"
 // refuses (strips that no longer fit their face): its messages, which say why, and the
-// input-data chapter that "Stampa" still offers, exit 3.
+// input-data chapter that "Stampa" still offers, exit 3. Output that cannot all be written
+// (a full disk, a file-size limit, which ends no run): why on standard error, exit 4.
 
 #include <iostream>
 #include <string>
@@ -14,6 +15,7 @@
 #include "model/Archivio.h"
 #include "model/MessageSink.h"
 #include "model/Regole.h"
+#include "model/TraFile.h"
 #include "project/Calcolo.h"
 #include "project/Progetto.h"
 #include "project/ProjectFile.h"
@@ -29,6 +31,7 @@ constexpr int EsitoRifiutato = 2;
 // "Calcolo" disabled or refused: nothing was computed.
 constexpr int EsitoCalcoloNonEseguito = 3;
 constexpr int EsitoUso = 1;
+constexpr int EsitoUscitaIncompleta = 4;
 
 // Line ends of messages (CR) and chapters (CR LF) become the terminal's LF.
 std::string Righe(std::string_view t) {
@@ -44,6 +47,15 @@ std::string Righe(std::string_view t) {
     return out;
 }
 
+// The exit code of a run that printed its text: `esito`, or, when the text could not all be
+// written, EsitoUscitaIncompleta.
+int Esito(int esito) {
+    std::cout.flush();
+    if (std::cout) return esito;
+    std::cerr << "errore di scrittura: la relazione è incompleta\n";
+    return EsitoUscitaIncompleta;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -51,6 +63,7 @@ int main(int argc, char** argv) {
         std::cerr << "uso: relazione FILE.tra\n";
         return EsitoUso;
     }
+    IgnoraLimiteDimensioneFile();
     Progetto P;
     P.Separatore = '.';
     P.NomePrg = NomePrg;
@@ -77,7 +90,7 @@ int main(int argc, char** argv) {
         std::cout.flush();  // before the reason, where both go to one file
         std::cerr << "*** " << TitoloCalcoloImpossibile << '\n'
                   << Righe(incompleto + TestoRivedereGeometria) << '\n';
-        return EsitoCalcoloNonEseguito;
+        return Esito(EsitoCalcoloNonEseguito);
     }
 
     const EsitoCalcolo esito = Calcolo(P);
@@ -85,5 +98,5 @@ int main(int argc, char** argv) {
     stampaMessaggi();
     for (const strumenti::Capitolo& c : strumenti::Capitoli)
         if (P.CalcEseguito(c.flag)) std::cout << Righe(c.testo(P));
-    return esito.rifiutato ? EsitoCalcoloNonEseguito : 0;
+    return Esito(esito.rifiutato ? EsitoCalcoloNonEseguito : 0);
 }

@@ -10,6 +10,8 @@
 #include "materialdialogs/Carbonio1.h"
 #include "materialdialogs/ClsStd.h"
 #include "model/Archivio.h"
+#include "model/Regole.h"
+#include "project/Calcolo.h"
 #include "project/ProjectFile.h"
 #include "strengthening/ArchivioFrm.h"
 #include "strengthening/InpAllArm.h"
@@ -23,13 +25,16 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPrintDialog>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QTimer>
+#include <QToolTip>
 #include <QUrl>
 
 namespace miradux {
@@ -60,6 +65,10 @@ FormMain::FormMain(const std::string& edizione, MessageSink* sink, QWidget* pare
 
     registraDialoghi();
     creaMenu();
+    motivoCalcolo_ = new QLabel(this);
+    motivoCalcolo_->setObjectName("MotivoCalcolo");
+    statusBar()->addWidget(motivoCalcolo_, 1);
+    menuBar()->installEventFilter(this);
 
     // The window fills the screen: maximised, and its normal size within the screen too.
     AdattaAlloSchermo(this, AreaSchermo(this).size());
@@ -160,11 +169,11 @@ void FormMain::creaMenu() {
     dati->addSeparator()->setObjectName("Sep2");
     voce(dati, "MSollCar", "Sollecitazioni ", azioneDialogo(Dialogo::Sollecitazioni));
 
-    QAction* calc = menuBar()->addAction("Calcolo");
-    calc->setObjectName("MCalc");
-    disponibili_[calc] = true;
-    connect(calc, &QAction::triggered, this, [this] { apriVerifiche(); });
-    calc->setEnabled(false);
+    calcolo_ = menuBar()->addAction("Calcolo");
+    calcolo_->setObjectName("MCalc");
+    disponibili_[calcolo_] = true;
+    connect(calcolo_, &QAction::triggered, this, [this] { apriVerifiche(); });
+    calcolo_->setEnabled(false);
 
     QMenu* aiuto = menuBar()->addMenu("&?");
     aiuto->setObjectName("Mint");
@@ -182,8 +191,30 @@ void FormMain::AggiornaMenu() {
     };
     stato("MCalc", prog_.MCalcAbilitato);
     stato("MStampa", prog_.MStampaAbilitato);
+    // Why "Calcolo" is disabled, in the words of the command-line report: on its entry's
+    // tooltip and in the status bar.
+    const std::string perche = prog_.MCalcAbilitato ? std::string() : ContornoIncompleto(prog_.Sezione());
+    const QString motivo = perche.empty() ? QString()
+                                          : QString::fromStdString(std::string(TitoloCalcoloImpossibile) + "\r" +
+                                                                   perche + TestoRivedereGeometria);
+    calcolo_->setToolTip(QString(motivo).replace('\r', '\n'));
+    motivoCalcolo_->setText(QString(motivo).replace('\r', ' '));
     // Results discarded, or a project opened or started: the preview's report is gone.
     if (!prog_.MStampaAbilitato) stampe_.ChiudiAnteprima();
+}
+
+bool FormMain::eventFilter(QObject* o, QEvent* e) {
+    // The menu bar shows no tooltip of its own: that of "Calcolo", while it says why the entry
+    // is disabled, is shown over the entry.
+    if (o == menuBar() && e->type() == QEvent::ToolTip) {
+        const auto* h = static_cast<QHelpEvent*>(e);
+        if (menuBar()->actionAt(h->pos()) == calcolo_ && !motivoCalcolo_->text().isEmpty())
+            QToolTip::showText(h->globalPos(), calcolo_->toolTip(), menuBar(), menuBar()->actionGeometry(calcolo_));
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    return QMainWindow::eventFilter(o, e);
 }
 
 void FormMain::apriVerifiche() {

@@ -53,7 +53,8 @@ public:
     void MostraAvvertenze();
     // "Calcolo": the results window, modal; its "&Esci" enables "Stampa".
     void apriVerifiche();
-    // Mirrors the project's menu states on the menus.
+    // Mirrors the project's menu states on the menus; while "Calcolo" is disabled, its
+    // tooltip and the status bar say why.
     void AggiornaMenu();
     // Opens dialog d modally, then, in turn, each dialog that the closing one asked for.
     void apriDialogo(Dialogo d);
@@ -74,6 +75,7 @@ protected:
     void closeEvent(QCloseEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     // Fills aperture_: one line per data dialog that exists.
@@ -97,6 +99,8 @@ private:
     QLabel* nomeLbl_ = nullptr;
     QLabel* image2_ = nullptr;
     QLabel* image1_ = nullptr;
+    QAction* calcolo_ = nullptr;       // "Calcolo"
+    QLabel* motivoCalcolo_ = nullptr;  // in the status bar: why "Calcolo" is disabled
     bool avvertenzeAperte_ = false;
     QString cartellaUltimoProgetto_;  // folder of the last project opened or saved, "" before
     bool inChiusura_ = false;

@@ -159,7 +159,7 @@ std::vector<std::string> PulisciLivelliTrefoli(SezCAP& S, int n, char sep) {
 
 std::vector<std::string> PulisciCoppieLaterali(SezCAP& S, char sep) {
     constexpr int lat = SezCAP::RinfLat;
-    const double H = S.Htot(), b = S.BfRinf(lat);
+    const double H = FiancoPiano(S).altezza, b = S.BfRinf(lat);
     if (H <= 0) return {};
     const auto via = TogliENomina(
         std::clamp(S.Nstrisce(lat), 0, SezCAP::MaxStrisceLaterali), 1,

@@ -57,10 +57,10 @@ int UltimoLivelloTrefoli(const SezCAP& S);
 // order of the rest; Np becomes the number of the n levels kept.
 std::vector<std::string> PulisciLivelliTrefoli(SezCAP& S, int n, char sep);
 
-// Removes the side pairs that leave the side face (NastriNelFianco with the strips' height
-// BfRinf), keeping the order of the rest; Nstrisce of the sides becomes the number kept, and
-// a height kept beyond them that leaves the face goes to 0, unnamed. A section without height
-// has no face yet and keeps every pair.
+// Removes the side pairs that leave the flat side face (NastriNelFianco on FiancoPiano with the
+// strips' height BfRinf), keeping the order of the rest; Nstrisce of the sides becomes the
+// number kept, and a height kept beyond them that leaves the face goes to 0, unnamed. A section
+// without height has no face yet and keeps every pair.
 std::vector<std::string> PulisciCoppieLaterali(SezCAP& S, char sep);
 
 // List lines, in cm and mm: layer i of the outline ("trap. 1: 100.0  100.0  200.0",

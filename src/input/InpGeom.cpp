@@ -359,7 +359,8 @@ void InpGeom::showEvent(QShowEvent* e) {
 }
 
 void InpGeom::conferma(Dialogo poi) {
-    ConfermaGeometria(P_, TravSpessore_->isChecked(), MessaggiDi(P_));
+    // A layer without height is refused, and the dialog stays open on it.
+    if (!ConfermaGeometria(P_, TravSpessore_->isChecked(), MessaggiDi(P_))) return;
     successivo_ = poi;
     QDialog::accept();
 }

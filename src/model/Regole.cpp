@@ -70,28 +70,71 @@ std::string MotivoSolaio(double spessore, double altezza) {
     return "solaio non più sottile della trave, alta " + TestoLimite(altezza, regola::Lunghezza);
 }
 
+Fianco FiancoPiano(const SezCAP& S) {
+    Fianco f;
+    bool piede = true;
+    for (int i = std::min(S.Nt, SezCAP::MaxStrati); i >= 1; --i) {
+        const double h = S.Tr(i, 3), bi = S.Tr(i, 2) / 2, bs = S.Tr(i, 1) / 2;
+        if (!(h > 0)) continue;
+        if (piede) {
+            f.semilarghezza = bi;
+            f.pendenza = (bs - bi) / h;
+            piede = false;
+        } else if (!Uguale(bi, f.semilarghezzaA(f.altezza))) {
+            f.fine = FineFianco::Gradino;
+            return f;
+        } else if (!Uguale(bs, f.semilarghezzaA(f.altezza + h))) {
+            f.fine = FineFianco::Piega;
+            return f;
+        }
+        f.altezza += h;
+    }
+    return f;
+}
+
+namespace {
+// ", dove la sezione cambia larghezza": why a flat side face that stops below the top edge stops.
+std::string DoveFinisce(FineFianco fine) {
+    return fine == FineFianco::Gradino ? ", dove la sezione cambia larghezza" : ", dove il fianco cambia inclinazione";
+}
+}  // namespace
+
 int PrimaCoppiaFuoriFianco(const SezCAP& S, double larghezza, int n) {
-    const double H = S.Htot();
-    for (int i = 1; H > 0 && i <= std::min(n, SezCAP::MaxStrisceLaterali); ++i)
-        if (!NastriNelFianco(S.PosStrati(i), larghezza, H)) return i;
+    const double F = FiancoPiano(S).altezza;
+    for (int i = 1; F > 0 && i <= std::min(n, SezCAP::MaxStrisceLaterali); ++i)
+        if (!NastriNelFianco(S.PosStrati(i), larghezza, F)) return i;
     return 0;
 }
 
 std::string TestoCoppiaFuoriFianco(const SezCAP& S, int i, double larghezza, char sep) {
     const double y = S.PosStrati(i);
+    const Fianco f = FiancoPiano(S);
     return "la coppia di nastri laterali " + std::to_string(i) + ", a " + TestoNum(y * 100, sep) +
-           " cm, arriverebbe a " + TestoNum((y + larghezza) * 100, sep) + " cm, oltre il fianco della sezione, alto " +
-           TestoNum(S.Htot() * 100, sep) + " cm";
+           " cm, arriverebbe a " + TestoNum((y + larghezza) * 100, sep) + " cm, oltre il fianco " +
+           (f.fine == FineFianco::Sommita
+                ? "della sezione, alto " + TestoNum(S.Htot() * 100, sep) + " cm"
+                : "piano della sezione, che arriva a " + TestoNum(f.altezza * 100, sep) + " cm" + DoveFinisce(f.fine));
 }
 
-std::string MotivoCoppia(double quota, double larghezza, double altezza) {
-    if (altezza <= 0 || NastriNelFianco(quota, larghezza, altezza)) return {};
-    return "coppia di nastri laterali fuori dal fianco della sezione, alta " + TestoLimite(altezza, regola::Lunghezza);
+std::string MotivoCoppia(const SezCAP& S, double quota, double larghezza) {
+    const Fianco f = FiancoPiano(S);
+    if (f.altezza <= 0 || NastriNelFianco(quota, larghezza, f.altezza)) return {};
+    if (f.fine == FineFianco::Sommita)
+        return "coppia di nastri laterali fuori dal fianco della sezione, alta " +
+               TestoLimite(S.Htot(), regola::Lunghezza);
+    return "coppia di nastri laterali fuori dal fianco piano della sezione, che arriva a " +
+           TestoLimite(f.altezza, regola::Lunghezza) + DoveFinisce(f.fine);
+}
+
+std::string TestoFiancoPiano(const SezCAP& S, char sep) {
+    const Fianco f = FiancoPiano(S);
+    if (f.fine == FineFianco::Sommita) return {};
+    return "il fianco piano arriva a " + TestoNum(f.altezza * 100, sep) + " cm" + DoveFinisce(f.fine);
 }
 
 std::string MotivoCoppie(const SezCAP& S, double larghezza) {
     const int i = PrimaCoppiaFuoriFianco(S, larghezza, S.Nstrisce(SezCAP::RinfLat));
-    return i == 0 ? std::string() : MotivoCoppia(S.PosStrati(i), larghezza, S.Htot());
+    return i == 0 ? std::string() : MotivoCoppia(S, S.PosStrati(i), larghezza);
 }
 
 bool CoppieNelFianco(const SezCAP& S, double larghezza) {
@@ -131,21 +174,36 @@ std::string StrisceFuoriFaccia(const SezCAP& S, char sep) {
     return {};
 }
 
+namespace {
+// "Lo strato 2 della sezione ha larghezza superiore e altezza nulle": the sizes of layer i that
+// are zero; "" when none is.
+std::string StratoNullo(const SezCAP& S, int i) {
+    const char* const misure[3] = {"larghezza superiore", "larghezza inferiore", "altezza"};
+    std::vector<const char*> nulle;
+    for (int c = 1; c <= 3; ++c)
+        if (S.Tr(i, c) == 0) nulle.push_back(misure[c - 1]);
+    if (nulle.empty()) return {};
+    std::string elenco = nulle[0];
+    for (std::size_t k = 1; k < nulle.size(); ++k)
+        elenco += (k + 1 < nulle.size() ? ", " : " e ") + std::string(nulle[k]);
+    return "Lo strato " + std::to_string(i) + " della sezione ha " + elenco + (nulle.size() == 1 ? " nulla" : " nulle");
+}
+}  // namespace
+
 std::string ContornoIncompleto(const SezCAP& S) {
     if (S.Nt < 1) return "La sezione non ha strati";
-    const char* const misure[3] = {"larghezza superiore", "larghezza inferiore", "altezza"};
-    for (int i = 1; i <= S.Nt; ++i) {
-        std::vector<const char*> nulle;
-        for (int c = 1; c <= 3; ++c)
-            if (S.Tr(i, c) == 0) nulle.push_back(misure[c - 1]);
-        if (nulle.empty()) continue;
-        // "larghezza superiore, larghezza inferiore e altezza nulle"
-        std::string elenco = nulle[0];
-        for (std::size_t k = 1; k < nulle.size(); ++k)
-            elenco += (k + 1 < nulle.size() ? ", " : " e ") + std::string(nulle[k]);
-        return "Lo strato " + std::to_string(i) + " della sezione ha " + elenco +
-               (nulle.size() == 1 ? " nulla" : " nulle");
-    }
+    for (int i = 1; i <= S.Nt; ++i)
+        if (std::string nullo = StratoNullo(S, i); !nullo.empty()) return nullo;
+    return {};
+}
+
+std::string StratoSenzaAltezza(const SezCAP& S) {
+    const int n = std::min(S.Nt, SezCAP::MaxStrati);
+    bool misure = false;
+    for (int i = 1; i <= n && !misure; ++i)
+        for (int c = 1; c <= 3; ++c) misure = misure || S.Tr(i, c) != 0;
+    for (int i = 1; misure && i <= n; ++i)
+        if (S.Tr(i, 3) == 0) return StratoNullo(S, i);
     return {};
 }
 

@@ -136,11 +136,29 @@ std::string MotivoLivello(double quota, double altezza);
 // older files hold among the levels and which counts for nothing (TogliLivelliVuoti).
 bool LivelloVuoto(double pezzi, double quota);
 
+// Where the flat side face of a section ends: at the top edge, at a change of width between
+// two layers (the web under the flange of a T), or at a change of slope of the side.
+enum class FineFianco { Sommita, Gradino, Piega };
+
+// The flat side face that the side strips are glued to: from the bottom edge up the side of the
+// bottom layer and of the layers above it that go on in its plane. Layers without height have
+// no side and are passed over. Lengths in m.
+struct Fianco {
+    double altezza = 0;        // top of the face above the bottom edge; 0 without a layer with height
+    double semilarghezza = 0;  // half the width of the section at the foot of the face
+    double pendenza = 0;       // change of that half width per m of height
+    FineFianco fine = FineFianco::Sommita;
+    // Half the width of the section at height y on the face.
+    double semilarghezzaA(double y) const { return semilarghezza + pendenza * y; }
+};
+Fianco FiancoPiano(const SezCAP& S);
+
 // Side-strip pairs whose lower edge is `quota` (m above the bottom edge) and whose strips are
-// `larghezza` tall lie on the side face of a section `altezza` high, within the shared tolerance.
+// `larghezza` tall lie on a flat side face `altezza` high, within the shared tolerance.
 bool NastriNelFianco(double quota, double larghezza, double altezza);
-// Why such a pair is refused, naming the height: "" on the face, or in a section without height.
-std::string MotivoCoppia(double quota, double larghezza, double altezza);
+// Why such a pair of S is refused, naming the height the flat side face reaches: "" on the
+// face, or in a section without height.
+std::string MotivoCoppia(const SezCAP& S, double quota, double larghezza);
 
 // A value that the dialogs derive, as the file stores it, agrees with what its data give:
 // within the rounding of numbers written to six figures (which also covers the program's
@@ -186,17 +204,22 @@ bool SolaioPiuSottile(double spessore, double altezza);
 // without height.
 std::string MotivoSolaio(double spessore, double altezza);
 
-// The first of side pairs 1 to n of S whose strips, `larghezza` tall, leave the side face
-// (NastriNelFianco); 0 when all stay, and for a section without height, which has no face yet.
+// The first of side pairs 1 to n of S whose strips, `larghezza` tall, leave the flat side face
+// (NastriNelFianco, FiancoPiano); 0 when all stay, and for a section without height, which has
+// no face yet.
 int PrimaCoppiaFuoriFianco(const SezCAP& S, double larghezza, int n);
 // Every side pair of S, its strips `larghezza` tall, stays on the side face.
 bool CoppieNelFianco(const SezCAP& S, double larghezza);
 // Why side pair i, its strips `larghezza` tall, leaves the side face, in a sentence that names
-// the pair, where its strips would reach and the face's height (cm, the separator sep).
+// the pair, where its strips would reach and how high the flat side face goes (cm, the
+// separator sep).
 std::string TestoCoppiaFuoriFianco(const SezCAP& S, int i, double larghezza, char sep);
 // Why strips `larghezza` tall are refused: the MotivoCoppia of the first pair they take off
 // the face; "" when CoppieNelFianco.
 std::string MotivoCoppie(const SezCAP& S, double larghezza);
+// Where the flat side face of S ends below the top edge, in words: "il fianco piano arriva a
+// 40 cm, dove la sezione cambia larghezza" (cm, the separator sep); "" when it reaches the top.
+std::string TestoFiancoPiano(const SezCAP& S, char sep);
 
 // The width of the face that bending position k (bottom or top) lies on: the bottom edge's
 // width of the lowest layer for the bottom strips, the top edge's of the top layer for the
@@ -217,6 +240,9 @@ std::string StrisceFuoriFaccia(const SezCAP& S, char sep);
 // layer and what is zero; "" when every layer is complete. The main window keeps "Calcolo"
 // disabled while it is not "" (Progetto::ControllaDati).
 std::string ContornoIncompleto(const SezCAP& S);
+// The sentence of ContornoIncompleto for the first of layers 1 to Nt without height, in an
+// outline that holds any size; "" when every layer has its height, or the outline is empty.
+std::string StratoSenzaAltezza(const SezCAP& S);
 
 // A stirrup or bent-bar set that has a diameter and a spacing but no leg (bar): it counts
 // for nothing in the check.

@@ -125,11 +125,16 @@ void DisegnaSezione(const SezCAP& S, Canvas& Box, bool rinfcode, const Archivio&
             StrisceFaccia(S, Box, Arch, SezCAP::RinfSup, H, LarghezzaFaccia(S, SezCAP::RinfSup), giallo);
         });
     if (S.Arinf(SezCAP::RinfLat) > 0) {
+        // Each pair lies on the flat side face; one off it, which the rules refuse, is left out.
+        const Fianco f = FiancoPiano(S);
+        const double b = S.BfRinf(SezCAP::RinfLat);
         for (int j = 1; j <= S.Nstrisce(SezCAP::RinfLat); ++j) {
             PassoDisegno([&] {
-                const double y1 = S.PosStrati(j), y2 = y1 + S.BfRinf(SezCAP::RinfLat);
-                Box.line(S.Bsez(y1) / 2, y1, S.Bsez(y2) / 2, y2, giallo);
-                Box.line(-S.Bsez(y1) / 2, y1, -S.Bsez(y2) / 2, y2, giallo);
+                const double y1 = S.PosStrati(j), y2 = y1 + b;
+                if (!NastriNelFianco(y1, b, f.altezza)) return;
+                const double x1 = f.semilarghezzaA(y1), x2 = f.semilarghezzaA(y2);
+                Box.line(x1, y1, x2, y2, giallo);
+                Box.line(-x1, y1, -x2, y2, giallo);
             });
         }
     }

@@ -26,7 +26,8 @@ struct ColoriSezione {
 };
 
 // Paints the outline, the bar and strand levels and, with rinfcode, the strips of S in
-// the scale already set on Box (metres, x = 0 on the axis, y = 0 at the bottom edge).
+// the scale already set on Box (metres, x = 0 on the axis, y = 0 at the bottom edge). Strips
+// that do not fit their face, and side pairs off the flat side face, are left out.
 void DisegnaSezione(const SezCAP& S, Canvas& Box, bool rinfcode, const Archivio& Arch,
                     const ColoriSezione& colori = {});
 

@@ -186,7 +186,7 @@ void Record(SezCAP& s, TraCampi& c, bool v21, const Archivio* archivio) {
         double h = s.PosStrati(i);
         if (c({"PosStrati", i, "quota della coppia di nastri laterali #"}, h, regola::Lunghezza)) s.setPosStrati(i, h);
         if (c.lettura()) {
-            const std::string fuori = MotivoCoppia(h, s.BfRinf(SezCAP::RinfLat), s.Htot());
+            const std::string fuori = MotivoCoppia(s, h, s.BfRinf(SezCAP::RinfLat));
             c.regola(fuori.empty(), fuori);
         }
     }

@@ -38,9 +38,10 @@ int LivelliTrefoliInUso(const Progetto& P) {
 }
 
 // The clean-up's notice. Bar levels alone give the sentence, as ever; when strand levels or
-// side pairs went too, it names every row removed and the section's height.
+// side pairs went too, it names every row removed and the section's height, and, when side
+// pairs went (coppie), where the flat side face ends below the top.
 void AvvisaPulizia(MessageSink& sink, const char* frase, const std::vector<std::string>& barre,
-                   const std::vector<std::string>& altre, const SezCAP& S, char sep) {
+                   const std::vector<std::string>& altre, const SezCAP& S, char sep, bool coppie = false) {
     const auto nominata = [](const std::string& t) { return !t.empty(); };
     if (std::none_of(altre.begin(), altre.end(), nominata)) {
         if (!barre.empty()) sink.mostra(TitoloPulizia, frase, MsgIcon::Warning);
@@ -50,8 +51,9 @@ void AvvisaPulizia(MessageSink& sink, const char* frase, const std::vector<std::
     for (const auto* righe : {&barre, &altre})
         for (const std::string& r : *righe)
             if (nominata(r)) t += "\r- " + r;
-    t += "\rLa sezione è alta " + TestoNum(S.Htot() * 100, sep) + " cm.";
-    sink.mostra(TitoloPulizia, t, MsgIcon::Warning);
+    t += "\rLa sezione è alta " + TestoNum(S.Htot() * 100, sep) + " cm";
+    if (const std::string fianco = coppie ? TestoFiancoPiano(S, sep) : ""; !fianco.empty()) t += "; " + fianco;
+    sink.mostra(TitoloPulizia, t + ".", MsgIcon::Warning);
 }
 
 // The prestress of the strands follows their stress and area; the moment of the prestress
@@ -87,24 +89,30 @@ void ControllaSolaio(Progetto& P, MessageSink& sink) {
     sink.mostra(TitoloPassi, std::string(kTestoSpessoreSolaio) + TestoSolaioEscluso, MsgIcon::Warning);
 }
 
-void ConfermaGeometria(Progetto& P, bool traveSpessore, MessageSink& sink) {
+bool ConfermaGeometria(Progetto& P, bool traveSpessore, MessageSink& sink) {
     SezCAP& S = P.Sezione();
     TAGLIO& T = P.VerTaglio();
+    if (const std::string senza = StratoSenzaAltezza(S); !senza.empty()) {
+        sink.mostra(kTitoloDatoRifiutato, senza + TestoStratoSenzaAltezza, MsgIcon::Critical);
+        return false;
+    }
     // A section with a height is brought into line at once, also before the input data
     // were first confirmed.
     const bool allinea = P.CalcEseguito(1) || S.Htot() > 0;
     if (allinea) {
         const auto barre = PulisciLivelli(S, P.Separatore);
         auto altre = PulisciLivelliTrefoli(S, LivelliTrefoliInUso(P), P.Separatore);
+        bool coppieTolte = false;
         // A flat beam loses its side strips below, wherever they are.
         if (!traveSpessore) {
             const auto coppie = PulisciCoppieLaterali(S, P.Separatore);
             altre.insert(altre.end(), coppie.begin(), coppie.end());
-            if (!coppie.empty() && S.KRinf(SezCAP::RinfLat) != 0)
+            coppieTolte = !coppie.empty();
+            if (coppieTolte && S.KRinf(SezCAP::RinfLat) != 0)
                 S.setArinf(SezCAP::RinfLat,
                            AreaRinforzoFlessione(S, SezCAP::RinfLat, MisureRinforzo(P, SezCAP::RinfLat)));
         }
-        AvvisaPulizia(sink, TestoPuliziaGeometria, barre, altre, S, P.Separatore);
+        AvvisaPulizia(sink, TestoPuliziaGeometria, barre, altre, S, P.Separatore, coppieTolte);
     }
     // After the clean-up, so that no removed level stays in the properties.
     CalcolaProprieta(P);
@@ -114,6 +122,8 @@ void ConfermaGeometria(Progetto& P, bool traveSpessore, MessageSink& sink) {
         T.Bw = S.Bsmn();
         T.Ac = S.Cg(1, 1);
         T.Hu = Profondita(P);
+        // The wraps' largest spacing follows the depth; without a product they have their own sizes.
+        if (LimitaPassoMassimo(P, sink)) AreaRinforzoTaglio(P, T.KRinf == 0);
     }
     if (S.Forma > 0) T.OkSol = false;
     ControllaSolaio(P, sink);
@@ -130,6 +140,7 @@ void ConfermaGeometria(Progetto& P, bool traveSpessore, MessageSink& sink) {
     // The strips keep the product the user chose; "Calcolo" waits until they fit again.
     if (const std::string fuori = StrisceFuoriFaccia(S, P.Separatore); !fuori.empty())
         sink.mostra(TitoloPassi, fuori + TestoStrisceFuori, MsgIcon::Warning);
+    return true;
 }
 
 std::string PrimoInsiemeSenzaBracci(const TAGLIO& T) {

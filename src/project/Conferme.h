@@ -35,6 +35,8 @@ inline constexpr const char* TestoSenzaBracci =
 // After kTestoSpessoreSolaio (Regole.h): a slab no thinner than the beam is no longer counted.
 inline constexpr const char* TestoSolaioEscluso =
     ".\rIl solaio adiacente non sar\u00E0 considerato: indicarne uno spessore minore dell'altezza della trave.";
+// After the sentence of StratoSenzaAltezza (Regole.h), under the title kTitoloDatoRifiutato.
+inline constexpr const char* TestoStratoSenzaAltezza = ".\rIndicare l'altezza dello strato.";
 // After the sentence of StrisceFuoriFaccia (Regole.h).
 inline constexpr const char* TestoStrisceFuori =
     ".\rIl rinforzo resta memorizzato, ma il calcolo non sarà eseguito finché i nastri non entrano nella faccia: "
@@ -59,8 +61,11 @@ void ControllaSolaio(Progetto& P, MessageSink& sink);
 // The outline's confirmation. traveSpessore: the state of "Trave in spessore di solaio".
 // Bar and strand levels and side pairs that the new outline no longer holds are removed, in
 // one message; bottom or top strips that it no longer holds stay, with a warning; a slab no
-// thinner than the new outline is no longer counted (ControllaSolaio).
-void ConfermaGeometria(Progetto& P, bool traveSpessore, MessageSink& sink);
+// thinner than the new outline is no longer counted (ControllaSolaio); a wrap spacing beyond
+// the largest that its depth admits is brought within it (LimitaPassoMassimo). False, nothing
+// changed and the dialog open, when a layer of an outline that holds any size has no height
+// (StratoSenzaAltezza), which the refusal names.
+bool ConfermaGeometria(Progetto& P, bool traveSpessore, MessageSink& sink);
 
 // The first stirrup or bent-bar set with a diameter and a spacing but no leg (bar), in words;
 // "" when every such set has its legs.

@@ -7,6 +7,7 @@
 #include "model/MessageSink.h"
 #include "model/SezCAP.h"
 #include "model/Tools.h"
+#include "project/Conferme.h"
 #include "project/Prodotti.h"
 #include "project/Progetto.h"
 
@@ -38,9 +39,6 @@ void ControllaTaglio(Progetto& P, bool geometriaPropria) {
     T.CalcAswt();
     P.setCalcEseguito(3, false);
     passiTrasversali(T);
-    const double wf = T.BfRinf;
-    // The largest spacing measured across the fibres.
-    const double pMax = Min(Min(Max(0.5 * T.Hu, wf), 3 * wf), wf + 0.2);
 
     if (T.KRinf == 0 && !geometriaPropria) {
         T.PasRinf = T.pasRinf1 = T.pasRinf2 = T.BfRinf = T.spRinf = 0;
@@ -55,32 +53,41 @@ void ControllaTaglio(Progetto& P, bool geometriaPropria) {
         if (T.BfRinf < LarghezzaMin || T.BfRinf > LarghezzaMax)
             avvisa(P, "La larghezza delle striscie non rispetta la limitazione prevista\r"
                       "(50 mm <= wf <= 250 mm) ");
-        if (!TAGLIO::AngoloNullo(T.beta)) {
-            const double s = std::sin(T.beta);
-            const double pMin = T.BfRinf / s;  // smallest spacing along the axis
-            const double pMaxBeta = pMax / s;  // largest spacing along the axis
-            const char sep = P.Separatore;
-            if (T.pasRinf1 > 0 && !MagUg(T.pasRinf1, T.BfRinf)) {
-                T.PasRinf = (std::floor(pMin * 100) + 1) / 100;
-                avvisa(P, "Il passo delle strisce  non è compatibile con la larghezza delle strisce\r"
-                          "dovrà essere p > " + Formatta("2.2", pMin * 100, sep) + "\r Il programma assumerà p  = " +
-                              Formatta("2.2", T.PasRinf * 100, sep) + " cm");
-                passiTrasversali(T);
-            }
-            if (!MinUg(T.pasRinf1, pMax)) {
-                // Whole centimetres below the limit; a limit that is a whole number of
-                // centimetres but computed a hair below it keeps that centimetre.
-                T.PasRinf = std::floor(pMaxBeta * 100 + Tolleranza) / 100;
-                avvisa(P, "Il passo fra le strisce non rispetta le limitazioni previste\r"
-                          "dovrà essere p <= " + Formatta("2.2", pMaxBeta * 100, sep) + "\ril programma assumerà p = " +
-                              Formatta("2.2", T.PasRinf * 100, sep) + " cm");
-                passiTrasversali(T);
-            }
+        if (!TAGLIO::AngoloNullo(T.beta) && T.pasRinf1 > 0 && !MagUg(T.pasRinf1, T.BfRinf)) {
+            const double pMin = T.BfRinf / std::sin(T.beta);  // smallest spacing along the axis
+            T.PasRinf = (std::floor(pMin * 100) + 1) / 100;
+            avvisa(P, "Il passo delle strisce  non è compatibile con la larghezza delle strisce\r"
+                      "dovrà essere p > " + Formatta("2.2", pMin * 100, P.Separatore) + "\r Il programma assumerà p  = " +
+                          Formatta("2.2", T.PasRinf * 100, P.Separatore) + " cm");
+            passiTrasversali(T);
         }
+        LimitaPassoMassimo(P, MessaggiDi(P));
     }
     if (S.Rc < RaggioMin) avvisa(P, "raggio di curvatura < 20 mm");
     if (T.hw(S) < 0.5 * S.Htot())
         avvisa(P, "Altezza delle fasciature < 0,5 Htot\r Il rinforzo a taglio non sarà tenuto in conto", "Attenzione");
+}
+
+bool LimitaPassoMassimo(Progetto& P, MessageSink& sink) {
+    TAGLIO& T = P.VerTaglio();
+    if (T.FogliContinui || (T.PasRinf == 0 && T.BfRinf == 0 && T.spRinf == 0) || TAGLIO::AngoloNullo(T.beta))
+        return false;
+    passiTrasversali(T);
+    const double wf = T.BfRinf;
+    // The largest spacing measured across the fibres.
+    const double pMax = Min(Min(Max(0.5 * T.Hu, wf), 3 * wf), wf + 0.2);
+    if (MinUg(T.pasRinf1, pMax)) return false;
+    const double pMaxBeta = pMax / std::sin(T.beta);  // largest spacing along the axis
+    // Whole centimetres below the limit; a limit that is a whole number of centimetres but
+    // computed a hair below it keeps that centimetre.
+    T.PasRinf = std::floor(pMaxBeta * 100 + Tolleranza) / 100;
+    sink.mostra("Attenzione!",
+                "Il passo fra le strisce non rispetta le limitazioni previste\rdovrà essere p <= " +
+                    Formatta("2.2", pMaxBeta * 100, P.Separatore) + "\ril programma assumerà p = " +
+                    Formatta("2.2", T.PasRinf * 100, P.Separatore) + " cm",
+                MsgIcon::Warning);
+    passiTrasversali(T);
+    return true;
 }
 
 void AreaRinforzoTaglio(Progetto& P, bool geometriaPropria) {

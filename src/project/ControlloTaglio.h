@@ -3,14 +3,22 @@
 // effective depth, the spacings measured across the fibres, the guideline's limits on strip
 // width and spacing (warnings, and spacings corrected to whole centimetres), the corner
 // radius and the wrap height, and the fibre area that tells the shear check there is fibre.
+// The largest spacing follows the section, so the outline's confirmation applies it too.
 
 namespace miradux {
 
 struct Progetto;
+class MessageSink;
 
 // geometriaPropria: the user gives the strip width and thickness himself (edition "C").
 // Warnings go to P.Messaggi (none when it is null).
 void ControllaTaglio(Progetto& P, bool geometriaPropria);
+
+// The guideline's largest spacing of the shear strips at the effective depth Hu, which follows
+// the section: a spacing beyond it goes to the whole centimetres below, with a warning that
+// gives both. Continuous sheets, strips with neither width nor thickness nor spacing, and
+// fibres at 0° keep theirs. True when the spacing changed (the area is the caller's: AreaRinforzoTaglio).
+bool LimitaPassoMassimo(Progetto& P, MessageSink& sink);
 
 // Fibre area per spacing of the shear strips: the product's strip area times the plies (a
 // product not in the archive: the project's own width times thickness, MisureRinforzoTaglio),

@@ -313,7 +313,7 @@ void InpAllArm::collegaCaselle() {
         },
         [this](double h) {
             const SezCAP& S = P_.Sezione();
-            return coppiaCorrente() ? MotivoCoppia(h, S.BfRinf(SezCAP::RinfLat), S.Htot()) : std::string();
+            return coppiaCorrente() ? MotivoCoppia(S, h, S.BfRinf(SezCAP::RinfLat)) : std::string();
         });
     posText_->testoUscita = [this] {
         return coppiaCorrente() ? Num(P_.Sezione().PosStrati(NastroCor_) * 100, P_.Separatore) : posText_->text();

@@ -1,5 +1,6 @@
 #include "app/Avvertenze.h"
 #include "app/FormMain.h"
+#include "input/ProvaInput.h"
 #include "model/SezCAP.h"
 #include "project/ProjectFile.h"
 
@@ -10,13 +11,18 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QHelpEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolTip>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -59,6 +65,60 @@ TEST(FormMain, StartsWithANewProjectAndTheTitleInTheCaption) {
     EXPECT_EQ(voce(f.w, "MInfo")->text(), "Informazioni su  Quorin_P MIRADUX");
     EXPECT_EQ(voce(f.w, "MSollCar")->text(), "Sollecitazioni ");
     EXPECT_EQ(voce(f.w, "MSezione")->text(), "Geometria ");
+}
+
+// While "Calcolo" is disabled its entry's tooltip and the status bar say why, in the words of
+// the command-line report, from every refresh of the menus: a new project, a file opened, a
+// dialog closed. Once it is enabled the text goes.
+TEST(FormMain, WhileCalcoloIsDisabledTheWindowSaysWhy) {
+    Finestra f;
+    DialoghiFile file(f);
+    f.w.show();
+    QAction* calcolo = voce(f.w, "MCalc");
+    auto* stato = f.w.statusBar()->findChild<QLabel*>("MotivoCalcolo");
+    ASSERT_NE(stato, nullptr);
+    const auto motivo = [](const char* perche) {
+        return QString("Impossibile eseguire il calcolo!\n") + perche + ".\nRivedere la geometria della sezione.";
+    };
+    // The text shown over the entry when the mouse rests on it: none (a tip shown before
+    // fades) while it is enabled.
+    const auto suggerimento = [&](bool atteso) {
+        QMenuBar* barra = f.w.menuBar();
+        const QPoint p = barra->actionGeometry(calcolo).center();
+        QHelpEvent e(QEvent::ToolTip, p, barra->mapToGlobal(p));
+        QApplication::sendEvent(barra, &e);
+        if (!atteso) {
+            EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
+        }
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    const auto dice = [&](const QString& atteso) {
+        EXPECT_EQ(suggerimento(!atteso.isEmpty()), atteso);
+        EXPECT_EQ(stato->text(), QString(atteso).replace('\n', ' '));
+        EXPECT_EQ(calcolo->isEnabled(), atteso.isEmpty());
+    };
+    const char* vuoto = "Lo strato 1 della sezione ha larghezza superiore, larghezza inferiore e altezza nulle";
+    dice(motivo(vuoto));
+    EXPECT_TRUE(stato->isVisible());
+
+    file.scelta = QDir(MIRADUX_FIXTURES).filePath("strato_altezza_nulla.tra");
+    voce(f.w, "MLoad")->trigger();
+    dice(motivo("Lo strato 2 della sezione ha altezza nulla"));
+    file.scelta = QDir(MIRADUX_FIXTURES).filePath("armata_inferiore.tra");
+    voce(f.w, "MLoad")->trigger();
+    dice("");
+
+    voce(f.w, "MNuovo")->trigger();
+    dice(motivo(vuoto));
+    {
+        prova::Copione c({{"InpGeom", [](QWidget& d) {
+                               prova::detta({"30", "50"});
+                               prova::trova<QPushButton>(d, "Ok")->click();
+                           }}});
+        voce(f.w, "MSezione")->trigger();
+        EXPECT_TRUE(c.finito());
+    }
+    dice("");
 }
 
 TEST(FormMain, EditionDecidesTheArchiveEntryAndThePrintCaption) {

@@ -33,6 +33,7 @@
 #include "materialdialogs/OptionFrm.h"
 #include "model/Archivio.h"
 #include "model/MessageSink.h"
+#include "model/Regole.h"
 #include "model/SezCAP.h"
 #include "model/Tools.h"
 #include "project/Calcolo.h"
@@ -333,7 +334,8 @@ std::string RigheDiverse(const QByteArray& prima, const QByteArray& dopo) {
 
 // Opening a data or materials dialog and closing it untouched, by its close box or by its
 // own button, leaves the project as "Salva" writes it, byte for byte: on a new project and on
-// every fixture that loads.
+// every fixture that loads. The outline's OK refuses a layer without height, and its dialog
+// stays open, the project as it was.
 TEST(OgniDialogo, OpeningAndClosingUntouchedChangesNothingSaved) {
     QStringList progetti{QString()};
     for (const QString& f : QDir(MIRADUX_FIXTURES).entryList({"*.tra"}, QDir::Files)) progetti << fixture(f.toLatin1());
@@ -353,7 +355,9 @@ TEST(OgniDialogo, OpeningAndClosingUntouchedChangesNothingSaved) {
                         d->close();
                     else
                         d->findChild<QAbstractButton*>(f->conferma)->click();
-                    EXPECT_FALSE(d->isVisible()) << caso;
+                    const bool rifiutato =
+                        f == &Geometria && !chiusura && !StratoSenzaAltezza(b.P.Sezione()).empty();
+                    EXPECT_EQ(d->isVisible(), rifiutato) << caso;
                 }
                 const QByteArray dopo = b.salvato();
                 EXPECT_TRUE(dopo == prima) << caso << ": " << RigheDiverse(prima, dopo);

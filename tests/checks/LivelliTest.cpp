@@ -110,10 +110,11 @@ TEST(Livelli, StrandCleanUpKeepsOnlyLevelsInsideWithStrandsAndNamesTheOthers) {
 TEST(Livelli, SidePairsThatLeaveTheFaceGoAndTheOthersMoveDown) {
     struct Caso {
         const char* nome;
-        double H, b;  // m: section height, strip height
+        double H, b;  // m: section height (of the web, under a flange), strip height
         std::vector<std::string> via;
         std::vector<double> restano;
         double quarta;  // m: the height kept for a fourth pair, not in use, afterwards
+        double ala = 0;  // m: a flange 1 m wide on top, whose step ends the side face
     } casi[] = {
         // 0.45 + 0.10 reaches the top edge exactly and stays.
         {"up to the top edge", 0.55, 0.10, {}, {0.05, 0.20, 0.45}, 0.40},
@@ -123,10 +124,15 @@ TEST(Livelli, SidePairsThatLeaveTheFaceGoAndTheOthersMoveDown) {
           "coppia di nastri laterali 3: da 45 a 70 cm"},
          {}, 0},
         {"no height, no face yet", 0.0, 0.10, {}, {0.05, 0.20, 0.45}, 0.40},
+        // A T 0.60 m high whose web is 0.50 m: 0.45 + 0.10 crosses onto the flange, 0.40 + 0.10
+        // reaches its soffit.
+        {"across the step of a T", 0.50, 0.10, {"coppia di nastri laterali 3: da 45 a 55 cm"}, {0.05, 0.20}, 0.40,
+         0.10},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
         SezCAP S = sezione(c.H);
+        if (c.ala > 0) sezioneAT(S, 1.0, c.ala, 0.30, c.H);
         S.setBfRinf(SezCAP::RinfLat, c.b);
         S.setNstrisce(SezCAP::RinfLat, 3);
         const double quote[] = {0.05, 0.20, 0.45, 0.40};

@@ -1,17 +1,23 @@
 #include "input/InpGeom.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QListWidget>
 #include <QRadioButton>
-#include <array>
+#include <algorithm>
+#include <initializer_list>
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include "canvas/PictureBox.h"
 #include "checks/RinforzoDiProva.h"
 #include "checks/TAGLIO.h"
 #include "input/ProvaInput.h"
+#include "model/PiGreco.h"
 #include "model/SezCAP.h"
+#include "model/SezCAPDraw.h"
 #include "project/Conferme.h"
+#include "project/ProjectFile.h"
 
 using namespace miradux;
 using namespace miradux::prova;
@@ -28,14 +34,20 @@ bool vuota(const PictureBox* f) {
     return true;
 }
 
-void sezioneT(SezCAP& S) {
-    S.Forma = 1;
-    S.Nt = 2;
-    for (auto [r, b, h] : {std::tuple{1, 0.80, 0.10}, std::tuple{2, 0.30, 0.40}}) {
-        S.setTr(r, 1, b);
-        S.setTr(r, 2, b);
-        S.setTr(r, 3, h);
-    }
+void sezioneT(SezCAP& S) { sezioneAT(S, 0.80, 0.10, 0.30, 0.40); }
+
+// Side pairs of product 5 (0.10 m tall, one ply) at the heights given (m): area 2 × 0.0000225 m²
+// a pair.
+void coppieProdotto5(SezCAP& S, std::initializer_list<double> quote) {
+    const int n = static_cast<int>(quote.size());
+    S.setKRinf(SezCAP::RinfLat, 5);
+    S.setNStrati(SezCAP::RinfLat, 1);
+    S.setNstrisce(SezCAP::RinfLat, n);
+    S.setBfRinf(SezCAP::RinfLat, 0.10);
+    S.setspRinf(SezCAP::RinfLat, 0.000225);
+    S.setArinf(SezCAP::RinfLat, 2 * n * 0.0000225);
+    int i = 0;
+    for (double y : quote) S.setPosStrati(++i, y);
 }
 
 QStringList righe(const QListWidget* l) {
@@ -193,8 +205,48 @@ TEST(InpGeom, GenericOutlineRowEditor) {
     EXPECT_EQ(QApplication::focusWidget(), bs);
     EXPECT_EQ(S.Nt, 3);  // passing through stores nothing
 
+    // Layers 1 and 2 have no size: OK names the first and the dialog stays open.
     trova<QPushButton>(d, "Ok")->click();
-    EXPECT_FALSE(n.P.MCalcAbilitato);  // layers 1 and 2 have no size
+    EXPECT_TRUE(d.isVisible());
+    ASSERT_EQ(n.sink.messaggi.size(), 1u);
+    EXPECT_EQ(n.sink.messaggi[0].testo,
+              "Lo strato 1 della sezione ha larghezza superiore, larghezza inferiore e altezza nulle" +
+                  std::string(TestoStratoSenzaAltezza));
+    EXPECT_FALSE(n.P.CalcEseguito(1));
+}
+
+// Enter on a refused height moves on to the next layer and leaves the layer at height 0: OK
+// refuses the outline, naming the layer, and the dialog stays open until it has a height.
+TEST(InpGeom, OkRefusesALayerLeftAtHeightZero) {
+    ProgettoDialoghi n;
+    InpGeom d(n.P);
+    attiva(d);
+    trova<QRadioButton>(d, "FormaOpt(2)")->click();
+    trova(d, "Geo(1)")->setFocus();
+    detta({"100", "100", "20", "30", "30", "1200"});  // 12 m: refused, and on to layer 3
+    EXPECT_EQ(d.strato(), 3);
+    const SezCAP& S = n.P.Sezione();
+    EXPECT_EQ(S.Nt, 2);
+    EXPECT_EQ(S.Tr(2, 3), 0);
+    n.sink.messaggi.clear();
+    for (const char* pulsante : {"Ok", "Command2"}) {
+        trova<QPushButton>(d, pulsante)->click();
+        EXPECT_TRUE(d.isVisible()) << pulsante;
+    }
+    EXPECT_FALSE(d.close());  // the close box confirms as OK: the outline changed
+    EXPECT_TRUE(d.isVisible());
+    const Messaggio rifiuto{"Impossibile accettare il dato!",
+                            "Lo strato 2 della sezione ha altezza nulla.\rIndicare l'altezza dello strato.",
+                            MsgIcon::Critical};
+    EXPECT_EQ(n.sink.messaggi, (std::vector<Messaggio>{rifiuto, rifiuto, rifiuto}));
+    EXPECT_FALSE(n.P.CalcEseguito(1));
+
+    clicRiga(trova<QListWidget>(d, "List1"), 1);
+    detta({"30", "30", "40"});
+    trova<QPushButton>(d, "Ok")->click();
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(n.sink.messaggi.size(), 3u);
+    EXPECT_TRUE(n.P.MCalcAbilitato);
 }
 
 TEST(InpGeom, OpensAGenericOutlineOnItsFirstLayer) {
@@ -334,14 +386,7 @@ TEST(InpGeom, LoweringTheOutlineRemovesStrandLevelsAndSidePairsItNoLongerHolds) 
     trefoli(S, 1, 4, 0.06);
     trefoli(S, 2, 2, 0.55);
     n.P.SigTrf = 1.0e6;
-    // Three pairs of product 5 (0.10 m tall, one ply): area 2 × 3 × 0.0000225 m².
-    S.setKRinf(SezCAP::RinfLat, 5);
-    S.setNStrati(SezCAP::RinfLat, 1);
-    S.setNstrisce(SezCAP::RinfLat, 3);
-    S.setBfRinf(SezCAP::RinfLat, 0.10);
-    S.setspRinf(SezCAP::RinfLat, 0.000225);
-    S.setArinf(SezCAP::RinfLat, 2 * 3 * 0.0000225);
-    for (int i = 1; i <= 3; ++i) S.setPosStrati(i, std::array{0.05, 0.20, 0.45}[i - 1]);
+    coppieProdotto5(S, {0.05, 0.20, 0.45});
     n.P.setCalcEseguito(1, true);
     InpGeom d(n.P);
     attiva(d);
@@ -382,3 +427,74 @@ TEST(InpGeom, ASizeBeyondAnyBeamIsNotStored) {
     EXPECT_DOUBLE_EQ(n.P.Sezione().Tr(1, 3), 0.50);
 }
 
+
+namespace {
+// The T of 100 × 20 over a web 30 × 50, with two pairs of product 5 on the web's face at 5 and
+// 40 cm.
+void TConCoppie(SezCAP& S) {
+    sezioneAT(S, 1.00, 0.20, 0.30, 0.50);
+    livello(S, 1, 3, 0.016, 0.04);
+    coppieProdotto5(S, {0.05, 0.40});
+}
+}  // namespace
+
+// The web lowered to 40 cm leaves the pair from 40 to 50 cm on the flange's side, off the flat
+// face the strips are glued to, although within the 60 cm of the section: the picture leaves it
+// out (it shows what the section with the lower pair alone shows), and OK removes it, saying
+// where the face ends; the side area follows the one pair left (ProgettoDialoghi).
+TEST(InpGeom, LoweringTheWebUnderASidePairLeavesItOutOfThePictureAndOkRemovesIt) {
+    ProgettoDialoghi n;
+    SezCAP& S = n.P.Sezione();
+    TConCoppie(S);
+    n.P.setCalcEseguito(1, true);
+    InpGeom d(n.P);
+    attiva(d);
+    scrivi(trova(d, "hText(2)"), "40");
+    ASSERT_DOUBLE_EQ(S.Tr(2, 3), 0.40);
+
+    const auto* figura = trova<PictureBox>(d, "SezGraph");
+    PictureBox attesa;
+    attesa.setFixedSize(figura->size());
+    attesa.setBackColor(figura->backColor());
+    SezCAP unaCoppia = S;
+    unaCoppia.setNstrisce(SezCAP::RinfLat, 1);
+    Draw(unaCoppia, attesa.canvas(), true, n.P.Archivio, n.P.VerTaglio().OkSol, n.P.VerTaglio().Hsol);
+    EXPECT_TRUE(figura->image() == attesa.image());
+
+    trova<QPushButton>(d, "Ok")->click();
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(n.sink.messaggi, (std::vector<Messaggio>{{"ATTENZIONE!",
+                                                        std::string(TestoPuliziaGeometria) +
+                                                            ":\r- coppia di nastri laterali 2: da 40 a 50 cm"
+                                                            "\rLa sezione è alta 60 cm; il fianco piano arriva a "
+                                                            "40 cm, dove la sezione cambia larghezza.",
+                                                        MsgIcon::Warning}}));
+    EXPECT_EQ(S.Nstrisce(SezCAP::RinfLat), 1);
+    EXPECT_NEAR(S.Arinf(SezCAP::RinfLat), 2 * 1 * 0.0000225, 1e-15);
+}
+
+// A beam 92 cm high lowered to 40 cm: its wraps' spacing of 36 cm at 45°, 25 cm wide, was within
+// the largest, 0.5 d = 0.4385 m across the fibres, and is no more: with d = 0.357 m the largest
+// is the strip width, 0.25 m, 0.25 / sin 45° = 35.36 cm along the axis. OK brings the spacing
+// to 35 cm at once with the strengthening dialog's warning, and the area follows: one ply of
+// VXM 400/25, 0.25 × 0.000225 = 5.625e-5 m² a strip, over 0.35 / 100 (ProgettoDialoghi).
+TEST(InpGeom, LoweringTheBeamBringsTheWrapsWithinTheirLargestSpacing) {
+    ProgettoDialoghi n;
+    ASSERT_TRUE(CaricaFile(n.P, QDir(MIRADUX_FIXTURES).filePath("laterali_trefoli_1.tra").toStdString()).ok);
+    const TAGLIO& T = n.P.VerTaglio();
+    ASSERT_NEAR(T.PasRinf, 0.36, 1e-12);
+    n.sink.messaggi.clear();
+    InpGeom d(n.P);
+    attiva(d);
+    scrivi(trova(d, "hText(0)"), "40");
+    trova<QPushButton>(d, "Ok")->click();
+    EXPECT_FALSE(d.isVisible());
+    const Messaggio passo{"Attenzione!",
+                          "Il passo fra le strisce non rispetta le limitazioni previste\rdovrà essere p <=  35.36"
+                          "\ril programma assumerà p =  35.00 cm",
+                          MsgIcon::Warning};
+    EXPECT_EQ(std::count(n.sink.messaggi.begin(), n.sink.messaggi.end(), passo), 1);
+    EXPECT_NEAR(T.PasRinf, 0.35, 1e-12);
+    EXPECT_NEAR(T.pasRinf1, 0.35 * std::sin(Radianti(45)), 1e-12);
+    EXPECT_NEAR(T.Arinf, 0.25 * 0.000225 / (0.35 / 100), 1e-12);
+}

@@ -18,6 +18,18 @@ inline void rettangolo(SezCAP& S, double b, double h) {
     S.setTr(1, 3, h);
 }
 
+// A T (Forma 1): a flange `ala` wide and `hAla` high over a web `anima` wide and `hAnima` high (m).
+inline void sezioneAT(SezCAP& S, double ala, double hAla, double anima, double hAnima) {
+    S.Forma = 1;
+    S.Nt = 2;
+    for (int c = 1; c <= 2; ++c) {
+        S.setTr(1, c, ala);
+        S.setTr(2, c, anima);
+    }
+    S.setTr(1, 3, hAla);
+    S.setTr(2, 3, hAnima);
+}
+
 // Bar level i: n bars of diameter d (m) at height y (m) above the bottom edge.
 inline void livello(SezCAP& S, int i, double n, double d, double y) {
     S.setAf(i, 1, n);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <limits>
 
 #include "model/SezCAP.h"
@@ -135,4 +136,133 @@ TEST(Regole, StripsFitTheWidthOfTheEdgeTheyLieOn) {
                                           "superiore della sezione, larga 60 cm");
     s.setKRinf(SezCAP::RinfSup, 0);  // own geometry: one strip of its own width, unchecked
     EXPECT_EQ(StrisceFuoriFaccia(s, ','), "");
+}
+
+namespace {
+// An outline of layers {top width, bottom width, height} (m), layer 1 on top.
+SezCAP Contorno(std::initializer_list<std::array<double, 3>> strati) {
+    SezCAP s;
+    s.MatDim(50, 0, 20, 20);
+    s.Nt = static_cast<int>(strati.size());
+    int i = 1;
+    for (const auto& t : strati) {
+        for (int c = 1; c <= 3; ++c) s.setTr(i, c, t[static_cast<std::size_t>(c - 1)]);
+        ++i;
+    }
+    return s;
+}
+}  // namespace
+
+// The side strips are glued to the flat side face that rises from the bottom edge: the side of
+// the bottom layer and of the layers above it that go on in its plane.
+TEST(Regole, TheFlatSideFaceRisesFromTheBottomEdgeUpToAChangeOfWidthOrSlope) {
+    struct Caso {
+        const char* nome;
+        SezCAP S;
+        double altezza, semilarghezza, pendenza;
+        FineFianco fine;
+    } casi[] = {
+        {"rectangle", Contorno({{0.30, 0.30, 0.50}}), 0.50, 0.15, 0, FineFianco::Sommita},
+        {"T 100 × 20 over 30 × 40: the web", Contorno({{1.00, 1.00, 0.20}, {0.30, 0.30, 0.40}}), 0.40, 0.15, 0,
+         FineFianco::Gradino},
+        {"inverted T: the flange", Contorno({{0.30, 0.30, 0.40}, {1.00, 1.00, 0.20}}), 0.20, 0.50, 0,
+         FineFianco::Gradino},
+        {"50 layers of 1 cm", Contorno({}), 0.50, 0.15, 0, FineFianco::Sommita},
+        // 36 cm at the bottom edge to 24 cm at 20 cm in two layers: (0.12 − 0.18) / 0.20 = −0.3.
+        {"one slope in two layers", Contorno({{0.24, 0.30, 0.10}, {0.30, 0.36, 0.10}}), 0.20, 0.18, -0.3,
+         FineFianco::Sommita},
+        // Web 30 × 45 over a trapezoid 24 at its top, 36 at the bottom edge, 5 high: a step.
+        {"widened bottom layer", Contorno({{0.30, 0.30, 0.45}, {0.24, 0.36, 0.05}}), 0.05, 0.18, -1.2,
+         FineFianco::Gradino},
+        // A sloping layer on a vertical one of the same width where they meet: a change of slope.
+        {"haunch", Contorno({{0.50, 0.30, 0.10}, {0.30, 0.30, 0.40}}), 0.40, 0.15, 0, FineFianco::Piega},
+        // A layer without height has no side: passed over, below the face and within it.
+        {"layer without height at the bottom", Contorno({{0.30, 0.30, 0.50}, {0.40, 0.40, 0}}), 0.50, 0.15, 0,
+         FineFianco::Sommita},
+        {"layer without height within", Contorno({{0.30, 0.30, 0.10}, {0.60, 0.60, 0}, {0.30, 0.30, 0.40}}), 0.50,
+         0.15, 0, FineFianco::Sommita},
+        {"no layer", Contorno({}), 0, 0, 0, FineFianco::Sommita},
+    };
+    casi[3].S.Nt = 50;
+    for (int i = 1; i <= 50; ++i)
+        for (int c = 1; c <= 3; ++c) casi[3].S.setTr(i, c, c == 3 ? 0.01 : 0.30);
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const Fianco f = FiancoPiano(c.S);
+        EXPECT_NEAR(f.altezza, c.altezza, 1e-12);
+        EXPECT_NEAR(f.semilarghezza, c.semilarghezza, 1e-12);
+        EXPECT_NEAR(f.pendenza, c.pendenza, 1e-12);
+        EXPECT_EQ(f.fine, c.fine);
+    }
+}
+
+// A pair lies on the flat side face or is refused, with the height the face reaches and why it
+// stops there. On the T of 100 × 20 over 30 × 40 a 10 cm pair fits up to 30 cm, the web's top.
+TEST(Regole, ASidePairCrossingAStepOfTheOutlineIsRefused) {
+    SezCAP T = Contorno({{1.00, 1.00, 0.20}, {0.30, 0.30, 0.40}});
+    T.setNstrisce(SezCAP::RinfLat, 2);
+    T.setPosStrati(1, 0.05);
+    T.setPosStrati(2, 0.35);
+    const std::string gradino =
+        "coppia di nastri laterali fuori dal fianco piano della sezione, che arriva a 0.4 m, dove la sezione cambia "
+        "larghezza";
+    struct Caso {
+        double quota, larghezza;
+        std::string motivo;
+    } casi[] = {
+        {0.30, 0.10, ""},                // 30 to 40 cm: up to the flange's soffit
+        {0.30000005, 0.10, ""},          // within the shared tolerance
+        {0.35, 0.10, gradino},           // 35 to 45 cm: from the web onto the flange
+        {0.45, 0.10, gradino},           // on the flange's side, above the web
+        {0.55, 0.10, gradino},           // above the section
+        {0, 0.40, ""},                   // the whole web
+    };
+    for (const Caso& c : casi) EXPECT_EQ(MotivoCoppia(T, c.quota, c.larghezza), c.motivo) << c.quota;
+    EXPECT_EQ(PrimaCoppiaFuoriFianco(T, 0.10, 2), 2);
+    EXPECT_EQ(PrimaCoppiaFuoriFianco(T, 0.10, 1), 0);
+    EXPECT_EQ(PrimaCoppiaFuoriFianco(T, 0.05, 2), 0);  // 35 to 40 cm
+    EXPECT_FALSE(CoppieNelFianco(T, 0.10));
+    EXPECT_EQ(MotivoCoppie(T, 0.10), gradino);
+    EXPECT_EQ(TestoCoppiaFuoriFianco(T, 2, 0.10, ','),
+              "la coppia di nastri laterali 2, a 35 cm, arriverebbe a 45 cm, oltre il fianco piano della sezione, "
+              "che arriva a 40 cm, dove la sezione cambia larghezza");
+    EXPECT_EQ(TestoFiancoPiano(T, ','), "il fianco piano arriva a 40 cm, dove la sezione cambia larghezza");
+
+    // A change of slope; a rectangle, whose face is the whole height, is named as ever.
+    const SezCAP raccordo = Contorno({{0.50, 0.30, 0.10}, {0.30, 0.30, 0.425}});
+    EXPECT_EQ(MotivoCoppia(raccordo, 0.40, 0.10),
+              "coppia di nastri laterali fuori dal fianco piano della sezione, che arriva a 0.425 m, dove il fianco "
+              "cambia inclinazione");
+    EXPECT_EQ(TestoFiancoPiano(raccordo, ','), "il fianco piano arriva a 42,5 cm, dove il fianco cambia inclinazione");
+    SezCAP R = Contorno({{0.30, 0.30, 0.55}});
+    R.setNstrisce(SezCAP::RinfLat, 2);
+    R.setPosStrati(2, 0.50);
+    EXPECT_EQ(MotivoCoppia(R, 0.50, 0.10), "coppia di nastri laterali fuori dal fianco della sezione, alta 0.55 m");
+    EXPECT_EQ(TestoCoppiaFuoriFianco(R, 2, 0.10, '.'),
+              "la coppia di nastri laterali 2, a 50 cm, arriverebbe a 60 cm, oltre il fianco della sezione, alto 55 cm");
+    EXPECT_EQ(TestoFiancoPiano(R, '.'), "");
+    // Without height there is no face yet, and no pair is refused.
+    EXPECT_EQ(MotivoCoppia(Contorno({{0.30, 0.30, 0}}), 0.50, 0.10), "");
+}
+
+// The outline's confirmation refuses a layer without height, in the words that keep
+// "Calcolo" disabled; an outline that holds no size at all is no outline yet.
+TEST(Regole, ALayerWithoutHeightInAnOutlineThatHoldsAnySize) {
+    struct Caso {
+        const char* nome;
+        SezCAP S;
+        std::string senza;
+    } casi[] = {
+        {"complete", Contorno({{1.00, 1.00, 0.20}, {0.30, 0.30, 0.40}}), ""},
+        {"web left at 0", Contorno({{1.00, 1.00, 0.20}, {0.30, 0.30, 0}}),
+         "Lo strato 2 della sezione ha altezza nulla"},
+        {"an empty layer on top", Contorno({{0, 0, 0}, {0.30, 0.30, 0.40}}),
+         "Lo strato 1 della sezione ha larghezza superiore, larghezza inferiore e altezza nulle"},
+        {"a width without height", Contorno({{0.30, 0, 0}}), "Lo strato 1 della sezione ha larghezza inferiore e altezza nulle"},
+        {"a zero width is not this rule's", Contorno({{0, 0.30, 0.40}}), ""},
+        {"nothing entered", Contorno({{0, 0, 0}}), ""},
+        {"no layer", Contorno({}), ""},
+    };
+    for (const Caso& c : casi) EXPECT_EQ(StratoSenzaAltezza(c.S), c.senza) << c.nome;
+    EXPECT_EQ(ContornoIncompleto(casi[4].S), "Lo strato 1 della sezione ha larghezza superiore nulla");
 }

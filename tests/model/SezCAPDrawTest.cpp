@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "DrawTestSupport.h"
 #include "model/Archivio.h"
 #include "model/SezCAP.h"
@@ -329,4 +331,23 @@ TEST(SezCAPDraw, FaultyStepIsSkippedAndTheRestDrawn) {
     ASSERT_EQ(l.size(), 2u);
     EXPECT_TRUE(UnaLinea(l[0], -0.05, 0, 0.05, 0));
     EXPECT_TRUE(UnaLinea(l[1], -0.05, 0.50, 0.05, 0.50));
+}
+
+TEST(SezCAPDraw, SidePairsOffTheFlatFaceAreLeftOut) {
+    // T: flange 1.00 × 0.20 over a web 0.30 × 0.40, whose face ends at 0.40 under the flange.
+    // Pairs of 0.10: 0.05 to 0.15 and 0.30 to 0.40 on the web (half width 0.15), 0.35 to 0.45
+    // across the step, 0.55 to 0.65 above the section; neither of the last two is drawn.
+    SezCAP s = Sezione({{1.00, 1.00, 0.20}, {0.30, 0.30, 0.40}});
+    s.setArinf(2, 1e-4);
+    s.setBfRinf(2, 0.10);
+    s.setNstrisce(2, 4);
+    for (int j = 1; j <= 4; ++j) s.setPosStrati(j, std::array{0.05, 0.35, 0.30, 0.55}[j - 1]);
+    CanvasRecorder c(200, 200);
+    Draw(s, c, true, Archivio{});
+    const auto giallo = c.lines(QBColor(14));
+    ASSERT_EQ(giallo.size(), 4u);
+    for (const double x : {-0.15, 0.15}) {
+        EXPECT_EQ(ContaLinee(giallo, x, 0.05, x, 0.15, 1e-12), 1) << x;
+        EXPECT_EQ(ContaLinee(giallo, x, 0.30, x, 0.40, 1e-12), 1) << x;
+    }
 }

@@ -243,6 +243,8 @@ TEST(SezCAPRecord, PositionsInsideTheSectionAndAreasThatAgreeWithTheirData) {
     const std::string diverso = "valore diverso da quello che danno i dati (";
     const std::string prodotto5 = "valore diverso dall'area che danno il prodotto n. 5 dell'archivio e i dati (";
     const std::string fuoriSezione = "livello non interno alla sezione, alta 0.6 m";
+    const std::string fianco = "coppia di nastri laterali fuori dal fianco piano della sezione, che arriva a 0.48 m, "
+                               "dove la sezione cambia larghezza";
     struct Caso {
         std::vector<std::pair<int, std::string>> righe;  // lines changed, from 1
         int riga;            // line refused, 0 for a sound record
@@ -272,10 +274,13 @@ TEST(SezCAPRecord, PositionsInsideTheSectionAndAreasThatAgreeWithTheirData) {
         {{{27, n(0.1 * 0.000225 * 2 * 1000)}}, 27, prodotto5 + "4.5e-05 m²)"},
         // Own geometry: one strip of the width and thickness typed.
         {{{28, "0"}, {27, n(0.1 * 0.000225)}}, 0, ""},
-        // Side pairs 0.20 m high: the first at 2 m, at 0.40 m (up to the top edge), at 0.41 m.
-        {{{45, "2"}}, 45, "coppia di nastri laterali fuori dal fianco della sezione, alta 0.6 m"},
-        {{{45, "0.4"}}, 0, ""},
-        {{{45, "0.41"}}, 45, "coppia di nastri laterali fuori dal fianco della sezione, alta 0.6 m"},
+        // Side pairs 0.20 m high lie on the web's face, 0.48 m up to the flange: the first at
+        // 2 m, at 0.28 m (up to the flange), at 0.29 m and at 0.40 m (up to the top edge,
+        // across the flange's soffit).
+        {{{45, "2"}}, 45, fianco},
+        {{{45, "0.28"}}, 0, ""},
+        {{{45, "0.29"}}, 45, fianco},
+        {{{45, "0.4"}}, 45, fianco},
         // Side strips 0.70 m high on the 0.60 m section, their area following: a product that
         // the table lacks keeps its sizes, but not beyond the side face.
         {{{40, "9"}, {42, "0.7"}, {39, n(0.7 * 0.000675 * 4 * 2)}}, 42,

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "checks/Livelli.h"
 #include "checks/TAGLIO.h"
 #include "materials/MATERIALI.h"
@@ -9,6 +11,7 @@
 #include "model/PiGreco.h"
 #include "model/Regole.h"
 #include "model/SezCAP.h"
+#include "model/Tools.h"
 #include "project/NuovoProgetto.h"
 
 using namespace miradux;
@@ -294,6 +297,94 @@ TEST(ConfermaGeometria, StripsThatNoLongerFitStayWithAWarning) {
     EXPECT_EQ(S.Nstrisce(SezCAP::RinfInf), 2);
     EXPECT_EQ(S.Arinf(SezCAP::RinfInf), 6.75e-5);
     EXPECT_TRUE(n.P.MCalcAbilitato);  // "Calcolo" opens, and says why it cannot run
+}
+
+// A layer without height in an outline that holds any size is refused: the refusal names it,
+// and nothing is cleaned up, aligned or marked confirmed.
+TEST(ConfermaGeometria, ALayerWithoutHeightIsRefusedAndNothingChanges) {
+    NuovoProgetto n;
+    SezCAP& S = n.P.Sezione();
+    sezioneAT(S, 1.00, 0.20, 0.30, 0);  // the web left at height 0
+    livello(S, 1, 2, 0.016, 0.50);  // above the 0.20 m of the flange
+    EXPECT_FALSE(ConfermaGeometria(n.P, true, n.sink));
+    EXPECT_EQ(n.sink.messaggi, (std::vector<Messaggio>{{kTitoloDatoRifiutato,
+                                                        "Lo strato 2 della sezione ha altezza nulla" +
+                                                            std::string(TestoStratoSenzaAltezza),
+                                                        MsgIcon::Critical}}));
+    EXPECT_EQ(S.Nl, 1);
+    EXPECT_FALSE(S.TraveSpessore);
+    EXPECT_FALSE(n.P.CalcEseguito(1));
+    EXPECT_TRUE(n.P.DatiSalvati);
+
+    S.setTr(2, 3, 0.40);
+    EXPECT_TRUE(ConfermaGeometria(n.P, true, n.sink));
+    EXPECT_TRUE(n.P.MCalcAbilitato);
+}
+
+// The side pairs lie on the flat side face: a T whose web is lowered under a pair loses it,
+// and the notice says where the face ends.
+TEST(ConfermaGeometria, APairThatNowCrossesTheStepOfATIsRemoved) {
+    NuovoProgetto n;
+    SezCAP& S = n.P.Sezione();
+    sezioneAT(S, 1.00, 0.20, 0.30, 0.40);
+    S.setBfRinf(SezCAP::RinfLat, 0.10);
+    S.setNstrisce(SezCAP::RinfLat, 2);
+    S.setPosStrati(1, 0.05);
+    S.setPosStrati(2, 0.35);  // 35 to 45 cm: onto the flange's soffit, within the 60 cm
+    ASSERT_TRUE(ConfermaGeometria(n.P, false, n.sink));
+    EXPECT_EQ(S.Nstrisce(SezCAP::RinfLat), 1);
+    EXPECT_EQ(testi(n.sink.messaggi),
+              std::vector<std::string>{std::string(TestoPuliziaGeometria) +
+                                       ":\r- coppia di nastri laterali 2: da 35 a 45 cm"
+                                       "\rLa sezione è alta 60 cm; il fianco piano arriva a 40 cm, dove la sezione "
+                                       "cambia larghezza."});
+}
+
+// The wraps' largest spacing across the fibres is min(max(0.5 d, wf), 3 wf, wf + 0.2): it follows
+// the section, and the outline's confirmation applies it with the strengthening dialog's
+// warning. Own wraps 25 cm wide, 0.2 mm thick, at 36 cm and 45° on a 26 cm beam whose bars lie
+// 4.3 cm above the bottom edge (d = h − 0.043):
+// - 92 cm: d = 0.877, 0.5 d = 0.4385, limit 0.4385 m; 0.36 × sin 45° = 0.2546 m passes.
+// - 40 cm: d = 0.357, 0.5 d = 0.1785 < wf, limit 0.25 m; 0.2546 m does not: along the axis
+//   0.25 / sin 45° = 0.353553 m, so 35 cm, 0.247487 m across, and the area
+//   0.25 × 0.0002 / (0.35 / 100) = 0.0142857 m².
+// - 40 cm with continuous sheets: no strip rule.
+TEST(ConfermaGeometria, TheWrapsLargestSpacingFollowsTheSection) {
+    const double s45 = std::sin(Radianti(45));
+    struct Caso {
+        const char* nome;
+        double h;
+        bool fogli;
+        double passo;
+        std::vector<std::string> messaggi;
+    } casi[] = {
+        {"92 cm", 0.92, false, 0.36, {}},
+        {"40 cm", 0.40, false, 0.35,
+         {"Il passo fra le strisce non rispetta le limitazioni previste\rdovrà essere p <= " +
+          Formatta("2.2", 0.25 / s45 * 100, '.') + "\ril programma assumerà p = " + Formatta("2.2", 35, '.') +
+          " cm"}},
+        {"40 cm, continuous sheets", 0.40, true, 0.36, {}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        NuovoProgetto n;
+        rettangolo(n.P, 0.26, c.h);
+        livello(n.P.Sezione(), 1, 2, 0.012, 0.043);
+        TAGLIO& T = n.P.VerTaglio();
+        T.KRinf = 0;
+        T.BfRinf = 0.25;
+        T.spRinf = 0.0002;
+        T.PasRinf = 0.36;
+        T.beta = Radianti(45);
+        T.pasRinf1 = 0.36 * s45;
+        T.FogliContinui = c.fogli;
+        T.Arinf = 0.25 * 0.0002 / (0.36 / 100);
+        ASSERT_TRUE(ConfermaGeometria(n.P, false, n.sink));
+        EXPECT_EQ(testi(n.sink.messaggi), c.messaggi);
+        EXPECT_NEAR(T.PasRinf, c.passo, 1e-12);
+        EXPECT_NEAR(T.pasRinf1, c.passo * s45, 1e-12);
+        EXPECT_NEAR(T.Arinf, 0.25 * 0.0002 / (c.passo / 100), 1e-12);
+    }
 }
 
 // A slab no thinner than the beam would leave the wraps no height, which the project file

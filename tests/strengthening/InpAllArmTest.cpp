@@ -18,6 +18,7 @@
 #include "widgets/GrigliaRisultati.h"
 #include "checks/RinforzoDiProva.h"
 #include "checks/TAGLIO.h"
+#include "model/LivelliDiProva.h"
 #include "materials/MATERIALI.h"
 #include "model/Regole.h"
 #include "project/Conferme.h"
@@ -379,6 +380,43 @@ TEST(InpAllArm, ACountThatBringsBackAPairOffTheSideFaceIsRefused) {
     prova::scegli(coppie, 1);  // 2 pairs: pair 2 at 0.20 m reaches 0.45 m
     EXPECT_EQ(w.S().Nstrisce(k), 2);
     EXPECT_EQ(w.sink.messaggi.size(), 1u);
+    w.d->Ok_Click();
+}
+
+// The side pairs lie on the flat side face, which on a T of 100 × 20 over a web 30 × 40 is the
+// web's up to 40 cm: a pair from 35 to 45 cm, within the 60 cm of the section, crosses onto the
+// flange's soffit and is refused by its box, and wider strips that would take a pair there by
+// the list, each naming where the face ends (Finestra).
+TEST(InpAllArm, APairCrossingTheStepOfATIsRefused) {
+    Finestra w("D", [](Progetto& P) { prova::sezioneAT(P.Sezione(), 1.00, 0.20, 0.30, 0.40); });
+    const int k = SezCAP::RinfLat;
+    prova::scegli(w.f<QComboBox>("RinfComb", k), 0);  // product 5, 0.10 m
+    prova::scegli(w.f<QComboBox>("NumStrCombo", k), 0);
+    prova::scegli(w.f<QComboBox>("NStrisceComb", k), 0);
+    auto* quota = w.casella("posText");
+    quota->setFocus();
+    QTest::keyClicks(quota, "35");
+    QTest::keyClick(quota, Qt::Key_Return);
+    EXPECT_EQ(w.S().PosStrati(1), 0);
+    EXPECT_EQ(w.testi(), std::vector<std::string>{
+                             "Il valore 0.35 m non è ammesso: coppia di nastri laterali fuori dal fianco piano della "
+                             "sezione, che arriva a 0.4 m, dove la sezione cambia larghezza.\rLa casella mostra di "
+                             "nuovo il valore memorizzato."});
+    quota->setFocus();
+    QTest::keyClicks(quota, "30");  // 30 to 40 cm: up to the flange
+    QTest::keyClick(quota, Qt::Key_Return);
+    EXPECT_NEAR(w.S().PosStrati(1), 0.30, 1e-12);
+    EXPECT_EQ(w.sink.messaggi.size(), 1u);
+
+    prova::scegli(w.f<QComboBox>("RinfComb", k), 1);  // product 6, 0.15 m: 30 to 45 cm
+    EXPECT_EQ(w.S().KRinf(k), 5);
+    ASSERT_EQ(w.sink.messaggi.size(), 2u);
+    EXPECT_EQ(w.sink.messaggi[1],
+              (Messaggio{"Impossibile accettare il dato!",
+                         std::string(kTestoAltezzaNastriLaterali) +
+                             ":\rla coppia di nastri laterali 1, a 30 cm, arriverebbe a 45 cm, oltre il fianco piano "
+                             "della sezione, che arriva a 40 cm, dove la sezione cambia larghezza.",
+                         MsgIcon::Critical}));
     w.d->Ok_Click();
 }
 

@@ -7,7 +7,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <ctime>
 #include <iterator>
 #include <random>
@@ -470,6 +469,33 @@ std::string TipoSpeciale(mode_t m) {
     return "un file speciale";
 }
 
+// What a system error says, in the program's words: the common ones of opening, reading and
+// writing a file, the others by their number.
+std::string TestoErrore(int err) {
+    switch (err) {
+    case ENOENT: return "il file o la cartella non esiste";
+    case EACCES: return "permesso negato";
+    case EPERM: return "operazione non permessa";
+    case EROFS: return "il disco è di sola lettura";
+    case ENOTDIR: return "una parte del percorso non è una cartella";
+    case EISDIR: return "è una cartella";
+    case ENAMETOOLONG: return "nome del file troppo lungo";
+    case ELOOP: return "troppi collegamenti simbolici nel percorso";
+    case ENOSPC: return "spazio su disco esaurito";
+    case EDQUOT: return "quota del disco superata";
+    case EIO: return "errore di lettura o scrittura del disco";
+    case EMFILE:
+    case ENFILE: return "troppi file aperti";
+    case ENOMEM: return "memoria insufficiente";
+    case ENXIO:
+    case ENODEV: return "dispositivo non disponibile";
+    case EBUSY:
+    case ETXTBSY: return "file in uso";
+    case EAGAIN: return "file momentaneamente non disponibile";
+    default: return "errore di sistema n. " + std::to_string(err);
+    }
+}
+
 // UTF-16 text: its byte-order mark, or a first character of plain ASCII with its zero byte.
 bool Utf16(std::string_view t) {
     if (t.size() < 2) return false;
@@ -491,10 +517,10 @@ struct Descrittore {
 LetturaFile LeggiFileTesto(const std::filesystem::path& p, const std::string& cosa) {
     // Without blocking: a FIFO with no writer must not hold the program.
     Descrittore d{::open(p.c_str(), O_RDONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC)};
-    if (d.fd < 0) return {std::nullopt, std::string("impossibile leggere il file: ") + std::strerror(errno)};
+    if (d.fd < 0) return {std::nullopt, "impossibile leggere il file: " + TestoErrore(errno)};
     struct stat st {};
     if (::fstat(d.fd, &st) != 0)
-        return {std::nullopt, std::string("impossibile leggere il file: ") + std::strerror(errno)};
+        return {std::nullopt, "impossibile leggere il file: " + TestoErrore(errno)};
     if (!S_ISREG(st.st_mode)) return {std::nullopt, "è " + TipoSpeciale(st.st_mode) + ": non è un " + cosa};
     const auto troppo = [&cosa](std::uintmax_t n) {
         return LetturaFile{std::nullopt,
@@ -506,7 +532,7 @@ LetturaFile LeggiFileTesto(const std::filesystem::path& p, const std::string& co
     for (;;) {
         const ssize_t n = ::read(d.fd, buf.data(), buf.size());
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return {std::nullopt, std::string("impossibile leggere il file: ") + std::strerror(errno)};
+        if (n < 0) return {std::nullopt, "impossibile leggere il file: " + TestoErrore(errno)};
         if (n == 0) break;
         t.append(buf.data(), static_cast<std::size_t>(n));
         // A file that grows while it is read stops at the limit all the same.
@@ -540,7 +566,7 @@ std::filesystem::path CartellaDi(const std::filesystem::path& p) {
     return p.has_parent_path() ? p.parent_path() : std::filesystem::path(".");
 }
 
-std::string Errore(const char* cosa, int err) { return std::string(cosa) + ": " + std::strerror(err); }
+std::string Errore(const char* cosa, int err) { return std::string(cosa) + ": " + TestoErrore(err); }
 
 // The temporaries that this program writes beside a file while it saves it: the file's name
 // (cut, where the name is long, to keep within the system's limit), this mark and eight

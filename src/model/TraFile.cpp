@@ -458,6 +458,23 @@ bool TraCampi::regola(const NomeCampo& nome, int riga, const std::string& motivo
     return false;
 }
 
+bool TraCampi::derivato(double& v, double atteso, const Regola& r, const std::vector<Dato>& dati) {
+    if (!ok_ || !r_) return ok_;
+    const std::string motivo = MotivoDerivato(v, atteso, r, dati);
+    if (!regola(motivo.empty(), motivo)) return false;
+    // Only where it differs: a 0 stays a 0 where the data give -0.
+    if (v != atteso) v = atteso;
+    return true;
+}
+
+bool TraCampi::derivato(const NomeCampo& nome, int riga, double& v, double atteso, const Regola& r,
+                        const std::vector<Dato>& dati) {
+    if (!ok_ || !r_) return ok_;
+    if (!regola(nome, riga, MotivoDerivato(v, atteso, r, dati))) return false;
+    if (v != atteso) v = atteso;
+    return true;
+}
+
 namespace {
 
 // What a path that is not a regular file names.

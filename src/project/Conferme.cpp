@@ -115,7 +115,7 @@ void ConfermaGeometria(Progetto& P, bool traveSpessore, MessageSink& sink) {
         T.Ac = S.Cg(1, 1);
         T.Hu = Profondita(P);
     }
-    if (S.Forma > 0) T.OkSol = false;
+    if (!SolaioSullaForma(S.Forma)) T.OkSol = false;
     ControllaSolaio(P, sink);
     S.TraveSpessore = traveSpessore;
     // A beam within the slab thickness has no sides to strengthen.

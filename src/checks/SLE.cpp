@@ -20,7 +20,6 @@ constexpr double DetMinimo = 1e-10;       // kN²·m², absolute floor of the de
 constexpr double DetRelativo = 1e-12;     // determinant against R11·R22: no stiffness left
 constexpr double TolDiagramma = 1e-7;     // edge strains taken as equal
 
-const char* const TitoloRifiuto = "Impossibile eseguire il calcolo!";
 const char* const MsgRotturaCls =
     "Sotto i momenti di prima fase le deformazioni nel cls superano quelle  di rottura";
 const char* const MsgRotturaAcciaio =
@@ -313,19 +312,19 @@ bool SLE::Risolvi(Condizione c, const SezCAP& S, const MATERIALI& Mat, double M,
     case Esito::Convergente:
         return true;
     case Esito::Rottura:
-        sink.mostra(TitoloRifiuto, MessaggioRottura(c, rottura), MsgIcon::Critical);
+        sink.mostra(TitoloCalcoloImpossibile, MessaggioRottura(c, rottura), MsgIcon::Critical);
         return false;
     case Esito::Precompressione:
-        sink.mostra(TitoloRifiuto, MotivoPrecompressione(S, Mat, Pfin, avvisi.separatore),
+        sink.mostra(TitoloCalcoloImpossibile, MotivoPrecompressione(S, Mat, Pfin, avvisi.separatore),
                     MsgIcon::Critical);
         return false;
     case Esito::NonConvergente:
-        sink.mostra(TitoloRifiuto,
+        sink.mostra(TitoloCalcoloImpossibile,
                     "Il calcolo delle tensioni di esercizio non converge (" + stato + ")",
                     MsgIcon::Critical);
         return false;
     case Esito::Singolare:
-        sink.mostra(TitoloRifiuto,
+        sink.mostra(TitoloCalcoloImpossibile,
                     "La sezione non ha rigidezza sufficiente per il calcolo delle tensioni "
                     "di esercizio (" + stato + ")",
                     MsgIcon::Critical);

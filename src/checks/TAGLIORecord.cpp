@@ -34,10 +34,6 @@ void Insiemi(TAGLIO& t, TraCampi& c, bool staffe, Getter get, Setter set) {
         }
 }
 
-// Wraps with a width, a thickness and a spacing have fibre: an area of 0 would leave them out of
-// the strut's resistance while they count in the fibre's.
-bool AreaNullaDiFasce(const TAGLIO& t) { return t.Arinf == 0 && t.BfRinf > 0 && t.spRinf > 0 && t.PasRinf > 0; }
-
 // In reading, the values must be ones a beam can have: the layout (0 for none) and the
 // product (0 for none) within their lists, counts, sizes, spacings and angles within the
 // rules' bounds; wraps that agree with their product or their own sizes and do not overlap,
@@ -55,7 +51,9 @@ void Record(TAGLIO& t, TraCampi& c, bool bloccoEsteso, bool v21, const SezCAP* s
     c(area.nome, t.Arinf, regola::Area);
     area.riga = c.riga();
     c({"KRinf", "prodotto del rinforzo a taglio"}, t.KRinf, 0, Archivio::MaxProdotti);
-    c({"NStrati", "numero di strati del rinforzo a taglio"}, t.NStrati, 0, static_cast<int>(kPezziMax));
+    const NomeCampo strati{"NStrati", "numero di strati del rinforzo a taglio"};
+    c(strati, t.NStrati, 0, static_cast<int>(kPezziMax));
+    const int rigaStrati = c.riga();
     c({"NumStrisce", "numero di nastri del rinforzo a taglio"}, t.NumStrisce, 0, static_cast<int>(kPezziMax));
     // Spacings across the fibres: the spacing times sin(beta), a hair below 0 at 180°.
     const NomeCampo passo1{"pasRinf1", "passo dei nastri a taglio ortogonale alle fibre"};
@@ -74,29 +72,35 @@ void Record(TAGLIO& t, TraCampi& c, bool bloccoEsteso, bool v21, const SezCAP* s
     spessore.riga = c.riga();
     c({"FogliContinui", "fogli continui"}, t.FogliContinui);
     c.numeri({{&t.teta, "teta", "inclinazione delle bielle compresse", regola::Angolo90},
-            {&t.beta, "beta", "inclinazione delle fibre del rinforzo a taglio", regola::Angolo180},
-            {&t.beta1, "beta1", "seconda inclinazione delle fibre", regola::Angolo180}});
+            {&t.beta, "beta", "inclinazione delle fibre del rinforzo a taglio", regola::Angolo180}});
+    const int rigaBeta = c.riga();
+    c.numeri({{&t.beta1, "beta1", "seconda inclinazione delle fibre", regola::Angolo180}});
     // The spacings across the fibres are those that the spacing and the angles give.
     if (c.lettura() && c.ok()) {
-        c.regola(passo1, riga1,
-                 MotivoDerivato(t.pasRinf1, TAGLIO::PassoTrasversale(t.PasRinf, t.beta), regola::Lunghezza));
-        c.regola(passo2, riga2,
-                 MotivoDerivato(t.pasRinf2, TAGLIO::PassoTrasversale(t.PasRinf, t.beta1), regola::Lunghezza));
+        const Dato pas{passo.codice(), t.PasRinf, &regola::Lunghezza, rigaPasso};
+        c.derivato(passo1, riga1, t.pasRinf1, TAGLIO::PassoTrasversale(t.PasRinf, t.beta), regola::Lunghezza,
+                   {pas, {"beta", t.beta, &regola::Angolo180, rigaBeta}});
+        c.derivato(passo2, riga2, t.pasRinf2, TAGLIO::PassoTrasversale(t.PasRinf, t.beta1), regola::Lunghezza,
+                   {pas, {"beta1", t.beta1, &regola::Angolo180, c.riga()}});
         // Strips that overlap, which the strengthening dialog never leaves, would count twice;
         // fibres that the cracks do not stretch carry nothing either way.
         if (!t.FogliContinui && TAGLIO::NastriTesi(t.teta, t.beta) && NastriSovrapposti(t.PasRinf, t.beta, t.BfRinf))
             c.regola(passo, rigaPasso,
                      "nastri sovrapposti: il passo ortogonale alle fibre (" + TestoLimite(t.pasRinf1, regola::Lunghezza) +
                          ") è minore della larghezza dei nastri (" + TestoLimite(t.BfRinf, regola::Lunghezza) + ")");
-        c.regola(area.nome, area.riga,
-                 AreaNullaDiFasce(t) ? "area nulla per nastri a taglio con larghezza, spessore e passo" : "");
+        // Wraps of a product without plies have an area of 0 that opening cannot derive again.
+        c.regola(strati, rigaStrati,
+                 AreaNullaDiFasce(t) && t.KRinf != 0 && t.NStrati == 0
+                     ? "nessuno strato per nastri a taglio di un prodotto con larghezza, spessore e passo"
+                     : "");
         if (archivio) RifiutaScarto(c, ScartoNastriTaglio(t, *archivio), area, spessore, larghezza);
     }
     c({"NoStaffe", "staffe assenti o non efficaci"}, t.NoStaffe);
     c({"OkSol", "solaio adiacente alla trave"}, t.OkSol);
     c({"Hsol", "spessore del solaio"}, t.Hsol, regola::Lunghezza);
-    // A slab as thick as the beam would leave the wraps no height.
-    if (c.lettura() && c.ok() && sezione && t.OkSol) {
+    // A slab as thick as the beam would leave the wraps no height; beside an outline other than
+    // a rectangle it does not count, and opening clears it.
+    if (c.lettura() && c.ok() && sezione && t.OkSol && SolaioSullaForma(sezione->Forma)) {
         const std::string motivo = MotivoSolaio(t.Hsol, TAGLIO::AltezzaFasciabile(*sezione));
         c.regola(motivo.empty(), motivo);
     }
@@ -109,6 +113,8 @@ void Record(TAGLIO& t, TraCampi& c, bool bloccoEsteso, bool v21, const SezCAP* s
 }
 
 }  // namespace
+
+bool AreaNullaDiFasce(const TAGLIO& t) { return t.Arinf == 0 && t.BfRinf > 0 && t.spRinf > 0 && t.PasRinf > 0; }
 
 std::optional<ScartoProdotto> ScartoNastriTaglio(const TAGLIO& t, const Archivio& archivio) {
     return ScartoDalProdotto(archivio, t.KRinf, t.Arinf, std::nullopt, t.spRinf, t.NStrati, t.BfRinf);

@@ -24,16 +24,22 @@ void SalvaTagl(const TAGLIO& t, TraWriter& out);
 // have: a wrap layout (0 for none) or product number outside its list, a fraction where
 // the value counts pieces, a negative size, spacing or count, a size or angle beyond the
 // rules' bounds (Regole.h); spacings across the fibres that the spacing and the angles do not
-// give; strips (not continuous sheets) that overlap (NastriSovrapposti) where the cracks
-// stretch their fibres; wraps with a width, a thickness and a spacing but an area of 0; wraps
-// of a product that `archivio`, when given, holds whose thickness or width disagrees with it
-// (ScartoNastriTaglio); a slab beside the beam not thinner
-// than the height the wraps cover on `sezione`, when given (SolaioPiuSottile). `perche` (when
-// given) then says where and why. Stirrup and bent-bar sets without legs are read: they count
-// for nothing; wraps of a product that the table lacks (or of any product, without a table)
-// keep whatever sizes they hold.
+// give (which take the values they give where they agree); strips (not continuous sheets) that
+// overlap (NastriSovrapposti) where the cracks stretch their fibres; wraps of a product with a
+// width, a thickness and a spacing but neither plies nor area; wraps of a product that
+// `archivio`, when given, holds whose thickness or width disagrees with it
+// (ScartoNastriTaglio); a slab beside a rectangle (SolaioSullaForma) not thinner than the height
+// the wraps cover on `sezione`, when given (SolaioPiuSottile). `perche` (when given) then says
+// where and why. Stirrup and bent-bar sets without legs are read: they count for nothing; wraps
+// of a product that the table lacks (or of any product, without a table) keep whatever sizes
+// they hold; wraps whose area alone is 0 are read, for opening to derive it (AreaNullaDiFasce).
 bool ReadTagl(TAGLIO& t, TraReader& inp, const std::string& VersioneFile, int VecchiaRelease,
               Rifiuto* perche = nullptr, const SezCAP* sezione = nullptr, const Archivio* archivio = nullptr);
+
+// Wraps with a width, a thickness and a spacing but an area of 0, which the confirmation of the
+// strengthening left so while the outline did not exist yet: they have fibre, and an area of 0
+// would leave them out of the strut's resistance while they count in the fibre's.
+bool AreaNullaDiFasce(const TAGLIO& t);
 
 // The first size of the shear wraps that disagrees with their product, which the table holds:
 // the thickness of the plies or the width (ScartoDalProdotto). Their area is not judged against

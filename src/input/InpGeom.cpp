@@ -29,7 +29,7 @@ namespace miradux {
 
 namespace {
 
-constexpr int Rettangolo = 0, SezioneT = 1, Generica = 2;
+constexpr int Rettangolo = FormaRettangolare, SezioneT = FormaT, Generica = FormaGenerica;
 
 // The small sketch beside the rectangle's and the T's boxes, numbering their parts.
 class Schizzo : public QWidget {
@@ -278,11 +278,11 @@ void InpGeom::FormaOpt_Click(int k) {
     };
     switch (k) {
     case Rettangolo:
-        S.Nt = 1;
+        S.Nt = StratiDellaForma(Rettangolo);
         abilita(0);
         break;
     case SezioneT:
-        S.Nt = 2;
+        S.Nt = StratiDellaForma(SezioneT);
         abilita(1);
         abilita(2);
         break;

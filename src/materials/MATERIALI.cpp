@@ -228,7 +228,7 @@ Tensione MATERIALI::SigApr(double eps) const {
 
 Tensione MATERIALI::SigFib(double eps, double eru, MessageSink* avvisi) const {
     if (MagUg(eps, -eru)) return {eps < 0 ? Er * eps : 0, false};
-    if (avvisi) avvisi->mostra("Impossibile eseguire il calcolo!", MsgFib, MsgIcon::Critical);
+    if (avvisi) avvisi->mostra(TitoloCalcoloImpossibile, MsgFib, MsgIcon::Critical);
     return {0, true};
 }
 

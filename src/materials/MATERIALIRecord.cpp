@@ -1,5 +1,7 @@
 #include "materials/MATERIALIRecord.h"
 
+#include <vector>
+
 #include "materials/MATERIALI.h"
 #include "materials/RegoleMateriali.h"
 #include "materials/ValoriDelaminazione.h"
@@ -10,10 +12,11 @@ namespace miradux {
 
 namespace {
 
-// In reading, the value `f` that the dialogs derive from others and only show, read on line
-// `riga`, agrees with `atteso`, what its data give: it is refused on its own line otherwise.
-void Concorde(TraCampi& c, const CampoNumerico& f, int riga, double atteso) {
-    c.regola({f.codice, f.parole}, riga, MotivoDerivato(*f.v, atteso, f.regola));
+// In reading, the value `f` that the dialogs derive from `dati` and only show, read on line
+// `riga`: refused there when it disagrees with `atteso`, what they give, and replaced by it
+// otherwise (TraCampi::derivato).
+void Concorde(TraCampi& c, const CampoNumerico& f, int riga, double atteso, const std::vector<Dato>& dati) {
+    c.derivato({f.codice, f.parole}, riga, *f.v, atteso, f.regola, dati);
 }
 
 // The record in its order; the fields of version "2.1" only when `v21`. In reading, the
@@ -21,29 +24,35 @@ void Concorde(TraCampi& c, const CampoNumerico& f, int riga, double atteso) {
 // exists (LimiteMateriale), the values that may be 0 (those of the substrate concrete and of
 // the debonding, computed later) never negative, the choices within their lists. The values
 // that the dialogs derive and only show (fck, fckS, fctmS, Er, eruF) must agree with their
-// data, checked as soon as those are read; fctm and the debonding values are derived again
-// on opening.
+// data, checked as soon as those are read, and take the values they give; fctm and the
+// debonding values are derived again on opening.
 void Record(MATERIALI& m, ValoriDelaminazione& d, TraCampi& c, bool v21) {
-    const auto derivato = [&m](double MATERIALI::*membro, const char* codice, const char* parole) {
+    const auto campo = [&m](double MATERIALI::*membro, const char* codice, const char* parole) {
         return CampoNumerico{&(m.*membro), codice, parole, LimiteMateriale(membro)};
     };
-    const CampoNumerico fck = derivato(&MATERIALI::fck, "fck", "resistenza cilindrica del calcestruzzo");
-    const CampoNumerico fckS =
-        derivato(&MATERIALI::fckS, "fckS", "resistenza cilindrica del calcestruzzo di supporto");
+    // A value that derived ones follow from, read on line `riga`.
+    const auto dato = [&m](double MATERIALI::*membro, const char* codice, int riga) {
+        return Dato{codice, m.*membro, &LimiteMateriale(membro), riga};
+    };
+    const CampoNumerico fck = campo(&MATERIALI::fck, "fck", "resistenza cilindrica del calcestruzzo");
+    const CampoNumerico fckS = campo(&MATERIALI::fckS, "fckS", "resistenza cilindrica del calcestruzzo di supporto");
     const CampoNumerico fctmS =
-        derivato(&MATERIALI::fctmS, "fctmS", "resistenza media a trazione del calcestruzzo di supporto");
-    const CampoNumerico Er = derivato(&MATERIALI::Er, "Er", "modulo di progetto del rinforzo");
-    const CampoNumerico eruF = derivato(&MATERIALI::eruF, "eruF", "deformazione di progetto del rinforzo");
+        campo(&MATERIALI::fctmS, "fctmS", "resistenza media a trazione del calcestruzzo di supporto");
+    const CampoNumerico Er = campo(&MATERIALI::Er, "Er", "modulo di progetto del rinforzo");
+    const CampoNumerico eruF = campo(&MATERIALI::eruF, "eruF", "deformazione di progetto del rinforzo");
 
-    c.numeri({{&m.alfa, "alfa", "coefficiente di lungo termine del calcestruzzo", LimiteMateriale(&MATERIALI::alfa)},
-            {&m.Rck, "Rck", "resistenza cubica del calcestruzzo", LimiteMateriale(&MATERIALI::Rck)}, fck});
-    Concorde(c, fck, c.riga(), MATERIALI::fckDa(m.Rck));
-    c.numeri({{&m.fctm, "fctm", "resistenza media a trazione del calcestruzzo", LimiteMateriale(&MATERIALI::fctm)},
-            {&m.RckS, "RckS", "resistenza cubica del calcestruzzo di supporto", LimiteMateriale(&MATERIALI::RckS)},
-            fckS});
-    Concorde(c, fckS, c.riga(), MATERIALI::fckDa(m.RckS));
+    c.numeri({campo(&MATERIALI::alfa, "alfa", "coefficiente di lungo termine del calcestruzzo"),
+              campo(&MATERIALI::Rck, "Rck", "resistenza cubica del calcestruzzo")});
+    const int rigaRck = c.riga();
+    c.numeri({fck});
+    Concorde(c, fck, c.riga(), MATERIALI::fckDa(m.Rck), {dato(&MATERIALI::Rck, "Rck", rigaRck)});
+    c.numeri({campo(&MATERIALI::fctm, "fctm", "resistenza media a trazione del calcestruzzo"),
+              campo(&MATERIALI::RckS, "RckS", "resistenza cubica del calcestruzzo di supporto")});
+    const int rigaRckS = c.riga();
+    c.numeri({fckS});
+    Concorde(c, fckS, c.riga(), MATERIALI::fckDa(m.RckS), {dato(&MATERIALI::RckS, "RckS", rigaRckS)});
     c.numeri({fctmS});
-    Concorde(c, fctmS, c.riga(), MATERIALI::fctmDa(m.RckS));
+    Concorde(c, fctmS, c.riga(), MATERIALI::fctmDa(m.RckS), {dato(&MATERIALI::RckS, "RckS", rigaRckS)});
     c.numeri({{&m.Gamcp, "Gamcp", "coefficiente parziale del calcestruzzo", LimiteMateriale(&MATERIALI::Gamcp)},
             {&d.inf.fbd, "fbdP", "resistenza di aderenza del rinforzo inferiore", regola::TensioneCls},
             {&m.mg, "mg", "terzo coefficiente di omogeneizzazione", LimiteMateriale(&MATERIALI::mg)}});
@@ -63,25 +72,31 @@ void Record(MATERIALI& m, ValoriDelaminazione& d, TraCampi& c, bool v21) {
     c({"ClassEsposiz", "classe di esposizione"}, m.ClassEsposiz);
     c.numeri({Er});
     const int rigaEr = c.riga();
-    c.numeri({{&m.Err, "Err", "modulo elastico del rinforzo", LimiteMateriale(&MATERIALI::Err)},
-            {&m.alfaFe, "alfaFe", "coefficiente riduttivo del modulo del rinforzo", LimiteMateriale(&MATERIALI::alfaFe)}});
-    Concorde(c, Er, rigaEr, MATERIALI::ErDa(m.alfaFe, m.Err));
-    c.numeri({{&m.eruL, "eruL", "deformazione caratteristica di rottura del rinforzo", LimiteMateriale(&MATERIALI::eruL)},
-            eruF});
+    c.numeri({campo(&MATERIALI::Err, "Err", "modulo elastico del rinforzo")});
+    const int rigaErr = c.riga();
+    c.numeri({campo(&MATERIALI::alfaFe, "alfaFe", "coefficiente riduttivo del modulo del rinforzo")});
+    Concorde(c, Er, rigaEr, MATERIALI::ErDa(m.alfaFe, m.Err),
+             {dato(&MATERIALI::Err, "Err", rigaErr), dato(&MATERIALI::alfaFe, "alfaFe", c.riga())});
+    c.numeri({campo(&MATERIALI::eruL, "eruL", "deformazione caratteristica di rottura del rinforzo")});
+    const int rigaEruL = c.riga();
+    c.numeri({eruF});
     const int rigaEruF = c.riga();
     c.numeri({{&d.inf.eruD, "eruDP", "deformazione di delaminazione del rinforzo inferiore", regola::DeformazioneRinforzoONulla},
             {&d.inf.eru, "eruP", "deformazione limite del rinforzo inferiore", regola::DeformazioneRinforzoONulla},
             {&d.sup.eruD, "eruDN", "deformazione di delaminazione del rinforzo superiore", regola::DeformazioneRinforzoONulla},
             {&d.sup.eru, "eruN", "deformazione limite del rinforzo superiore", regola::DeformazioneRinforzoONulla},
-            {&m.Yr, "Yr", "coefficiente parziale del rinforzo per la rottura", LimiteMateriale(&MATERIALI::Yr)},
-            {&m.YrdA, "YrdA", "coefficiente parziale del rinforzo per la delaminazione", LimiteMateriale(&MATERIALI::YrdA)},
-            {&m.YrdF, "YrdF", "coefficiente di modello per la flessione", LimiteMateriale(&MATERIALI::YrdF)},
-            {&m.YrdT, "YrdT", "coefficiente di modello per il taglio", LimiteMateriale(&MATERIALI::YrdT)},
-            {&m.tauAd, "tauAd", "tensione tangenziale ammissibile dell'adesivo", LimiteMateriale(&MATERIALI::tauAd)},
-            {&m.mr, "mr", "coefficiente di omogeneizzazione rinforzo-calcestruzzo", LimiteMateriale(&MATERIALI::mr)}});
+            campo(&MATERIALI::Yr, "Yr", "coefficiente parziale del rinforzo per la rottura")});
+    const int rigaYr = c.riga();
+    c.numeri({campo(&MATERIALI::YrdA, "YrdA", "coefficiente parziale del rinforzo per la delaminazione"),
+              campo(&MATERIALI::YrdF, "YrdF", "coefficiente di modello per la flessione"),
+              campo(&MATERIALI::YrdT, "YrdT", "coefficiente di modello per il taglio"),
+              campo(&MATERIALI::tauAd, "tauAd", "tensione tangenziale ammissibile dell'adesivo"),
+              campo(&MATERIALI::mr, "mr", "coefficiente di omogeneizzazione rinforzo-calcestruzzo")});
     c({"CondAmb", "condizione ambientale"}, m.CondAmb);
-    c.numeri({{&m.na, "na", "fattore di conversione ambientale", LimiteMateriale(&MATERIALI::na)}});
-    Concorde(c, eruF, rigaEruF, MATERIALI::eruFDa(m.eruL, m.na, m.Yr));
+    c.numeri({campo(&MATERIALI::na, "na", "fattore di conversione ambientale")});
+    Concorde(c, eruF, rigaEruF, MATERIALI::eruFDa(m.eruL, m.na, m.Yr),
+             {dato(&MATERIALI::eruL, "eruL", rigaEruL), dato(&MATERIALI::Yr, "Yr", rigaYr),
+              dato(&MATERIALI::na, "na", c.riga())});
     c.numeri({{&m.Nl, "Nl", "fattore di conversione per gli effetti di lunga durata", LimiteMateriale(&MATERIALI::Nl)},
             {&m.Kcr, "Kcr", "coefficiente Kcr della delaminazione intermedia", LimiteMateriale(&MATERIALI::Kcr)},
             {&m.Ga, "Ga", "modulo di elasticità tangenziale dell'adesivo", LimiteMateriale(&MATERIALI::Ga)}});

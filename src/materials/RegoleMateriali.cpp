@@ -154,9 +154,8 @@ std::vector<std::string> DerivatiRicalcolati(const MATERIALI& M) {
     std::vector<std::string> righe;
     const double fctm = MATERIALI::fctmDa(M.Rck);
     if (!DerivatoConcorde(M.fctm, fctm))
-        righe.push_back("resistenza media a trazione del calcestruzzo (fctm): " +
-                        TestoLimite(M.fctm, regola::TensioneCls) + " nel file, " +
-                        TestoLimite(fctm, regola::TensioneCls) + " dai dati");
+        righe.push_back(
+            TestoRicalcolato("resistenza media a trazione del calcestruzzo (fctm)", M.fctm, fctm, regola::TensioneCls));
     return righe;
 }
 

@@ -94,7 +94,7 @@ std::optional<ScartoProdotto> ScartoDalProdotto(const Archivio& a, int K, double
     const auto diverso = [](double memorizzato, double atteso, const Regola& r, const std::string& cosa) {
         return DerivatoConcorde(memorizzato, atteso)
                    ? std::string()
-                   : "valore diverso " + cosa + " (" + TestoLimite(atteso, r) + ")";
+                   : "valore di " + TestoLimite(memorizzato, r) + ", diverso " + cosa + " (" + TestoLimite(atteso, r) + ")";
     };
     const std::pair<MisuraNastri, std::string> misure[] = {
         {MisuraNastri::Area, unita ? diverso(area, a.Numero(K, 2) * *unita, regola::Area,

@@ -52,7 +52,7 @@ void InizArchivio(Archivio& a);
 enum class MisuraNastri { Area, Spessore, Larghezza };
 struct ScartoProdotto {
     MisuraNastri misura;
-    std::string motivo;  // "valore diverso dallo spessore che danno il prodotto n. 5 ... (0.45 mm)"
+    std::string motivo;  // "valore di 0.9 mm, diverso dallo spessore che danno il prodotto n. 5 ... (0.45 mm)"
 };
 
 // Strips of product K stored with area `area`, which holds `unita` strips of one ply of the

@@ -12,6 +12,9 @@ namespace miradux {
 
 enum class MsgIcon { Critical, Warning, Question, Information, NoIcon };
 
+// Title of the messages of a run of the checks, or of a check, that cannot be made.
+inline constexpr const char* TitoloCalcoloImpossibile = "Impossibile eseguire il calcolo!";
+
 struct Messaggio {
     std::string titolo;
     std::string testo;

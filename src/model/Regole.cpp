@@ -146,10 +146,34 @@ bool DerivatoConcorde(double memorizzato, double derivato) {
            kTolleranzaDerivati * std::max(std::fabs(memorizzato), std::fabs(derivato)) + kZeroDerivati;
 }
 
-std::string MotivoDerivato(double memorizzato, double derivato, const Regola& r) {
+std::string MotivoDerivato(double memorizzato, double derivato, const Regola& r, const std::vector<Dato>& dati) {
     if (DerivatoConcorde(memorizzato, derivato)) return {};
-    return "valore diverso da quello che danno i dati (" + TestoLimite(derivato, r) + ")";
+    std::string da;
+    for (std::size_t k = 0; k < dati.size(); ++k)
+        da += (k == 0 ? " da " : k + 1 < dati.size() ? ", " : " e ") + dati[k].codice + " = " +
+              TestoLimite(dati[k].valore, *dati[k].regola) + " (riga " + std::to_string(dati[k].riga) + ")";
+    return "valore di " + TestoLimite(memorizzato, r) + ", diverso da quello che danno i dati: " +
+           TestoLimite(derivato, r) + da;
 }
+
+std::string TestoRicalcolato(const std::string& nome, double nelFile, double daiDati, const Regola& r) {
+    return nome + ": " + TestoLimite(nelFile, r) + " nel file, " + TestoLimite(daiDati, r) + " dai dati";
+}
+
+int StratiDellaForma(int forma) {
+    switch (forma) {
+    case FormaRettangolare: return 1;
+    case FormaT: return 2;
+    default: return -1;
+    }
+}
+
+bool FormaConcorde(int forma, int strati) {
+    const int n = StratiDellaForma(forma);
+    return n < 0 || n == strati;
+}
+
+bool SolaioSullaForma(int forma) { return forma == FormaRettangolare; }
 
 double LarghezzaFaccia(const SezCAP& S, int k) {
     if (S.Nt < 1 || S.Nt > SezCAP::MaxStrati) return 0;

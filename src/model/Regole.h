@@ -4,6 +4,7 @@
 // and what a save refuses to write. One function for each rule, called by all of them.
 
 #include <string>
+#include <vector>
 
 #include "model/PiGreco.h"
 
@@ -170,8 +171,22 @@ inline constexpr double kZeroDerivati = 1e-9;
 // geometry was ticked over them.
 inline constexpr double kTolleranzaProdotto = 0.05;
 bool DerivatoConcorde(double memorizzato, double derivato);
-// Why a stored value disagrees with the value `derivato` its data give: "" when it agrees.
-std::string MotivoDerivato(double memorizzato, double derivato, const Regola& r);
+// A value that another follows from, as a refusal names it: its code name ("Rck", "Af(1,2)"),
+// its value in the model's unit, the rule that states it and the line of the file it was
+// read from.
+struct Dato {
+    std::string codice;
+    double valore;
+    const Regola* regola;
+    int riga;
+};
+// Why a stored value disagrees with the value `derivato` that `dati` give: both in the unit of
+// rule r, and each datum with its value and line, "valore di 49.8 N/mm², diverso da quello che
+// danno i dati: 24.9 N/mm² da Rck = 30 N/mm² (riga 45)"; "" when it agrees.
+std::string MotivoDerivato(double memorizzato, double derivato, const Regola& r, const std::vector<Dato>& dati);
+// A value of the file that opening replaced by what its data give, in a line of the warning
+// that lists them: "area del rinforzo a taglio (Arinf): 0 m² nel file, 0.0075 m² dai dati".
+std::string TestoRicalcolato(const std::string& nome, double nelFile, double daiDati, const Regola& r);
 
 // The entries of the dialogs' lists that a project must keep to: strips (or side pairs),
 // wrap layouts (0 for none, 1 to 6), strand types (1 to 6, 0 while none was chosen),
@@ -180,6 +195,18 @@ inline constexpr int MaxStrisce = 10;
 inline constexpr int NumConfigurazioni = 6;
 inline constexpr int NumTipiTrefolo = 6;
 inline constexpr int MaxForma = 2;
+inline constexpr int FormaRettangolare = 0;
+inline constexpr int FormaT = 1;
+inline constexpr int FormaGenerica = 2;
+
+// The layers that the outline dialog gives an outline of kind `forma`: a rectangle one, a T
+// two (flange and web); -1 for the generic outline, which has any number, none included.
+int StratiDellaForma(int forma);
+// The outline holds the layers its kind has (StratiDellaForma).
+bool FormaConcorde(int forma, int strati);
+// The slab beside the beam is counted on a rectangle only: the outline's confirmation clears
+// its box on any other kind.
+bool SolaioSullaForma(int forma);
 
 inline constexpr const char* kTestoLarghezzaRinforzo =
     "Larghezza rinforzo non compatibile con la larghezza della sezione";

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "model/Archivio.h"
 #include "model/Regole.h"
@@ -52,8 +53,9 @@ constexpr Parole StratiRinforzo = {"numero di strati del rinforzo inferiore",
 constexpr Parole NumeroNastri = {"numero di nastri inferiori", "numero di nastri superiori",
                                  "numero di coppie di nastri laterali"};
 
-// What is wrong with cell (i, j) of a table, given the cells read before it: "" when sound.
-using Verifica = std::string (*)(const SezCAP& s, int i, int j);
+// In reading, what cell (i, j) of a table, read last, must keep to, given the cells read
+// before it; a cell that the dialogs derive takes the value they give.
+using Verifica = void (*)(SezCAP& s, TraCampi& c, int i, int j);
 
 // Rows 1 to n of a table, row by row; in reading, each cell also passes `verifica`.
 template <std::size_t N>
@@ -65,54 +67,74 @@ void Tabella(SezCAP& s, TraCampi& c, const char* nome, int n, const ColonnaTabel
             double v = (s.*get)(i, j);
             if (!c({nome, i, j, col.parole}, v, *col.regola)) continue;
             (s.*set)(i, j, v);
-            if (c.lettura()) {
-                const std::string motivo = verifica(s, i, j);
-                c.regola(motivo.empty(), motivo);
-            }
+            if (c.lettura()) verifica(s, c, i, j);
         }
+}
+
+// Cell (i, j) of table `nome`, read last, which the dialogs derive from the cells `dati` of its
+// row, read on the lines above it: refused when it disagrees with `atteso`, what they give, and
+// given that value otherwise.
+template <std::size_t N>
+void CellaDerivata(SezCAP& s, TraCampi& c, const char* nome, const ColonnaTabella (&colonne)[N], Getter get,
+                   Setter set, int i, int j, double atteso, std::initializer_list<int> dati) {
+    std::vector<Dato> da;
+    for (int col : dati)
+        da.push_back({NomeCampo(nome, i, col).codice(), (s.*get)(i, col), colonne[col - 1].regola, c.riga() - (j - col)});
+    double v = (s.*get)(i, j);
+    if (c.derivato(v, atteso, *colonne[j - 1].regola, da)) (s.*set)(i, j, v);
 }
 
 // A level's centre inside the section, whose height the layers read before give. An outline
 // without height has no inside yet: levels entered before it wait for its confirmation, which
 // drops those it does not hold, and "Calcolo" cannot run on it.
-std::string Quota(const SezCAP& s, double quota) { return MotivoLivello(quota, s.Htot()); }
+void Quota(const SezCAP& s, TraCampi& c, double pezzi, double quota) {
+    const std::string motivo = LivelloVuoto(pezzi, quota) ? std::string() : MotivoLivello(quota, s.Htot());
+    c.regola(motivo.empty(), motivo);
+}
 
 // Bar levels: the level inside the section (an empty row aside), the areas of one bar and of
 // the level those of its bars.
-std::string VerificaBarre(const SezCAP& s, int i, int j) {
-    switch (j) {
-    case 3:
-        return MotivoDerivato(s.Af(i, 3), AreaLivello(1, s.Af(i, 2)), regola::Area);
-    case 4:
-        return LivelloVuoto(s.Af(i, 1), s.Af(i, 4)) ? std::string() : Quota(s, s.Af(i, 4));
-    case 5:
-        return MotivoDerivato(s.Af(i, 5), AreaLivello(s.Af(i, 1), s.Af(i, 2)), regola::Area);
-    default:
-        return {};
-    }
+void VerificaBarre(SezCAP& s, TraCampi& c, int i, int j) {
+    const auto derivata = [&](double atteso, std::initializer_list<int> dati) {
+        CellaDerivata(s, c, "Af", ColonneAf, &SezCAP::Af, &SezCAP::setAf, i, j, atteso, dati);
+    };
+    if (j == 3) derivata(AreaLivello(1, s.Af(i, 2)), {2});
+    if (j == 4) Quota(s, c, s.Af(i, 1), s.Af(i, 4));
+    if (j == 5) derivata(AreaLivello(s.Af(i, 1), s.Af(i, 2)), {1, 2});
 }
 
 // Strand levels: the level inside the section (an empty row aside), its area that of its
 // strands, its type an entry of the list.
-std::string VerificaTrefoli(const SezCAP& s, int i, int j) {
-    if (j == 2) return LivelloVuoto(s.Ap(i, 1), s.Ap(i, 2)) ? std::string() : Quota(s, s.Ap(i, 2));
-    if (j == 5) return MotivoDerivato(s.Ap(i, 5), AreaLivelloTrefoli(s.Ap(i, 1), s.Ap(i, 4)), regola::Area);
-    if (j == 6 && s.Ap(i, 6) != std::floor(s.Ap(i, 6))) return "valore non intero";
-    return {};
+void VerificaTrefoli(SezCAP& s, TraCampi& c, int i, int j) {
+    if (j == 2) Quota(s, c, s.Ap(i, 1), s.Ap(i, 2));
+    if (j == 5)
+        CellaDerivata(s, c, "Ap", ColonneAp, &SezCAP::Ap, &SezCAP::setAp, i, j,
+                      AreaLivelloTrefoli(s.Ap(i, 1), s.Ap(i, 4)), {1, 4});
+    if (j == 6) c.regola(s.Ap(i, 6) == std::floor(s.Ap(i, 6)), "valore non intero");
 }
 
-std::string Nessuna(const SezCAP&, int, int) { return {}; }
+void Nessuna(SezCAP&, TraCampi&, int, int) {}
+
+// The area of the strips of the project's own width and thickness at position k is that of its
+// strips, within the rounding of a table's entry.
+bool AreaDelleStrisceProprie(const SezCAP& s, int k) {
+    const double area = s.Arinf(k);
+    const double strisce = AreaRinforzo(k, s.BfRinf(k) * s.spRinf(k), 1, s.Nstrisce(k));
+    return std::fabs(area - strisce) <= kTolleranzaProdotto * std::max(area, strisce) + kZeroDerivati;
+}
 
 // The strip of the project's own width and thickness (no product) holds the area the dialog
-// gives it, or that of the strips of a product over which own geometry was ticked: those sizes
-// times the strips, within the rounding of a table's entry. What is wrong, "" when sound.
-std::string VerificaAreaPropria(const SezCAP& s, int k) {
-    const double area = s.Arinf(k), propria = s.BfRinf(k) * s.spRinf(k);
-    const double strisce = AreaRinforzo(k, propria, 1, s.Nstrisce(k));
-    if (DerivatoConcorde(area, propria) ||
-        std::fabs(area - strisce) <= kTolleranzaProdotto * std::max(area, strisce) + kZeroDerivati)
-        return {};
-    return MotivoDerivato(area, propria, regola::Area);
+// gives it, which it takes, or that of the strips of a product over which own geometry was
+// ticked: those sizes times the strips, within the rounding of a table's entry.
+void AreaPropria(SezCAP& s, TraCampi& c, int k, const CampoLetto& area, const CampoLetto& spessore,
+                 const CampoLetto& larghezza, const Regola& regolaLarghezza) {
+    const double propria = s.BfRinf(k) * s.spRinf(k);
+    if (!DerivatoConcorde(s.Arinf(k), propria) && AreaDelleStrisceProprie(s, k)) return;
+    double a = s.Arinf(k);
+    if (c.derivato(area.nome, area.riga, a, propria, regola::Area,
+                   {{spessore.nome.codice(), s.spRinf(k), &regola::SpessoreRinforzo, spessore.riga},
+                    {larghezza.nome.codice(), s.BfRinf(k), &regolaLarghezza, larghezza.riga}}))
+        s.setArinf(k, a);
 }
 
 }  // namespace
@@ -124,6 +146,12 @@ void RifiutaScarto(TraCampi& c, const std::optional<ScartoProdotto>& scarto, con
                           : scarto->misura == MisuraNastri::Spessore ? spessore
                                                                      : larghezza;
     c.regola(v.nome, v.riga, scarto->motivo);
+}
+
+int StrisceProprieDaUnire(const SezCAP& s, int k) {
+    if ((k != SezCAP::RinfInf && k != SezCAP::RinfSup) || s.KRinf(k) != 0 || s.Nstrisce(k) < 2) return 0;
+    const bool unaStriscia = DerivatoConcorde(s.Arinf(k), s.BfRinf(k) * s.spRinf(k));
+    return !unaStriscia && AreaDelleStrisceProprie(s, k) ? s.Nstrisce(k) : 0;
 }
 
 std::optional<ScartoProdotto> ScartoNastri(const SezCAP& s, int k, const Archivio& archivio) {
@@ -173,7 +201,7 @@ void Record(SezCAP& s, TraCampi& c, bool v21, const Archivio* archivio) {
             // Own geometry: one strip of the width and thickness typed. A product that the
             // table holds gives all three sizes; one that it lacks leaves the project its own.
             if (prodotto == 0)
-                c.regola(lArea.nome, lArea.riga, VerificaAreaPropria(s, k));
+                AreaPropria(s, c, k, lArea, lSpessore, lLarghezza, larghezza);
             else if (archivio)
                 RifiutaScarto(c, ScartoNastri(s, k, *archivio), lArea, lSpessore, lLarghezza);
         }

@@ -23,7 +23,8 @@ void SalvaSez(const SezCAP& s, TraWriter& out);
 // bounds (Regole.h); a bar or strand level whose centre is not strictly inside the section
 // (an empty row, with no bar or strand and no height, aside: LivelloVuoto), side strips that
 // leave the side face; an area that disagrees with the data it is derived from (one bar, a
-// bar or strand level, the strip of the project's own width and thickness); strips of a
+// bar or strand level, the strip of the project's own width and thickness), which takes the
+// value they give where it agrees within the shared tolerance; strips of a
 // product that `archivio`, when given, holds whose area, thickness or width disagrees with it
 // (ScartoNastri). `perche` (when given) then says where and why. Strips that no longer fit
 // their face, and strips of a product that the table lacks (or of any product, without a
@@ -37,6 +38,13 @@ bool ReadSez(SezCAP& s, TraReader& inp, const std::string& VersioneFile, Rifiuto
 // or strips (the side strips of a beam made flat) holds an area of 0 and keeps the others. None
 // when they agree, for the project's own geometry and for a product that the table lacks.
 std::optional<ScartoProdotto> ScartoNastri(const SezCAP& s, int k, const Archivio& archivio);
+
+// Bottom or top strips of the project's own width and thickness (no product) whose area is
+// that of their Nstrisce strips, not of one: the area of a product's strips, which earlier
+// versions kept where own geometry was ticked over them (within the rounding of a table's
+// entry). Bending counts those strips, while own geometry is one strip of its width for every
+// other reader: their count, or 0 for any other strips.
+int StrisceProprieDaUnire(const SezCAP& s, int k);
 
 // A value of a record and the line it was read from.
 struct CampoLetto {

@@ -8,7 +8,6 @@
 #include <cmath>
 #include <csignal>
 #include <cstdio>
-#include <cstring>
 #include <ctime>
 #include <iterator>
 #include <random>
@@ -460,6 +459,23 @@ bool TraCampi::regola(const NomeCampo& nome, int riga, const std::string& motivo
     return false;
 }
 
+bool TraCampi::derivato(double& v, double atteso, const Regola& r, const std::vector<Dato>& dati) {
+    if (!ok_ || !r_) return ok_;
+    const std::string motivo = MotivoDerivato(v, atteso, r, dati);
+    if (!regola(motivo.empty(), motivo)) return false;
+    // Only where it differs: a 0 stays a 0 where the data give -0.
+    if (v != atteso) v = atteso;
+    return true;
+}
+
+bool TraCampi::derivato(const NomeCampo& nome, int riga, double& v, double atteso, const Regola& r,
+                        const std::vector<Dato>& dati) {
+    if (!ok_ || !r_) return ok_;
+    if (!regola(nome, riga, MotivoDerivato(v, atteso, r, dati))) return false;
+    if (v != atteso) v = atteso;
+    return true;
+}
+
 namespace {
 
 // What a path that is not a regular file names.
@@ -469,6 +485,33 @@ std::string TipoSpeciale(mode_t m) {
     if (S_ISCHR(m) || S_ISBLK(m)) return "un dispositivo";
     if (S_ISSOCK(m)) return "un socket";
     return "un file speciale";
+}
+
+// What a system error says, in the program's words: the common ones of opening, reading and
+// writing a file, the others by their number.
+std::string TestoErrore(int err) {
+    switch (err) {
+    case ENOENT: return "il file o la cartella non esiste";
+    case EACCES: return "permesso negato";
+    case EPERM: return "operazione non permessa";
+    case EROFS: return "il disco è di sola lettura";
+    case ENOTDIR: return "una parte del percorso non è una cartella";
+    case EISDIR: return "è una cartella";
+    case ENAMETOOLONG: return "nome del file troppo lungo";
+    case ELOOP: return "troppi collegamenti simbolici nel percorso";
+    case ENOSPC: return "spazio su disco esaurito";
+    case EDQUOT: return "quota del disco superata";
+    case EIO: return "errore di lettura o scrittura del disco";
+    case EMFILE:
+    case ENFILE: return "troppi file aperti";
+    case ENOMEM: return "memoria insufficiente";
+    case ENXIO:
+    case ENODEV: return "dispositivo non disponibile";
+    case EBUSY:
+    case ETXTBSY: return "file in uso";
+    case EAGAIN: return "file momentaneamente non disponibile";
+    default: return "errore di sistema n. " + std::to_string(err);
+    }
 }
 
 // UTF-16 text: its byte-order mark, or a first character of plain ASCII with its zero byte.
@@ -492,10 +535,10 @@ struct Descrittore {
 LetturaFile LeggiFileTesto(const std::filesystem::path& p, const std::string& cosa) {
     // Without blocking: a FIFO with no writer must not hold the program.
     Descrittore d{::open(p.c_str(), O_RDONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC)};
-    if (d.fd < 0) return {std::nullopt, std::string("impossibile leggere il file: ") + std::strerror(errno)};
+    if (d.fd < 0) return {std::nullopt, "impossibile leggere il file: " + TestoErrore(errno)};
     struct stat st {};
     if (::fstat(d.fd, &st) != 0)
-        return {std::nullopt, std::string("impossibile leggere il file: ") + std::strerror(errno)};
+        return {std::nullopt, "impossibile leggere il file: " + TestoErrore(errno)};
     if (!S_ISREG(st.st_mode)) return {std::nullopt, "è " + TipoSpeciale(st.st_mode) + ": non è un " + cosa};
     const auto troppo = [&cosa](std::uintmax_t n) {
         return LetturaFile{std::nullopt,
@@ -507,7 +550,7 @@ LetturaFile LeggiFileTesto(const std::filesystem::path& p, const std::string& co
     for (;;) {
         const ssize_t n = ::read(d.fd, buf.data(), buf.size());
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return {std::nullopt, std::string("impossibile leggere il file: ") + std::strerror(errno)};
+        if (n < 0) return {std::nullopt, "impossibile leggere il file: " + TestoErrore(errno)};
         if (n == 0) break;
         t.append(buf.data(), static_cast<std::size_t>(n));
         // A file that grows while it is read stops at the limit all the same.
@@ -541,7 +584,7 @@ std::filesystem::path CartellaDi(const std::filesystem::path& p) {
     return p.has_parent_path() ? p.parent_path() : std::filesystem::path(".");
 }
 
-std::string Errore(const char* cosa, int err) { return std::string(cosa) + ": " + std::strerror(err); }
+std::string Errore(const char* cosa, int err) { return std::string(cosa) + ": " + TestoErrore(err); }
 
 // The steps of one save, each shown first to the test's probe, where there is one.
 class Passi {

@@ -187,6 +187,13 @@ public:
     // The same for a value read earlier, named `nome`, from line `riga`: a value that later
     // ones contradict (an area and the strips it stands for). motivo "" keeps to the rule.
     bool regola(const NomeCampo& nome, int riga, const std::string& motivo);
+    // A value that the dialogs derive from `dati` (MotivoDerivato): in reading, refused when it
+    // disagrees with `atteso`, what they give; otherwise it takes that value, so that the checks
+    // and the report never use the file's rounding of it. The value read last, or one read
+    // earlier, named `nome`, from line `riga`. Writing judges and changes nothing.
+    bool derivato(double& v, double atteso, const Regola& r, const std::vector<Dato>& dati);
+    bool derivato(const NomeCampo& nome, int riga, double& v, double atteso, const Regola& r,
+                  const std::vector<Dato>& dati);
     // The line of the value read last (0 in writing).
     int riga() const { return r_ ? r_->RigheLette() : 0; }
 

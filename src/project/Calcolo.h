@@ -11,6 +11,7 @@
 
 #include "checks/SLUF.h"
 #include "checks/TensioniInterfaccia.h"
+#include "model/MessageSink.h"
 
 namespace miradux {
 
@@ -19,8 +20,6 @@ struct Progetto;
 // The service moment whose test stopped the bending and stress part.
 enum class MomentoFuori { Nessuno, Mi, Mqp, Mfre, Mra };
 
-// Title of the messages of a run that cannot be made.
-inline constexpr const char* TitoloCalcoloImpossibile = "Impossibile eseguire il calcolo!";
 // After the sentence of StrisceFuoriFaccia (Regole.h), when "Calcolo" refuses to run.
 inline constexpr const char* TestoRivedereRinforzo = ".\rRivedere il rinforzo o la geometria della sezione.";
 

@@ -125,7 +125,7 @@ bool ConfermaGeometria(Progetto& P, bool traveSpessore, MessageSink& sink) {
         // The wraps' largest spacing follows the depth; without a product they have their own sizes.
         if (LimitaPassoMassimo(P, sink)) AreaRinforzoTaglio(P, T.KRinf == 0);
     }
-    if (S.Forma > 0) T.OkSol = false;
+    if (!SolaioSullaForma(S.Forma)) T.OkSol = false;
     ControllaSolaio(P, sink);
     S.TraveSpessore = traveSpessore;
     // A beam within the slab thickness has no sides to strengthen.

@@ -16,8 +16,10 @@
 #include "model/Regole.h"
 #include "model/SezCAP.h"
 #include "model/SezCAPRecord.h"
+#include "model/Tools.h"
 #include "model/TraFile.h"
 #include "project/Conferme.h"
+#include "project/ControlloTaglio.h"
 #include "project/Progetto.h"
 
 namespace miradux {
@@ -171,9 +173,55 @@ bool RecordDatiGen(Progetto& p, TraCampi& c) {
 // was made: strips that disagree with it name a product that it lacks (SegnaProdotti).
 const Archivio* TabellaProdotti(const Progetto& p) { return p.Edizione == "C" ? nullptr : &p.Archivio; }
 
+// The outline kinds as the report names them.
+std::string NomeForma(int forma) {
+    switch (forma) {
+    case FormaRettangolare: return "sezione rettangolare";
+    case FormaT: return "sezione a T";
+    default: return "sezione generica";
+    }
+}
+
+std::string Strati(int n) { return std::to_string(n) + (n == 1 ? " strato" : " strati"); }
+
+// A section as no dialog leaves it, opened as the dialogs would hold it, with a line for each
+// change: a kind that contradicts its layers, as the generic outline that holds any; own strips
+// whose area is that of several, as one strip of their whole width, which bending, debonding,
+// the interface stresses and the report then all count.
+void CorreggiSezione(SezCAP& s, char sep, std::vector<std::string>& corretti) {
+    if (!FormaConcorde(s.Forma, s.Nt)) {
+        corretti.push_back(NomeForma(s.Forma) + " con " + Strati(s.Nt) + ", mentre la " + NomeForma(s.Forma) +
+                           " ne ha " + std::to_string(StratiDellaForma(s.Forma)) + ": aperta come " +
+                           NomeForma(FormaGenerica));
+        s.Forma = FormaGenerica;
+    }
+    for (int k : {SezCAP::RinfInf, SezCAP::RinfSup}) {
+        const int n = StrisceProprieDaUnire(s, k);
+        if (n == 0) continue;
+        const auto cm = [sep](double m) { return TestoNum(m * 100, sep) + " cm"; };
+        corretti.push_back(std::string(k == SezCAP::RinfInf ? "rinforzo inferiore" : "rinforzo superiore") +
+                           " di geometria propria con l'area di " + std::to_string(n) + " nastri larghi " +
+                           cm(s.BfRinf(k)) + ": aperto come un nastro largo " + cm(n * s.BfRinf(k)) +
+                           ", con la stessa area");
+        s.setBfRinf(k, n * s.BfRinf(k));
+        s.setNstrisce(k, 1);
+    }
+}
+
+// A slab ticked beside an outline other than a rectangle, which the outline's confirmation
+// clears: no longer counted.
+void CorreggiSolaio(const SezCAP& s, TAGLIO& t, std::vector<std::string>& corretti) {
+    if (!t.OkSol || SolaioSullaForma(s.Forma)) return;
+    corretti.push_back("solaio adiacente alla trave in una " + NomeForma(s.Forma) +
+                       ": non considerato, perché vale solo per la " + NomeForma(FormaRettangolare));
+    t.OkSol = false;
+}
+
 // The heading and the version line, then the four records, and nothing after them: what
-// refused the file, or none. The version line may end with blanks.
-std::optional<Rifiuto> LeggiProgetto(Progetto& p, std::string contenuto) {
+// refused the file, or none. The version line may end with blanks. What no dialog leaves in a
+// project opens as they would hold it (CorreggiSezione, CorreggiSolaio), a line each in
+// `corretti` when given.
+std::optional<Rifiuto> LeggiProgetto(Progetto& p, std::string contenuto, std::vector<std::string>* corretti = nullptr) {
     TraReader r(std::move(contenuto));
     std::string intestazione;
     if (!r.Riga(intestazione)) return Rifiuto{"intestazione", 1, {}, {}, "il file è vuoto", true};
@@ -185,17 +233,22 @@ std::optional<Rifiuto> LeggiProgetto(Progetto& p, std::string contenuto) {
     Rifiuto perche;
     TraCampi c(r, kRecordDatiGen);
     const Archivio* prodotti = TabellaProdotti(p);
-    const bool sano = ReadSez(p.Sezione(), r, p.VersioneFile, &perche, prodotti) &&
-                      ReadMat(p.Materiali(), p.Delam, r, p.VersioneFile, &perche) &&
+    std::vector<std::string> righe;
+    const bool sezione = ReadSez(p.Sezione(), r, p.VersioneFile, &perche, prodotti);
+    // Before the shear record, which judges the slab on the outline as it opens.
+    if (sezione) CorreggiSezione(p.Sezione(), p.Separatore, righe);
+    const bool sano = sezione && ReadMat(p.Materiali(), p.Delam, r, p.VersioneFile, &perche) &&
                       ReadTagl(p.VerTaglio(), r, p.VersioneFile, p.VecchiaRelease, &perche, &p.Sezione(), prodotti) &&
                       RecordDatiGen(p, c);
     if (!sano) return c.rifiuto() ? *c.rifiuto() : perche;
+    CorreggiSolaio(p.Sezione(), p.VerTaglio(), righe);
     if (const auto oltre = r.RigaOltre())
         return Rifiuto{"fine dei dati", oltre->first, {}, ValoreLeggibile(oltre->second), "dati oltre l'ultimo valore",
                        false};
     // Empty rows that older files hold among the levels count for nothing: the project goes
     // on without them.
     TogliLivelliVuoti(p.Sezione());
+    if (corretti) *corretti = std::move(righe);
     return std::nullopt;
 }
 
@@ -287,10 +340,20 @@ ProdottiFuoriArchivio SegnaProdotti(Progetto& p) {
     return fuori;
 }
 
-// What the file could not carry, carried stale (`ricalcolati`, DerivatiRicalcolati), or
-// carries but is unusual, and the user has to look at again.
+// Wraps whose area the confirmation left at 0 while the outline did not exist: the area it
+// gives them now, with a line for the warning of the values derived again.
+void DerivaAreaFasce(Progetto& p, std::vector<std::string>& ricalcolati) {
+    TAGLIO& t = p.VerTaglio();
+    if (!AreaNullaDiFasce(t)) return;
+    AreaRinforzoTaglio(p, t.KRinf == 0);
+    ricalcolati.push_back(TestoRicalcolato("area del rinforzo a taglio (Arinf)", 0, t.Arinf, regola::Area));
+}
+
+// What the file could not carry, carried stale (`ricalcolati`: DerivatiRicalcolati,
+// DerivaAreaFasce), carries in contradiction (`corretti`, LeggiProgetto) or carries but is
+// unusual, and the user has to look at again.
 void AvvisiDopoCaricamento(Progetto& p, const ProdottiFuoriArchivio& prodotti,
-                           const std::vector<std::string>& ricalcolati) {
+                           const std::vector<std::string>& ricalcolati, const std::vector<std::string>& corretti) {
     if (!p.Messaggi) return;
     const MATERIALI& m = p.Materiali();
     if (m.ValoriMediCls || m.ValoriMediAs)
@@ -309,6 +372,7 @@ void AvvisiDopoCaricamento(Progetto& p, const ProdottiFuoriArchivio& prodotti,
         p.Messaggi->mostra(kTitoloAvviso, t + coda, MsgIcon::Warning);
     };
     elenco(kTestoDerivatiRicalcolati, ricalcolati, kTestoRisultatiDiversi);
+    elenco(kTestoDatiCorretti, corretti, kTestoRisultatiDiversi);
     elenco(kTestoValoriInsoliti, ValoriInsoliti(m), kTestoVerificaValori);
 }
 
@@ -409,15 +473,18 @@ EsitoFile CaricaFile(Progetto& p, const std::string& percorso) {
 
     AzzeraDati(p);
     Init(p);
-    LeggiProgetto(p, std::move(*letto.testo));  // sound: read whole above
+    std::vector<std::string> corretti;
+    LeggiProgetto(p, std::move(*letto.testo), &corretti);  // sound: read whole above
     p.NomeFile = percorso;
     p.TitoloFile = *titolo;
     ImpostaCaption(p);
     p.DatiSalvati = true;
     const ProdottiFuoriArchivio prodotti = SegnaProdotti(p);
-    const std::vector<std::string> ricalcolati = DerivatiRicalcolati(p.Materiali());
+    std::vector<std::string> ricalcolati = DerivatiRicalcolati(p.Materiali());
+    // After SegnaProdotti: the wraps' area follows their product or their own sizes.
+    DerivaAreaFasce(p, ricalcolati);
     DerivaDopoLettura(p);
-    AvvisiDopoCaricamento(p, prodotti, ricalcolati);
+    AvvisiDopoCaricamento(p, prodotti, ricalcolati, corretti);
     return EsitoFile{true, {}};
 }
 

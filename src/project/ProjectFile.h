@@ -63,11 +63,13 @@ inline constexpr const char* kTestoSostituitiDa = ".\rSono stati sostituiti da \
 inline constexpr const char* kTestoValoriInsoliti =
     "Alcuni valori dei materiali sono fuori dagli intervalli proposti dalle finestre dei materiali:";
 inline constexpr const char* kTestoVerificaValori = "\rVerificarli prima del calcolo.";
-// Material values of the file that disagree with the data they follow from, derived again on
-// opening (one line each follows).
+// Values of the file that disagree with the data they follow from (a material's, the wraps'
+// area), derived again on opening (one line each follows).
 inline constexpr const char* kTestoDerivatiRicalcolati =
-    "Alcuni valori dei materiali salvati nel file non corrispondono ai dati da cui derivano e sono stati "
-    "ricalcolati:";
+    "Alcuni valori salvati nel file non corrispondono ai dati da cui derivano e sono stati ricalcolati:";
+// Data of the file that contradict each other, opened as the dialogs would hold them (one line
+// each follows).
+inline constexpr const char* kTestoDatiCorretti = "Alcuni dati salvati nel file si contraddicono e sono stati corretti:";
 inline constexpr const char* kTestoRisultatiDiversi =
     "\rI risultati possono differire da quelli ottenuti con i valori del file.";
 
@@ -105,7 +107,12 @@ int ControllaSalvataggio(const Progetto& p, MessageSink& sink);
 // row whose sizes the strips disagree with (another archive's, or one edited since): the last
 // two become the positions' stand-ins, DatiProgetto::ProdottoSostituto; material values
 // outside the ranges of the materials dialogs). Empty rows among the bar and strand levels
-// are dropped. A path that is not a text file of ours (LeggiFileTesto), a file whose
+// are dropped. What no dialog leaves opens as the dialogs hold it, with one warning that lists
+// the values derived again (a stale fctm, wraps whose area a confirmation before the outline
+// left at 0, AreaRinforzoTaglio) and one that lists the data corrected (an outline kind that
+// its layers contradict, as the generic outline; a slab beside an outline other than a
+// rectangle, no longer counted; own strips whose area is that of several, as one strip of
+// their whole width). A path that is not a text file of ours (LeggiFileTesto), a file whose
 // records are not sound (a value that cannot be read or that no beam can have, or strips of
 // a built-in product of edition "D" that disagree with it; see the record readers) or that
 // does not end after the last value gives "File non compatibile", with the file's path on a

@@ -173,9 +173,12 @@ TEST(TAGLIORecord, ValuesNoBeamCanHaveMakeItUnsound) {
         {27, "10.5", "valore oltre il massimo di 10 m"},
         {28, "0.2", "valore oltre il massimo di 100 mm"},  // spRinf: every ply together
         {24, "-0.2", "valore negativo"},  // PasRinf
-        // pasRinf1 is sin(beta) times the spacing: 1.5 m × sin(2 rad) = 1.5 × 0.9092974268 = 1.36394614 m.
-        {25, "-0.2", "valore diverso da quello che danno i dati (1.36394614 m)"},
-        {25, "1.37", "valore diverso da quello che danno i dati (1.36394614 m)"},
+        // pasRinf1 is sin(beta) times the spacing: 1.5 m × sin(2 rad) = 1.5 × 0.9092974268 = 1.36394614 m,
+        // named with the spacing and the angle (2 × 180 / 3.14159265359 = 114.591559°) it follows from.
+        {25, "-0.2", "valore di -0.2 m, diverso da quello che danno i dati: 1.36394614 m da PasRinf = 1.5 m "
+                     "(riga 24) e beta = 114.591559° (riga 31)"},
+        {25, "1.37", "valore di 1.37 m, diverso da quello che danno i dati: 1.36394614 m da PasRinf = 1.5 m "
+                     "(riga 24) e beta = 114.591559° (riga 31)"},
         {25, "1.3639461", ""},  // written to eight figures
         {25, "-11", "valore fuori dall'intervallo -10 - 10 m"},
         {9, "0", ""},          // St(1,3): a set with no leg, which counts for nothing
@@ -214,6 +217,8 @@ TEST(TAGLIORecord, ValuesNoBeamCanHaveMakeItUnsound) {
     }
 }
 
+// Read within the rounding of ten figures, they take the values that the spacing and the
+// angles give.
 TEST(TAGLIORecord, TheSpacingsAcrossTheFibresAreThoseOfTheSpacingAndTheAngles) {
     // Strips at 30 cm: at 45° 0.3 × sin 45° = 0.2121 m across the fibres; along the axis
     // (0°) and at 180° nothing, the latter a hair below 0 with the dialogs' π.
@@ -240,16 +245,19 @@ TEST(TAGLIORecord, TheSpacingsAcrossTheFibresAreThoseOfTheSpacingAndTheAngles) {
         TAGLIO letto;
         Rifiuto perche;
         EXPECT_EQ(ReadTagl(letto, r, "2.1", -1, &perche), c.sano) << c.beta << ' ' << c.pasRinf1;
-        if (c.sano) continue;
+        if (c.sano) {
+            EXPECT_EQ(letto.pasRinf1, TAGLIO::PassoTrasversale(0.3, c.beta)) << c.beta;
+            continue;
+        }
         EXPECT_EQ(perche.riga, 25);  // named on its own line, though the angles come after it
         EXPECT_EQ(perche.campo, "passo dei nastri a taglio ortogonale alle fibre (pasRinf1)");
     }
 }
 
-// Wraps of a product that the table holds agree with it in width and thickness, wraps with
-// fibre have an area, strips whose fibres carry never overlap, and a slab beside the beam
-// leaves the wraps some height; wraps of a product that the table lacks keep whatever sizes
-// they hold.
+// Wraps of a product that the table holds agree with it in width and thickness, wraps of a
+// product with fibre have plies, strips whose fibres carry never overlap, and a slab beside a
+// rectangle leaves the wraps some height; wraps of a product that the table lacks keep whatever
+// sizes they hold, and wraps with fibre but no area are read for opening to derive it.
 TEST(TAGLIORecord, WrapsAgreeWithTheirProductDoNotOverlapAndLeaveHeightUnderTheSlab) {
     Archivio tabella;
     InizArchivio(tabella);
@@ -275,9 +283,9 @@ TEST(TAGLIORecord, WrapsAgreeWithTheirProductDoNotOverlapAndLeaveHeightUnderTheS
         t.Arinf = tabella.Numero(K, 2) / (passo / 100);
     };
     // Product 5: 0.10 m × 0.225 mm, 2.25e-5 m² a strip of one ply; at 0.30 m the area is
-    // 2.25e-5 / 0.003 = 0.0075. Lines 20 Arinf, 24 PasRinf, 27 BfRinf, 28 spRinf, 35 Hsol.
+    // 2.25e-5 / 0.003 = 0.0075. Lines 20 Arinf, 22 NStrati, 24 PasRinf, 27 BfRinf, 28 spRinf,
+    // 35 Hsol.
     const std::string prodotto = " che danno il prodotto n. 5 dell'archivio";
-    const std::string senzaArea = "area nulla per nastri a taglio con larghezza, spessore e passo";
     struct Caso {
         const char* nome;
         std::function<void(TAGLIO&)> cambia;
@@ -288,12 +296,16 @@ TEST(TAGLIORecord, WrapsAgreeWithTheirProductDoNotOverlapAndLeaveHeightUnderTheS
     const Caso casi[] = {
         {"come la tabella", [&](TAGLIO& t) { fasce(t, 5, 0.3, Angolo90); }, true, 0, ""},
         {"spessore per 4", [&](TAGLIO& t) { fasce(t, 5, 0.3, Angolo90), t.spRinf *= 4; }, true, 28,
-         "valore diverso dallo spessore" + prodotto + " e i suoi strati (0.225 mm)"},
-        {"area nulla", [&](TAGLIO& t) { fasce(t, 5, 0.3, Angolo90), t.Arinf = 0; }, false, 20, senzaArea},
+         "valore di 0.9 mm, diverso dallo spessore" + prodotto + " e i suoi strati (0.225 mm)"},
+        // Confirmed before the outline existed: opening derives the area. Without plies it
+        // cannot: the product gives no fibre.
+        {"area nulla", [&](TAGLIO& t) { fasce(t, 5, 0.3, Angolo90), t.Arinf = 0; }, false, 0, ""},
+        {"area nulla senza strati", [&](TAGLIO& t) { fasce(t, 5, 0.3, Angolo90), t.Arinf = 0, t.NStrati = 0; }, false,
+         22, "nessuno strato per nastri a taglio di un prodotto con larghezza, spessore e passo"},
         // A project made elsewhere: the area two plies of the product, 2 × 2.25e-5 m².
         {"area di un altro programma", [&](TAGLIO& t) { fasce(t, 5, 0.3, Angolo90), t.Arinf = 4.5e-5; }, true, 0, ""},
         {"larghezza di 15 cm", [&](TAGLIO& t) { fasce(t, 5, 0.3, Angolo90), t.BfRinf = 0.15; }, true, 27,
-         "valore diverso dalla larghezza che dà il prodotto n. 5 dell'archivio (0.1 m)"},
+         "valore di 0.15 m, diverso dalla larghezza che dà il prodotto n. 5 dell'archivio (0.1 m)"},
         // No spacing: the dialog leaves the area as it was.
         {"senza passo", [&](TAGLIO& t) { fasce(t, 5, 0.3, 0), t.PasRinf = t.pasRinf1 = t.pasRinf2 = 0; }, true, 0, ""},
         // Another archive's product 9, or product 5 read without a table: whatever sizes.
@@ -302,7 +314,7 @@ TEST(TAGLIORecord, WrapsAgreeWithTheirProductDoNotOverlapAndLeaveHeightUnderTheS
         // Own sizes (no product): with or without an area; none while a size or the spacing is 0.
         {"geometria propria", [&](TAGLIO& t) { fasce(t, 5, 0.3, Angolo90), t.KRinf = 0; }, false, 0, ""},
         {"geometria propria senza area", [&](TAGLIO& t) { fasce(t, 5, 0.3, Angolo90), t.KRinf = 0, t.Arinf = 0; },
-         false, 20, senzaArea},
+         false, 0, ""},
         {"geometria propria senza passo",
          [&](TAGLIO& t) { fasce(t, 5, 0.3, 0), t.KRinf = 0, t.Arinf = 0, t.PasRinf = t.pasRinf1 = t.pasRinf2 = 0; },
          false, 0, ""},
@@ -340,6 +352,19 @@ TEST(TAGLIORecord, WrapsAgreeWithTheirProductDoNotOverlapAndLeaveHeightUnderTheS
         EXPECT_EQ(perche.riga, c.riga);
         EXPECT_EQ(perche.motivo, c.motivo);
     }
+    // Beside the same outline held as generic the slab does not count, and opening clears it:
+    // its thickness is not judged.
+    SezCAP generica = s;
+    generica.Forma = FormaGenerica;
+    TAGLIO t;
+    t.teta = Angolo45;
+    t.OkSol = true;
+    t.Hsol = 0.6;
+    TraWriter w;
+    SalvaTagl(t, w);
+    TraReader r(w.bytes());
+    TAGLIO letto;
+    EXPECT_TRUE(ReadTagl(letto, r, "2.1", -1, nullptr, &generica));
 }
 
 // A refused value is named in words with its code name.

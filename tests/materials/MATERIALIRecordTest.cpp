@@ -284,10 +284,12 @@ TEST(MATERIALIRecord, ValuesNoMaterialCanHaveMakeItUnsound) {
 }
 
 // The values that the dialogs derive from others and only show agree with their data, within
-// the rounding of six figures, or the record is refused on their own line, even where the data
-// come after them; they keep to no bound but that of their data.
+// the rounding of six figures, and then take the values their data give; or the record is
+// refused on their own line, even where the data come after them, with both values in the
+// derived one's unit and each datum with its line. They keep to no bound but that of their data.
 TEST(MATERIALIRecord, DerivedValuesAgreeWithTheirDataOrAreRefusedOnTheirLine) {
-    const auto leggi = [](const std::vector<std::pair<int, double>>& cambi) {
+    Record letto;
+    const auto leggi = [&letto](const std::vector<std::pair<int, double>>& cambi) {
         Record dati = MaterialiDistinti();
         MATERIALI& m = dati.m;
         // Round data: Rck 30, RckS 25, Ef 390000 N/mm², αfE 0.9, εfk 0.008, ηa 0.95, γf 1.1.
@@ -308,12 +310,15 @@ TEST(MATERIALIRecord, DerivedValuesAgreeWithTheirDataOrAreRefusedOnTheirLine) {
         auto righe = Righe(w.bytes());
         for (const auto& [riga, valore] : cambi) righe[static_cast<std::size_t>(riga - 1)] = TestoNumero(valore);
         TraReader r(Unisci(righe));
-        Record letto;
+        letto = Record{};
         Rifiuto perche;
         return ReadMat(letto.m, letto.d, r, "2.1", &perche) ? Rifiuto{} : perche;
     };
     EXPECT_EQ(leggi({}), Rifiuto{});
-    const std::string diverso = "valore diverso da quello che danno i dati (";
+    const std::string diverso = ", diverso da quello che danno i dati: ";
+    // The data's lines: Rck 2, RckS 5, Err 24, αfE 25, εfk 26, γf 32, ηa 39.
+    const std::string Er = " N/mm² da Err = 390000 N/mm² (riga 24) e alfaFe = ";
+    const std::string eruF = " da eruL = 0.008 (riga 26), Yr = 1.1 (riga 32) e na = ";
     const struct {
         const char* nome;
         std::vector<std::pair<int, double>> cambi;
@@ -322,17 +327,22 @@ TEST(MATERIALIRecord, DerivedValuesAgreeWithTheirDataOrAreRefusedOnTheirLine) {
     } casi[] = {
         // Written to six figures, as a hand-made file has them.
         {"arrotondati", {{3, 24900.1}, {7, 2308.47}, {23, 351000e3 * (1 + 4e-6)}, {27, 0.00690909}}, 0, ""},
-        {"fck 49.8 con Rck 30", {{3, 49800}}, 3, diverso + "24.9 N/mm²)"},
-        {"fckS", {{6, 24900}}, 6, diverso + "20.75 N/mm²)"},
-        {"fctmS di 13 N/mm²", {{7, 13000}}, 7, diverso + "2.308467528 N/mm²)"},
+        {"fck 49.8 con Rck 30", {{3, 49800}}, 3, "valore di 49.8 N/mm²" + diverso + "24.9 N/mm² da Rck = 30 N/mm² (riga 2)"},
+        {"fckS", {{6, 24900}}, 6, "valore di 24.9 N/mm²" + diverso + "20.75 N/mm² da RckS = 25 N/mm² (riga 5)"},
+        {"fctmS di 13 N/mm²", {{7, 13000}}, 7,
+         "valore di 13 N/mm²" + diverso + "2.308467528 N/mm² da RckS = 25 N/mm² (riga 5)"},
         // The cover concrete following the beam's (RckS 0) has no strengths of its own.
         {"RckS 0", {{5, 0}, {6, 0}, {7, 0}}, 0, ""},
-        {"RckS 0 e fctmS", {{5, 0}, {6, 0}, {7, 2308.467528}}, 7, diverso + "0 N/mm²)"},
-        // Er and eruF are read before some of their data: refused on their own line all the same.
-        {"Er di αfE 1", {{23, 390000000}}, 23, diverso + "351000 N/mm²)"},
-        {"αfE cambiato dopo Er", {{25, 0.8}}, 23, diverso + "312000 N/mm²)"},  // 0.8 × 390000
-        {"eruF tripla", {{27, 0.02072727273}}, 27, diverso + "0.006909090909)"},
-        {"ηa cambiato dopo eruF", {{39, 0.825}}, 27, diverso + "0.006)"},      // 0.008 × 0.825 / 1.1
+        {"RckS 0 e fctmS", {{5, 0}, {6, 0}, {7, 2308.467528}}, 7,
+         "valore di 2.308467528 N/mm²" + diverso + "0 N/mm² da RckS = 0 N/mm² (riga 5)"},
+        // Er and eruF are read before some of their data: refused on their own line all the same;
+        // Er stored as 351001000 kN/m² is 351001 N/mm², not 351000000 against 386100.
+        {"Er di αfE 1", {{23, 390000000}}, 23, "valore di 390000 N/mm²" + diverso + "351000" + Er + "0.9 (riga 25)"},
+        {"αfE cambiato dopo Er", {{25, 0.99}}, 23, "valore di 351000 N/mm²" + diverso + "386100" + Er + "0.99 (riga 25)"},
+        {"eruF tripla", {{27, 0.02072727273}}, 27,
+         "valore di 0.02072727273" + diverso + "0.006909090909" + eruF + "0.95 (riga 39)"},
+        {"ηa cambiato dopo eruF", {{39, 0.825}}, 27,  // 0.008 × 0.825 / 1.1
+         "valore di 0.006909090909" + diverso + "0.006" + eruF + "0.825 (riga 39)"},
         // Beyond the bounds that the values typed keep to, where the data give it: fck of an Rck of
         // 1.1 N/mm² (0.913 N/mm²), Er of an αfE of 0.002 (780 N/mm²).
         {"fck di Rck 1.1", {{2, 1100}, {3, 913}}, 0, ""},
@@ -344,5 +354,16 @@ TEST(MATERIALIRecord, DerivedValuesAgreeWithTheirDataOrAreRefusedOnTheirLine) {
         const Rifiuto r = leggi(c.cambi);
         EXPECT_EQ(r.riga, c.riga);
         EXPECT_EQ(r.motivo, c.motivo);
+        if (c.riga != 0) continue;
+        // Accepted, each takes the value its data give, not the file's rounding of it.
+        const MATERIALI& m = letto.m;
+        EXPECT_EQ(m.fck, MATERIALI::fckDa(m.Rck));
+        EXPECT_EQ(m.fckS, MATERIALI::fckDa(m.RckS));
+        EXPECT_EQ(m.fctmS, MATERIALI::fctmDa(m.RckS));
+        EXPECT_EQ(m.Er, MATERIALI::ErDa(m.alfaFe, m.Err));
+        EXPECT_EQ(m.eruF, MATERIALI::eruFDa(m.eruL, m.na, m.Yr));
     }
+    // The case of the report: Er stored as 351001000 kN/m² prints 351000 N/mm².
+    EXPECT_EQ(leggi({{23, 351001000}}), Rifiuto{});
+    EXPECT_DOUBLE_EQ(letto.m.Er, 351000000);
 }

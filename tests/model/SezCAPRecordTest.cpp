@@ -240,8 +240,10 @@ TEST(SezCAPRecord, PositionsInsideTheSectionAndAreasThatAgreeWithTheirData) {
     // 3 plies, 0.675 mm thick.
     Archivio tabella;
     InizArchivio(tabella);
-    const std::string diverso = "valore diverso da quello che danno i dati (";
-    const std::string prodotto5 = "valore diverso dall'area che danno il prodotto n. 5 dell'archivio e i dati (";
+    // Refused with both values in m² and the cells they follow from, with their lines.
+    const std::string diverso = ", diverso da quello che danno i dati: ";
+    const std::string barre = " m² da Af(1,1) = 3 (riga 11) e Af(1,2) = 21 mm (riga 12)";
+    const std::string prodotto5 = ", diverso dall'area che danno il prodotto n. 5 dell'archivio e i dati (";
     const std::string fuoriSezione = "livello non interno alla sezione, alta 0.6 m";
     const std::string fianco = "coppia di nastri laterali fuori dal fianco piano della sezione, che arriva a 0.48 m, "
                                "dove la sezione cambia larghezza";
@@ -255,12 +257,14 @@ TEST(SezCAPRecord, PositionsInsideTheSectionAndAreasThatAgreeWithTheirData) {
         {{{11, "6.67"}, {15, n(6.67 * barra)}}, 0, ""},
         {{{21, "5.833"}, {25, n(5.833 * 0.000139)}}, 0, ""},
         // A level's area 1000 times its bars, and one bar's area 1000 times its diameter's.
-        {{{15, n(3000 * barra)}}, 15, diverso + "0.00103908177 m²)"},
-        {{{13, n(1000 * barra)}}, 13, diverso + "0.0003463605901 m²)"},
+        {{{15, n(3000 * barra)}}, 15, "valore di 1.03908177 m²" + diverso + "0.00103908177" + barre},
+        {{{13, n(1000 * barra)}}, 13,
+         "valore di 0.3463605901 m²" + diverso + "0.0003463605901 m² da Af(1,2) = 21 mm (riga 12)"},
         // Written to seven figures, or with π to 10 figures or in full: the same level.
         {{{15, "0.001039082"}}, 0, ""},
         {{{15, n(3 * 3.141592654 * 0.021 * 0.021 / 4)}, {13, n(3.141592653589793 * 0.021 * 0.021 / 4)}}, 0, ""},
-        {{{25, "0.278"}}, 25, diverso + "0.000278 m²)"},  // strands: 2 × 1.39 cm²
+        {{{25, "0.278"}}, 25,  // strands: 2 × 1.39 cm²
+         "valore di 0.278 m²" + diverso + "0.000278 m² da Ap(1,1) = 2 (riga 21) e Ap(1,4) = 0.000139 m² (riga 24)"},
         // Levels whose centre is not strictly inside the 0.60 m: at 4 m, at the top, at 0.
         {{{14, "4"}}, 14, fuoriSezione},
         {{{14, "0.6"}}, 14, fuoriSezione},
@@ -270,8 +274,8 @@ TEST(SezCAPRecord, PositionsInsideTheSectionAndAreasThatAgreeWithTheirData) {
         // Strips: the area of the count changed with it; a count without its area.
         {{{32, "3"}, {27, n(0.1 * 0.000225 * 3)}}, 0, ""},  // 3 × 0.10 m on the 0.30 m face
         {{{32, "4"}, {27, n(0.1 * 0.000225 * 4)}}, 0, ""},  // kept; "Calcolo" says they do not fit
-        {{{32, "3"}}, 27, prodotto5 + "6.75e-05 m²)"},  // 3 × 0.10 m × 0.225 mm
-        {{{27, n(0.1 * 0.000225 * 2 * 1000)}}, 27, prodotto5 + "4.5e-05 m²)"},
+        {{{32, "3"}}, 27, "valore di 4.5e-05 m²" + prodotto5 + "6.75e-05 m²)"},  // 3 × 0.10 m × 0.225 mm
+        {{{27, n(0.1 * 0.000225 * 2 * 1000)}}, 27, "valore di 0.045 m²" + prodotto5 + "4.5e-05 m²)"},
         // Own geometry: one strip of the width and thickness typed.
         {{{28, "0"}, {27, n(0.1 * 0.000225)}}, 0, ""},
         // Side pairs 0.20 m high lie on the web's face, 0.48 m up to the flange: the first at
@@ -298,7 +302,13 @@ TEST(SezCAPRecord, PositionsInsideTheSectionAndAreasThatAgreeWithTheirData) {
         SezCAP s = SezioneVuota();
         Rifiuto perche;
         EXPECT_EQ(ReadSez(s, r, "2.1", &perche, &tabella), c.riga == 0);
-        if (c.riga == 0) continue;
+        if (c.riga == 0) {
+            // The areas take the values their data give, not the file's rounding of them.
+            EXPECT_EQ(s.Af(1, 3), AreaLivello(1, s.Af(1, 2)));
+            EXPECT_EQ(s.Af(1, 5), AreaLivello(s.Af(1, 1), s.Af(1, 2)));
+            EXPECT_EQ(s.Ap(1, 5), AreaLivelloTrefoli(s.Ap(1, 1), s.Ap(1, 4)));
+            continue;
+        }
         EXPECT_EQ(perche.riga, c.riga);
         EXPECT_EQ(perche.valore, v[static_cast<std::size_t>(c.riga - 1)]);
         EXPECT_EQ(perche.motivo, c.motivo);
@@ -330,22 +340,28 @@ TEST(SezCAPRecord, StripsOfAProductTheTableHoldsAgreeWithIt) {
     const Caso casi[] = {
         {"come la tabella", {}, &tabella, 0, ""},
         {"spessore per 4", {{35, n(4 * 0.00045)}}, &tabella, 35,
-         "valore diverso dallo spessore" + prodotto + " e i suoi strati (0.45 mm)"},
-        {"3 strati calcolati con 2", {{37, "3"}}, &tabella, 33,
-         "valore diverso dall'area" + prodotto + " e i dati (0.00030375 m²)"},  // 3.375e-5 × 3 × 3
+         "valore di 1.8 mm, diverso dallo spessore" + prodotto + " e i suoi strati (0.45 mm)"},
+        {"3 strati calcolati con 2", {{37, "3"}}, &tabella, 33,  // 3.375e-5 × 3 × 3
+         "valore di 0.0002025 m², diverso dall'area" + prodotto + " e i dati (0.00030375 m²)"},
         {"larghezza di 20 cm", {{36, "0.2"}}, &tabella, 36,
-         "valore diverso dalla larghezza che dà il prodotto n. 6 dell'archivio (0.15 m)"},
-        {"area nulla", {{33, "0"}}, &tabella, 33, "valore diverso dall'area" + prodotto + " e i dati (0.0002025 m²)"},
+         "valore di 0.2 m, diverso dalla larghezza che dà il prodotto n. 6 dell'archivio (0.15 m)"},
+        {"area nulla", {{33, "0"}}, &tabella, 33,
+         "valore di 0 m², diverso dall'area" + prodotto + " e i dati (0.0002025 m²)"},
         // The user's product 6: its own area, 0.00004 × 2 × 3 = 2.4e-4 m², not its sizes'.
         {"area del prodotto dell'utente", {{33, n(0.00004 * 2 * 3)}}, &utente, 0, ""},
-        {"area dalle misure", {}, &utente, 33, "valore diverso dall'area" + prodotto + " e i dati (0.00024 m²)"},
+        {"area dalle misure", {}, &utente, 33,
+         "valore di 0.0002025 m², diverso dall'area" + prodotto + " e i dati (0.00024 m²)"},
         // Another archive's products: 9, which the table lacks, and 6 read without a table.
         {"prodotto 9", {{34, "9"}, {35, n(4 * 0.00045)}, {33, "0.00012"}}, &tabella, 0, ""},
         {"senza tabella", {{35, n(4 * 0.00045)}, {33, "0"}}, nullptr, 0, ""},
-        // Own geometry: one strip of its width and thickness, whatever the table.
+        // Own geometry: one strip of its width and thickness, whatever the table, or the three
+        // strips of those sizes that a product gave it (StrisceProprieDaUnire). Refused, both
+        // values in m² and the thickness and width it follows from, with their lines.
         {"geometria propria", {{34, "0"}, {33, n(0.15 * 0.00045)}}, &tabella, 0, ""},
+        {"geometria propria di tre nastri", {{34, "0"}}, &tabella, 0, ""},
         {"geometria propria senza area", {{34, "0"}, {33, "0"}}, &tabella, 33,
-         "valore diverso da quello che danno i dati (6.75e-05 m²)"},
+         "valore di 0 m², diverso da quello che danno i dati: 6.75e-05 m² da spRinf(1) = 0.45 mm (riga 35) e "
+         "BfRinf(1) = 0.15 m (riga 36)"},
     };
     TraWriter w;
     SalvaSez(SezioneCompleta(), w);
@@ -359,11 +375,47 @@ TEST(SezCAPRecord, StripsOfAProductTheTableHoldsAgreeWithIt) {
         EXPECT_EQ(ReadSez(letta, r, "2.1", &perche, c.tabella), c.riga == 0);
         if (c.riga == 0) {
             EXPECT_EQ(TestoNumero(letta.spRinf(1)), v[34]);  // the sizes as the file holds them
-            EXPECT_EQ(TestoNumero(letta.Arinf(1)), v[32]);
+            // One strip of own geometry takes the area its sizes give (0.15000000000000002 m ×
+            // 0.45 mm, a hair above the 6.75e-5 m² written); the others keep the file's.
+            const bool unaPropria = letta.KRinf(1) == 0 && StrisceProprieDaUnire(letta, 1) == 0;
+            EXPECT_EQ(letta.Arinf(1), unaPropria ? letta.BfRinf(1) * letta.spRinf(1) : *LeggiDouble(v[32]));
             continue;
         }
         EXPECT_EQ(perche.riga, c.riga);
         EXPECT_EQ(perche.motivo, c.motivo);
+    }
+}
+
+// Own strips at the bottom or top whose area is that of their strips, not of one: the area
+// that earlier versions kept where own geometry was ticked over a product's strips.
+TEST(SezCAPRecord, OwnStripsWithTheAreaOfSeveralAreCounted) {
+    // The bottom strips of SezioneCompleta as own geometry: 2 strips of 0.10 m × 0.225 mm, one
+    // 2.25e-5 m², both 4.5e-5 m².
+    struct Caso {
+        const char* nome;
+        int k;
+        int prodotto;
+        int strisce;
+        double area;
+        int attese;
+    } casi[] = {
+        {"l'area di due", SezCAP::RinfInf, 0, 2, 4.5e-5, 2},
+        {"l'area di due, arrotondata", SezCAP::RinfInf, 0, 2, 4.6e-5, 2},  // 2.2 % above: a table's entry
+        {"l'area di una", SezCAP::RinfInf, 0, 2, 2.25e-5, 0},             // as the dialog leaves them
+        {"una sola", SezCAP::RinfInf, 0, 1, 2.25e-5, 0},
+        {"un prodotto", SezCAP::RinfInf, 5, 2, 4.5e-5, 0},
+        {"in alto", SezCAP::RinfSup, 0, 2, 4.5e-5, 2},
+        {"ai lati", SezCAP::RinfLat, 0, 2, 9e-5, 0},  // pairs at their own heights
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        SezCAP s = SezioneCompleta();
+        s.setKRinf(c.k, c.prodotto);
+        s.setBfRinf(c.k, 0.1);
+        s.setspRinf(c.k, 0.000225);
+        s.setNstrisce(c.k, c.strisce);
+        s.setArinf(c.k, c.area);
+        EXPECT_EQ(StrisceProprieDaUnire(s, c.k), c.attese);
     }
 }
 

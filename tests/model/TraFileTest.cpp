@@ -444,8 +444,20 @@ TEST_F(TraFileDisk, AWritableFileInAFolderTheUserCannotWriteIsWrittenInPlace) {
     EXPECT_EQ(LeggiFile(p), "nuovo\r\n");
 
     const std::string nuovo = ComeUtente({}, [&chiusa] { return ScriviFileSicuro(chiusa / "altro.tra", "x\r\n"); });
-    EXPECT_EQ(nuovo.rfind("impossibile creare il file: ", 0), 0u) << nuovo;
+    EXPECT_EQ(nuovo, "impossibile creare il file: permesso negato");
     EXPECT_FALSE(fs::exists(chiusa / "altro.tra"));
+}
+
+// A file that cannot be read is refused with why, in the program's words.
+TEST_F(TraFileDisk, AFileThatCannotBeReadSaysWhyInItalian) {
+    const auto motivo = [](const fs::path& p) { return LeggiFileTesto(p, "file di progetto").motivo; };
+    EXPECT_EQ(motivo(dir / "manca.tra"), "impossibile leggere il file: il file o la cartella non esiste");
+    const auto p = dir / "progetto.tra";
+    scrivi(p, "x\r\n");
+    EXPECT_EQ(motivo(p / "altro.tra"), "impossibile leggere il file: una parte del percorso non è una cartella");
+    if (::geteuid() != 0) GTEST_SKIP() << "a file that the user may not read needs another user";
+    fs::permissions(p, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(ComeUtente({}, [&] { return motivo(p); }), "impossibile leggere il file: permesso negato");
 }
 
 // While the project is written, its temporary is readable by the user alone: a save killed

@@ -565,34 +565,35 @@ TEST_F(ProgettoGuastabile, PhysicallyImpossibleValuesAreRefusedWithTheirLine) {
          "dati generali, riga 210, tipo di sistema di rinforzo (TipoSistema) = Z: tipo di sistema diverso da A e da B"},
         {"sistema AB", con({{209, "AB"}}),
          "dati generali, riga 210, tipo di sistema di rinforzo (TipoSistema) = AB: tipo di sistema diverso da A e da B"},
-        // Positions outside the section, and stored values that contradict their data: the
-        // level at 4 m of the 0.50 m beam, its area 1000 times 3 × 3.14159265359 × 0.016² / 4
-        // = 6.031857895e-4 m², a spacing across the fibres of strips that have none.
+        // Positions outside the section, and stored values that contradict their data, named
+        // with both values in one unit and the data with their lines: the level at 4 m of the
+        // 0.50 m beam, its area 1000 times 3 × 3.14159265359 × 0.016² / 4 = 6.031857895e-4 m², a
+        // spacing across the fibres of strips that have none.
         {"livello a 4 m", con({{12, "4"}}),
          "dati della sezione, riga 13, quota del livello 1 (Af(1,4)) = 4: livello non interno alla sezione, alta 0.5 m"},
         {"area del livello 1000 volte", con({{13, "0.6031857894892"}}),
-         "dati della sezione, riga 14, area del livello 1 (Af(1,5)) = 0.6031857894892: valore diverso da quello che "
-         "danno i dati (0.0006031857895 m²)"},
+         "dati della sezione, riga 14, area del livello 1 (Af(1,5)) = 0.6031857894892: valore di 0.6031857895 m², "
+         "diverso da quello che danno i dati: 0.0006031857895 m² da Af(1,1) = 3 (riga 10) e Af(1,2) = 16 mm (riga 11)"},
         {"passo ortogonale negativo", con({{132, "-0.3"}}),
-         "dati del taglio, riga 133, passo dei nastri a taglio ortogonale alle fibre (pasRinf1) = -0.3: valore diverso "
-         "da quello che danno i dati (0 m)"},
+         "dati del taglio, riga 133, passo dei nastri a taglio ortogonale alle fibre (pasRinf1) = -0.3: valore di "
+         "-0.3 m, diverso da quello che danno i dati: 0 m da PasRinf = 0 m (riga 132) e beta = 45° (riga 139)"},
         // Material values that the dialogs derive and only show, stored apart from their data:
         // fck 49.8 N/mm² with Rck 30 (0.83 × 30 = 24.9) raised the shear strength 202 → 234 kN;
         // fctmS 13 N/mm² with the cover following the beam (RckS 0) raised Mrd 516 → 766 kNm.
         {"fck di 49.8 N/mm² con Rck 30", con({{51, "49800"}}),
-         "dati dei materiali, riga 52, resistenza cilindrica del calcestruzzo (fck) = 49800: valore diverso da "
-         "quello che danno i dati (24.9 N/mm²)"},
+         "dati dei materiali, riga 52, resistenza cilindrica del calcestruzzo (fck) = 49800: valore di 49.8 N/mm², "
+         "diverso da quello che danno i dati: 24.9 N/mm² da Rck = 30 N/mm² (riga 51)"},
         {"fctmS di 13 N/mm² con RckS 0", con({{55, "13000"}}),
          "dati dei materiali, riga 56, resistenza media a trazione del calcestruzzo di supporto (fctmS) = 13000: "
-         "valore diverso da quello che danno i dati (0 N/mm²)"},
+         "valore di 13 N/mm², diverso da quello che danno i dati: 0 N/mm² da RckS = 0 N/mm² (riga 54)"},
         // Strips of the built-in product 5 (0.10 m, 0.225 mm a ply, 2.25e-5 m² a strip of one
         // ply) that disagree with it: all plies 4 times as thick; 3 plies with the area of one.
         {"spessore per 4", con({{27, "0.0009"}}),
-         "dati della sezione, riga 28, spessore del rinforzo inferiore (spRinf(0)) = 0.0009: valore diverso dallo "
-         "spessore che danno il prodotto n. 5 dell'archivio e i suoi strati (0.225 mm)"},
+         "dati della sezione, riga 28, spessore del rinforzo inferiore (spRinf(0)) = 0.0009: valore di 0.9 mm, "
+         "diverso dallo spessore che danno il prodotto n. 5 dell'archivio e i suoi strati (0.225 mm)"},
         {"3 strati calcolati con uno", con({{29, "3"}}),
-         "dati della sezione, riga 26, area del rinforzo inferiore (Arinf(0)) = 0.0000225: valore diverso dall'area che "
-         "danno il prodotto n. 5 dell'archivio e i dati (6.75e-05 m²)"},
+         "dati della sezione, riga 26, area del rinforzo inferiore (Arinf(0)) = 0.0000225: valore di 2.25e-05 m², "
+         "diverso dall'area che danno il prodotto n. 5 dell'archivio e i dati (6.75e-05 m²)"},
         // A slab beside the 0.50 m beam, 0.60 m thick.
         {"solaio di 60 cm", con({{141, "#TRUE#"}, {142, "0.6"}}),
          "dati del taglio, riga 143, spessore del solaio (Hsol) = 0.6: solaio non più sottile della trave, alta 0.5 m"},
@@ -989,6 +990,119 @@ TEST_F(ProjectFileTest, LinesEndingInCrCrLfOpenAsTheCrLfFile) {
     ASSERT_TRUE(e.ok) << e.messaggio.testo;
     EXPECT_EQ(b.Intestazione, a.Intestazione);
     EXPECT_EQ(RigheDiverse(Resoconto(b), Resoconto(a)), "");
+}
+
+namespace {
+
+// A fixture with lines changed (numbered from 1), written to `percorso`.
+void Cambiata(const std::string& fixture, const std::vector<std::pair<std::size_t, std::string>>& cambi,
+              const std::string& percorso) {
+    auto righe = Righe(LeggiFile(std::string(MIRADUX_FIXTURES) + "/" + fixture + ".tra").value_or(""));
+    for (const auto& [riga, valore] : cambi) righe.at(riga - 1) = valore;
+    Scrivi(percorso, Unisci(righe));
+}
+
+// The lines of a report that hold `testo`.
+std::vector<std::string> RigheCon(const std::string& resoconto, const std::string& testo) {
+    std::vector<std::string> r;
+    for (const std::string& l : Righe(resoconto))
+        if (l.find(testo) != std::string::npos) r.push_back(l);
+    return r;
+}
+
+}  // namespace
+
+// What no dialog leaves in a project, but earlier versions saved or other programs write,
+// opens as the dialogs would hold it: one warning names each value derived again (with the
+// values derived again of the materials) and one each datum corrected. The results are those
+// of the file that holds the values so derived or corrected, and the project saves and opens
+// again without a warning.
+TEST_F(ProjectFileTest, ContradictionsOfAFileOpenCorrectedWithAWarning) {
+    // Lines of armata_inferiore.tra (rectangle 30 × 50, two bottom strips of product 6, wraps
+    // of product 5 at 30 cm): 6 Forma, 21 KRinf(0), 23 BfRinf(0), 25 Nstrisce(0), 122 Arinf of
+    // the wraps, 136 OkSol, 137 Hsol; of sezione_T.tra: 139 OkSol, 140 Hsol.
+    const std::string ricalcolato = std::string(kTestoDerivatiRicalcolati) + "\r- ";
+    const std::string corretto = std::string(kTestoDatiCorretti) + "\r- ";
+    const std::string generica = "sezione a T con 1 strato, mentre la sezione a T ne ha 2: aperta come sezione generica";
+    struct Caso {
+        const char* nome;
+        const char* fixture;
+        std::vector<std::pair<std::size_t, std::string>> cambi;
+        std::string avviso;
+        std::vector<std::pair<std::size_t, std::string>> come;  // the fixture's lines whose report it gives
+    };
+    const Caso casi[] = {
+        // Wraps confirmed before the outline existed: the area of product 5 over the spacing,
+        // 2.25e-5 m² × 1 ply / (0.30 m / 100) = 0.0075, as the strengthening's confirmation gives.
+        {"fasce senza area", "armata_inferiore", {{122, "0"}},
+         ricalcolato + "area del rinforzo a taglio (Arinf): 0 m² nel file, 0.0075 m² dai dati", {}},
+        // The slab box counts on a rectangle only: the T's OK clears it (Vrd 176.64 → 177.12 kN).
+        {"solaio su una T", "sezione_T", {{139, "#TRUE#"}, {140, "0.1"}},
+         corretto + "solaio adiacente alla trave in una sezione a T: non considerato, perché vale solo per la "
+                    "sezione rettangolare",
+         {}},
+        // A kind that its layers contradict opens as the generic outline of those layers: a T of
+        // one layer (its web 0 high dropped the wraps: Vrd 202.47 → 117.90 kN), a box girder
+        // as a rectangle; with a slab, which the generic outline does not count either.
+        {"rettangolo come T", "armata_inferiore", {{6, "1"}}, corretto + generica, {{6, "2"}}},
+        {"cassone come rettangolo", "cassone_soletta_12m", {{6, "0"}},
+         corretto + "sezione rettangolare con 3 strati, mentre la sezione rettangolare ne ha 1: aperta come "
+                    "sezione generica",
+         {}},
+        {"T di uno strato con solaio", "armata_inferiore", {{6, "1"}, {136, "#TRUE#"}, {137, "0.1"}},
+         corretto + generica + "\r- solaio adiacente alla trave in una sezione generica: non considerato, perché "
+                               "vale solo per la sezione rettangolare",
+         {{6, "2"}}},
+        // Own geometry ticked over the two strips of 15 cm, which kept their area: one strip
+        // of 30 cm, which debonding counts as it counts the product's two (Mrd 126.00 → 124.76).
+        {"due nastri di geometria propria", "armata_inferiore", {{21, "0"}},
+         corretto + "rinforzo inferiore di geometria propria con l'area di 2 nastri larghi 15 cm: aperto come un "
+                    "nastro largo 30 cm, con la stessa area",
+         {{21, "0"}, {23, "0.3"}, {25, "1"}}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        Cambiata(c.fixture, c.cambi, file("contraddizione.tra"));
+        Cambiata(c.fixture, c.come, file("come.tra"));
+        ProgettoAvviato a, b;
+        RecordingSink sink, nessuno;
+        a.Messaggi = &nessuno;
+        b.Messaggi = &sink;
+        EXPECT_TRUE(CaricaFile(a, file("come.tra")).ok);
+        const auto e = CaricaFile(b, file("contraddizione.tra"));
+        EXPECT_TRUE(e.ok) << e.messaggio.testo;
+        EXPECT_TRUE(nessuno.messaggi.empty());
+        const std::vector<Messaggio> avviso{{kTitoloAvviso, c.avviso + kTestoRisultatiDiversi, MsgIcon::Warning}};
+        EXPECT_EQ(sink.messaggi, avviso);
+        EXPECT_EQ(RigheDiverse(Resoconto(b), Resoconto(a)), "");
+        RecordingSink riaperto;
+        auto q = SalvaERiapri(b, dir / "corretto.tra", riaperto);
+        EXPECT_TRUE(riaperto.messaggi.empty());
+        EXPECT_EQ(RigheDiverse(Resoconto(*q), Resoconto(b)), "");
+    }
+    // The own strip of 30 cm bends and debonds as the two strips of product 6 do.
+    ProgettoAvviato prodotto, propria;
+    ASSERT_TRUE(CaricaFile(prodotto, std::string(MIRADUX_FIXTURES) + "/armata_inferiore.tra").ok);
+    Cambiata("armata_inferiore", {{21, "0"}}, file("propria.tra"));
+    ASSERT_TRUE(CaricaFile(propria, file("propria.tra")).ok);
+    EXPECT_EQ(RigheCon(Resoconto(propria), "Mrd"), RigheCon(Resoconto(prodotto), "Mrd"));
+    EXPECT_EQ(propria.Delam.inf.eru, prodotto.Delam.inf.eru);
+    EXPECT_EQ(propria.Delam.inf.Ffd, prodotto.Delam.inf.Ffd);
+}
+
+// A value that follows from others, stored within the rounding of its figures, takes the value
+// they give: the report prints Efd = 0.9 × 390000 = 351000 N/mm², not the 351001 of the file.
+TEST_F(ProgettoGuastabile, ADerivedValueWithinTheRoundingTakesTheValueOfItsData) {
+    scrivi(file("er.tra"), con({{71, "351001000"}}));  // Er, line 72
+    ProgettoAvviato b;
+    RecordingSink sink;
+    b.Messaggi = &sink;
+    ASSERT_TRUE(CaricaFile(b, file("er.tra")).ok);
+    EXPECT_EQ(sink.messaggi.size(), 1u);  // the final prestressing force of ProgettoCompleto alone
+    EXPECT_EQ(b.Materiali().Er, MATERIALI::ErDa(0.9, 390000000));
+    const std::string dati = Relazione(b, "", "", "");
+    EXPECT_NE(dati.find("Efd  =  351000 N/mm²"), std::string::npos);
+    EXPECT_EQ(dati.find("351001"), std::string::npos);
 }
 
 TEST_F(ProjectFileTest, FailedSaveKeepsTheOldFileAndTheProjectState) {

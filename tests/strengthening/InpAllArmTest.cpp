@@ -188,8 +188,10 @@ TEST(InpAllArm, TheWidthCheckRefusesStripsWiderThanTheFace) {
         EXPECT_EQ(w.S().Nstrisce(0), 2);
         EXPECT_EQ(w.sink.messaggi.size(), 1u);
     }
-    {   // No layer at all, as an outline whose layers were all emptied: no width, so no strip fits.
+    {   // No layer at all, as a generic outline whose layers were all emptied: no width, so no
+        // strip fits.
         Finestra w("D", [](Progetto& P) {
+            P.Sezione().Forma = FormaGenerica;
             P.Sezione().Nt = 0;
             for (int c = 1; c <= 3; ++c) P.Sezione().setTr(1, c, 0);
         });
@@ -853,6 +855,7 @@ TEST(InpAllArm, ASlabTakesItsHeightOffTheWraps) {
             P.VerTaglio().OkSol = true;
             P.VerTaglio().Hsol = 0.10;
         });
+        w.riapri = false;  // no dialog leaves a slab on a T, and opening clears it (ProjectFileTest)
         EXPECT_FALSE(w.f<QCheckBox>("SolCheck")->isEnabled());
         EXPECT_FALSE(w.f<QCheckBox>("SolCheck")->isChecked());
         EXPECT_TRUE(w.T().OkSol);

@@ -1,13 +1,16 @@
 // relazione FILE.tra: loads the project as "Apri" does, runs "Calcolo" and prints on
 // standard output every message of the run, then the available report chapters in the
 // order of "Stampa". A refused file: "File non compatibile", the file and the record, line
-// and value that refused it on standard error, exit 2. An outline on which the main window
-// keeps "Calcolo" disabled (no layer, or a layer of zero width or height): the messages of
-// the load, then why on standard error, nothing computed, exit 3. A run that "Calcolo"
-// refuses (strips that no longer fit their face): its messages, which say why, and the
-// input-data chapter that "Stampa" still offers, exit 3. Output that cannot all be written
-// (a full disk, a file-size limit, which ends no run): why on standard error, exit 4.
+// and value that refused it (or why it could not be read) on standard error, exit 2. An
+// outline on which the main window keeps "Calcolo" disabled (no layer, or a layer of zero
+// width or height): the messages of the load, then why on standard error, nothing computed,
+// exit 3. A run that says "Impossibile eseguire il calcolo!", for the whole run (strips that
+// no longer fit their face) or for a check of it (strands stressed beyond fp1d, phase 1
+// beyond rupture, a fibre beyond its limit): its messages, which say why, and the chapters
+// that "Stampa" still offers, exit 3. Output that cannot all be written (a full disk, a
+// file-size limit, which ends no run): why on standard error, exit 4.
 
+#include <algorithm>
 #include <iostream>
 #include <string>
 #include <string_view>
@@ -28,7 +31,7 @@ using namespace miradux;
 constexpr const char* NomePrg = "Quorin_P MIRADUX";
 constexpr const char* Versione = "2.1";
 constexpr int EsitoRifiutato = 2;
-// "Calcolo" disabled or refused: nothing was computed.
+// "Calcolo" disabled, or a run that could not make a check: not everything was computed.
 constexpr int EsitoCalcoloNonEseguito = 3;
 constexpr int EsitoUso = 1;
 constexpr int EsitoUscitaIncompleta = 4;
@@ -93,10 +96,12 @@ int main(int argc, char** argv) {
         return Esito(EsitoCalcoloNonEseguito);
     }
 
-    const EsitoCalcolo esito = Calcolo(P);
+    Calcolo(P);
 
     stampaMessaggi();
     for (const strumenti::Capitolo& c : strumenti::Capitoli)
         if (P.CalcEseguito(c.flag)) std::cout << Righe(c.testo(P));
-    return Esito(esito.rifiutato ? EsitoCalcoloNonEseguito : 0);
+    const bool impossibile = std::any_of(sink.messaggi.begin(), sink.messaggi.end(),
+                                         [](const Messaggio& m) { return m.titolo == TitoloCalcoloImpossibile; });
+    return Esito(impossibile ? EsitoCalcoloNonEseguito : 0);
 }

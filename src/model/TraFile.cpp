@@ -501,6 +501,7 @@ std::string TestoErrore(int err) {
     case ELOOP: return "troppi collegamenti simbolici nel percorso";
     case ENOSPC: return "spazio su disco esaurito";
     case EDQUOT: return "quota del disco superata";
+    case EFBIG: return "file oltre la dimensione massima ammessa";
     case EIO: return "errore di lettura o scrittura del disco";
     case EMFILE:
     case ENFILE: return "troppi file aperti";

@@ -263,7 +263,7 @@ inline constexpr const char* kMarcaCopiaDiSalvataggio = ".copia-di-salvataggio-"
 std::string ScriviFileSicuro(const std::filesystem::path& p, const std::string& bytes,
                              const SondaSalvataggio& sonda = {});
 
-// A write beyond the process's file-size limit (ulimit -f) then fails with "File too large",
+// A write beyond the process's file-size limit (ulimit -f) then fails with EFBIG,
 // and the save says so, instead of the system's signal ending the program with the project
 // unsaved. The program and the command-line report call it at start-up.
 void IgnoraLimiteDimensioneFile();

@@ -88,10 +88,10 @@ TEST(Avvio, ASaveBeyondTheFileSizeLimitFailsWithItsMessageAndTheProgramGoesOn) {
         bool utente;  // as user 65534, in a folder of root's
         const char* motivo;
     };
-    std::vector<Caso> casi{{"propria", false, "errore di scrittura: File too large."}};
+    std::vector<Caso> casi{{"propria", false, "errore di scrittura: file oltre la dimensione massima ammessa."}};
     if (::geteuid() == 0)
         casi.push_back({"chiusa", true,
-                        "errore di scrittura: File too large; il file è rimasto com'era; nella cartella non si può "
+                        "errore di scrittura: file oltre la dimensione massima ammessa; il file è rimasto com'era; nella cartella non si può "
                         "creare una copia del file."});
     for (const Caso& caso : casi) {
         SCOPED_TRACE(caso.cartella);

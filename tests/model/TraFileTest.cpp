@@ -673,26 +673,26 @@ TEST_F(TraFileDisk, AFailedSaveInPlaceSaysWhereTheWholeProjectIs) {
         {"disco pieno, ripristinato",
          {kSostituzioneNegata, {PassoSalvataggio::Scrivi, 2, ENOSPC}},
          vecchio, true,
-         "errore di scrittura: No space left on device; il file è rimasto com'era; una copia completa del salvataggio è "
+         "errore di scrittura: spazio su disco esaurito; il file è rimasto com'era; una copia completa del salvataggio è "
          "nel file \""},
         {"taglio e ripristino falliti",
          {kSostituzioneNegata, {PassoSalvataggio::Tronca, 2, EIO}, {PassoSalvataggio::Scrivi, 3, EIO}},
          "nuovo\r\n contenuto, più lungo\r\n", true,
-         "errore di scrittura: Input/output error; il file non è stato ripristinato e può essere incompleto; una copia completa "
+         "errore di scrittura: errore di lettura o scrittura del disco; il file non è stato ripristinato e può essere incompleto; una copia completa "
          "del salvataggio è nel file \""},
         {"copia negata: il file non è toccato",
          {kSostituzioneNegata, {PassoSalvataggio::Rinomina, 2, EIO}},
          vecchio, false,
-         "impossibile creare la copia del file: Input/output error"},
+         "impossibile creare la copia del file: errore di lettura o scrittura del disco"},
         {"nessuna copia, ripristinato",
          {kNessunFile, {PassoSalvataggio::Scrivi, 1, EFBIG}},
          vecchio, false,
-         "errore di scrittura: File too large; il file è rimasto com'era; nella cartella non si può creare una copia del "
+         "errore di scrittura: file oltre la dimensione massima ammessa; il file è rimasto com'era; nella cartella non si può creare una copia del "
          "file"},
         {"nessuna copia, ripristino fallito",
          {kNessunFile, {PassoSalvataggio::Sincronizza, 1, EIO}, {PassoSalvataggio::Scrivi, 2, EIO}},
          nuovo, false,
-         "errore di scrittura: Input/output error; il file non è stato ripristinato e può essere incompleto; nella cartella "
+         "errore di scrittura: errore di lettura o scrittura del disco; il file non è stato ripristinato e può essere incompleto; nella cartella "
          "non si può creare una copia del file: salvarlo in un'altra cartella"},
     };
     for (const Caso& caso : casi) {

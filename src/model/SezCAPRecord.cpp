@@ -117,15 +117,6 @@ std::string VerificaAreaPropria(const SezCAP& s, int k) {
 
 }  // namespace
 
-void RifiutaScarto(TraCampi& c, const std::optional<ScartoProdotto>& scarto, const CampoLetto& area,
-                   const CampoLetto& spessore, const CampoLetto& larghezza) {
-    if (!scarto) return;
-    const CampoLetto& v = scarto->misura == MisuraNastri::Area       ? area
-                          : scarto->misura == MisuraNastri::Spessore ? spessore
-                                                                     : larghezza;
-    c.regola(v.nome, v.riga, scarto->motivo);
-}
-
 std::optional<ScartoProdotto> ScartoNastri(const SezCAP& s, int k, const Archivio& archivio) {
     return ScartoDalProdotto(archivio, static_cast<int>(s.KRinf(k)), s.Arinf(k),
                              AreaRinforzo(k, 1, s.NStrati(k), s.Nstrisce(k)), s.spRinf(k), s.NStrati(k), s.BfRinf(k),
@@ -137,7 +128,7 @@ namespace {
 // The record in its order. In reading, the values must be ones a beam can have: counts
 // within their tables and lists, product numbers naming a row of a
 // product table (0 = none), sizes within the rules' bounds.
-void Record(SezCAP& s, TraCampi& c, bool v21, const Archivio* archivio) {
+void Record(SezCAP& s, TraCampi& c, bool v21) {
     // Emptied and sized first, so that whatever stops the reading the counts read so
     // far fit the tables.
     if (c.lettura()) s.MatDim(SezCAP::MaxStrati, 0, SezCAP::MaxLivelli, SezCAP::MaxLivelli);
@@ -156,27 +147,20 @@ void Record(SezCAP& s, TraCampi& c, bool v21, const Archivio* archivio) {
         const auto q = static_cast<std::size_t>(k);
         double area = s.Arinf(k), sp = s.spRinf(k), bf = s.BfRinf(k);
         int prodotto = static_cast<int>(s.KRinf(k)), strati = s.NStrati(k), strisce = s.Nstrisce(k);
-        CampoLetto lArea{{"Arinf", k, ParoleArea[q]}}, lSpessore{{"spRinf", k, SpessoreRinforzo[q]}},
-            lLarghezza{{"BfRinf", k, LarghezzaNastri[q]}};
+        CampoLetto lArea{{"Arinf", k, ParoleArea[q]}}, lLarghezza{{"BfRinf", k, LarghezzaNastri[q]}};
         if (c(lArea.nome, area, regola::Area)) s.setArinf(k, area);
         lArea.riga = c.riga();
         if (c({"KRinf", k, ProdottoRinforzo[q]}, prodotto, 0, Archivio::MaxProdotti)) s.setKRinf(k, prodotto);
-        if (c(lSpessore.nome, sp, regola::SpessoreRinforzo)) s.setspRinf(k, sp);
-        lSpessore.riga = c.riga();
+        if (c({"spRinf", k, SpessoreRinforzo[q]}, sp, regola::SpessoreRinforzo)) s.setspRinf(k, sp);
         // The side strips stand across the height; the others lie across a face's width.
         const Regola& larghezza = k == SezCAP::RinfLat ? regola::Lunghezza : regola::Larghezza;
         if (c(lLarghezza.nome, bf, larghezza)) s.setBfRinf(k, bf);
         lLarghezza.riga = c.riga();
         if (c({"NStrati", k, StratiRinforzo[q]}, strati, 0, static_cast<int>(kPezziMax))) s.setNStrati(k, strati);
         if (c({"Nstrisce", k, NumeroNastri[q]}, strisce, 0, MaxStrisce)) s.setNstrisce(k, strisce);
-        if (c.lettura() && c.ok()) {
-            // Own geometry: one strip of the width and thickness typed. A product that the
-            // table holds gives all three sizes; one that it lacks leaves the project its own.
-            if (prodotto == 0)
-                c.regola(lArea.nome, lArea.riga, VerificaAreaPropria(s, k));
-            else if (archivio)
-                RifiutaScarto(c, ScartoNastri(s, k, *archivio), lArea, lSpessore, lLarghezza);
-        }
+        // Own geometry: one strip of the width and thickness typed. The strips of a product
+        // keep the sizes the file gives them, which another archive may have given.
+        if (c.lettura() && c.ok() && prodotto == 0) c.regola(lArea.nome, lArea.riga, VerificaAreaPropria(s, k));
         if (k == SezCAP::RinfLat && c.lettura() && c.ok() && s.Nstrisce(k) > 0 && s.Htot() > 0 &&
             !MinUg(s.BfRinf(k), s.Htot()))
             c.regola(lLarghezza.nome, lLarghezza.riga,
@@ -205,13 +189,12 @@ void Record(SezCAP& s, TraCampi& c, bool v21, const Archivio* archivio) {
 void SalvaSez(const SezCAP& s, TraWriter& out) {
     SezCAP copia = s;
     TraCampi c(out);
-    Record(copia, c, true, nullptr);
+    Record(copia, c, true);
 }
 
-bool ReadSez(SezCAP& s, TraReader& inp, const std::string& VersioneFile, Rifiuto* perche,
-             const Archivio* archivio) {
+bool ReadSez(SezCAP& s, TraReader& inp, const std::string& VersioneFile, Rifiuto* perche) {
     TraCampi c(inp, kRecordSezione);
-    Record(s, c, VersioneFile == kVersioneFile, archivio);
+    Record(s, c, VersioneFile == kVersioneFile);
     if (perche && c.rifiuto()) *perche = *c.rifiuto();
     return c.ok();
 }

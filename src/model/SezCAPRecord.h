@@ -23,13 +23,11 @@ void SalvaSez(const SezCAP& s, TraWriter& out);
 // bounds (Regole.h); a bar or strand level whose centre is not strictly inside the section
 // (an empty row, with no bar or strand and no height, aside: LivelloVuoto), side strips that
 // leave the side face; an area that disagrees with the data it is derived from (one bar, a
-// bar or strand level, the strip of the project's own width and thickness); strips of a
-// product that `archivio`, when given, holds whose area, thickness or width disagrees with it
-// (ScartoNastri). `perche` (when given) then says where and why. Strips that no longer fit
-// their face, and strips of a product that the table lacks (or of any product, without a
-// table), are read with whatever sizes they keep. TraveSpessore only in version "2.1".
-bool ReadSez(SezCAP& s, TraReader& inp, const std::string& VersioneFile, Rifiuto* perche = nullptr,
-             const Archivio* archivio = nullptr);
+// bar or strand level, the strip of the project's own width and thickness). `perche` (when
+// given) then says where and why. Strips that no longer fit their face, and strips of any
+// product, are read with whatever sizes they keep (the loader tells which disagree with their
+// product: ScartoNastri). TraveSpessore only in version "2.1".
+bool ReadSez(SezCAP& s, TraReader& inp, const std::string& VersioneFile, Rifiuto* perche = nullptr);
 
 // The first size of the strips of bending position k that disagrees with their product, which
 // the table holds: the area (the product's for each strip of each ply, both strips of a side
@@ -43,9 +41,5 @@ struct CampoLetto {
     NomeCampo nome;
     int riga = 0;
 };
-// In reading, refuses the size of strips that disagrees with their product (ScartoNastri,
-// ScartoNastriTaglio) on its own line: that of its area, thickness or width.
-void RifiutaScarto(TraCampi& c, const std::optional<ScartoProdotto>& scarto, const CampoLetto& area,
-                   const CampoLetto& spessore, const CampoLetto& larghezza);
 
 }  // namespace miradux

@@ -5,6 +5,7 @@
 
 #include "checks/TAGLIO.h"
 #include "model/MessageSink.h"
+#include "model/Regole.h"
 #include "model/SezCAP.h"
 #include "model/Tools.h"
 #include "project/Prodotti.h"
@@ -61,7 +62,7 @@ void ControllaTaglio(Progetto& P, bool geometriaPropria) {
             const double pMaxBeta = pMax / s;  // largest spacing along the axis
             const char sep = P.Separatore;
             if (T.pasRinf1 > 0 && !MagUg(T.pasRinf1, T.BfRinf)) {
-                T.PasRinf = (std::floor(pMin * 100) + 1) / 100;
+                T.PasRinf = PassoNastriDistanziati(T.BfRinf, T.beta);
                 avvisa(P, "Il passo delle strisce  non è compatibile con la larghezza delle strisce\r"
                           "dovrà essere p > " + Formatta("2.2", pMin * 100, sep) + "\r Il programma assumerà p  = " +
                               Formatta("2.2", T.PasRinf * 100, sep) + " cm");
@@ -81,6 +82,19 @@ void ControllaTaglio(Progetto& P, bool geometriaPropria) {
     if (S.Rc < RaggioMin) avvisa(P, "raggio di curvatura < 20 mm");
     if (T.hw(S) < 0.5 * S.Htot())
         avvisa(P, "Altezza delle fasciature < 0,5 Htot\r Il rinforzo a taglio non sarà tenuto in conto", "Attenzione");
+}
+
+double PassoNastriDistanziati(double larghezza, double beta) {
+    return (std::floor(larghezza / std::sin(beta) * 100) + 1) / 100;
+}
+
+bool DistanziaNastri(Progetto& P) {
+    TAGLIO& T = P.VerTaglio();
+    if (T.FogliContinui || !NastriSovrapposti(T.PasRinf, T.beta, T.BfRinf)) return false;
+    T.PasRinf = PassoNastriDistanziati(T.BfRinf, T.beta);
+    passiTrasversali(T);
+    AreaRinforzoTaglio(P, T.KRinf == 0);
+    return true;
 }
 
 void AreaRinforzoTaglio(Progetto& P, bool geometriaPropria) {

@@ -641,7 +641,8 @@ TEST(InpAllArm, GeometryConfirmsFirstThenAsksForTheOutline) {
         auto* geometria = w.f<QPushButton>("Command4");
         EXPECT_EQ(geometria->isEnabled(), registrato);
         // Wraps 10 cm wide at 10 cm along the axis, 7.07 cm across the fibres, overlap: stored
-        // directly, unconfirmed, they are what no dialog or file makes.
+        // directly, unconfirmed, they are what no dialog leaves (a file that holds them opens
+        // with them spaced, and another report).
         w.riapri = registrato;
         if (!registrato) continue;
         geometria->click();

@@ -36,9 +36,9 @@ void Insiemi(TAGLIO& t, TraCampi& c, bool staffe, Getter get, Setter set) {
 
 // In reading, the values must be ones a beam can have: the layout (0 for none) and the
 // product (0 for none) within their lists, counts, sizes, spacings and angles within the
-// rules' bounds; wraps that agree with their product or their own sizes and do not overlap,
-// and a slab thinner than the section (when `sezione` is given).
-void Record(TAGLIO& t, TraCampi& c, bool bloccoEsteso, bool v21, const SezCAP* sezione, const Archivio* archivio) {
+// rules' bounds; wraps with fibre that have an area, and a slab thinner than the section (when
+// `sezione` is given).
+void Record(TAGLIO& t, TraCampi& c, bool bloccoEsteso, bool v21, const SezCAP* sezione) {
     c.numeri({{&t.Hu, "Hu", "altezza utile per il taglio", regola::Lunghezza},
             {&t.Bw, "Bw", "larghezza dell'anima", regola::Larghezza},
             {&t.Asl, "Asl", "area dell'armatura longitudinale tesa", regola::Area},
@@ -47,9 +47,7 @@ void Record(TAGLIO& t, TraCampi& c, bool bloccoEsteso, bool v21, const SezCAP* s
             {&t.Ac, "Ac", "area del calcestruzzo", regola::Area}});
     Insiemi(t, c, true, &TAGLIO::St, &TAGLIO::setSt);
     c({"TipoConf", "configurazione del rinforzo a taglio"}, t.TipoConf, 0, NumConfigurazioni);
-    CampoLetto area{{"Arinf", "area del rinforzo a taglio"}};
-    c(area.nome, t.Arinf, regola::Area);
-    area.riga = c.riga();
+    c({"Arinf", "area del rinforzo a taglio"}, t.Arinf, regola::Area);
     c({"KRinf", "prodotto del rinforzo a taglio"}, t.KRinf, 0, Archivio::MaxProdotti);
     const NomeCampo strati{"NStrati", "numero di strati del rinforzo a taglio"};
     c(strati, t.NStrati, 0, static_cast<int>(kPezziMax));
@@ -65,11 +63,8 @@ void Record(TAGLIO& t, TraCampi& c, bool bloccoEsteso, bool v21, const SezCAP* s
     const int riga1 = c.riga();
     c(passo2, t.pasRinf2, regola::LunghezzaConSegno);
     const int riga2 = c.riga();
-    CampoLetto larghezza{{"BfRinf", "larghezza dei nastri a taglio"}}, spessore{{"spRinf", "spessore del rinforzo a taglio"}};
-    c(larghezza.nome, t.BfRinf, regola::Lunghezza);
-    larghezza.riga = c.riga();
-    c(spessore.nome, t.spRinf, regola::SpessoreRinforzo);
-    spessore.riga = c.riga();
+    c({"BfRinf", "larghezza dei nastri a taglio"}, t.BfRinf, regola::Lunghezza);
+    c({"spRinf", "spessore del rinforzo a taglio"}, t.spRinf, regola::SpessoreRinforzo);
     c({"FogliContinui", "fogli continui"}, t.FogliContinui);
     c.numeri({{&t.teta, "teta", "inclinazione delle bielle compresse", regola::Angolo90},
             {&t.beta, "beta", "inclinazione delle fibre del rinforzo a taglio", regola::Angolo180}});
@@ -82,18 +77,11 @@ void Record(TAGLIO& t, TraCampi& c, bool bloccoEsteso, bool v21, const SezCAP* s
                    {pas, {"beta", t.beta, &regola::Angolo180, rigaBeta}});
         c.derivato(passo2, riga2, t.pasRinf2, TAGLIO::PassoTrasversale(t.PasRinf, t.beta1), regola::Lunghezza,
                    {pas, {"beta1", t.beta1, &regola::Angolo180, c.riga()}});
-        // Strips that overlap, which the strengthening dialog never leaves, would count twice;
-        // fibres that the cracks do not stretch carry nothing either way.
-        if (!t.FogliContinui && TAGLIO::NastriTesi(t.teta, t.beta) && NastriSovrapposti(t.PasRinf, t.beta, t.BfRinf))
-            c.regola(passo, rigaPasso,
-                     "nastri sovrapposti: il passo ortogonale alle fibre (" + TestoLimite(t.pasRinf1, regola::Lunghezza) +
-                         ") è minore della larghezza dei nastri (" + TestoLimite(t.BfRinf, regola::Lunghezza) + ")");
         // Wraps of a product without plies have an area of 0 that opening cannot derive again.
         c.regola(strati, rigaStrati,
                  AreaNullaDiFasce(t) && t.KRinf != 0 && t.NStrati == 0
                      ? "nessuno strato per nastri a taglio di un prodotto con larghezza, spessore e passo"
                      : "");
-        if (archivio) RifiutaScarto(c, ScartoNastriTaglio(t, *archivio), area, spessore, larghezza);
     }
     c({"NoStaffe", "staffe assenti o non efficaci"}, t.NoStaffe);
     c({"OkSol", "solaio adiacente alla trave"}, t.OkSol);
@@ -123,14 +111,14 @@ std::optional<ScartoProdotto> ScartoNastriTaglio(const TAGLIO& t, const Archivio
 void SalvaTagl(const TAGLIO& t, TraWriter& out) {
     TAGLIO copia = t;
     TraCampi c(out);
-    Record(copia, c, true, true, nullptr, nullptr);
+    Record(copia, c, true, true, nullptr);
 }
 
 bool ReadTagl(TAGLIO& t, TraReader& inp, const std::string& VersioneFile, int VecchiaRelease, Rifiuto* perche,
-              const SezCAP* sezione, const Archivio* archivio) {
+              const SezCAP* sezione) {
     const bool v21 = VersioneFile == kVersioneFile;
     TraCampi c(inp, kRecordTaglio);
-    Record(t, c, v21 || VecchiaRelease == 0, v21, sezione, archivio);
+    Record(t, c, v21 || VecchiaRelease == 0, v21, sezione);
     if (perche && c.rifiuto()) *perche = *c.rifiuto();
     return c.ok();
 }

@@ -24,17 +24,16 @@ void SalvaTagl(const TAGLIO& t, TraWriter& out);
 // have: a wrap layout (0 for none) or product number outside its list, a fraction where
 // the value counts pieces, a negative size, spacing or count, a size or angle beyond the
 // rules' bounds (Regole.h); spacings across the fibres that the spacing and the angles do not
-// give (which take the values they give where they agree); strips (not continuous sheets) that
-// overlap (NastriSovrapposti) where the cracks stretch their fibres; wraps of a product with a
-// width, a thickness and a spacing but neither plies nor area; wraps of a product that
-// `archivio`, when given, holds whose thickness or width disagrees with it
-// (ScartoNastriTaglio); a slab beside a rectangle (SolaioSullaForma) not thinner than the height
-// the wraps cover on `sezione`, when given (SolaioPiuSottile). `perche` (when given) then says
-// where and why. Stirrup and bent-bar sets without legs are read: they count for nothing; wraps
-// of a product that the table lacks (or of any product, without a table) keep whatever sizes
-// they hold; wraps whose area alone is 0 are read, for opening to derive it (AreaNullaDiFasce).
+// give (which take the values they give where they agree); wraps of a product with a width, a
+// thickness and a spacing but neither plies nor area; a slab beside a rectangle
+// (SolaioSullaForma) not thinner than the height the wraps cover on `sezione`, when given
+// (SolaioPiuSottile). `perche` (when given) then says where and why. Stirrup and bent-bar sets
+// without legs are read: they count for nothing. Wraps keep whatever sizes they hold, whatever
+// their product (the loader tells which disagree with it: ScartoNastriTaglio); strips that
+// overlap are read as they are (the loader gives them the strengthening dialog's spacing), and
+// wraps whose area alone is 0 too (the loader derives it: AreaNullaDiFasce).
 bool ReadTagl(TAGLIO& t, TraReader& inp, const std::string& VersioneFile, int VecchiaRelease,
-              Rifiuto* perche = nullptr, const SezCAP* sezione = nullptr, const Archivio* archivio = nullptr);
+              Rifiuto* perche = nullptr, const SezCAP* sezione = nullptr);
 
 // Wraps with a width, a thickness and a spacing but an area of 0, which the confirmation of the
 // strengthening left so while the outline did not exist yet: they have fibre, and an area of 0

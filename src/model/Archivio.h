@@ -47,8 +47,8 @@ private:
 // Fills the table with the eight built-in products; rows 9 to 100 empty, NProd = 8.
 void InizArchivio(Archivio& a);
 
-// The sizes that a project stores for the strips of a product, each of which must agree with
-// the product table that holds the product.
+// The sizes that a project stores for the strips of a product, each of which agrees with the
+// product table that holds the product, unless the project's product is another archive's.
 enum class MisuraNastri { Area, Spessore, Larghezza };
 struct ScartoProdotto {
     MisuraNastri misura;

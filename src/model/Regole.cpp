@@ -60,7 +60,7 @@ bool NastriNelFianco(double quota, double larghezza, double altezza) {
 
 bool NastriSovrapposti(double passo, double beta, double larghezza) {
     const double s = std::sin(beta);
-    return passo > 0 && larghezza > 0 && s > 0 && !MagUg(passo + kPassoCentimetro, larghezza / s);
+    return passo > 0 && larghezza > 0 && s >= Tolleranza && !MagUg(passo + kPassoCentimetro, larghezza / s);
 }
 
 bool SolaioPiuSottile(double spessore, double altezza) { return spessore < altezza; }

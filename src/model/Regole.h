@@ -219,9 +219,10 @@ inline constexpr const char* kTestoSpessoreSolaio = "Spessore del solaio non com
 // whole centimetres along the beam axis (m).
 inline constexpr double kPassoCentimetro = 0.01;
 // Shear strips `larghezza` wide at `passo` along the beam axis, their fibres at `beta` to it
-// (not along it), overlap: the spacing is below the one at which they touch, larghezza /
-// sin(beta), by a whole centimetre or more (the dialog's rounding may leave less), within the
-// shared tolerance. Continuous sheets are no strips.
+// (not along it: sin(beta) not below the shared tolerance, as for the strengthening dialog),
+// overlap: the spacing is below the one at which they touch, larghezza / sin(beta), by a whole
+// centimetre or more (the dialog's rounding may leave less), within the shared tolerance.
+// Continuous sheets are no strips.
 bool NastriSovrapposti(double passo, double beta, double larghezza);
 
 // A slab `spessore` thick beside a beam whose wraps could cover `altezza` leaves them some

@@ -139,15 +139,6 @@ void AreaPropria(SezCAP& s, TraCampi& c, int k, const CampoLetto& area, const Ca
 
 }  // namespace
 
-void RifiutaScarto(TraCampi& c, const std::optional<ScartoProdotto>& scarto, const CampoLetto& area,
-                   const CampoLetto& spessore, const CampoLetto& larghezza) {
-    if (!scarto) return;
-    const CampoLetto& v = scarto->misura == MisuraNastri::Area       ? area
-                          : scarto->misura == MisuraNastri::Spessore ? spessore
-                                                                     : larghezza;
-    c.regola(v.nome, v.riga, scarto->motivo);
-}
-
 int StrisceProprieDaUnire(const SezCAP& s, int k) {
     if ((k != SezCAP::RinfInf && k != SezCAP::RinfSup) || s.KRinf(k) != 0 || s.Nstrisce(k) < 2) return 0;
     const bool unaStriscia = DerivatoConcorde(s.Arinf(k), s.BfRinf(k) * s.spRinf(k));
@@ -165,7 +156,7 @@ namespace {
 // The record in its order. In reading, the values must be ones a beam can have: counts
 // within their tables and lists, product numbers naming a row of a
 // product table (0 = none), sizes within the rules' bounds.
-void Record(SezCAP& s, TraCampi& c, bool v21, const Archivio* archivio) {
+void Record(SezCAP& s, TraCampi& c, bool v21) {
     // Emptied and sized first, so that whatever stops the reading the counts read so
     // far fit the tables.
     if (c.lettura()) s.MatDim(SezCAP::MaxStrati, 0, SezCAP::MaxLivelli, SezCAP::MaxLivelli);
@@ -197,14 +188,9 @@ void Record(SezCAP& s, TraCampi& c, bool v21, const Archivio* archivio) {
         lLarghezza.riga = c.riga();
         if (c({"NStrati", k, StratiRinforzo[q]}, strati, 0, static_cast<int>(kPezziMax))) s.setNStrati(k, strati);
         if (c({"Nstrisce", k, NumeroNastri[q]}, strisce, 0, MaxStrisce)) s.setNstrisce(k, strisce);
-        if (c.lettura() && c.ok()) {
-            // Own geometry: one strip of the width and thickness typed. A product that the
-            // table holds gives all three sizes; one that it lacks leaves the project its own.
-            if (prodotto == 0)
-                AreaPropria(s, c, k, lArea, lSpessore, lLarghezza, larghezza);
-            else if (archivio)
-                RifiutaScarto(c, ScartoNastri(s, k, *archivio), lArea, lSpessore, lLarghezza);
-        }
+        // Own geometry: one strip of the width and thickness typed. The strips of a product
+        // keep the sizes the file gives them, which another archive may have given.
+        if (c.lettura() && c.ok() && prodotto == 0) AreaPropria(s, c, k, lArea, lSpessore, lLarghezza, larghezza);
         if (k == SezCAP::RinfLat && c.lettura() && c.ok() && s.Nstrisce(k) > 0 && s.Htot() > 0 &&
             !MinUg(s.BfRinf(k), s.Htot()))
             c.regola(lLarghezza.nome, lLarghezza.riga,
@@ -233,13 +219,12 @@ void Record(SezCAP& s, TraCampi& c, bool v21, const Archivio* archivio) {
 void SalvaSez(const SezCAP& s, TraWriter& out) {
     SezCAP copia = s;
     TraCampi c(out);
-    Record(copia, c, true, nullptr);
+    Record(copia, c, true);
 }
 
-bool ReadSez(SezCAP& s, TraReader& inp, const std::string& VersioneFile, Rifiuto* perche,
-             const Archivio* archivio) {
+bool ReadSez(SezCAP& s, TraReader& inp, const std::string& VersioneFile, Rifiuto* perche) {
     TraCampi c(inp, kRecordSezione);
-    Record(s, c, VersioneFile == kVersioneFile, archivio);
+    Record(s, c, VersioneFile == kVersioneFile);
     if (perche && c.rifiuto()) *perche = *c.rifiuto();
     return c.ok();
 }

@@ -24,13 +24,11 @@ void SalvaSez(const SezCAP& s, TraWriter& out);
 // (an empty row, with no bar or strand and no height, aside: LivelloVuoto), side strips that
 // leave the side face; an area that disagrees with the data it is derived from (one bar, a
 // bar or strand level, the strip of the project's own width and thickness), which takes the
-// value they give where it agrees within the shared tolerance; strips of a
-// product that `archivio`, when given, holds whose area, thickness or width disagrees with it
-// (ScartoNastri). `perche` (when given) then says where and why. Strips that no longer fit
-// their face, and strips of a product that the table lacks (or of any product, without a
-// table), are read with whatever sizes they keep. TraveSpessore only in version "2.1".
-bool ReadSez(SezCAP& s, TraReader& inp, const std::string& VersioneFile, Rifiuto* perche = nullptr,
-             const Archivio* archivio = nullptr);
+// value they give where it agrees within the shared tolerance. `perche` (when given) then says
+// where and why. Strips that no longer fit their face, and strips of any product, are read with
+// whatever sizes they keep (the loader tells which disagree with their product: ScartoNastri).
+// TraveSpessore only in version "2.1".
+bool ReadSez(SezCAP& s, TraReader& inp, const std::string& VersioneFile, Rifiuto* perche = nullptr);
 
 // The first size of the strips of bending position k that disagrees with their product, which
 // the table holds: the area (the product's for each strip of each ply, both strips of a side
@@ -51,9 +49,5 @@ struct CampoLetto {
     NomeCampo nome;
     int riga = 0;
 };
-// In reading, refuses the size of strips that disagrees with their product (ScartoNastri,
-// ScartoNastriTaglio) on its own line: that of its area, thickness or width.
-void RifiutaScarto(TraCampi& c, const std::optional<ScartoProdotto>& scarto, const CampoLetto& area,
-                   const CampoLetto& spessore, const CampoLetto& larghezza);
 
 }  // namespace miradux

@@ -105,12 +105,12 @@ bool ConfermaGeometria(Progetto& P, bool traveSpessore, MessageSink& sink) {
         bool coppieTolte = false;
         // A flat beam loses its side strips below, wherever they are.
         if (!traveSpessore) {
+            const MisureProdotto laterali = MisureRinforzo(P, SezCAP::RinfLat);  // of the pairs before
             const auto coppie = PulisciCoppieLaterali(S, P.Separatore);
             altre.insert(altre.end(), coppie.begin(), coppie.end());
             coppieTolte = !coppie.empty();
             if (coppieTolte && S.KRinf(SezCAP::RinfLat) != 0)
-                S.setArinf(SezCAP::RinfLat,
-                           AreaRinforzoFlessione(S, SezCAP::RinfLat, MisureRinforzo(P, SezCAP::RinfLat)));
+                S.setArinf(SezCAP::RinfLat, AreaRinforzoFlessione(S, SezCAP::RinfLat, laterali));
         }
         AvvisaPulizia(sink, TestoPuliziaGeometria, barre, altre, S, P.Separatore, coppieTolte);
     }
@@ -184,6 +184,12 @@ bool ConfermaArmatura(Progetto& P, MessageSink& sink) {
 
 void ConfermaRinforzo(Progetto& P, std::array<bool, 2> geometriaFacce, bool geometriaTaglio) {
     SezCAP& S = P.Sezione();
+    // Edition "D" offers no own geometry, and keeps what edition "C" gave.
+    if (P.Edizione != "C") {
+        for (int k : {SezCAP::RinfInf, SezCAP::RinfSup})
+            geometriaFacce[static_cast<std::size_t>(k)] = GeometriaPropria(P, k);
+        geometriaTaglio = GeometriaPropria(P, DatiProgetto::PosTaglio);
+    }
     const bool strato = HaContorno(P);
     if (strato) {
         // A bottom or top position with neither product nor own geometry holds no strip,

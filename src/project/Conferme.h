@@ -78,7 +78,8 @@ std::string PrimoInsiemeSenzaBracci(const TAGLIO& T);
 bool ConfermaArmatura(Progetto& P, MessageSink& sink);
 
 // The strengthening dialog's confirmation. geometriaFacce: the own-geometry boxes of the
-// bottom and top strips; geometriaTaglio: that of the shear strips (edition "C"). A slab no
+// bottom and top strips; geometriaTaglio: that of the shear strips (edition "C"; edition "D"
+// has none, and keeps the positions that hold own geometry, GeometriaPropria). A slab no
 // thinner than the beam is no longer counted (ControllaSolaio); the wraps' area follows their
 // spacing, with or without an outline.
 void ConfermaRinforzo(Progetto& P, std::array<bool, 2> geometriaFacce, bool geometriaTaglio);

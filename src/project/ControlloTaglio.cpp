@@ -5,6 +5,7 @@
 
 #include "checks/TAGLIO.h"
 #include "model/MessageSink.h"
+#include "model/Regole.h"
 #include "model/SezCAP.h"
 #include "model/Tools.h"
 #include "project/Conferme.h"
@@ -55,7 +56,7 @@ void ControllaTaglio(Progetto& P, bool geometriaPropria) {
                       "(50 mm <= wf <= 250 mm) ");
         if (!TAGLIO::AngoloNullo(T.beta) && T.pasRinf1 > 0 && !MagUg(T.pasRinf1, T.BfRinf)) {
             const double pMin = T.BfRinf / std::sin(T.beta);  // smallest spacing along the axis
-            T.PasRinf = (std::floor(pMin * 100) + 1) / 100;
+            T.PasRinf = PassoNastriDistanziati(T.BfRinf, T.beta);
             avvisa(P, "Il passo delle strisce  non è compatibile con la larghezza delle strisce\r"
                       "dovrà essere p > " + Formatta("2.2", pMin * 100, P.Separatore) + "\r Il programma assumerà p  = " +
                           Formatta("2.2", T.PasRinf * 100, P.Separatore) + " cm");
@@ -87,6 +88,19 @@ bool LimitaPassoMassimo(Progetto& P, MessageSink& sink) {
                     Formatta("2.2", T.PasRinf * 100, P.Separatore) + " cm",
                 MsgIcon::Warning);
     passiTrasversali(T);
+    return true;
+}
+
+double PassoNastriDistanziati(double larghezza, double beta) {
+    return (std::floor(larghezza / std::sin(beta) * 100) + 1) / 100;
+}
+
+bool DistanziaNastri(Progetto& P) {
+    TAGLIO& T = P.VerTaglio();
+    if (T.FogliContinui || !NastriSovrapposti(T.PasRinf, T.beta, T.BfRinf)) return false;
+    T.PasRinf = PassoNastriDistanziati(T.BfRinf, T.beta);
+    passiTrasversali(T);
+    AreaRinforzoTaglio(P, T.KRinf == 0);
     return true;
 }
 

@@ -20,6 +20,17 @@ void ControllaTaglio(Progetto& P, bool geometriaPropria);
 // fibres at 0° keep theirs. True when the spacing changed (the area is the caller's: AreaRinforzoTaglio).
 bool LimitaPassoMassimo(Progetto& P, MessageSink& sink);
 
+// The spacing along the axis (m) that the confirmation gives strips `larghezza` wide, their
+// fibres at beta (not null), that stand closer than their width across the fibres: the next
+// whole centimetre above larghezza / sin(beta).
+double PassoNastriDistanziati(double larghezza, double beta);
+
+// Strips (not continuous sheets) that overlap (NastriSovrapposti), as files of earlier builds
+// hold them, take the spacing that the confirmation gives them (PassoNastriDistanziati), and
+// the spacings across the fibres and the area follow it as the confirmation leaves them; the
+// project's own geometry is that of wraps without product. True when the spacing changed.
+bool DistanziaNastri(Progetto& P);
+
 // Fibre area per spacing of the shear strips: the product's strip area times the plies (a
 // product not in the archive: the project's own width times thickness, MisureRinforzoTaglio),
 // or with own geometry width times total thickness, over the spacing in metres / 100. With

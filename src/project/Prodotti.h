@@ -44,10 +44,17 @@ struct MisureProdotto {
 
 // The sizes that the strips of a position take from their product: the table's while it
 // holds the product (DatiProgetto::ProdottoInArchivio); otherwise the project's own: the
-// width it keeps, its thickness over its plies (the whole thickness without plies), and
-// their product as area.
+// width it keeps and its thickness over its plies (the whole thickness without plies). As
+// area, the bending strips keep the one of a strip of one ply that their area gives (over
+// their plies and strips, both strips of a side pair), which a product's row need not give
+// from its width and thickness; without plies or strips, and for the wraps, width times
+// thickness. Taken before a count changes, so that the area is still that of the old one.
 MisureProdotto MisureRinforzo(const Progetto& P, int k);  // bending position k
 MisureProdotto MisureRinforzoTaglio(Progetto& P);
+
+// Position pos (a bending position, or DatiProgetto::PosTaglio) holds strips of the project's
+// own geometry, which edition "C" gives: no product, a width and a thickness.
+bool GeometriaPropria(Progetto& P, int pos);
 
 // The fibre area of bending position k from the sizes of one strip of one ply: times its
 // plies and strips, both strips of every pair on the sides.

@@ -167,12 +167,6 @@ bool RecordDatiGen(Progetto& p, TraCampi& c) {
     return c.ok();
 }
 
-// The table whose rows are the products that the project's numbers name, and with which their
-// strips must agree: the built-in products of edition "D", the same on every machine. The
-// user's archive of edition "C" may differ from machine to machine and change after a project
-// was made: strips that disagree with it name a product that it lacks (SegnaProdotti).
-const Archivio* TabellaProdotti(const Progetto& p) { return p.Edizione == "C" ? nullptr : &p.Archivio; }
-
 // The outline kinds as the report names them.
 std::string NomeForma(int forma) {
     switch (forma) {
@@ -232,13 +226,12 @@ std::optional<Rifiuto> LeggiProgetto(Progetto& p, std::string contenuto, std::ve
 
     Rifiuto perche;
     TraCampi c(r, kRecordDatiGen);
-    const Archivio* prodotti = TabellaProdotti(p);
     std::vector<std::string> righe;
-    const bool sezione = ReadSez(p.Sezione(), r, p.VersioneFile, &perche, prodotti);
+    const bool sezione = ReadSez(p.Sezione(), r, p.VersioneFile, &perche);
     // Before the shear record, which judges the slab on the outline as it opens.
     if (sezione) CorreggiSezione(p.Sezione(), p.Separatore, righe);
     const bool sano = sezione && ReadMat(p.Materiali(), p.Delam, r, p.VersioneFile, &perche) &&
-                      ReadTagl(p.VerTaglio(), r, p.VersioneFile, p.VecchiaRelease, &perche, &p.Sezione(), prodotti) &&
+                      ReadTagl(p.VerTaglio(), r, p.VersioneFile, p.VecchiaRelease, &perche, &p.Sezione()) &&
                       RecordDatiGen(p, c);
     if (!sano) return c.rifiuto() ? *c.rifiuto() : perche;
     CorreggiSolaio(p.Sezione(), p.VerTaglio(), righe);
@@ -253,11 +246,10 @@ std::optional<Rifiuto> LeggiProgetto(Progetto& p, std::string contenuto, std::ve
 }
 
 // What the loader would refuse in bytes that p is about to open or write: read into a new
-// project of p's edition with p's product table, so that p itself is never touched.
+// project of p's edition, so that p itself is never touched.
 std::optional<Rifiuto> RiletturaRifiutata(const Progetto& p, const std::string& bytes) {
     Progetto prova;
     prova.Edizione = p.Edizione;
-    prova.Archivio = p.Archivio;
     Init(prova);
     return LeggiProgetto(prova, bytes);
 }
@@ -313,9 +305,10 @@ std::optional<ScartoProdotto> ScartoPosizione(Progetto& p, int pos) {
 }
 
 // The products the project names that the table lacks (a row that holds another product, one
-// whose sizes its strips disagree with, included), and those that it holds only as built-in
-// stand-ins for an archive that could not be read; the last two become the positions'
-// stand-ins: the project keeps its own strip sizes. A line per position for each warning.
+// whose sizes its strips disagree with, included: another archive's, or a built-in product
+// that edition "C" edited in its archive), and those that it holds only as built-in stand-ins
+// for an archive that could not be read; the last two become the positions' stand-ins: the
+// project keeps its own strip sizes. A line per position for each warning.
 struct ProdottiFuoriArchivio {
     std::string mancanti;
     std::string sostituti;
@@ -349,11 +342,22 @@ void DerivaAreaFasce(Progetto& p, std::vector<std::string>& ricalcolati) {
     ricalcolati.push_back(TestoRicalcolato("area del rinforzo a taglio (Arinf)", 0, t.Arinf, regola::Area));
 }
 
+// The warning of shear strips of the file that overlapped at `passo` along the axis,
+// `trasversale` across the fibres, and stand now at the spacing DistanziaNastri gave them.
+std::string NastriDistanziati(Progetto& p, double passo, double trasversale) {
+    const TAGLIO& T = p.VerTaglio();
+    const auto cm = [&p](double v) { return Formatta("0.2", v * 100, p.Separatore) + " cm"; };
+    return kTestoNastriSovrapposti + cm(passo) + ", ortogonalmente alle fibre " + cm(trasversale) +
+           ", è minore della larghezza dei nastri, " + cm(T.BfRinf) + "." + kTestoPassoAssunto + cm(T.PasRinf) +
+           kTestoComeIlRinforzo + kTestoRisultatiDiversi;
+}
+
 // What the file could not carry, carried stale (`ricalcolati`: DerivatiRicalcolati,
-// DerivaAreaFasce), carries in contradiction (`corretti`, LeggiProgetto) or carries but is
-// unusual, and the user has to look at again.
+// DerivaAreaFasce), carries in contradiction (`corretti`, LeggiProgetto), overlapping
+// (`distanziati`, NastriDistanziati) or carries but is unusual, and the user has to look at again.
 void AvvisiDopoCaricamento(Progetto& p, const ProdottiFuoriArchivio& prodotti,
-                           const std::vector<std::string>& ricalcolati, const std::vector<std::string>& corretti) {
+                           const std::vector<std::string>& ricalcolati, const std::vector<std::string>& corretti,
+                           const std::string& distanziati) {
     if (!p.Messaggi) return;
     const MATERIALI& m = p.Materiali();
     if (m.ValoriMediCls || m.ValoriMediAs)
@@ -365,6 +369,7 @@ void AvvisiDopoCaricamento(Progetto& p, const ProdottiFuoriArchivio& prodotti,
     if (!prodotti.sostituti.empty())
         p.Messaggi->mostra(kTitoloAvviso, kTestoProdottiSostituti + prodotti.sostituti + kTestoSostitutiConservati,
                            MsgIcon::Warning);
+    if (!distanziati.empty()) p.Messaggi->mostra(kTitoloAvviso, distanziati, MsgIcon::Warning);
     const auto elenco = [&p](const char* testa, const std::vector<std::string>& righe, const char* coda) {
         if (righe.empty()) return;
         std::string t = testa;
@@ -483,8 +488,10 @@ EsitoFile CaricaFile(Progetto& p, const std::string& percorso) {
     std::vector<std::string> ricalcolati = DerivatiRicalcolati(p.Materiali());
     // After SegnaProdotti: the wraps' area follows their product or their own sizes.
     DerivaAreaFasce(p, ricalcolati);
+    const double passo = p.VerTaglio().PasRinf, trasversale = p.VerTaglio().pasRinf1;
+    const std::string distanziati = DistanziaNastri(p) ? NastriDistanziati(p, passo, trasversale) : "";
     DerivaDopoLettura(p);
-    AvvisiDopoCaricamento(p, prodotti, ricalcolati, corretti);
+    AvvisiDopoCaricamento(p, prodotti, ricalcolati, corretti, distanziati);
     return EsitoFile{true, {}};
 }
 

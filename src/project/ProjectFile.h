@@ -55,6 +55,13 @@ inline constexpr const char* kTestoProdottiSostituti =
 inline constexpr const char* kTestoSostitutiConservati =
     "\rI nastri conservano le dimensioni salvate nel progetto finch\u00E9 il prodotto non viene scelto di nuovo; la "
     "relazione indica questi prodotti come \"non in archivio\".";
+// Shear strips of the file that overlap, which take the spacing that the strengthening dialog
+// gives them: the file's spacing (along the axis and across the fibres, then the strips'
+// width) follows the first text, the new one the second.
+inline constexpr const char* kTestoNastriSovrapposti =
+    "I nastri a taglio salvati nel file si sovrappongono: il passo di ";
+inline constexpr const char* kTestoPassoAssunto = "\rIl programma assume il passo di ";
+inline constexpr const char* kTestoComeIlRinforzo = ", come alla conferma dei dati del rinforzo.";
 // After a save, the heading's characters that the file cannot hold (listed in between).
 inline constexpr const char* kTestoIntestazioneSostituita =
     "Il file \u00E8 stato salvato, ma l'intestazione contiene caratteri che il file non pu\u00F2 contenere: ";
@@ -103,18 +110,19 @@ int ControllaSalvataggio(const Progetto& p, MessageSink& sink);
 // debonding values too) and the project's sink warns about what the file cannot carry
 // (the knowledge levels of a project with mean values, a final prestressing force) and
 // about what it carries but is unusual (products the product table lacks, empty rows of it
-// included, products for which the built-in ones stand in and, in edition "C", products of a
-// row whose sizes the strips disagree with (another archive's, or one edited since): the last
-// two become the positions' stand-ins, DatiProgetto::ProdottoSostituto; material values
-// outside the ranges of the materials dialogs). Empty rows among the bar and strand levels
-// are dropped. What no dialog leaves opens as the dialogs hold it, with one warning that lists
-// the values derived again (a stale fctm, wraps whose area a confirmation before the outline
-// left at 0, AreaRinforzoTaglio) and one that lists the data corrected (an outline kind that
-// its layers contradict, as the generic outline; a slab beside an outline other than a
-// rectangle, no longer counted; own strips whose area is that of several, as one strip of
-// their whole width). A path that is not a text file of ours (LeggiFileTesto), a file whose
-// records are not sound (a value that cannot be read or that no beam can have, or strips of
-// a built-in product of edition "D" that disagree with it; see the record readers) or that
+// included, products for which the built-in ones stand in and products of a row whose sizes
+// the strips disagree with (another archive's, one edited since, or a built-in product that
+// edition "C" edited): the last two become the positions' stand-ins,
+// DatiProgetto::ProdottoSostituto; material values outside the ranges of the materials
+// dialogs). Shear strips that overlap take the strengthening dialog's spacing, with a warning
+// (DistanziaNastri). Empty rows among the bar and strand levels are dropped. What no dialog
+// leaves opens as the dialogs hold it, with one warning that lists the values derived again (a
+// stale fctm, wraps whose area a confirmation before the outline left at 0, AreaRinforzoTaglio)
+// and one that lists the data corrected (an outline kind that its layers contradict, as the
+// generic outline; a slab beside an outline other than a rectangle, no longer counted; own
+// strips whose area is that of several, as one strip of their whole width). A path that is not
+// a text file of ours (LeggiFileTesto), a file whose records are not sound (a value that
+// cannot be read or that no beam can have; see the record readers) or that
 // does not end after the last value gives "File non compatibile", with the file's path on a
 // second line and the reason (the record, the line and the value) on a third, and leaves the
 // open project as it was. A UTF-8 byte-order mark before the heading is passed over.

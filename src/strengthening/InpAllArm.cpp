@@ -642,6 +642,8 @@ void InpAllArm::NStrisceComb_Click(int k, int riga) {
     Posizione& pz = pos_[k];
     const int n = conteggio(pz.NStrisceComb, riga, P_.Separatore);
     const int K = static_cast<int>(S.KRinf(k));
+    // Taken before the count changes: a product not in the archive keeps its area of one strip.
+    const MisureProdotto m = MisureRinforzo(P_, k);
     if (k == SezCAP::RinfLat) {
         // The pairs keep their heights: a count that brings back one the strips now take off
         // the side face is refused.
@@ -656,7 +658,7 @@ void InpAllArm::NStrisceComb_Click(int k, int riga) {
         // The grid shows the heights the pairs keep, the new rows included.
         FillTabPos();
         posText_->setText(Num(S.PosStrati(1) * 100, P_.Separatore));
-        if (K != 0) aggiornaAreaFlessione(k, MisureRinforzo(P_, k));
+        if (K != 0) aggiornaAreaFlessione(k, m);
         return;
     }
     // The strips keep their own width, which their product gave them.
@@ -665,7 +667,7 @@ void InpAllArm::NStrisceComb_Click(int k, int riga) {
         return;
     }
     S.setNstrisce(k, n);
-    if (K != 0) aggiornaAreaFlessione(k, MisureRinforzo(P_, k));
+    if (K != 0) aggiornaAreaFlessione(k, m);
     pz.Text3->setText(Fmt("2.2", S.BfRinf(k) * 100, P_.Separatore));
     ridisegna();
 }

@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <vector>
 
@@ -254,11 +255,12 @@ TEST(TAGLIORecord, TheSpacingsAcrossTheFibresAreThoseOfTheSpacingAndTheAngles) {
     }
 }
 
-// Wraps of a product that the table holds agree with it in width and thickness, wraps of a
-// product with fibre have plies, strips whose fibres carry never overlap, and a slab beside a
-// rectangle leaves the wraps some height; wraps of a product that the table lacks keep whatever
-// sizes they hold, and wraps with fibre but no area are read for opening to derive it.
-TEST(TAGLIORecord, WrapsAgreeWithTheirProductDoNotOverlapAndLeaveHeightUnderTheSlab) {
+// Wraps of a product with fibre have plies, and a slab beside a rectangle leaves the wraps some
+// height. Wraps keep whatever sizes they hold, whatever their product: those that disagree with
+// a product of the table are told (ScartoNastriTaglio) and open as the project's own; strips
+// that overlap are read as they are, for the loader to space them, and wraps with fibre but no
+// area for opening to derive it.
+TEST(TAGLIORecord, WrapsWithFibreHavePliesAndLeaveHeightUnderTheSlab) {
     Archivio tabella;
     InizArchivio(tabella);
     // A rectangle 0.30 × 0.50 m.
@@ -283,59 +285,50 @@ TEST(TAGLIORecord, WrapsAgreeWithTheirProductDoNotOverlapAndLeaveHeightUnderTheS
         t.Arinf = tabella.Numero(K, 2) / (passo / 100);
     };
     // Product 5: 0.10 m × 0.225 mm, 2.25e-5 m² a strip of one ply; at 0.30 m the area is
-    // 2.25e-5 / 0.003 = 0.0075. Lines 20 Arinf, 22 NStrati, 24 PasRinf, 27 BfRinf, 28 spRinf,
-    // 35 Hsol.
-    const std::string prodotto = " che danno il prodotto n. 5 dell'archivio";
+    // 2.25e-5 / 0.003 = 0.0075. Lines 22 NStrati, 35 Hsol.
+    using M = std::optional<MisuraNastri>;
     struct Caso {
         const char* nome;
         std::function<void(TAGLIO&)> cambia;
-        bool conTabella;
         int riga;  // 0: sound
         std::string motivo;
+        M scarto;  // what disagrees with the table's product, when sound
     };
     const Caso casi[] = {
-        {"come la tabella", [&](TAGLIO& t) { fasce(t, 5, 0.3, Angolo90); }, true, 0, ""},
-        {"spessore per 4", [&](TAGLIO& t) { fasce(t, 5, 0.3, Angolo90), t.spRinf *= 4; }, true, 28,
-         "valore di 0.9 mm, diverso dallo spessore" + prodotto + " e i suoi strati (0.225 mm)"},
+        {"come la tabella", [&](TAGLIO& t) { fasce(t, 5, 0.3, Angolo90); }, 0, "", {}},
+        // Product 5 edited in the archive of edition "C": plies 4 times as thick, or 15 cm wide.
+        {"spessore per 4", [&](TAGLIO& t) { fasce(t, 5, 0.3, Angolo90), t.spRinf *= 4; }, 0, "", MisuraNastri::Spessore},
+        {"larghezza di 15 cm", [&](TAGLIO& t) { fasce(t, 5, 0.3, Angolo90), t.BfRinf = 0.15; }, 0, "",
+         MisuraNastri::Larghezza},
         // Confirmed before the outline existed: opening derives the area. Without plies it
         // cannot: the product gives no fibre.
-        {"area nulla", [&](TAGLIO& t) { fasce(t, 5, 0.3, Angolo90), t.Arinf = 0; }, false, 0, ""},
-        {"area nulla senza strati", [&](TAGLIO& t) { fasce(t, 5, 0.3, Angolo90), t.Arinf = 0, t.NStrati = 0; }, false,
-         22, "nessuno strato per nastri a taglio di un prodotto con larghezza, spessore e passo"},
+        {"area nulla", [&](TAGLIO& t) { fasce(t, 5, 0.3, Angolo90), t.Arinf = 0; }, 0, "", {}},
+        {"area nulla senza strati", [&](TAGLIO& t) { fasce(t, 5, 0.3, Angolo90), t.Arinf = 0, t.NStrati = 0; }, 22,
+         "nessuno strato per nastri a taglio di un prodotto con larghezza, spessore e passo", {}},
         // A project made elsewhere: the area two plies of the product, 2 × 2.25e-5 m².
-        {"area di un altro programma", [&](TAGLIO& t) { fasce(t, 5, 0.3, Angolo90), t.Arinf = 4.5e-5; }, true, 0, ""},
-        {"larghezza di 15 cm", [&](TAGLIO& t) { fasce(t, 5, 0.3, Angolo90), t.BfRinf = 0.15; }, true, 27,
-         "valore di 0.15 m, diverso dalla larghezza che dà il prodotto n. 5 dell'archivio (0.1 m)"},
+        {"area di un altro programma", [&](TAGLIO& t) { fasce(t, 5, 0.3, Angolo90), t.Arinf = 4.5e-5; }, 0, "", {}},
         // No spacing: the dialog leaves the area as it was.
-        {"senza passo", [&](TAGLIO& t) { fasce(t, 5, 0.3, 0), t.PasRinf = t.pasRinf1 = t.pasRinf2 = 0; }, true, 0, ""},
-        // Another archive's product 9, or product 5 read without a table: whatever sizes.
-        {"prodotto 9", [&](TAGLIO& t) { fasce(t, 5, 0.3, Angolo90), t.KRinf = 9, t.spRinf *= 4; }, true, 0, ""},
-        {"senza tabella", [&](TAGLIO& t) { fasce(t, 5, 0.3, Angolo90), t.spRinf *= 4; }, false, 0, ""},
+        {"senza passo", [&](TAGLIO& t) { fasce(t, 5, 0.3, 0), t.PasRinf = t.pasRinf1 = t.pasRinf2 = 0; }, 0, "", {}},
+        // Another archive's product 9: whatever sizes.
+        {"prodotto 9", [&](TAGLIO& t) { fasce(t, 5, 0.3, Angolo90), t.KRinf = 9, t.spRinf *= 4; }, 0, "", {}},
         // Own sizes (no product): with or without an area; none while a size or the spacing is 0.
-        {"geometria propria", [&](TAGLIO& t) { fasce(t, 5, 0.3, Angolo90), t.KRinf = 0; }, false, 0, ""},
+        {"geometria propria", [&](TAGLIO& t) { fasce(t, 5, 0.3, Angolo90), t.KRinf = 0; }, 0, "", {}},
         {"geometria propria senza area", [&](TAGLIO& t) { fasce(t, 5, 0.3, Angolo90), t.KRinf = 0, t.Arinf = 0; },
-         false, 0, ""},
+         0, "", {}},
         {"geometria propria senza passo",
          [&](TAGLIO& t) { fasce(t, 5, 0.3, 0), t.KRinf = 0, t.Arinf = 0, t.PasRinf = t.pasRinf1 = t.pasRinf2 = 0; },
-         false, 0, ""},
-        // 10 cm strips at 5 cm overlap; continuous sheets are no strips; 20 cm strips at 45°
-        // touch at 0.20 / sin 45° = 28.28 cm along the axis, and the dialog's largest spacing
-        // in whole centimetres, 28 cm (19.8 cm across the fibres), stays within a centimetre.
-        {"nastri a 5 cm", [&](TAGLIO& t) { fasce(t, 5, 0.05, Angolo90); }, true, 24,
-         "nastri sovrapposti: il passo ortogonale alle fibre (0.05 m) è minore della larghezza dei nastri (0.1 m)"},
-        {"fogli continui a 5 cm", [&](TAGLIO& t) { fasce(t, 5, 0.05, Angolo90), t.FogliContinui = true; }, true, 0, ""},
-        // Fibres at 170°, beyond 180° − θ = 135°: the cracks do not stretch them, they carry nothing.
-        {"nastri a 5 cm e 170°", [&](TAGLIO& t) { fasce(t, 5, 0.05, Radianti(170)); }, true, 0, ""},
-        {"nastri da 20 cm a 28 cm e 45°", [&](TAGLIO& t) { fasce(t, 7, 0.28, Angolo45); }, true, 0, ""},
-        {"nastri da 20 cm a 27 cm e 45°", [&](TAGLIO& t) { fasce(t, 7, 0.27, Angolo45); }, true, 24,
-         "nastri sovrapposti: il passo ortogonale alle fibre (0.1909188309 m) è minore della larghezza dei nastri (0.2 m)"},
+         0, "", {}},
+        // 10 cm strips at 5 cm overlap, whatever the strut angle; 20 cm strips at 27 cm and 45°
+        // too (19.09 cm across the fibres).
+        {"nastri a 5 cm", [&](TAGLIO& t) { fasce(t, 5, 0.05, Angolo90); }, 0, "", {}},
+        {"nastri da 20 cm a 27 cm e 45°", [&](TAGLIO& t) { fasce(t, 7, 0.27, Angolo45); }, 0, "", {}},
         // A slab as thick as the 0.50 m beam, or thicker; one of 0.20 m; one not ticked.
-        {"solaio di 50 cm", [](TAGLIO& t) { t.OkSol = true, t.Hsol = 0.5; }, true, 35,
-         "solaio non più sottile della trave, alta 0.5 m"},
-        {"solaio di 60 cm", [](TAGLIO& t) { t.OkSol = true, t.Hsol = 0.6; }, true, 35,
-         "solaio non più sottile della trave, alta 0.5 m"},
-        {"solaio di 20 cm", [](TAGLIO& t) { t.OkSol = true, t.Hsol = 0.2; }, true, 0, ""},
-        {"solaio non adiacente", [](TAGLIO& t) { t.OkSol = false, t.Hsol = 0.6; }, true, 0, ""},
+        {"solaio di 50 cm", [](TAGLIO& t) { t.OkSol = true, t.Hsol = 0.5; }, 35,
+         "solaio non più sottile della trave, alta 0.5 m", {}},
+        {"solaio di 60 cm", [](TAGLIO& t) { t.OkSol = true, t.Hsol = 0.6; }, 35,
+         "solaio non più sottile della trave, alta 0.5 m", {}},
+        {"solaio di 20 cm", [](TAGLIO& t) { t.OkSol = true, t.Hsol = 0.2; }, 0, "", {}},
+        {"solaio non adiacente", [](TAGLIO& t) { t.OkSol = false, t.Hsol = 0.6; }, 0, "", {}},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -347,8 +340,14 @@ TEST(TAGLIORecord, WrapsAgreeWithTheirProductDoNotOverlapAndLeaveHeightUnderTheS
         TraReader r(w.bytes());
         TAGLIO letto;
         Rifiuto perche;
-        EXPECT_EQ(ReadTagl(letto, r, "2.1", -1, &perche, &s, c.conTabella ? &tabella : nullptr), c.riga == 0);
-        if (c.riga == 0) continue;
+        EXPECT_EQ(ReadTagl(letto, r, "2.1", -1, &perche, &s), c.riga == 0);
+        if (c.riga == 0) {
+            EXPECT_EQ(letto.PasRinf, t.PasRinf);
+            EXPECT_EQ(letto.spRinf, t.spRinf);
+            const auto scarto = ScartoNastriTaglio(letto, tabella);
+            EXPECT_EQ(scarto ? M(scarto->misura) : M(), c.scarto);
+            continue;
+        }
         EXPECT_EQ(perche.riga, c.riga);
         EXPECT_EQ(perche.motivo, c.motivo);
     }

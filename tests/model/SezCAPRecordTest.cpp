@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -235,15 +236,11 @@ TEST(SezCAPRecord, PositionsInsideTheSectionAndAreasThatAgreeWithTheirData) {
     // The T is 0.12 + 0.48 = 0.60 m high. Bar level 1: 3 bars ø21 mm at 4.1 cm; one bar
     // 3.14159265359 × 0.021² / 4 = 3.4636059e-4 m², the level 3 × that = 1.0390818e-3 m².
     const double barra = 3.14159265359 * 0.021 * 0.021 / 4;
-    // Strips, read with the built-in table: bottom product 5, 2 × 0.10 m × 0.225 mm; top
-    // product 6, 2 plies of 0.225 mm, 3 strips of 0.15 m; sides product 7, 4 pairs 0.20 m high,
-    // 3 plies, 0.675 mm thick.
-    Archivio tabella;
-    InizArchivio(tabella);
+    // Strips: bottom product 5, 2 × 0.10 m × 0.225 mm; top product 6, 2 plies of 0.225 mm,
+    // 3 strips of 0.15 m; sides product 7, 4 pairs 0.20 m high, 3 plies, 0.675 mm thick.
     // Refused with both values in m² and the cells they follow from, with their lines.
     const std::string diverso = ", diverso da quello che danno i dati: ";
     const std::string barre = " m² da Af(1,1) = 3 (riga 11) e Af(1,2) = 21 mm (riga 12)";
-    const std::string prodotto5 = ", diverso dall'area che danno il prodotto n. 5 dell'archivio e i dati (";
     const std::string fuoriSezione = "livello non interno alla sezione, alta 0.6 m";
     const std::string fianco = "coppia di nastri laterali fuori dal fianco piano della sezione, che arriva a 0.48 m, "
                                "dove la sezione cambia larghezza";
@@ -271,11 +268,12 @@ TEST(SezCAPRecord, PositionsInsideTheSectionAndAreasThatAgreeWithTheirData) {
         {{{14, "0"}}, 14, fuoriSezione},
         {{{14, "0.599"}}, 0, ""},
         {{{22, "2.5"}}, 22, fuoriSezione},  // strands at 2.5 m
-        // Strips: the area of the count changed with it; a count without its area.
+        // Strips: the area of the count changed with it; a count without its area, and an area
+        // 1000 times the product's, which a product edited in another archive gives.
         {{{32, "3"}, {27, n(0.1 * 0.000225 * 3)}}, 0, ""},  // 3 × 0.10 m on the 0.30 m face
         {{{32, "4"}, {27, n(0.1 * 0.000225 * 4)}}, 0, ""},  // kept; "Calcolo" says they do not fit
-        {{{32, "3"}}, 27, "valore di 4.5e-05 m²" + prodotto5 + "6.75e-05 m²)"},  // 3 × 0.10 m × 0.225 mm
-        {{{27, n(0.1 * 0.000225 * 2 * 1000)}}, 27, "valore di 0.045 m²" + prodotto5 + "4.5e-05 m²)"},
+        {{{32, "3"}}, 0, ""},
+        {{{27, n(0.1 * 0.000225 * 2 * 1000)}}, 0, ""},
         // Own geometry: one strip of the width and thickness typed.
         {{{28, "0"}, {27, n(0.1 * 0.000225)}}, 0, ""},
         // Side pairs 0.20 m high lie on the web's face, 0.48 m up to the flange: the first at
@@ -301,7 +299,7 @@ TEST(SezCAPRecord, PositionsInsideTheSectionAndAreasThatAgreeWithTheirData) {
         TraReader r(Unisci(v));
         SezCAP s = SezioneVuota();
         Rifiuto perche;
-        EXPECT_EQ(ReadSez(s, r, "2.1", &perche, &tabella), c.riga == 0);
+        EXPECT_EQ(ReadSez(s, r, "2.1", &perche), c.riga == 0);
         if (c.riga == 0) {
             // The areas take the values their data give, not the file's rounding of them.
             EXPECT_EQ(s.Af(1, 3), AreaLivello(1, s.Af(1, 2)));
@@ -315,12 +313,12 @@ TEST(SezCAPRecord, PositionsInsideTheSectionAndAreasThatAgreeWithTheirData) {
     }
 }
 
-// The strips of a product that the table holds take its width, its ply thickness times their
-// plies and its strip area times their plies and strips (which a user's table may give apart
-// from its width and thickness): a file that disagrees is refused on the line of that size.
-// The strips of a product that the table lacks, or read without a table, keep whatever sizes
-// they hold, as those of another archive's product do.
-TEST(SezCAPRecord, StripsOfAProductTheTableHoldsAgreeWithIt) {
+// The strips of any product keep the sizes the file gives them: those of a product that the
+// table holds and that disagree with it (its width, its ply thickness times their plies, or
+// its strip area times their plies and strips, which a user's table may give apart from its
+// width and thickness) are told by ScartoNastri, for the loader to open them as the project's
+// own. Own geometry is one strip of its width and thickness.
+TEST(SezCAPRecord, StripsKeepTheirSizesAndTheirDisagreementWithTheTableIsTold) {
     Archivio tabella;
     InizArchivio(tabella);
     Archivio utente = tabella;  // product 6 with 0.40 cm² a strip of one ply
@@ -329,39 +327,28 @@ TEST(SezCAPRecord, StripsOfAProductTheTableHoldsAgreeWithIt) {
     // The top strips of SezioneCompleta, product 6 (0.15 m, 0.225 mm a ply, 0.15 × 0.000225 =
     // 3.375e-5 m² a strip of one ply), two plies, three strips: 0.45 mm and 3.375e-5 × 2 × 3 =
     // 2.025e-4 m². Lines 33 area, 34 product, 35 thickness, 36 width, 37 plies, 38 strips.
-    const std::string prodotto = " che danno il prodotto n. 6 dell'archivio";
+    using M = std::optional<MisuraNastri>;
     struct Caso {
         const char* nome;
         std::vector<std::pair<int, std::string>> righe;
         const Archivio* tabella;
-        int riga;  // 0: sound
-        std::string motivo;
+        M scarto;  // the first size that disagrees with the table's product
     };
     const Caso casi[] = {
-        {"come la tabella", {}, &tabella, 0, ""},
-        {"spessore per 4", {{35, n(4 * 0.00045)}}, &tabella, 35,
-         "valore di 1.8 mm, diverso dallo spessore" + prodotto + " e i suoi strati (0.45 mm)"},
-        {"3 strati calcolati con 2", {{37, "3"}}, &tabella, 33,  // 3.375e-5 × 3 × 3
-         "valore di 0.0002025 m², diverso dall'area" + prodotto + " e i dati (0.00030375 m²)"},
-        {"larghezza di 20 cm", {{36, "0.2"}}, &tabella, 36,
-         "valore di 0.2 m, diverso dalla larghezza che dà il prodotto n. 6 dell'archivio (0.15 m)"},
-        {"area nulla", {{33, "0"}}, &tabella, 33,
-         "valore di 0 m², diverso dall'area" + prodotto + " e i dati (0.0002025 m²)"},
+        {"come la tabella", {}, &tabella, {}},
+        {"spessore per 4", {{35, n(4 * 0.00045)}}, &tabella, MisuraNastri::Spessore},
+        {"3 strati calcolati con 2", {{37, "3"}}, &tabella, MisuraNastri::Area},  // 3.375e-5 × 3 × 3
+        {"larghezza di 20 cm", {{36, "0.2"}}, &tabella, MisuraNastri::Larghezza},
+        {"area nulla", {{33, "0"}}, &tabella, MisuraNastri::Area},
         // The user's product 6: its own area, 0.00004 × 2 × 3 = 2.4e-4 m², not its sizes'.
-        {"area del prodotto dell'utente", {{33, n(0.00004 * 2 * 3)}}, &utente, 0, ""},
-        {"area dalle misure", {}, &utente, 33,
-         "valore di 0.0002025 m², diverso dall'area" + prodotto + " e i dati (0.00024 m²)"},
-        // Another archive's products: 9, which the table lacks, and 6 read without a table.
-        {"prodotto 9", {{34, "9"}, {35, n(4 * 0.00045)}, {33, "0.00012"}}, &tabella, 0, ""},
-        {"senza tabella", {{35, n(4 * 0.00045)}, {33, "0"}}, nullptr, 0, ""},
+        {"area del prodotto dell'utente", {{33, n(0.00004 * 2 * 3)}}, &utente, {}},
+        {"area dalle misure", {}, &utente, MisuraNastri::Area},
+        // Another archive's product 9, which the table lacks.
+        {"prodotto 9", {{34, "9"}, {35, n(4 * 0.00045)}, {33, "0.00012"}}, &tabella, {}},
         // Own geometry: one strip of its width and thickness, whatever the table, or the three
-        // strips of those sizes that a product gave it (StrisceProprieDaUnire). Refused, both
-        // values in m² and the thickness and width it follows from, with their lines.
-        {"geometria propria", {{34, "0"}, {33, n(0.15 * 0.00045)}}, &tabella, 0, ""},
-        {"geometria propria di tre nastri", {{34, "0"}}, &tabella, 0, ""},
-        {"geometria propria senza area", {{34, "0"}, {33, "0"}}, &tabella, 33,
-         "valore di 0 m², diverso da quello che danno i dati: 6.75e-05 m² da spRinf(1) = 0.45 mm (riga 35) e "
-         "BfRinf(1) = 0.15 m (riga 36)"},
+        // strips of those sizes that a product gave it (StrisceProprieDaUnire).
+        {"geometria propria", {{34, "0"}, {33, n(0.15 * 0.00045)}}, &tabella, {}},
+        {"geometria propria di tre nastri", {{34, "0"}}, &tabella, {}},
     };
     TraWriter w;
     SalvaSez(SezioneCompleta(), w);
@@ -371,19 +358,28 @@ TEST(SezCAPRecord, StripsOfAProductTheTableHoldsAgreeWithIt) {
         for (const auto& [riga, valore] : c.righe) v[static_cast<std::size_t>(riga - 1)] = valore;
         TraReader r(Unisci(v));
         SezCAP letta = SezioneVuota();
-        Rifiuto perche;
-        EXPECT_EQ(ReadSez(letta, r, "2.1", &perche, c.tabella), c.riga == 0);
-        if (c.riga == 0) {
-            EXPECT_EQ(TestoNumero(letta.spRinf(1)), v[34]);  // the sizes as the file holds them
-            // One strip of own geometry takes the area its sizes give (0.15000000000000002 m ×
-            // 0.45 mm, a hair above the 6.75e-5 m² written); the others keep the file's.
-            const bool unaPropria = letta.KRinf(1) == 0 && StrisceProprieDaUnire(letta, 1) == 0;
-            EXPECT_EQ(letta.Arinf(1), unaPropria ? letta.BfRinf(1) * letta.spRinf(1) : *LeggiDouble(v[32]));
-            continue;
-        }
-        EXPECT_EQ(perche.riga, c.riga);
-        EXPECT_EQ(perche.motivo, c.motivo);
+        ASSERT_TRUE(ReadSez(letta, r, "2.1"));
+        EXPECT_EQ(TestoNumero(letta.spRinf(1)), v[34]);  // the sizes as the file holds them
+        // One strip of own geometry takes the area its sizes give (0.15000000000000002 m ×
+        // 0.45 mm, a hair above the 6.75e-5 m² written); the others keep the file's.
+        const bool unaPropria = letta.KRinf(1) == 0 && StrisceProprieDaUnire(letta, 1) == 0;
+        EXPECT_EQ(letta.Arinf(1), unaPropria ? letta.BfRinf(1) * letta.spRinf(1) : *LeggiDouble(v[32]));
+        const auto scarto = ScartoNastri(letta, 1, *c.tabella);
+        EXPECT_EQ(scarto ? M(scarto->misura) : M(), c.scarto);
     }
+    // Own geometry without its area: no edition saves it.
+    auto v = Righe(w.bytes());
+    v[33] = "0";
+    v[32] = "0";
+    TraReader r(Unisci(v));
+    SezCAP letta = SezioneVuota();
+    Rifiuto perche;
+    EXPECT_FALSE(ReadSez(letta, r, "2.1", &perche));
+    EXPECT_EQ(perche.riga, 33);
+    // Both values in m², and the thickness and width it follows from, with their lines.
+    EXPECT_EQ(perche.motivo,
+              "valore di 0 m², diverso da quello che danno i dati: 6.75e-05 m² da spRinf(1) = 0.45 mm (riga 35) e "
+              "BfRinf(1) = 0.15 m (riga 36)");
 }
 
 // Own strips at the bottom or top whose area is that of their strips, not of one: the area

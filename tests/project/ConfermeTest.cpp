@@ -387,6 +387,37 @@ TEST(ConfermaGeometria, TheWrapsLargestSpacingFollowsTheSection) {
     }
 }
 
+// Side pairs that a lowered outline no longer holds go, and the area of those left is that of
+// one strip of their product: the table's, or for a product that the table lacks (9) the one
+// that the project's area gives, 1.2 cm² for a strip 10 cm × 1.4 mm (1.4 cm² its width times
+// its thickness). Three pairs of one ply at 5, 20 and 35 cm, 10 cm tall, on a 55 cm beam
+// lowered to 40 cm: the third (35 to 45 cm) goes.
+TEST(ConfermaGeometria, ThePairsLeftKeepTheAreaOfOneStripOfTheirProduct) {
+    struct Caso {
+        int K;
+        double striscia, spessore;  // m², m
+    } casi[] = {{9, 0.00012, 0.0014}, {5, 0.0000225, 0.000225}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.K);
+        NuovoProgetto n;
+        rettangolo(n.P, 0.30, 0.55);
+        SezCAP& S = n.P.Sezione();
+        const int k = SezCAP::RinfLat;
+        S.setKRinf(k, c.K);
+        S.setNStrati(k, 1);
+        S.setNstrisce(k, 3);
+        S.setBfRinf(k, 0.10);
+        S.setspRinf(k, c.spessore);
+        S.setArinf(k, 3 * 2 * c.striscia);
+        for (int i = 1; i <= 3; ++i) S.setPosStrati(i, 0.05 + 0.15 * (i - 1));
+        rettangolo(n.P, 0.30, 0.40);
+        ConfermaGeometria(n.P, false, n.sink);
+        EXPECT_EQ(S.Nstrisce(k), 2);
+        EXPECT_NEAR(S.Arinf(k), 2 * 2 * c.striscia, 1e-15);  // 4.8 cm² for product 9
+        EXPECT_EQ(S.spRinf(k), c.spessore);
+    }
+}
+
 // A slab no thinner than the beam would leave the wraps no height, which the project file
 // refuses: an outline lowered under it, or the slab ticked again over a thickness kept from a
 // deeper outline, no longer counts it, with a warning; its thickness stays.

@@ -5,10 +5,12 @@
 #include "materials/MATERIALI.h"
 #include "materials/SezCAPRelazione.h"
 #include "model/Archivio.h"
+#include "model/PiGreco.h"
 #include "model/Regole.h"
 #include "model/SezCAP.h"
 #include "model/TraFile.h"
 #include "model/TraProva.h"
+#include "project/Calcolo.h"
 #include "project/Progetto.h"
 #include "project/Riapertura.h"
 #include "checks/RinforzoDiProva.h"
@@ -586,14 +588,6 @@ TEST_F(ProgettoGuastabile, PhysicallyImpossibleValuesAreRefusedWithTheirLine) {
         {"fctmS di 13 N/mm² con RckS 0", con({{55, "13000"}}),
          "dati dei materiali, riga 56, resistenza media a trazione del calcestruzzo di supporto (fctmS) = 13000: "
          "valore di 13 N/mm², diverso da quello che danno i dati: 0 N/mm² da RckS = 0 N/mm² (riga 54)"},
-        // Strips of the built-in product 5 (0.10 m, 0.225 mm a ply, 2.25e-5 m² a strip of one
-        // ply) that disagree with it: all plies 4 times as thick; 3 plies with the area of one.
-        {"spessore per 4", con({{27, "0.0009"}}),
-         "dati della sezione, riga 28, spessore del rinforzo inferiore (spRinf(0)) = 0.0009: valore di 0.9 mm, "
-         "diverso dallo spessore che danno il prodotto n. 5 dell'archivio e i suoi strati (0.225 mm)"},
-        {"3 strati calcolati con uno", con({{29, "3"}}),
-         "dati della sezione, riga 26, area del rinforzo inferiore (Arinf(0)) = 0.0000225: valore di 2.25e-05 m², "
-         "diverso dall'area che danno il prodotto n. 5 dell'archivio e i dati (6.75e-05 m²)"},
         // A slab beside the 0.50 m beam, 0.60 m thick.
         {"solaio di 60 cm", con({{141, "#TRUE#"}, {142, "0.6"}}),
          "dati del taglio, riga 143, spessore del solaio (Hsol) = 0.6: solaio non più sottile della trave, alta 0.5 m"},
@@ -639,6 +633,48 @@ TEST_F(ProgettoGuastabile, PhysicallyImpossibleValuesAreRefusedWithTheirLine) {
               "File non compatibile:\r" + alfa +
                   "\rdati dei materiali, riga 44, coefficiente di lungo termine del calcestruzzo (alfa) = -0.85: valore "
                   "nullo o negativo");
+}
+
+// Strips of a built-in product (5: 0.10 m, 0.225 mm a ply, 2.25e-5 m² a strip of one ply) that
+// disagree with it, as edition "C" saves them after editing the product in its archive: all
+// plies 4 times as thick; 3 plies with the area of one. Either edition opens them with the
+// file's sizes and a warning, the position a stand-in for the product, and saves them again.
+TEST_F(ProgettoGuastabile, StripsThatDisagreeWithABuiltInProductOpenWithTheirOwnSizes) {
+    const std::string avviso = std::string(kTestoProdottiMancanti) + "\r- rinforzo inferiore: prodotto n. 5" +
+                               kTestoMisureDiverse + kTestoProdottiConservati;
+    struct Caso {
+        const char* nome;
+        std::string contenuto;
+        double area, spessore;  // as the file holds them
+        int strati;
+    };
+    const Caso casi[] = {
+        {"spessore per 4", con({{27, "0.0009"}}), 0.0000225, 0.0009, 1},
+        {"3 strati calcolati con uno", con({{29, "3"}}), 0.0000225, 0.000225, 3},
+    };
+    for (const Caso& c : casi)
+        for (const char* edizione : {"D", "C"}) {
+            SCOPED_TRACE(std::string(c.nome) + ", edizione " + edizione);
+            scrivi(file("altra.tra"), c.contenuto);
+            ProgettoAvviato b;
+            b.Edizione = edizione;
+            RecordingSink sink;
+            b.Messaggi = &sink;
+            const auto e = CaricaFile(b, file("altra.tra"));
+            ASSERT_TRUE(e.ok) << e.messaggio.testo;
+            // The final prestressing force of ProgettoCompleto, then this.
+            ASSERT_EQ(sink.messaggi.size(), 2u);
+            EXPECT_EQ(sink.messaggi[1], (Messaggio{kTitoloAvviso, avviso, MsgIcon::Warning}));
+            const SezCAP& s = b.Sezione();
+            EXPECT_EQ(s.Arinf(SezCAP::RinfInf), c.area);
+            EXPECT_EQ(s.spRinf(SezCAP::RinfInf), c.spessore);
+            EXPECT_EQ(s.NStrati(SezCAP::RinfInf), c.strati);
+            EXPECT_TRUE(b.ProdottoSostituto[SezCAP::RinfInf]);
+            EXPECT_EQ(b.NomeProdotto(SezCAP::RinfInf, 5), "prodotto n. 5 (non in archivio)");
+            RecordingSink riaperto;
+            auto q = SalvaERiapri(b, dir / "di_nuovo.tra", riaperto);
+            EXPECT_EQ(RigheDiverse(Resoconto(*q), Resoconto(b)), "");
+        }
 }
 
 // A material value outside the range its dialog offers but physically possible loads, with
@@ -928,31 +964,39 @@ TEST_F(ProjectFileTest, EmptyLevelRowsOpenAndCountForNothing) {
 // A project made with another archive opens on any machine, with any product table, and
 // keeps its own strip sizes, whatever their relation (a product's strip area need not be its
 // width times its thickness): a table that lacks its product, or holds another product in that
-// row, opens it with a warning; it saves and opens again. Product 9 of the first archive:
-// 1.2 cm² a strip of one ply, 10 cm wide, 1.4 mm thick (1.4 cm² its width times its thickness).
+// row, opens it with a warning; it saves and opens again. Product 9 of the first archive, and
+// its product 5 edited there: 1.2 cm² a strip of one ply, 10 cm wide, 1.4 mm thick (1.4 cm²
+// its width times its thickness), where the built-in product 5 has 0.225 cm², 10 cm, 0.225 mm.
 TEST_F(ProjectFileTest, AProjectOfAnotherArchiveOpensWithItsOwnStripSizes) {
-    ProgettoAvviato a;
-    ProgettoCompleto(a);
-    a.Edizione = "C";
-    a.Archivio.NProd = 9;
-    a.Archivio.set(9, 1, std::string("Nastro dell'utente"));
-    for (auto [c, v] : {std::pair{2, 0.00012}, {3, 0.1}, {4, 0.0014}}) a.Archivio.set(9, c, v);
-    prova::nastriDelProdotto(a.Sezione(), a.Archivio, SezCAP::RinfInf, 9, 1);
-    salvato(a);
+    for (int K : {9, 5}) {
+        ProgettoAvviato a;
+        ProgettoCompleto(a);
+        a.Edizione = "C";
+        a.Archivio.NProd = 9;
+        a.Archivio.set(K, 1, std::string("Nastro dell'utente"));
+        for (auto [c, v] : {std::pair{2, 0.00012}, {3, 0.1}, {4, 0.0014}}) a.Archivio.set(K, c, v);
+        prova::nastriDelProdotto(a.Sezione(), a.Archivio, SezCAP::RinfInf, K, 1);
+        salvato(a, "prodotto" + std::to_string(K) + ".tra");
+    }
     Archivio altro;  // another user's product 9: 20 cm, 0.25 mm, 0.5 cm²
     InizArchivio(altro);
     altro.NProd = 9;
     for (auto [c, v] : {std::pair{2, 0.00005}, {3, 0.2}, {4, 0.00025}}) altro.set(9, c, v);
-    const std::string lacuna = std::string(kTestoProdottiMancanti) + "\r- rinforzo inferiore: prodotto n. 9";
+    const auto lacuna = [](int K) {
+        return std::string(kTestoProdottiMancanti) + "\r- rinforzo inferiore: prodotto n. " + std::to_string(K);
+    };
     struct Caso {
         const char* nome;
+        int K;
         const char* edizione;
         bool altroProdotto;  // false: the built-in table, which lacks product 9
         std::string avviso;
     } casi[] = {
-        {"senza il prodotto", "C", false, lacuna + kTestoProdottiConservati},
-        {"con un altro prodotto 9", "C", true, lacuna + kTestoMisureDiverse + kTestoProdottiConservati},
-        {"edizione D", "D", false, lacuna + kTestoProdottiConservati},
+        {"senza il prodotto", 9, "C", false, lacuna(9) + kTestoProdottiConservati},
+        {"con un altro prodotto 9", 9, "C", true, lacuna(9) + kTestoMisureDiverse + kTestoProdottiConservati},
+        {"edizione D", 9, "D", false, lacuna(9) + kTestoProdottiConservati},
+        // Edition "D" has the built-in products only, the same on every machine.
+        {"prodotto 5 modificato, edizione D", 5, "D", false, lacuna(5) + kTestoMisureDiverse + kTestoProdottiConservati},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -961,18 +1005,135 @@ TEST_F(ProjectFileTest, AProjectOfAnotherArchiveOpensWithItsOwnStripSizes) {
         if (c.altroProdotto) b.Archivio = altro;
         RecordingSink sink;
         b.Messaggi = &sink;
-        const auto e = CaricaFile(b, file("prova.tra"));
+        const auto e = CaricaFile(b, file("prodotto" + std::to_string(c.K) + ".tra"));
         ASSERT_TRUE(e.ok) << e.messaggio.testo;
         EXPECT_EQ(sink.messaggi.back(), (Messaggio{kTitoloAvviso, c.avviso, MsgIcon::Warning}));
         const SezCAP& s = b.Sezione();
         EXPECT_EQ(s.Arinf(SezCAP::RinfInf), 0.00012);
         EXPECT_EQ(s.BfRinf(SezCAP::RinfInf), 0.1);
         EXPECT_EQ(s.spRinf(SezCAP::RinfInf), 0.0014);
-        EXPECT_EQ(b.NomeProdotto(SezCAP::RinfInf, 9), "prodotto n. 9 (non in archivio)");
+        EXPECT_EQ(b.NomeProdotto(SezCAP::RinfInf, c.K), "prodotto n. " + std::to_string(c.K) + " (non in archivio)");
         RecordingSink riaperto;
         auto q = SalvaERiapri(b, dir / "di_nuovo.tra", riaperto);
         EXPECT_EQ(RigheDiverse(Resoconto(*q), Resoconto(b)), "");
     }
+}
+
+namespace {
+
+// The wraps of p as an earlier build saved them: at `passo` along the axis (m), the fibres at
+// `gradi` (none: as they are) or continuous sheets; the spacings across the fibres and the area
+// of one ply of their product those that the spacing gives.
+void Fasce(Progetto& p, double passo, std::optional<double> gradi = {}, bool fogli = false) {
+    TAGLIO& T = p.VerTaglio();
+    T.PasRinf = passo;
+    if (gradi) T.beta = Radianti(*gradi);
+    T.FogliContinui = fogli;
+    T.pasRinf1 = TAGLIO::PassoTrasversale(passo, T.beta);
+    T.pasRinf2 = TAGLIO::PassoTrasversale(passo, T.beta1);
+    T.Arinf = p.Archivio.Numero(T.KRinf, 2) * T.NStrati / (passo / 100);
+}
+
+}  // namespace
+
+// Shear strips that overlap (closer across the fibres than their width, by a whole centimetre
+// or more, the strengthening dialog's own rounding), which earlier builds saved, open at the
+// spacing that the dialog gives them: the next whole centimetre above width / sin β, the
+// spacings across the fibres and the area following it, with a warning that names both
+// spacings. Whatever the strut angle: wraps at 138°, which the cracks do not stretch at θ = 45°,
+// are spaced too. The save writes such a project, whatever it holds.
+TEST_F(ProjectFileTest, OverlappingWrapsOpenAtTheSpacingTheStrengtheningDialogGivesThem) {
+    const std::string fixtures = MIRADUX_FIXTURES;
+    const auto avviso = [](const char* prima, const char* trasversale, const char* larghezza, const char* dopo) {
+        return std::string(kTestoNastriSovrapposti) + prima + " cm, ortogonalmente alle fibre " + trasversale +
+               " cm, è minore della larghezza dei nastri, " + larghezza + " cm." + kTestoPassoAssunto + dopo + " cm" +
+               kTestoComeIlRinforzo + kTestoRisultatiDiversi;
+    };
+    struct Caso {
+        const char* nome;
+        const char* file;
+        double passo;
+        std::optional<double> gradi;
+        bool fogli;
+        double corretto;     // m
+        std::string avviso;  // "" for none
+    };
+    const Caso casi[] = {
+        // Product 8, 25 cm at 45° (the fixture holds 36 cm): at 30 cm 0.30 × sin 45° = 21.21 cm
+        // across the fibres; 0.25 / sin 45° = 35.36 cm, so 36 cm.
+        {"25 cm a 30 cm e 45°", "laterali_trefoli_1.tra", 0.30, {}, false, 0.36,
+         avviso("30.00", "21.21", "25.00", "36.00")},
+        // Product 5, 10 cm at 138°: at 10 cm 0.10 × sin 138° = 0.10 × 0.669131 = 6.69 cm across;
+        // 0.10 / 0.669131 = 14.94 cm, so 15 cm.
+        {"10 cm a 10 cm e 138°", "armata_inferiore.tra", 0.10, 138, false, 0.15,
+         avviso("10.00", "6.69", "10.00", "15.00")},
+        // 10 cm at 14 cm and 45°: 9.90 cm across, within the centimetre that the dialog's
+        // rounding to its largest spacing may leave; continuous sheets are no strips; fibres at
+        // 5e-7° (sin β = 8.7e-9, below the 1e-7 at which the dialog takes the angle as null)
+        // lie along the axis and carry nothing.
+        {"10 cm a 14 cm e 45°", "armata_inferiore.tra", 0.14, 45, false, 0.14, ""},
+        {"fogli continui a 5 cm", "armata_inferiore.tra", 0.05, 90, true, 0.05, ""},
+        {"fibre lungo l'asse", "armata_inferiore.tra", 0.10, 5e-7, false, 0.10, ""},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        ProgettoAvviato a;
+        ASSERT_TRUE(CaricaFile(a, fixtures + "/" + c.file).ok);
+        Fasce(a, c.passo, c.gradi, c.fogli);
+        salvato(a, "sovrapposti.tra");
+        ProgettoAvviato b;
+        RecordingSink sink;
+        b.Messaggi = &sink;
+        ASSERT_TRUE(CaricaFile(b, file("sovrapposti.tra")).ok);
+        const TAGLIO& T = b.VerTaglio();
+        EXPECT_NEAR(T.PasRinf, c.corretto, 1e-12);
+        EXPECT_NEAR(T.pasRinf1, c.corretto * std::sin(T.beta), 1e-12);
+        EXPECT_NEAR(T.Arinf, b.Archivio.Numero(T.KRinf, 2) / (c.corretto / 100), 1e-12);
+        std::vector<Messaggio> avvisi;
+        if (!c.avviso.empty()) avvisi.push_back({kTitoloAvviso, c.avviso, MsgIcon::Warning});
+        EXPECT_EQ(sink.messaggi, avvisi);
+        // The results are those of the wraps saved at the corrected spacing.
+        ProgettoAvviato d;
+        ASSERT_TRUE(CaricaFile(d, fixtures + "/" + c.file).ok);
+        Fasce(d, c.corretto, c.gradi, c.fogli);
+        EXPECT_EQ(RigheDiverse(Resoconto(b), Resoconto(d)), "");
+    }
+    // The fixture holds the 36 cm of the first case: its report is that of the 30 cm file.
+    ProgettoAvviato f, g;
+    ASSERT_TRUE(CaricaFile(f, fixtures + "/laterali_trefoli_1.tra").ok);
+    ASSERT_TRUE(CaricaFile(g, fixtures + "/laterali_trefoli_1.tra").ok);
+    Fasce(g, 0.30);
+    salvato(g, "trenta.tra");
+    ASSERT_TRUE(CaricaFile(g, file("trenta.tra")).ok);
+    EXPECT_EQ(RigheDiverse(Resoconto(g), Resoconto(f)), "");
+}
+
+// A strut angle typed in the results window at which the cracks stretch wraps that they did
+// not stretch at 45° leaves no overlapping wraps to save: the file's 10 cm wraps at 138°,
+// spaced to 15 cm on opening, count in the shear check at θ = 40° (cot 40° + cot 138° =
+// 1.1918 − 1.1106 > 0), and the project saves and opens again with the same results.
+TEST_F(ProjectFileTest, AStrutAngleThatStretchesTheWrapsLeavesAProjectThatSaves) {
+    ProgettoAvviato a;
+    ASSERT_TRUE(CaricaFile(a, std::string(MIRADUX_FIXTURES) + "/armata_inferiore.tra").ok);
+    Fasce(a, 0.10, 138);
+    salvato(a, "138.tra");
+    ProgettoAvviato b;
+    ASSERT_TRUE(CaricaFile(b, file("138.tra")).ok);
+    TAGLIO& T = b.VerTaglio();
+    ASSERT_TRUE(CalcolaTaglio(b));
+    EXPECT_EQ(T.Vrinf, 0);  // at 45° the wraps carry nothing
+    // As the results window applies a typed angle, then its "Calcola".
+    ImpostaAngoloTaglio(b, Radianti(40));
+    AngoloTaglioCambiato(b);
+    ASSERT_TRUE(Calcolo(b).taglio);
+    EXPECT_GT(T.Vrinf, 0);
+    EXPECT_NEAR(T.PasRinf, 0.15, 1e-12);
+    EXPECT_FALSE(NastriSovrapposti(T.PasRinf, T.beta, T.BfRinf));
+    RecordingSink riaperto;
+    auto q = SalvaERiapri(b, dir / "40.tra", riaperto);
+    EXPECT_TRUE(riaperto.messaggi.empty());
+    EXPECT_EQ(q->VerTaglio().teta, Radianti(40));
+    EXPECT_EQ(RigheDiverse(Resoconto(*q), Resoconto(b)), "");
 }
 
 // A file whose line ends were converted twice (CR CR LF) opens as the CR LF file it was.

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -575,14 +576,83 @@ TEST(InpAllArm, AProductTheTableLacksKeepsTheProjectsOwnSizes) {
     }
 }
 
+// A count of strips or side pairs chosen again keeps the area of one strip of the product: the
+// table's, or for a product that the table lacks (9) the one that the project's area gives,
+// 1.2 cm² for a strip 10 cm × 1.4 mm (1.4 cm² its width times its thickness). One bottom strip
+// becomes two, and three side pairs (at 5, 20 and 35 cm) two.
+TEST(InpAllArm, ACountChosenAgainKeepsTheAreaOfOneStripOfTheProduct) {
+    struct Caso {
+        int K;
+        double striscia, spessore;  // m², m
+    } casi[] = {{9, 0.00012, 0.0014}, {5, A5, T5}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.K);
+        Finestra w("D", [&c](Progetto& P) {
+            SezCAP& S = P.Sezione();
+            for (int k : {SezCAP::RinfInf, SezCAP::RinfLat}) {
+                const int n = k == SezCAP::RinfLat ? 3 : 1;
+                S.setKRinf(k, c.K);
+                S.setNStrati(k, 1);
+                S.setNstrisce(k, n);
+                S.setBfRinf(k, 0.10);
+                S.setspRinf(k, c.spessore);
+                S.setArinf(k, AreaRinforzo(k, c.striscia, 1, n));
+            }
+            for (int i = 1; i <= 3; ++i) S.setPosStrati(i, 0.05 + 0.15 * (i - 1));
+        });
+        prova::scegli(w.f<QComboBox>("NStrisceComb", SezCAP::RinfInf), 1);
+        prova::scegli(w.f<QComboBox>("NStrisceComb", SezCAP::RinfLat), 1);
+        EXPECT_NEAR(w.S().Arinf(SezCAP::RinfInf), 2 * c.striscia, 1e-15);      // 2.4 cm² for product 9
+        EXPECT_NEAR(w.S().Arinf(SezCAP::RinfLat), 2 * 2 * c.striscia, 1e-15);  // 4.8 cm²
+    }
+}
+
+// A project of edition "C" whose bottom strips and wraps have its own geometry (no product)
+// opens in edition "D", which offers no own geometry, and computes; the OK of "Rinforzo",
+// with nothing touched, keeps them: the same model and results, and the project saves and
+// opens again with them (Finestra).
+TEST(InpAllArm, EditionDKeepsTheOwnGeometryThatEditionCSaved) {
+    QTemporaryDir cartella;
+    const std::string file = cartella.filePath("propria.tra").toStdString();
+    {
+        Progetto C;
+        RecordingSink sink;
+        prova::nuovoProgetto(C, "C", sink);
+        prova::trave(C, 0.30, 0.55);
+        prova::nastriPropri(C, 0, 0);
+        C.Msd = 100;
+        C.Vsd = 150;
+        ASSERT_TRUE(SalvaFile(C, file).ok);
+    }
+    Finestra w("D", [&file](Progetto& P) { ASSERT_TRUE(CaricaFile(P, file).ok); });
+    const std::string prima = prova::Resoconto(w.P);
+    const double Vrd = w.T().Vrd;
+    EXPECT_GT(w.T().Vrinf, 0);
+    w.f<QPushButton>("Ok")->click();
+    // 12 cm × 0.6 mm at the bottom; wraps 8 cm × 0.2 mm at 20 cm, 0.08 × 0.0002 / (0.20 / 100).
+    const SezCAP& S = w.S();
+    EXPECT_EQ(S.KRinf(SezCAP::RinfInf), 0);
+    EXPECT_NEAR(S.Arinf(SezCAP::RinfInf), 0.12 * 0.0006, 1e-15);
+    EXPECT_NEAR(S.BfRinf(SezCAP::RinfInf), 0.12, 1e-15);
+    EXPECT_NEAR(S.spRinf(SezCAP::RinfInf), 0.0006, 1e-15);
+    const TAGLIO& T = w.T();
+    EXPECT_EQ(T.KRinf, 0);
+    EXPECT_NEAR(T.Arinf, 0.008, 1e-12);
+    EXPECT_NEAR(T.BfRinf, 0.08, 1e-15);
+    EXPECT_NEAR(T.spRinf, 0.0002, 1e-15);
+    EXPECT_NEAR(T.PasRinf, 0.20, 1e-15);
+    EXPECT_EQ(prova::RigheDiverse(prova::Resoconto(w.P), prima), "");
+    EXPECT_NEAR(w.T().Vrd, Vrd, 1e-9);
+}
+
 TEST(InpAllArm, ConfirmingClearsPositionsWithoutProductBeforeTheProperties) {
-    // A bottom strip left with an area but without product: OK clears it, and the section
-    // properties with the strengthening are those of the section without it.
+    // A bottom strip left with an area and a width but without product or thickness, which
+    // is no own geometry: OK clears it, and the section properties with the strengthening are
+    // those of the section without it.
     Finestra w("D", [](Progetto& P) {
         SezCAP& S = P.Sezione();
         S.setArinf(0, 0.0001);
         S.setBfRinf(0, 0.10);
-        S.setspRinf(0, 0.001);
     });
     w.f<QPushButton>("Ok")->click();
     EXPECT_EQ(w.S().Arinf(0), 0);
@@ -681,7 +751,8 @@ TEST(InpAllArm, GeometryConfirmsFirstThenAsksForTheOutline) {
         auto* geometria = w.f<QPushButton>("Command4");
         EXPECT_EQ(geometria->isEnabled(), registrato);
         // Wraps 10 cm wide at 10 cm along the axis, 7.07 cm across the fibres, overlap: stored
-        // directly, unconfirmed, they are what no dialog or file makes.
+        // directly, unconfirmed, they are what no dialog leaves (a file that holds them opens
+        // with them spaced, and another report).
         w.riapri = registrato;
         if (!registrato) continue;
         geometria->click();

@@ -144,21 +144,34 @@ TEST(ArmaturaFrm, ATSectionWithBarsStirrupsAndStrandsEnteredThroughTheWidgets) {
     EXPECT_TRUE(n.sink.domande.empty());
 }
 
-TEST(ArmaturaFrm, OkRemovesBarLevelsOutsideTheSectionWithOneMessage) {
-    // Levels at 5, 0, 45 and 60 cm in a section 50 cm high.
+// OK removes the bar levels that are not inside the section or have no area, and names each
+// with its bars, diameter and height in one message, also when no strand level goes with them.
+TEST(ArmaturaFrm, OkNamesEachBarLevelItRemoves) {
     ProgettoDialoghi n;
-    rettangolo(n.P.Sezione(), 0.30, 0.50);
+    SezCAP& S = n.P.Sezione();
+    rettangolo(S, 0.30, 0.50);
+    livello(S, 1, 2, 0.016, 0.05);
+    livello(S, 2, 2, 0.016, 0.60);  // kept from an earlier outline
     ArmaturaFrm d(n.P);
     attiva(d);
-    for (const char* y : {"5", "0", "45", "60"}) detta({"2", "16", y});
-    EXPECT_EQ(n.P.Sezione().Nl, 4);
+    // Down through levels 1 and 2 to level 3: 3 ø 20 without a height, then 2 bars at 45 cm
+    // without a diameter, then 2 ø 12 at 45 cm.
+    for (int i = 0; i < 2 * 3; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    ASSERT_EQ(d.livelli()->livello(), 3);
+    detta({"3", "20", "", "2", "", "45", "2", "12", "45"});
+    EXPECT_EQ(S.Nl, 5);
     trova<QPushButton>(d, "Ok")->click();
-    const SezCAP& S = n.P.Sezione();
-    EXPECT_EQ(S.Nl, 2);
+    EXPECT_EQ(n.sink.messaggi, (std::vector<Messaggio>{{"ATTENZIONE!",
+                                                        std::string(TestoPuliziaArmatura) +
+                                                            ":\r- livello di armatura 2: 2 ø 16 a 60 cm"
+                                                            "\r- livello di armatura 3: 3 ø 20 senza quota"
+                                                            "\r- livello di armatura 4: 2 ø 0 a 45 cm"
+                                                            "\rLa sezione è alta 50 cm.",
+                                                        MsgIcon::Warning}}));
+    ASSERT_EQ(S.Nl, 2);
     EXPECT_DOUBLE_EQ(S.Af(1, 4), 0.05);
     EXPECT_DOUBLE_EQ(S.Af(2, 4), 0.45);
-    ASSERT_EQ(n.sink.messaggi.size(), 1u);
-    EXPECT_EQ(n.sink.messaggi[0], (Messaggio{"ATTENZIONE!", TestoPuliziaArmatura, MsgIcon::Warning}));
+    EXPECT_DOUBLE_EQ(S.Af(2, 2), 0.012);
 }
 
 TEST(ArmaturaFrm, BarLevelRowEditor) {

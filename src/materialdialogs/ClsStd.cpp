@@ -162,7 +162,7 @@ QWidget* ClsStd::paginaCalcestruzzo() {
 
     RckLabel_ = Etichetta("Rck", pag, "RckLabel");
     g->addWidget(RckLabel_, r, 0);
-    RckText_ = casella({"RckText", &MATERIALI::Rck, 1000, 1, "2.2"}, &ClsStd::dopoRck, pag);
+    RckText_ = casella({"RckText", &MATERIALI::Rck, 1000, 1, "2.2", " N/mm²"}, &ClsStd::dopoRck, pag);
     g->addWidget(RckText_, r, 1);
     g->addWidget(Etichetta("N/mm²", pag), r++, 2);
     fckLabel_ = Etichetta("fck", pag, "fckLabel");
@@ -171,7 +171,7 @@ QWidget* ClsStd::paginaCalcestruzzo() {
     g->addWidget(fckView_, r, 1);
     g->addWidget(Etichetta("N/mm²", pag), r++, 2);
     g->addWidget(Etichetta("γc", pag), r, 0);
-    GamcpText_ = casella({"GamcpText", &MATERIALI::Gamcp, 1, 1, "1.2"}, &ClsStd::dopoGamcp, pag);
+    GamcpText_ = casella({"GamcpText", &MATERIALI::Gamcp, 1, 1, "1.2", ""}, &ClsStd::dopoGamcp, pag);
     g->addWidget(GamcpText_, r++, 1);
     g->addWidget(Etichetta("fcd", pag), r, 0);
     fcdView_ = Vista(pag, "fcdView");
@@ -231,16 +231,16 @@ QWidget* ClsStd::paginaAcciaio() {
     g->addWidget(Command2_, r++, 3);
 
     g->addWidget(Etichetta("Es", pag), r, 0);
-    EsText_ = casella({"EsText", &MATERIALI::Es, 1000, 1, "6.0"}, &ClsStd::dopoEs, pag);
+    EsText_ = casella({"EsText", &MATERIALI::Es, 1000, 1, "6.0", " N/mm²"}, &ClsStd::dopoEs, pag);
     g->addWidget(EsText_, r, 1);
     g->addWidget(Etichetta("N/mm²", pag), r++, 2);
     fykLabel_ = Etichetta("fyk", pag, "fykLabel");
     g->addWidget(fykLabel_, r, 0);
-    fykText_ = casella({"fykText", &MATERIALI::fyk, 1000, 1, "3.2"}, &ClsStd::dopofyk, pag);
+    fykText_ = casella({"fykText", &MATERIALI::fyk, 1000, 1, "3.2", " N/mm²"}, &ClsStd::dopofyk, pag);
     g->addWidget(fykText_, r, 1);
     g->addWidget(Etichetta("N/mm²", pag), r++, 2);
     g->addWidget(Etichetta("γs", pag), r, 0);
-    GamsText_ = casella({"GamsText", &MATERIALI::Gams, 1, 1, "1.2"}, &ClsStd::dopofyk, pag);
+    GamsText_ = casella({"GamsText", &MATERIALI::Gams, 1, 1, "1.2", ""}, &ClsStd::dopofyk, pag);
     g->addWidget(GamsText_, r++, 1);
     g->addWidget(Etichetta("fyd", pag), r, 0);
     fydView_ = Vista(pag, "fydView");
@@ -265,11 +265,11 @@ QWidget* ClsStd::paginaAcciaio() {
     auto* kLabel = Etichetta("k", Legame, "kLabel");
     kLabel->setToolTip("ft/fy");
     gl->addWidget(kLabel, 0, 0);
-    ktext_ = casella({"ktext", &MATERIALI::k, 1, 1, "1.2"}, &ClsStd::dopok, Legame);
+    ktext_ = casella({"ktext", &MATERIALI::k, 1, 1, "1.2", ""}, &ClsStd::dopok, Legame);
     gl->addWidget(ktext_, 0, 1);
     esuEtichette_ = {Etichetta("εud", Legame, "esuLabel"), Etichetta("%", Legame, "esuUnita")};
     gl->addWidget(esuEtichette_[0], 1, 0);
-    esuText_ = casella({"esuText", &MATERIALI::epsu, 1, 100, "1.2"}, &ClsStd::dopoesu, Legame);
+    esuText_ = casella({"esuText", &MATERIALI::epsu, 1, 100, "1.2", " %"}, &ClsStd::dopoesu, Legame);
     gl->addWidget(esuText_, 1, 1);
     gl->addWidget(esuEtichette_[1], 1, 2);
     gl->addWidget(Etichetta("fud", Legame), 2, 0);
@@ -303,14 +303,14 @@ QWidget* ClsStd::paginaPrecompressione() {
     auto* g = new QGridLayout;
     int r = 0;
     g->addWidget(Etichetta("Ep", pag), r, 0);
-    EpText_ = casella({"EpText", &MATERIALI::Ep, 1000, 1, "6.2"}, &ClsStd::dopoEp, pag);
+    EpText_ = casella({"EpText", &MATERIALI::Ep, 1000, 1, "6.2", " N/mm²"}, &ClsStd::dopoEp, pag);
     g->addWidget(EpText_, r, 1);
     g->addWidget(Etichetta("N/mm²", pag), r++, 2);
 
     fpkEtichette_ = {Etichetta("fptk", pag, "fpkLabel"), Etichetta("N/mm²", pag), Etichetta("fptd", pag),
                      Etichetta("N/mm²", pag)};
     g->addWidget(fpkEtichette_[0], r, 0);
-    fpkText_ = casella({"fpkText", &MATERIALI::fpk, 1000, 1, "4.2"}, &ClsStd::dopofpk, pag);
+    fpkText_ = casella({"fpkText", &MATERIALI::fpk, 1000, 1, "4.2", " N/mm²"}, &ClsStd::dopofpk, pag);
     g->addWidget(fpkText_, r, 1);
     g->addWidget(fpkEtichette_[1], r, 2);
     g->addWidget(fpkEtichette_[2], r, 3);
@@ -320,7 +320,7 @@ QWidget* ClsStd::paginaPrecompressione() {
 
     g->addWidget(Etichetta("fp(1)k", pag), r, 0);
     fp1kText_ =
-        casella({"fp1kText", &MATERIALI::fp1k, 1000, 1, "4.2"}, &ClsStd::dopofp1k, pag);
+        casella({"fp1kText", &MATERIALI::fp1k, 1000, 1, "4.2", " N/mm²"}, &ClsStd::dopofp1k, pag);
     g->addWidget(fp1kText_, r, 1);
     g->addWidget(Etichetta("N/mm²", pag), r, 2);
     g->addWidget(Etichetta("fp(1)d", pag), r, 3);
@@ -330,12 +330,12 @@ QWidget* ClsStd::paginaPrecompressione() {
 
     esuPEtichette_ = {Etichetta("εud", pag, "esuPLabel"), Etichetta("%", pag)};
     g->addWidget(esuPEtichette_[0], r, 0);
-    esuPText_ = casella({"esuPText", &MATERIALI::epsuP, 1, 100, "1.2"}, nullptr, pag);
+    esuPText_ = casella({"esuPText", &MATERIALI::epsuP, 1, 100, "1.2", " %"}, nullptr, pag);
     g->addWidget(esuPText_, r, 1);
     g->addWidget(esuPEtichette_[1], r++, 2);
 
     g->addWidget(Etichetta("γp", pag), r, 0);
-    GampText_ = casella({"GampText", &MATERIALI::GamP, 1, 1, "1.3"}, &ClsStd::dopoGamp, pag);
+    GampText_ = casella({"GampText", &MATERIALI::GamP, 1, 1, "1.3", ""}, &ClsStd::dopoGamp, pag);
     g->addWidget(GampText_, r++, 1);
     v->addLayout(g);
     v->addStretch(1);

@@ -473,39 +473,55 @@ TEST(ArmaturaFrm, TheUsersOwnStrandGivesItsLevelItsAreaAtOnce) {
     EXPECT_FALSE(d.isVisible());
 }
 
-// A strand level whose centre is not inside the 0.50 m beam is not taken (the project file
-// refuses it): the stored height comes back, and the box says why in the file's words.
-TEST(ArmaturaFrm, AStrandLevelOutsideTheSectionIsNotTaken) {
-    ProgettoDialoghi n;
-    rettangolo(n.P.Sezione(), 0.30, 0.50);
-    ArmaturaFrm d(n.P);
-    attiva(d);
-    scheda(d, 2);
-    clicRiga(trova<QListWidget>(d, "ListTrf"), 0);
-    scrivi(trova(d, "Trefolo(1)"), "4");
-    auto* quota = trova(d, "Trefolo(2)");
-    const SezCAP& S = n.P.Sezione();
-    struct Caso {
-        const char* scritto;
-        double atteso;
-        const char* valore;  // "" when taken
-    } casi[] = {{"250", 0.0, "2.5 m"}, {"50", 0.0, "0.5 m"}, {"49", 0.49, ""}, {"0", 0.49, "0 m"}};
-    for (const Caso& c : casi) {
-        SCOPED_TRACE(c.scritto);
-        n.sink.messaggi.clear();
-        quota->setFocus();
-        quota->selectAll();
-        QTest::keyClicks(quota, c.scritto);
-        trova(d, "Trefolo(1)")->setFocus();
-        EXPECT_DOUBLE_EQ(S.Ap(1, 2), c.atteso);
-        if (!*c.valore) {
-            EXPECT_TRUE(n.sink.messaggi.empty());
-            continue;
+// A bar or strand level whose centre is not inside the 0.50 m beam is not taken (the project
+// file refuses it): the stored height comes back, and the box says why in the file's words and
+// in its own cm.
+TEST(ArmaturaFrm, ALevelOutsideTheSectionIsNotTaken) {
+    struct Livello {
+        const char* nome;
+        int scheda;
+        const char* primo;      // the first box of the level
+        QStringList prima;      // typed there before the height
+        const char* quota;
+        double (*altezza)(const SezCAP&);
+    } livelli[] = {
+        {"bars", 0, "Livello(0)", {"4", "16"}, "Livello(3)", [](const SezCAP& S) { return S.Af(1, 4); }},
+        {"strands", 2, "Trefolo(1)", {"4"}, "Trefolo(2)", [](const SezCAP& S) { return S.Ap(1, 2); }},
+    };
+    for (const Livello& l : livelli) {
+        SCOPED_TRACE(l.nome);
+        ProgettoDialoghi n;
+        rettangolo(n.P.Sezione(), 0.30, 0.50);
+        ArmaturaFrm d(n.P);
+        attiva(d);
+        scheda(d, l.scheda);
+        if (l.scheda == 2) clicRiga(trova<QListWidget>(d, "ListTrf"), 0);
+        trova(d, l.primo)->setFocus();
+        detta(l.prima);
+        auto* quota = trova(d, l.quota);
+        ASSERT_EQ(QApplication::focusWidget(), quota);
+        struct Caso {
+            const char* scritto;
+            double atteso;
+            bool rifiutato;
+        } casi[] = {{"250", 0.0, true}, {"50", 0.0, true}, {"49", 0.49, false}, {"60", 0.49, true}, {"0", 0.49, true}};
+        for (const Caso& c : casi) {
+            SCOPED_TRACE(c.scritto);
+            n.sink.messaggi.clear();
+            quota->setFocus();
+            quota->selectAll();
+            QTest::keyClicks(quota, c.scritto);
+            trova(d, l.primo)->setFocus();
+            EXPECT_DOUBLE_EQ(l.altezza(n.P.Sezione()), c.atteso);
+            if (!c.rifiutato) {
+                EXPECT_TRUE(n.sink.messaggi.empty());
+                continue;
+            }
+            ASSERT_EQ(n.sink.messaggi.size(), 1u);
+            EXPECT_EQ(n.sink.messaggi[0].testo, std::string("Il valore ") + c.scritto +
+                                                    " cm non è ammesso: livello non interno alla sezione, alta 50 cm."
+                                                    "\rLa casella mostra di nuovo il valore memorizzato.");
         }
-        ASSERT_EQ(n.sink.messaggi.size(), 1u);
-        EXPECT_EQ(n.sink.messaggi[0].testo, std::string("Il valore ") + c.valore +
-                                                " non è ammesso: livello non interno alla sezione, alta 0.5 m."
-                                                "\rLa casella mostra di nuovo il valore memorizzato.");
     }
 }
 

@@ -53,6 +53,16 @@ const char* const TitoloDiagramma = "diagramma tensioni - deformazioni";
 constexpr double kStrandBilineare = 0.0315;  // end strain of the bilinear strand law
 constexpr double kIllimitata = 500;          // stands for an unlimited strain
 
+// The class list's row for the concrete held: the stored class when its Rck is the one held
+// (or "altro", the user's own), otherwise the class of that Rck, otherwise "altro".
+int classeDi(const MATERIALI& m) {
+    const int c = m.classeC;
+    if (c == ClasseAltro || (c >= 0 && c < ClasseAltro && m.Rck == RckClasse[c])) return c;
+    for (int i = 0; i < ClasseAltro; ++i)
+        if (m.Rck == RckClasse[i]) return i;
+    return ClasseAltro;
+}
+
 // The list entry a stored value stands for, or -1 when it is none of the n entries.
 int voce(double v, int n) {
     for (int i = 0; i < n; ++i)
@@ -443,7 +453,7 @@ ClsStd::Fonte ClsStd::fonteAcciaio() const {
 
 void ClsStd::mostraCalcestruzzo() {
     const MATERIALI& m = M();
-    mostraFonte(fonteCalcestruzzo(), m.classeC);
+    mostraFonte(fonteCalcestruzzo(), classeDi(m));
     RckText_->setText(Fmt("2.2", m.Rck / 1000, P_.Separatore));
     fckView_->setText(Fmt("2.2", m.fck / 1000, P_.Separatore));
     fcdView_->setText(Fmt("2.2", m.fcd() / 1000, P_.Separatore));

@@ -302,8 +302,9 @@ void Precompressione::mostraTipo(double diametro, double area, int tipo) {
 }
 
 // The strand of the current level: a level still empty shows the current type, which it
-// takes when left; a level with a strand shows it, with the type its type column names (or,
-// without one, the type whose diameter and area it has), which becomes the current type.
+// takes when left; a level with a strand shows it, with the type whose diameter and area it
+// has: the one its type column names when they are that type's (or the user's own), otherwise
+// the first that has them, otherwise none. A type shown becomes the current type.
 void Precompressione::mostraTipoLivello() {
     const SezCAP& S = P_.Sezione();
     const double d = S.Ap(cur_, 3), a = S.Ap(cur_, 4);
@@ -311,9 +312,11 @@ void Precompressione::mostraTipoLivello() {
         mostraTipo(DiamTrf_, AreaTrf_, TipoTrf_);
         return;
     }
+    const auto suo = [d, a](int i) { return stessaMisura(d, DiametroTipo(i)) && stessaMisura(a, AreaTipo(i)); };
     int t = tipoValido(S.Ap(cur_, 6)) ? static_cast<int>(S.Ap(cur_, 6)) : 0;
+    if (t != Altro && !suo(t)) t = 0;
     for (int i = 1; t == 0 && i < Altro; ++i)
-        if (stessaMisura(d, DiametroTipo(i)) && stessaMisura(a, AreaTipo(i))) t = i;
+        if (suo(i)) t = i;
     if (t != 0) {
         TipoTrf_ = t;
         DiamTrf_ = t == Altro ? d : DiametroTipo(t);

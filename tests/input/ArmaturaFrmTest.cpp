@@ -231,6 +231,9 @@ TEST(ArmaturaFrm, ThePrestressingTabShowsTheStrandTypeItHighlightsAndWritesNoStr
         {"no type, its own diameter and area", true, 0, 0.011, 0.8e-4, -1, "11.000", "0.800", 1, 0.0125},
         {"a type outside the table", true, 9, 0.011, 0.8e-4, -1, "11.000", "0.800", 1, 0.0125},
         {"0.6\"", true, 2, 0.0152, 1.39e-4, 1, "15.200", "1.390", 2, 0.0152},
+        // The type column disagrees with the strand the level holds: the strand wins.
+        {"0.6\" named, the diameter and area of 1/2\"", true, 2, 0.0125, 0.93e-4, 0, "12.500", "0.930", 1, 0.0125},
+        {"1/2\" named, its own diameter and area", true, 1, 0.011, 0.8e-4, -1, "11.000", "0.800", 1, 0.0125},
         {"the user's own", true, 6, 0.011, 0.8e-4, 5, "11.000", "0.800", 6, 0.011},
     };
     for (const Caso& c : casi) {

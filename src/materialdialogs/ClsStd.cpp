@@ -442,13 +442,13 @@ void ClsStd::mostraFonte(const Fonte& f, int riga) {
 
 ClsStd::Fonte ClsStd::fonteCalcestruzzo() const {
     return {{{RckLabel_, "Rck", "Rcm"}, {fckLabel_, "fck", "fcm"}},
-            Option3_, Combo_classe_, ClasseAltro, RckText_, &MATERIALI::ValoriMediCls,
+            Option3_, Combo_classe_, ClasseAltro, &MATERIALI::classeC, RckText_, &MATERIALI::ValoriMediCls,
             LCCombo_, &MATERIALI::LCc, FCView_, &MATERIALI::FCc};
 }
 
 ClsStd::Fonte ClsStd::fonteAcciaio() const {
-    return {{{fykLabel_, "fyk", "fym"}}, option4_, Combo_Acciaio_, TipoAltro, fykText_, &MATERIALI::ValoriMediAs,
-            LsCombo_, &MATERIALI::LCs, FcsView_, &MATERIALI::FCs};
+    return {{{fykLabel_, "fyk", "fym"}}, option4_, Combo_Acciaio_, TipoAltro, &MATERIALI::classeA, fykText_,
+            &MATERIALI::ValoriMediAs, LsCombo_, &MATERIALI::LCs, FcsView_, &MATERIALI::FCs};
 }
 
 void ClsStd::mostraCalcestruzzo() {
@@ -600,7 +600,7 @@ void ClsStd::fonteValori(const Fonte& f, int i, void (ClsStd::*altro)(int)) {
     const bool medi = i == 1;
     m.*f.medi = medi;
     if (medi) {
-        if (f.lista->currentIndex() != f.altro) (this->*altro)(f.altro);
+        if (m.*f.riga != f.altro) (this->*altro)(f.altro);
     } else {
         m.*f.livello = 3;
     }

@@ -113,6 +113,17 @@ TEST(ClsStd, TheClassShownIsTheOneOfTheRckHeld) {
         d.dlg->close();
         EXPECT_TRUE(d.M() == prima);
     }
+    {   // Mean values name "altro", also where the list showed it already.
+        Banco d;
+        d.M().Rck = 33000;
+        d.M().Deriva();
+        ASSERT_EQ(d.M().classeC, 2);
+        d.apri();
+        d.clic("Option3_1");
+        EXPECT_EQ(d.M().classeC, 10);
+        EXPECT_DOUBLE_EQ(d.M().Rck, 33000);
+        EXPECT_EQ(d.voce("Combo_classe"), 10);
+    }
 }
 
 TEST(ClsStd, AConcreteClassSetsTheCubeAndCylinderStrengths) {

@@ -128,7 +128,7 @@ QWidget* Verifiche::paginaSLU() {
     auto angolo = [this] { return Fmt("2.2", Gradi(P_.VerTaglio().teta), P_.Separatore); };
     TetaText_->testoEntrata = angolo;
     TetaText_->testoUscita = angolo;
-    TetaText_->memorizza = ConRegola(regola::Angolo90, Radianti, [this](double t) { ImpostaAngoloTaglio(P_, t); });
+    TetaText_->conRegola(regola::Angolo90, in::Gradi, [this](double t) { ImpostaAngoloTaglio(P_, t); });
     TetaText_->setVicini(nullptr, Command2_);
     connect(TetaText_, &QLineEdit::textEdited, this, [this] { AngoloCambiato(); });
     connect(TetaText_, &CasellaNumerica::lasciata, this, [this] {

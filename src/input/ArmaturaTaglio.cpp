@@ -26,18 +26,16 @@ namespace {
 
 constexpr int Staffe = 0, Ferri = 1;
 
-// Each field: the unit it shows (mm, cm, count) over the model's, its format, the typed
-// value brought to the model's unit and the rule it keeps to.
+// Each field: the unit it shows (mm, cm, count), its format and the rule it keeps to.
 struct Campo {
-    double scala;
+    const UnitaCasella* unita;
     const char* formato;  // none: the number as it is (legs averaged over a length need not be whole)
-    double (*inModello)(double);
     const Regola* regola;
 };
 const Campo Campi[4] = {{},
-                        {1000, "2.0", DaMm, &regola::Diametro},
-                        {100, "2.1", DaCm, &regola::Lunghezza},
-                        {1, nullptr, ComeDigitato, &regola::Pezzi}};
+                        {&in::Mm, "2.0", &regola::Diametro},
+                        {&in::Cm, "2.1", &regola::Lunghezza},
+                        {&in::Numero, nullptr, &regola::Pezzi}};
 
 }  // namespace
 
@@ -101,7 +99,7 @@ ArmaturaTaglio::ArmaturaTaglio(Progetto& P, QWidget* parent) : QWidget(parent), 
             entrata();
             return Staffa_[c]->text();
         };
-        Staffa_[c]->memorizza = ConRegola(*Campi[c].regola, Campi[c].inModello, [this, c](double v) { imposta(c, v); });
+        Staffa_[c]->conRegola(*Campi[c].regola, *Campi[c].unita, [this, c](double v) { imposta(c, v); });
         Staffa_[c]->testoUscita = [this, c] {
             return testo(c);
         };
@@ -111,7 +109,7 @@ ArmaturaTaglio::ArmaturaTaglio(Progetto& P, QWidget* parent) : QWidget(parent), 
     TastiRighe(Staffa_[1], Staffa_[3], cur_, salto_, [this] { return NArmTaglio(); });
 
     alfapText_->testoEntrata = [this] { return Num(Gradi(P_.VerTaglio().alfaP), P_.Separatore); };
-    alfapText_->memorizza = ConRegola(regola::Angolo180, Radianti, [this](double a) { P_.VerTaglio().alfaP = a; });
+    alfapText_->conRegola(regola::Angolo180, in::Gradi, [this](double a) { P_.VerTaglio().alfaP = a; });
     alfapText_->testoUscita = [this] { return Fmt("2.1", Gradi(P_.VerTaglio().alfaP), P_.Separatore); };
     // The angle has no arrow-key moves of its own.
     alfapText_->setVicini(nullptr, nullptr);
@@ -123,7 +121,7 @@ ArmaturaTaglio::ArmaturaTaglio(Progetto& P, QWidget* parent) : QWidget(parent), 
 int ArmaturaTaglio::NArmTaglio() const { return ModoStaffe_ ? MaxStaffe : MaxFerriPiegati; }
 
 QString ArmaturaTaglio::testo(int c) const {
-    const double v = valore(c) * Campi[c].scala;
+    const double v = valore(c) * Campi[c].unita->unita.scala;
     return Campi[c].formato ? Fmt(Campi[c].formato, v, P_.Separatore) : Num(v, P_.Separatore);
 }
 

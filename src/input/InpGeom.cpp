@@ -208,14 +208,13 @@ void InpGeom::collegaRettangoloT() {
     for (int i = 0; i < 3; ++i) {
         const int strato = i == 2 ? 2 : 1;
         // The rectangle and the parts of the T have equal top and bottom widths.
-        BText_[i]->memorizza = ConRegola(regola::Larghezza, DaCm, [this, strato](double b) {
+        BText_[i]->conRegola(regola::Larghezza, in::Cm, [this, strato](double b) {
             P_.Sezione().setTr(strato, 1, b);
             P_.Sezione().setTr(strato, 2, b);
         });
         BText_[i]->testoUscita = [this, strato] { return Fmt("2.1", P_.Sezione().Tr(strato, 1) * 100, P_.Separatore); };
         connect(BText_[i], &CasellaNumerica::lasciata, this, [this] { lasciataRettangoloT(false); });
-        hText_[i]->memorizza =
-            ConRegola(regola::Lunghezza, DaCm, [this, strato](double h) { P_.Sezione().setTr(strato, 3, h); });
+        hText_[i]->conRegola(regola::Lunghezza, in::Cm, [this, strato](double h) { P_.Sezione().setTr(strato, 3, h); });
         hText_[i]->testoUscita = [this, strato] { return Fmt("2.1", P_.Sezione().Tr(strato, 3) * 100, P_.Separatore); };
         connect(hText_[i], &CasellaNumerica::lasciata, this, [this] { lasciataRettangoloT(true); });
     }
@@ -229,8 +228,8 @@ void InpGeom::collegaGenerica() {
             entrataGenerica();
             return Geo_[k]->text();
         };
-        Geo_[k]->memorizza = ConRegola(k == 3 ? regola::Lunghezza : regola::Larghezza, DaCm,
-                                       [this, k](double l) { P_.Sezione().setTr(cur_, k, l); });
+        Geo_[k]->conRegola(k == 3 ? regola::Lunghezza : regola::Larghezza, in::Cm,
+                           [this, k](double l) { P_.Sezione().setTr(cur_, k, l); });
         Geo_[k]->testoUscita = [this, k] { return Fmt("2.1", P_.Sezione().Tr(cur_, k) * 100, P_.Separatore); };
         connect(Geo_[k], &CasellaNumerica::lasciata, this, [this, k] { lasciataGenerica(k); });
     }

@@ -87,15 +87,16 @@ LivelliArmatura::LivelliArmatura(Progetto& P, QWidget* parent) : QWidget(parent)
         c->testoUscita = [this, k] { return testo(k, mostrato(P_.Sezione(), cur_, k)); };
         connect(c, &CasellaNumerica::lasciata, this, [this, k] { lasciata(k); });
     }
-    Livello_[Barre]->memorizza =
-        ConRegola(regola::Pezzi, ComeDigitato, [this](double n) { P_.Sezione().setAf(cur_, 1, n); });
-    Livello_[Diametro]->memorizza = ConRegola(regola::Diametro, DaMm, [this](double d) {
+    Livello_[Barre]->conRegola(regola::Pezzi, in::Numero, [this](double n) { P_.Sezione().setAf(cur_, 1, n); });
+    Livello_[Diametro]->conRegola(regola::Diametro, in::Mm, [this](double d) {
         SezCAP& S = P_.Sezione();
         S.setAf(cur_, 2, d);
         S.setAf(cur_, 3, AreaLivello(1, S.Af(cur_, 2)));
     });
-    Livello_[Quota]->memorizza =
-        ConRegola(regola::Lunghezza, DaCm, [this](double h) { P_.Sezione().setAf(cur_, 4, h); });
+    // A level whose centre is not inside the section is not taken: the project file refuses it.
+    Livello_[Quota]->conRegola(
+        regola::Lunghezza, in::Cm, [this](double h) { P_.Sezione().setAf(cur_, 4, h); },
+        [this](double h, const Unita& u) { return MotivoLivello(h, P_.Sezione().Htot(), u); });
 
     CasellaNumerica::Concatena({Livello_[Barre], Livello_[Diametro], Livello_[Quota]}, true);
     TastiRighe(Livello_[Barre], Livello_[Quota], cur_, passo_, [] { return SezCAP::MaxLivelli; });

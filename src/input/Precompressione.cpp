@@ -135,25 +135,23 @@ Precompressione::Precompressione(Progetto& P, QWidget* parent) : QWidget(parent)
     tutto->addLayout(destra);
 
     PText_->testoEntrata = [this] { return Num(P_.Pfin, P_.Separatore); };
-    PText_->memorizza = ConRegola(regola::Qualsiasi, ComeDigitato, [this](double v) { P_.Pfin = v; });
+    PText_->conRegola(regola::Qualsiasi, in::kN, [this](double v) { P_.Pfin = v; });
     PText_->testoUscita = [this] { return Fmt("4.2", P_.Pfin, P_.Separatore); };
     YiText_->testoEntrata = [this] { return Num(P_.Sezione().Yi * 100, P_.Separatore); };
-    YiText_->memorizza = ConRegola(regola::Qualsiasi, DaCm, [this](double y) { P_.Sezione().Yi = y; });
+    YiText_->conRegola(regola::Qualsiasi, in::Cm, [this](double y) { P_.Sezione().Yi = y; });
     YiText_->testoUscita = [this] { return Fmt("2.2", P_.Sezione().Yi * 100, P_.Separatore); };
     SigText_->testoEntrata = [this] { return Num(P_.SigTrf / 1000, P_.Separatore); };
-    SigText_->memorizza = ConRegola(regola::TensioneTrefoli, [](double v) { return v * 1000; },
-                                    [this](double sig) { P_.SigTrf = sig; });
+    SigText_->conRegola(regola::TensioneTrefoli, in::Nmm2, [this](double sig) { P_.SigTrf = sig; });
     SigText_->testoUscita = [this] { return Num(P_.SigTrf / 1000, P_.Separatore); };
     connect(SigText_, &CasellaNumerica::lasciata, this, [this] { mostraForza(); });
 
-    Trefolo_[1]->memorizza =
-        ConRegola(regola::Pezzi, ComeDigitato, [this](double n) { P_.Sezione().setAp(cur_, 1, n); });
+    Trefolo_[1]->conRegola(regola::Pezzi, in::Numero, [this](double n) { P_.Sezione().setAp(cur_, 1, n); });
     // The number of strands as it is: strands per metre need not be whole.
     Trefolo_[1]->testoUscita = [this] { return Num(P_.Sezione().Ap(cur_, 1), P_.Separatore); };
     // A level whose centre is not inside the section is not taken: the project file refuses it.
-    Trefolo_[2]->memorizza = ConRegola(
-        regola::Lunghezza, DaCm, [this](double h) { P_.Sezione().setAp(cur_, 2, h); },
-        [this](double h) { return MotivoLivello(h, P_.Sezione().Htot()); });
+    Trefolo_[2]->conRegola(
+        regola::Lunghezza, in::Cm, [this](double h) { P_.Sezione().setAp(cur_, 2, h); },
+        [this](double h, const Unita& u) { return MotivoLivello(h, P_.Sezione().Htot(), u); });
     Trefolo_[2]->testoUscita = [this] { return Fmt("2.0", P_.Sezione().Ap(cur_, 2) * 100, P_.Separatore); };
     for (int k = 1; k <= 2; ++k) {
         Trefolo_[k]->testoEntrata = [this, k] {
@@ -166,12 +164,12 @@ Precompressione::Precompressione(Progetto& P, QWidget* parent) : QWidget(parent)
     // The user's own strand: the values go to the current level, whose area follows at once
     // (a project never holds a level area that its strands contradict); the force follows
     // when a level field is next left.
-    DTrfText_->memorizza = ConRegola(regola::Diametro, DaMm, [this](double d) {
+    DTrfText_->conRegola(regola::Diametro, in::Mm, [this](double d) {
         DiamTrf_ = d;
         P_.Sezione().setAp(cur_, 3, DiamTrf_);
     });
     DTrfText_->testoUscita = [this] { return Num(P_.Sezione().Ap(cur_, 3) * 1000, P_.Separatore); };
-    TAtrfText_->memorizza = ConRegola(regola::Area, DaCm2, [this](double a) {
+    TAtrfText_->conRegola(regola::Area, in::Cm2, [this](double a) {
         AreaTrf_ = a;
         SezCAP& S = P_.Sezione();
         S.setAp(cur_, 4, AreaTrf_);
@@ -304,8 +302,9 @@ void Precompressione::mostraTipo(double diametro, double area, int tipo) {
 }
 
 // The strand of the current level: a level still empty shows the current type, which it
-// takes when left; a level with a strand shows it, with the type its type column names (or,
-// without one, the type whose diameter and area it has), which becomes the current type.
+// takes when left; a level with a strand shows it, with the type whose diameter and area it
+// has: the one its type column names when they are that type's (or the user's own), otherwise
+// the first that has them, otherwise none. A type shown becomes the current type.
 void Precompressione::mostraTipoLivello() {
     const SezCAP& S = P_.Sezione();
     const double d = S.Ap(cur_, 3), a = S.Ap(cur_, 4);
@@ -313,9 +312,11 @@ void Precompressione::mostraTipoLivello() {
         mostraTipo(DiamTrf_, AreaTrf_, TipoTrf_);
         return;
     }
+    const auto suo = [d, a](int i) { return stessaMisura(d, DiametroTipo(i)) && stessaMisura(a, AreaTipo(i)); };
     int t = tipoValido(S.Ap(cur_, 6)) ? static_cast<int>(S.Ap(cur_, 6)) : 0;
+    if (t != Altro && !suo(t)) t = 0;
     for (int i = 1; t == 0 && i < Altro; ++i)
-        if (stessaMisura(d, DiametroTipo(i)) && stessaMisura(a, AreaTipo(i))) t = i;
+        if (suo(i)) t = i;
     if (t != 0) {
         TipoTrf_ = t;
         DiamTrf_ = t == Altro ? d : DiametroTipo(t);

@@ -30,14 +30,15 @@ SollFrm::SollFrm(Progetto& P, QWidget* parent) : QDialog(parent), P_(P) {
         const char* nome;
         const char* etichetta;
         const char* unita;
+        const UnitaCasella* misura;  // what its messages state values in
         double* valore;
         CasellaNumerica* box = nullptr;
     };
     Voce voci[] = {
-        {"MuText", "Msd", "kN m", &P_.Msd},   {"VuText", "Vsd", "kN ", &P_.Vsd},
-        {"MiText", "Mi", "kN m", &P_.Mi},     {"MfText", "Mqp", "kN m", &P_.Mqp},
-        {"MFreText", "Mf", "kN m", &P_.Mfre}, {"Vftext", "Vf", "kN ", &P_.Vfre},
-        {"MraText", "Mr", "kN m", &P_.Mra},   {"Vratext", "Vr", "kN ", &P_.Vra},
+        {"MuText", "Msd", "kN m", &in::kNm, &P_.Msd},   {"VuText", "Vsd", "kN ", &in::kN, &P_.Vsd},
+        {"MiText", "Mi", "kN m", &in::kNm, &P_.Mi},     {"MfText", "Mqp", "kN m", &in::kNm, &P_.Mqp},
+        {"MFreText", "Mf", "kN m", &in::kNm, &P_.Mfre}, {"Vftext", "Vf", "kN ", &in::kN, &P_.Vfre},
+        {"MraText", "Mr", "kN m", &in::kNm, &P_.Mra},   {"Vratext", "Vr", "kN ", &in::kN, &P_.Vra},
     };
     enum { Mu, Vu, Mi, Mf, MFre, Vf, Mra, Vra };
     for (Voce& v : voci) {
@@ -45,7 +46,7 @@ SollFrm::SollFrm(Progetto& P, QWidget* parent) : QDialog(parent), P_(P) {
         double* valore = v.valore;
         v.box->setText(Fmt("2.2", *valore, P_.Separatore));
         v.box->testoEntrata = [this, valore] { return Num(*valore, P_.Separatore); };
-        v.box->memorizza = ConRegola(regola::Qualsiasi, ComeDigitato, [valore](double x) { *valore = x; });
+        v.box->conRegola(regola::Qualsiasi, *v.misura, [valore](double x) { *valore = x; });
         v.box->testoUscita = [this, valore] { return Fmt("2.2", *valore, P_.Separatore); };
     }
     // Down and Enter go round the ring in the order of the table, Up back.

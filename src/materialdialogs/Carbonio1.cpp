@@ -46,7 +46,7 @@ const TipoSistema Sistemi[2] = {{"Sistemi di tipo A-CNR DT200", "A", {1.1, 1.2, 
 double MATERIALI::*const Fattori[5] = {&MATERIALI::Yr, &MATERIALI::YrdA, &MATERIALI::YrdF, &MATERIALI::YrdT,
                                        &MATERIALI::YrdC};
 
-const char* const Unita = "N/mm ²";
+const char* const UnitaTensioni = "N/mm ²";
 
 
 QLabel* simbolo(const QString& testo, QWidget* parent, const QString& suggerimento = {}) {
@@ -101,7 +101,7 @@ void Carbonio1::costruisci() {
     ErText_ = new CasellaNumerica(0, fibra);
     ErText_->setObjectName("ErText");
     gf->addWidget(ErText_, 0, 1);
-    gf->addWidget(Etichetta(Unita, fibra), 0, 2);
+    gf->addWidget(Etichetta(UnitaTensioni, fibra), 0, 2);
     gf->addWidget(simbolo("ε<sub>fk</sub>", fibra), 1, 0);
     eruText_ = new CasellaNumerica(0, fibra);
     eruText_->setObjectName("eruText");
@@ -118,12 +118,12 @@ void Carbonio1::costruisci() {
 
     auto* ga = new QGridLayout;
     ga->addWidget(simbolo("α<sub>fE</sub>", this, "=0.9 per applicazioni in situ"), 0, 0);
-    alfaText_ = casella({"alfaText", &MATERIALI::alfaFe, 1, 1, "1.2"}, this);
+    alfaText_ = casella({"alfaText", &MATERIALI::alfaFe, 1, 1, "1.2", ""}, this);
     ga->addWidget(alfaText_, 0, 1);
     ga->addWidget(simbolo("E<sub>fd</sub>", this), 1, 0);
     alfaEView_ = Vista(this, "alfaEView");
     ga->addWidget(alfaEView_, 1, 1);
-    ga->addWidget(Etichetta(Unita, this), 1, 2);
+    ga->addWidget(Etichetta(UnitaTensioni, this), 1, 2);
     sinistra->addLayout(ga);
 
     auto* omog = new QGridLayout;
@@ -131,14 +131,14 @@ void Carbonio1::costruisci() {
     nfTesto->setWordWrap(true);
     omog->addWidget(nfTesto, 0, 0, 1, 3);
     omog->addWidget(simbolo("n<sub>f</sub>", this), 1, 0);
-    mrText_ = casella({"mrText", &MATERIALI::mr, 1, 1, "2.2"}, this);
+    mrText_ = casella({"mrText", &MATERIALI::mr, 1, 1, "2.2", ""}, this);
     omog->addWidget(mrText_, 1, 1);
     auto* gaTesto = Etichetta("modulo di elasticità tangenziale dell'adesivo", this);
     gaTesto->setWordWrap(true);
     omog->addWidget(gaTesto, 2, 0, 1, 3);
-    GaText_ = casella({"GaText", &MATERIALI::Ga, 1000, 1, "3.1"}, this);
+    GaText_ = casella({"GaText", &MATERIALI::Ga, 1000, 1, "3.1", " N/mm²"}, this);
     omog->addWidget(GaText_, 3, 1);
-    omog->addWidget(Etichetta(Unita, this), 3, 2);
+    omog->addWidget(Etichetta(UnitaTensioni, this), 3, 2);
     sinistra->addLayout(omog);
     sinistra->addStretch(1);
     corpo->addLayout(sinistra);
@@ -171,10 +171,10 @@ void Carbonio1::costruisci() {
     conversione->setObjectName("FrameConversione");
     auto* gc = new QGridLayout(conversione);
     gc->addWidget(simbolo("η<sub>a</sub>", conversione), 0, 0);
-    naText_ = casella({"naText", &MATERIALI::na, 1, 1, "2.2"}, conversione);
+    naText_ = casella({"naText", &MATERIALI::na, 1, 1, "2.2", ""}, conversione);
     gc->addWidget(naText_, 0, 1);
     gc->addWidget(simbolo("η<sub>l</sub>", conversione), 1, 0);
-    nlText_ = casella({"nlText", &MATERIALI::Nl, 1, 1, "2.2"}, conversione);
+    nlText_ = casella({"nlText", &MATERIALI::Nl, 1, 1, "2.2", ""}, conversione);
     gc->addWidget(nlText_, 1, 1);
     Command2_ = Pulsante("Valori proposti CNR", conversione, "Command2");
     connect(Command2_, &QPushButton::clicked, this, &Carbonio1::Command2_Click);

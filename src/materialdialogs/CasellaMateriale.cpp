@@ -8,8 +8,13 @@
 
 namespace miradux {
 
+namespace {
+// The unit the box shows: the model value times div / molt.
+Unita unitaDi(const DefCasella& d) { return {d.div / d.molt, d.unita}; }
+}  // namespace
+
 std::string RifiutoCasella(const DefCasella& d, double v, const MATERIALI& M) {
-    return RifiutoMateriale(d.membro, v * d.molt / d.div, M);
+    return RifiutoMateriale(d.membro, v * d.molt / d.div, M, unitaDi(d));
 }
 
 CasellaNumerica* CasellaMateriale(const DefCasella& d, std::function<MATERIALI&()> M, bool entrata,
@@ -18,6 +23,7 @@ CasellaNumerica* CasellaMateriale(const DefCasella& d, std::function<MATERIALI&(
     c->setObjectName(d.nome);
     c->setAlignment(Qt::AlignRight);
     c->setMaximumWidth(110);
+    c->setUnita(unitaDi(d));
     c->memorizza = [d, M](double v) {
         std::string rifiuto = RifiutoCasella(d, v, M());
         if (rifiuto.empty()) M().*d.membro = v * d.molt / d.div;

@@ -20,10 +20,11 @@ struct DefCasella {
     double molt;          // model value = typed value × molt / div
     double div;
     const char* formato;  // the stored value as shown after an entry
+    const char* unita;    // shown beside the number in messages (" N/mm²", " %"), "" none
 };
 
 // Why the typed value v is refused: outside the member's range or beyond the bounds of any
-// material (RifiutoMateriale); "" when the box takes it.
+// material (RifiutoMateriale), in the box's unit; "" when the box takes it.
 std::string RifiutoCasella(const DefCasella& d, double v, const MATERIALI& M);
 
 // M gives the materials the box edits; entrata: on getting the focus the box shows the

@@ -53,6 +53,16 @@ const char* const TitoloDiagramma = "diagramma tensioni - deformazioni";
 constexpr double kStrandBilineare = 0.0315;  // end strain of the bilinear strand law
 constexpr double kIllimitata = 500;          // stands for an unlimited strain
 
+// The class list's row for the concrete held: the stored class when its Rck is the one held
+// (or "altro", the user's own), otherwise the class of that Rck, otherwise "altro".
+int classeDi(const MATERIALI& m) {
+    const int c = m.classeC;
+    if (c == ClasseAltro || (c >= 0 && c < ClasseAltro && m.Rck == RckClasse[c])) return c;
+    for (int i = 0; i < ClasseAltro; ++i)
+        if (m.Rck == RckClasse[i]) return i;
+    return ClasseAltro;
+}
+
 // The list entry a stored value stands for, or -1 when it is none of the n entries.
 int voce(double v, int n) {
     for (int i = 0; i < n; ++i)
@@ -162,7 +172,7 @@ QWidget* ClsStd::paginaCalcestruzzo() {
 
     RckLabel_ = Etichetta("Rck", pag, "RckLabel");
     g->addWidget(RckLabel_, r, 0);
-    RckText_ = casella({"RckText", &MATERIALI::Rck, 1000, 1, "2.2"}, &ClsStd::dopoRck, pag);
+    RckText_ = casella({"RckText", &MATERIALI::Rck, 1000, 1, "2.2", " N/mm²"}, &ClsStd::dopoRck, pag);
     g->addWidget(RckText_, r, 1);
     g->addWidget(Etichetta("N/mm²", pag), r++, 2);
     fckLabel_ = Etichetta("fck", pag, "fckLabel");
@@ -171,7 +181,7 @@ QWidget* ClsStd::paginaCalcestruzzo() {
     g->addWidget(fckView_, r, 1);
     g->addWidget(Etichetta("N/mm²", pag), r++, 2);
     g->addWidget(Etichetta("γc", pag), r, 0);
-    GamcpText_ = casella({"GamcpText", &MATERIALI::Gamcp, 1, 1, "1.2"}, &ClsStd::dopoGamcp, pag);
+    GamcpText_ = casella({"GamcpText", &MATERIALI::Gamcp, 1, 1, "1.2", ""}, &ClsStd::dopoGamcp, pag);
     g->addWidget(GamcpText_, r++, 1);
     g->addWidget(Etichetta("fcd", pag), r, 0);
     fcdView_ = Vista(pag, "fcdView");
@@ -231,16 +241,16 @@ QWidget* ClsStd::paginaAcciaio() {
     g->addWidget(Command2_, r++, 3);
 
     g->addWidget(Etichetta("Es", pag), r, 0);
-    EsText_ = casella({"EsText", &MATERIALI::Es, 1000, 1, "6.0"}, &ClsStd::dopoEs, pag);
+    EsText_ = casella({"EsText", &MATERIALI::Es, 1000, 1, "6.0", " N/mm²"}, &ClsStd::dopoEs, pag);
     g->addWidget(EsText_, r, 1);
     g->addWidget(Etichetta("N/mm²", pag), r++, 2);
     fykLabel_ = Etichetta("fyk", pag, "fykLabel");
     g->addWidget(fykLabel_, r, 0);
-    fykText_ = casella({"fykText", &MATERIALI::fyk, 1000, 1, "3.2"}, &ClsStd::dopofyk, pag);
+    fykText_ = casella({"fykText", &MATERIALI::fyk, 1000, 1, "3.2", " N/mm²"}, &ClsStd::dopofyk, pag);
     g->addWidget(fykText_, r, 1);
     g->addWidget(Etichetta("N/mm²", pag), r++, 2);
     g->addWidget(Etichetta("γs", pag), r, 0);
-    GamsText_ = casella({"GamsText", &MATERIALI::Gams, 1, 1, "1.2"}, &ClsStd::dopofyk, pag);
+    GamsText_ = casella({"GamsText", &MATERIALI::Gams, 1, 1, "1.2", ""}, &ClsStd::dopofyk, pag);
     g->addWidget(GamsText_, r++, 1);
     g->addWidget(Etichetta("fyd", pag), r, 0);
     fydView_ = Vista(pag, "fydView");
@@ -265,11 +275,11 @@ QWidget* ClsStd::paginaAcciaio() {
     auto* kLabel = Etichetta("k", Legame, "kLabel");
     kLabel->setToolTip("ft/fy");
     gl->addWidget(kLabel, 0, 0);
-    ktext_ = casella({"ktext", &MATERIALI::k, 1, 1, "1.2"}, &ClsStd::dopok, Legame);
+    ktext_ = casella({"ktext", &MATERIALI::k, 1, 1, "1.2", ""}, &ClsStd::dopok, Legame);
     gl->addWidget(ktext_, 0, 1);
     esuEtichette_ = {Etichetta("εud", Legame, "esuLabel"), Etichetta("%", Legame, "esuUnita")};
     gl->addWidget(esuEtichette_[0], 1, 0);
-    esuText_ = casella({"esuText", &MATERIALI::epsu, 1, 100, "1.2"}, &ClsStd::dopoesu, Legame);
+    esuText_ = casella({"esuText", &MATERIALI::epsu, 1, 100, "1.2", " %"}, &ClsStd::dopoesu, Legame);
     gl->addWidget(esuText_, 1, 1);
     gl->addWidget(esuEtichette_[1], 1, 2);
     gl->addWidget(Etichetta("fud", Legame), 2, 0);
@@ -303,14 +313,14 @@ QWidget* ClsStd::paginaPrecompressione() {
     auto* g = new QGridLayout;
     int r = 0;
     g->addWidget(Etichetta("Ep", pag), r, 0);
-    EpText_ = casella({"EpText", &MATERIALI::Ep, 1000, 1, "6.2"}, &ClsStd::dopoEp, pag);
+    EpText_ = casella({"EpText", &MATERIALI::Ep, 1000, 1, "6.2", " N/mm²"}, &ClsStd::dopoEp, pag);
     g->addWidget(EpText_, r, 1);
     g->addWidget(Etichetta("N/mm²", pag), r++, 2);
 
     fpkEtichette_ = {Etichetta("fptk", pag, "fpkLabel"), Etichetta("N/mm²", pag), Etichetta("fptd", pag),
                      Etichetta("N/mm²", pag)};
     g->addWidget(fpkEtichette_[0], r, 0);
-    fpkText_ = casella({"fpkText", &MATERIALI::fpk, 1000, 1, "4.2"}, &ClsStd::dopofpk, pag);
+    fpkText_ = casella({"fpkText", &MATERIALI::fpk, 1000, 1, "4.2", " N/mm²"}, &ClsStd::dopofpk, pag);
     g->addWidget(fpkText_, r, 1);
     g->addWidget(fpkEtichette_[1], r, 2);
     g->addWidget(fpkEtichette_[2], r, 3);
@@ -320,7 +330,7 @@ QWidget* ClsStd::paginaPrecompressione() {
 
     g->addWidget(Etichetta("fp(1)k", pag), r, 0);
     fp1kText_ =
-        casella({"fp1kText", &MATERIALI::fp1k, 1000, 1, "4.2"}, &ClsStd::dopofp1k, pag);
+        casella({"fp1kText", &MATERIALI::fp1k, 1000, 1, "4.2", " N/mm²"}, &ClsStd::dopofp1k, pag);
     g->addWidget(fp1kText_, r, 1);
     g->addWidget(Etichetta("N/mm²", pag), r, 2);
     g->addWidget(Etichetta("fp(1)d", pag), r, 3);
@@ -330,12 +340,12 @@ QWidget* ClsStd::paginaPrecompressione() {
 
     esuPEtichette_ = {Etichetta("εud", pag, "esuPLabel"), Etichetta("%", pag)};
     g->addWidget(esuPEtichette_[0], r, 0);
-    esuPText_ = casella({"esuPText", &MATERIALI::epsuP, 1, 100, "1.2"}, nullptr, pag);
+    esuPText_ = casella({"esuPText", &MATERIALI::epsuP, 1, 100, "1.2", " %"}, nullptr, pag);
     g->addWidget(esuPText_, r, 1);
     g->addWidget(esuPEtichette_[1], r++, 2);
 
     g->addWidget(Etichetta("γp", pag), r, 0);
-    GampText_ = casella({"GampText", &MATERIALI::GamP, 1, 1, "1.3"}, &ClsStd::dopoGamp, pag);
+    GampText_ = casella({"GampText", &MATERIALI::GamP, 1, 1, "1.3", ""}, &ClsStd::dopoGamp, pag);
     g->addWidget(GampText_, r++, 1);
     v->addLayout(g);
     v->addStretch(1);
@@ -432,18 +442,18 @@ void ClsStd::mostraFonte(const Fonte& f, int riga) {
 
 ClsStd::Fonte ClsStd::fonteCalcestruzzo() const {
     return {{{RckLabel_, "Rck", "Rcm"}, {fckLabel_, "fck", "fcm"}},
-            Option3_, Combo_classe_, ClasseAltro, RckText_, &MATERIALI::ValoriMediCls,
+            Option3_, Combo_classe_, ClasseAltro, &MATERIALI::classeC, RckText_, &MATERIALI::ValoriMediCls,
             LCCombo_, &MATERIALI::LCc, FCView_, &MATERIALI::FCc};
 }
 
 ClsStd::Fonte ClsStd::fonteAcciaio() const {
-    return {{{fykLabel_, "fyk", "fym"}}, option4_, Combo_Acciaio_, TipoAltro, fykText_, &MATERIALI::ValoriMediAs,
-            LsCombo_, &MATERIALI::LCs, FcsView_, &MATERIALI::FCs};
+    return {{{fykLabel_, "fyk", "fym"}}, option4_, Combo_Acciaio_, TipoAltro, &MATERIALI::classeA, fykText_,
+            &MATERIALI::ValoriMediAs, LsCombo_, &MATERIALI::LCs, FcsView_, &MATERIALI::FCs};
 }
 
 void ClsStd::mostraCalcestruzzo() {
     const MATERIALI& m = M();
-    mostraFonte(fonteCalcestruzzo(), m.classeC);
+    mostraFonte(fonteCalcestruzzo(), classeDi(m));
     RckText_->setText(Fmt("2.2", m.Rck / 1000, P_.Separatore));
     fckView_->setText(Fmt("2.2", m.fck / 1000, P_.Separatore));
     fcdView_->setText(Fmt("2.2", m.fcd() / 1000, P_.Separatore));
@@ -590,7 +600,7 @@ void ClsStd::fonteValori(const Fonte& f, int i, void (ClsStd::*altro)(int)) {
     const bool medi = i == 1;
     m.*f.medi = medi;
     if (medi) {
-        if (f.lista->currentIndex() != f.altro) (this->*altro)(f.altro);
+        if (m.*f.riga != f.altro) (this->*altro)(f.altro);
     } else {
         m.*f.livello = 3;
     }

@@ -39,6 +39,7 @@ private:
         QButtonGroup* opzioni;  // characteristic or mean values
         QComboBox* lista;  // class or type list, whose last entry is "altro"
         int altro;
+        int MATERIALI::*riga;  // the row the materials name
         CasellaNumerica* casella;  // the strength typed with "altro" or mean values
         bool MATERIALI::*medi;
         QComboBox* livelli;

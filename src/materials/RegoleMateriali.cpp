@@ -1,7 +1,6 @@
 #include "materials/RegoleMateriali.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <iterator>
 
 #include "materials/MATERIALI.h"
@@ -30,42 +29,45 @@ struct Campo {
     const char* parole;
     bool (*nelCampo)(double v, const MATERIALI& M);
     const char* proposto;  // the range in words
-    double scala;          // the value in the unit of the warning: held value × scala
-    const char* unita;
+    Unita unita;           // of the value in the warning
 };
 
-constexpr const char* kNmm2 = " N/mm²";
+constexpr Unita kPercento{100, " %"};
 constexpr const char* kMaggioreDiZero = "maggiore di 0";
 constexpr const char* kAlmenoUno = "almeno 1";
 constexpr const char* kFinoAUno = "maggiore di 0 e non oltre 1";
 
 const Campo Campi[] = {
-    {&MATERIALI::alfa, "alfa", "coefficiente di lungo termine del calcestruzzo", riduttivo, kFinoAUno, 1, ""},
-    {&MATERIALI::Rck, "Rck", "resistenza cubica del calcestruzzo", positivo, kMaggioreDiZero, 0.001, kNmm2},
-    {&MATERIALI::Gamcp, "Gamcp", "coefficiente parziale del calcestruzzo", fattore, kAlmenoUno, 1, ""},
-    {&MATERIALI::Es, "Es", "modulo elastico dell'acciaio", positivo, kMaggioreDiZero, 0.001, kNmm2},
-    {&MATERIALI::fyk, "fyk", "tensione di snervamento dell'acciaio", positivo, kMaggioreDiZero, 0.001, kNmm2},
-    {&MATERIALI::Gams, "Gams", "coefficiente parziale dell'acciaio", fattore, kAlmenoUno, 1, ""},
-    {&MATERIALI::k, "k", "rapporto di incrudimento dell'acciaio", incrudimento, "da 1 a 1,35 escluso", 1, ""},
+    {&MATERIALI::alfa, "alfa", "coefficiente di lungo termine del calcestruzzo", riduttivo, kFinoAUno, unita::Numero},
+    {&MATERIALI::Rck, "Rck", "resistenza cubica del calcestruzzo", positivo, kMaggioreDiZero, unita::Nmm2},
+    {&MATERIALI::Gamcp, "Gamcp", "coefficiente parziale del calcestruzzo", fattore, kAlmenoUno, unita::Numero},
+    {&MATERIALI::Es, "Es", "modulo elastico dell'acciaio", positivo, kMaggioreDiZero, unita::Nmm2},
+    {&MATERIALI::fyk, "fyk", "tensione di snervamento dell'acciaio", positivo, kMaggioreDiZero, unita::Nmm2},
+    {&MATERIALI::Gams, "Gams", "coefficiente parziale dell'acciaio", fattore, kAlmenoUno, unita::Numero},
+    {&MATERIALI::k, "k", "rapporto di incrudimento dell'acciaio", incrudimento, "da 1 a 1,35 escluso", unita::Numero},
     {&MATERIALI::epsu, "epsu", "deformazione ultima dell'acciaio", oltreSnervamento,
-     "oltre la deformazione di snervamento fyk/Es", 100, " %"},
-    {&MATERIALI::Ep, "Ep", "modulo elastico dei trefoli", positivo, kMaggioreDiZero, 0.001, kNmm2},
-    {&MATERIALI::fpk, "fpk", "resistenza a trazione dei trefoli", resistenzaTrefoli, "da 1000 a 10000 N/mm²", 0.001,
-     kNmm2},
+     "oltre la deformazione di snervamento fyk/Es", kPercento},
+    {&MATERIALI::Ep, "Ep", "modulo elastico dei trefoli", positivo, kMaggioreDiZero, unita::Nmm2},
+    {&MATERIALI::fpk, "fpk", "resistenza a trazione dei trefoli", resistenzaTrefoli, "da 1000 a 10000 N/mm²",
+     unita::Nmm2},
     {&MATERIALI::fp1k, "fp1k", "tensione all'1% di deformazione dei trefoli", resistenzaTrefoli,
-     "da 1000 a 10000 N/mm²", 0.001, kNmm2},
+     "da 1000 a 10000 N/mm²", unita::Nmm2},
     {&MATERIALI::epsuP, "epsuP", "deformazione ultima dei trefoli", oltreSnervamentoTrefoli,
-     "oltre la deformazione di snervamento di progetto fp1d/Ep", 100, " %"},
-    {&MATERIALI::GamP, "GamP", "coefficiente parziale dei trefoli", fattoreTrefoli, "da 1 a 10", 1, ""},
-    {&MATERIALI::alfaFe, "alfaFe", "coefficiente riduttivo del modulo del rinforzo", riduttivo, kFinoAUno, 1, ""},
-    {&MATERIALI::mr, "mr", "coefficiente di omogeneizzazione rinforzo-calcestruzzo", positivo, kMaggioreDiZero, 1, ""},
-    {&MATERIALI::Ga, "Ga", "modulo di elasticità tangenziale dell'adesivo", positivo, kMaggioreDiZero, 0.001, kNmm2},
-    {&MATERIALI::na, "na", "fattore di conversione ambientale", riduttivo, kFinoAUno, 1, ""},
-    {&MATERIALI::Nl, "Nl", "fattore di conversione per gli effetti di lunga durata", riduttivo, kFinoAUno, 1, ""},
-    {&MATERIALI::Yr, "Yr", "coefficiente parziale del rinforzo per la rottura", fattore, kAlmenoUno, 1, ""},
-    {&MATERIALI::YrdA, "YrdA", "coefficiente parziale del rinforzo per la delaminazione", fattore, kAlmenoUno, 1, ""},
-    {&MATERIALI::YrdF, "YrdF", "coefficiente di modello per la flessione", fattore, kAlmenoUno, 1, ""},
-    {&MATERIALI::YrdT, "YrdT", "coefficiente di modello per il taglio", fattore, kAlmenoUno, 1, ""},
+     "oltre la deformazione di snervamento di progetto fp1d/Ep", kPercento},
+    {&MATERIALI::GamP, "GamP", "coefficiente parziale dei trefoli", fattoreTrefoli, "da 1 a 10", unita::Numero},
+    {&MATERIALI::alfaFe, "alfaFe", "coefficiente riduttivo del modulo del rinforzo", riduttivo, kFinoAUno,
+     unita::Numero},
+    {&MATERIALI::mr, "mr", "coefficiente di omogeneizzazione rinforzo-calcestruzzo", positivo, kMaggioreDiZero,
+     unita::Numero},
+    {&MATERIALI::Ga, "Ga", "modulo di elasticità tangenziale dell'adesivo", positivo, kMaggioreDiZero, unita::Nmm2},
+    {&MATERIALI::na, "na", "fattore di conversione ambientale", riduttivo, kFinoAUno, unita::Numero},
+    {&MATERIALI::Nl, "Nl", "fattore di conversione per gli effetti di lunga durata", riduttivo, kFinoAUno,
+     unita::Numero},
+    {&MATERIALI::Yr, "Yr", "coefficiente parziale del rinforzo per la rottura", fattore, kAlmenoUno, unita::Numero},
+    {&MATERIALI::YrdA, "YrdA", "coefficiente parziale del rinforzo per la delaminazione", fattore, kAlmenoUno,
+     unita::Numero},
+    {&MATERIALI::YrdF, "YrdF", "coefficiente di modello per la flessione", fattore, kAlmenoUno, unita::Numero},
+    {&MATERIALI::YrdT, "YrdT", "coefficiente di modello per il taglio", fattore, kAlmenoUno, unita::Numero},
 };
 
 struct Limite {
@@ -111,13 +113,6 @@ const Limite Limiti[] = {
     {&MATERIALI::epsuP, &regola::Deformazione},
 };
 
-// A value in a warning: to ten figures, "." as in the project file.
-std::string Numero(double v) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.10g", v);
-    return buf;
-}
-
 }  // namespace
 
 const Regola& LimiteMateriale(double MATERIALI::*membro) {
@@ -132,11 +127,11 @@ bool NelCampo(double MATERIALI::*membro, double v, const MATERIALI& M) {
     return true;
 }
 
-std::string RifiutoMateriale(double MATERIALI::*membro, double v, const MATERIALI& M) {
-    if (std::string rifiuto = RifiutoValore(v, LimiteMateriale(membro)); !rifiuto.empty()) return rifiuto;
+std::string RifiutoMateriale(double MATERIALI::*membro, double v, const MATERIALI& M, const Unita& u) {
+    if (std::string rifiuto = RifiutoValore(v, LimiteMateriale(membro), u); !rifiuto.empty()) return rifiuto;
     if (NelCampo(membro, v, M)) return {};
     const Campo& c = *std::find_if(std::begin(Campi), std::end(Campi), [membro](const Campo& k) { return k.membro == membro; });
-    return TestoDatoRifiutato(Numero(v * c.scala) + c.unita, std::string("valore fuori dall'intervallo proposto, ") + c.proposto);
+    return TestoDatoRifiutato(TestoLimite(v, u), std::string("valore fuori dall'intervallo proposto, ") + c.proposto);
 }
 
 std::vector<std::string> ValoriInsoliti(const MATERIALI& M) {
@@ -144,8 +139,8 @@ std::vector<std::string> ValoriInsoliti(const MATERIALI& M) {
     for (const Campo& c : Campi) {
         const double v = M.*c.membro;
         if (c.nelCampo(v, M)) continue;
-        righe.push_back(std::string(c.parole) + " (" + c.codice + ") = " + Numero(v * c.scala) + c.unita +
-                        ", proposto " + c.proposto);
+        righe.push_back(std::string(c.parole) + " (" + c.codice + ") = " + TestoLimite(v, c.unita) + ", proposto " +
+                        c.proposto);
     }
     return righe;
 }

@@ -11,6 +11,7 @@ namespace miradux {
 
 class MATERIALI;
 struct Regola;
+struct Unita;
 
 // The rule of material value `membro` (Regole.h): the bound beyond which no material exists,
 // which the project file and every box keep to. Members of the project file only. A value that
@@ -25,8 +26,9 @@ bool NelCampo(double MATERIALI::*membro, double v, const MATERIALI& M);
 
 // Why a materials box refuses v for member `membro`: beyond the bounds of any material
 // (LimiteMateriale) or outside the range its dialog offers (NelCampo), in the words of
-// TestoDatoRifiutato (Regole.h) with the value and the limit or range; "" when it takes it.
-std::string RifiutoMateriale(double MATERIALI::*membro, double v, const MATERIALI& M);
+// TestoDatoRifiutato (Regole.h) with the value and the limit or range, stated in the box's
+// unit u (the range's words are in the unit of the member's box); "" when it takes it.
+std::string RifiutoMateriale(double MATERIALI::*membro, double v, const MATERIALI& M, const Unita& u);
 
 // Each value of M outside its range, in words with its value and the range:
 // "coefficiente parziale del calcestruzzo (Gamcp) = 0.9, proposto almeno 1".

@@ -10,13 +10,17 @@
 
 namespace miradux {
 
-std::string TestoLimite(double v, const Regola& r, bool unita) {
+std::string TestoLimite(double v, const Unita& u, bool unita) {
     char buf[32];
-    std::snprintf(buf, sizeof buf, "%.10g", v * r.scala);
-    return buf + std::string(unita ? r.unita : "");
+    std::snprintf(buf, sizeof buf, "%.10g", v * u.scala);
+    return buf + std::string(unita ? u.testo : "");
 }
 
-std::string MotivoValore(double v, const Regola& r) {
+std::string TestoLimite(double v, const Regola& r, bool unita) { return TestoLimite(v, r.unita, unita); }
+
+std::string MotivoValore(double v, const Regola& r) { return MotivoValore(v, r, r.unita); }
+
+std::string MotivoValore(double v, const Regola& r, const Unita& u) {
     const double a = std::fabs(v);
     if (!std::isfinite(v) || a > kModuloMassimo || (a != 0 && a < kModuloMinimo))
         return "valore fuori dai limiti di grandezza ammessi";
@@ -27,10 +31,9 @@ std::string MotivoValore(double v, const Regola& r) {
     const bool sotto = v < r.min && !Uguale(v, r.min);
     const bool sopra = v > r.max && !Uguale(v, r.max);
     if ((sotto || sopra) && r.min < 0 && r.min > -kModuloMassimo)
-        return "valore fuori dall'intervallo " + TestoLimite(r.min, r, false) +
-               " - " + TestoLimite(r.max, r);
-    if (sopra) return "valore oltre il massimo di " + TestoLimite(r.max, r);
-    if (sotto) return "valore sotto il minimo di " + TestoLimite(r.min, r);
+        return "valore fuori dall'intervallo " + TestoLimite(r.min, u, false) + " - " + TestoLimite(r.max, u);
+    if (sopra) return "valore oltre il massimo di " + TestoLimite(r.max, u);
+    if (sotto) return "valore sotto il minimo di " + TestoLimite(r.min, u);
     return {};
 }
 
@@ -40,16 +43,16 @@ std::string TestoDatoRifiutato(const std::string& valore, const std::string& mot
     return "Il valore " + valore + " non è ammesso: " + motivo + ".\rLa casella mostra di nuovo il valore memorizzato.";
 }
 
-std::string RifiutoValore(double v, const Regola& r) {
-    const std::string motivo = MotivoValore(v, r);
-    return motivo.empty() ? std::string() : TestoDatoRifiutato(TestoLimite(v, r), motivo);
+std::string RifiutoValore(double v, const Regola& r, const Unita& u) {
+    const std::string motivo = MotivoValore(v, r, u);
+    return motivo.empty() ? std::string() : TestoDatoRifiutato(TestoLimite(v, u), motivo);
 }
 
 bool LivelloNellaSezione(double quota, double altezza) { return quota > 0 && quota < altezza; }
 
-std::string MotivoLivello(double quota, double altezza) {
+std::string MotivoLivello(double quota, double altezza, const Unita& u) {
     if (altezza <= 0 || LivelloNellaSezione(quota, altezza)) return {};
-    return "livello non interno alla sezione, alta " + TestoLimite(altezza, regola::Lunghezza);
+    return "livello non interno alla sezione, alta " + TestoLimite(altezza, u);
 }
 
 bool LivelloVuoto(double pezzi, double quota) { return pezzi == 0 && quota == 0; }
@@ -65,9 +68,9 @@ bool NastriSovrapposti(double passo, double beta, double larghezza) {
 
 bool SolaioPiuSottile(double spessore, double altezza) { return spessore < altezza; }
 
-std::string MotivoSolaio(double spessore, double altezza) {
+std::string MotivoSolaio(double spessore, double altezza, const Unita& u) {
     if (altezza <= 0 || SolaioPiuSottile(spessore, altezza)) return {};
-    return "solaio non più sottile della trave, alta " + TestoLimite(altezza, regola::Lunghezza);
+    return "solaio non più sottile della trave, alta " + TestoLimite(altezza, u);
 }
 
 Fianco FiancoPiano(const SezCAP& S) {
@@ -116,14 +119,14 @@ std::string TestoCoppiaFuoriFianco(const SezCAP& S, int i, double larghezza, cha
                 : "piano della sezione, che arriva a " + TestoNum(f.altezza * 100, sep) + " cm" + DoveFinisce(f.fine));
 }
 
-std::string MotivoCoppia(const SezCAP& S, double quota, double larghezza) {
+std::string MotivoCoppia(const SezCAP& S, double quota, double larghezza, const Unita& u) {
     const Fianco f = FiancoPiano(S);
     if (f.altezza <= 0 || NastriNelFianco(quota, larghezza, f.altezza)) return {};
     if (f.fine == FineFianco::Sommita)
         return "coppia di nastri laterali fuori dal fianco della sezione, alta " +
-               TestoLimite(S.Htot(), regola::Lunghezza);
+               TestoLimite(S.Htot(), u);
     return "coppia di nastri laterali fuori dal fianco piano della sezione, che arriva a " +
-           TestoLimite(f.altezza, regola::Lunghezza) + DoveFinisce(f.fine);
+           TestoLimite(f.altezza, u) + DoveFinisce(f.fine);
 }
 
 std::string TestoFiancoPiano(const SezCAP& S, char sep) {
@@ -132,9 +135,9 @@ std::string TestoFiancoPiano(const SezCAP& S, char sep) {
     return "il fianco piano arriva a " + TestoNum(f.altezza * 100, sep) + " cm" + DoveFinisce(f.fine);
 }
 
-std::string MotivoCoppie(const SezCAP& S, double larghezza) {
+std::string MotivoCoppie(const SezCAP& S, double larghezza, const Unita& u) {
     const int i = PrimaCoppiaFuoriFianco(S, larghezza, S.Nstrisce(SezCAP::RinfLat));
-    return i == 0 ? std::string() : MotivoCoppia(S, S.PosStrati(i), larghezza);
+    return i == 0 ? std::string() : MotivoCoppia(S, S.PosStrati(i), larghezza, u);
 }
 
 bool CoppieNelFianco(const SezCAP& S, double larghezza) {

@@ -49,15 +49,33 @@ inline constexpr double kOmogeneizzazioneMax = 1000;     // a modular ratio: ste
 inline constexpr double kDeformazioneMax = 1000;         // a steel strain: the program's "no limit" is 500
 inline constexpr double kDeformazioneRinforzoMax = 0.1;  // a fibre strain of 10 %: no fibre stretches so far
 
+// A unit that messages state numbers in: the value the model holds times `scala`, followed
+// by `testo`.
+struct Unita {
+    double scala = 1;
+    const char* testo = "";
+};
+
+namespace unita {
+inline constexpr Unita Numero{};  // counts, factors and ratios
+inline constexpr Unita M{1, " m"};
+inline constexpr Unita Cm{100, " cm"};
+inline constexpr Unita Mm{1000, " mm"};
+inline constexpr Unita M2{1, " m²"};
+inline constexpr Unita Cm2{10000, " cm²"};
+inline constexpr Unita Gradi{miradux::Gradi(1), "°"};  // angles held in rad
+inline constexpr Unita Nmm2{0.001, " N/mm²"};          // stresses held in kN/m²
+inline constexpr Unita kN{1, " kN"};
+inline constexpr Unita kNm{1, " kNm"};
+}  // namespace unita
+
 // What one kind of number admits, in the unit the model holds it. With `zero` and a
 // minimum above 0, 0 stands for a value not given and is admitted besides the range.
 struct Regola {
     double min = -kModuloMassimo;
     double max = kModuloMassimo;
     bool zero = true;     // false: the value divides or scales something, and 0 is refused
-    // The bounds in messages: the model value times `scala`, followed by `unita`.
-    double scala = 1;
-    const char* unita = "";
+    Unita unita = {};     // of the bounds in the project file's messages
 };
 
 // The kinds of number of the project, each named once with its bounds.
@@ -65,34 +83,34 @@ namespace regola {
 inline constexpr Regola Qualsiasi{};
 inline constexpr Regola NonNegativo{0};
 inline constexpr Regola Positivo{0, kModuloMassimo, false};
-inline constexpr Regola Lunghezza{0, kLunghezzaMax, true, 1, " m"};
-inline constexpr Regola Larghezza{0, kLarghezzaMax, true, 1, " m"};
+inline constexpr Regola Lunghezza{0, kLunghezzaMax, true, unita::M};
+inline constexpr Regola Larghezza{0, kLarghezzaMax, true, unita::M};
 // A length across the fibres, which the sine of an angle may make a hair below zero.
-inline constexpr Regola LunghezzaConSegno{-kLunghezzaMax, kLunghezzaMax, true, 1, " m"};
-inline constexpr Regola Diametro{0, kDiametroMax, true, 1000, " mm"};
-inline constexpr Regola SpessoreStrato{0, kSpessoreStratoMax, true, 1000, " mm"};
-inline constexpr Regola SpessoreRinforzo{0, kSpessoreRinforzoMax, true, 1000, " mm"};
-inline constexpr Regola SpessoreCls{0, kSpessoreClsMax, true, 1000, " mm"};
-inline constexpr Regola Area{0, kAreaMax, true, 1, " m²"};
+inline constexpr Regola LunghezzaConSegno{-kLunghezzaMax, kLunghezzaMax, true, unita::M};
+inline constexpr Regola Diametro{0, kDiametroMax, true, unita::Mm};
+inline constexpr Regola SpessoreStrato{0, kSpessoreStratoMax, true, unita::Mm};
+inline constexpr Regola SpessoreRinforzo{0, kSpessoreRinforzoMax, true, unita::Mm};
+inline constexpr Regola SpessoreCls{0, kSpessoreClsMax, true, unita::Mm};
+inline constexpr Regola Area{0, kAreaMax, true, unita::M2};
 // One strip of one ply of a product: as wide as a section and as thick as a ply.
-inline constexpr Regola AreaStriscia{0, kLunghezzaMax * kSpessoreStratoMax, true, 1, " m²"};
+inline constexpr Regola AreaStriscia{0, kLunghezzaMax * kSpessoreStratoMax, true, unita::M2};
 inline constexpr Regola Pezzi{0, kPezziMax};
 // Angles held in rad and stated in degrees with the program's π of the dialogs: the fibres
 // and the bent bars from 0° to 180° to the beam axis, the compressed strut above 0° up to 90°.
-inline constexpr Regola Angolo180{0, Radianti(180), true, Gradi(1), "°"};
-inline constexpr Regola Angolo90{0, Radianti(90), false, Gradi(1), "°"};
+inline constexpr Regola Angolo180{0, Radianti(180), true, unita::Gradi};
+inline constexpr Regola Angolo90{0, Radianti(90), false, unita::Gradi};
 
 // Materials (kN/m² stated in N/mm²).
-inline constexpr Regola ResistenzaCls{kResistenzaMin, kResistenzaClsMax, false, 0.001, " N/mm²"};
+inline constexpr Regola ResistenzaCls{kResistenzaMin, kResistenzaClsMax, false, unita::Nmm2};
 // The substrate concrete's, which 0 leaves to the concrete of the section.
-inline constexpr Regola ResistenzaClsSupporto{kResistenzaMin, kResistenzaClsMax, true, 0.001, " N/mm²"};
+inline constexpr Regola ResistenzaClsSupporto{kResistenzaMin, kResistenzaClsMax, true, unita::Nmm2};
 // Tensile, bond and adhesive strengths, which the program may leave at 0.
-inline constexpr Regola TensioneCls{0, kResistenzaClsMax, true, 0.001, " N/mm²"};
-inline constexpr Regola ResistenzaAcciaio{kResistenzaMin, kResistenzaAcciaioMax, false, 0.001, " N/mm²"};
-inline constexpr Regola ResistenzaTrefoli{kResistenzaMin, kResistenzaTrefoliMax, false, 0.001, " N/mm²"};
-inline constexpr Regola TensioneTrefoli{0, kResistenzaTrefoliMax, true, 0.001, " N/mm²"};
-inline constexpr Regola ModuloElastico{kModuloElasticoMin, kModuloElasticoMax, false, 0.001, " N/mm²"};
-inline constexpr Regola ModuloAdesivo{kModuloAdesivoMin, kModuloElasticoMax, false, 0.001, " N/mm²"};
+inline constexpr Regola TensioneCls{0, kResistenzaClsMax, true, unita::Nmm2};
+inline constexpr Regola ResistenzaAcciaio{kResistenzaMin, kResistenzaAcciaioMax, false, unita::Nmm2};
+inline constexpr Regola ResistenzaTrefoli{kResistenzaMin, kResistenzaTrefoliMax, false, unita::Nmm2};
+inline constexpr Regola TensioneTrefoli{0, kResistenzaTrefoliMax, true, unita::Nmm2};
+inline constexpr Regola ModuloElastico{kModuloElasticoMin, kModuloElasticoMax, false, unita::Nmm2};
+inline constexpr Regola ModuloAdesivo{kModuloAdesivoMin, kModuloElasticoMax, false, unita::Nmm2};
 inline constexpr Regola Fattore{kFattoreMin, kFattoreMax, false};
 inline constexpr Regola Rapporto{0, kRapportoMax, false};
 // The hardening ratio, 0 in files of the elastic-plastic law.
@@ -107,32 +125,34 @@ inline constexpr Regola DeformazioneRinforzoONulla{0, kDeformazioneRinforzoMax, 
 // Values that follow from others (fck from Rck, Er from αfE and Ef, …): above 0 (or 0 where
 // their data may be), of any size that their data give. The project file holds each to its
 // data (DerivatoConcorde), so that it keeps to their bounds and to no bound of its own.
-inline constexpr Regola TensioneDerivata{0, kModuloMassimo, false, 0.001, " N/mm²"};
-inline constexpr Regola TensioneDerivataONulla{0, kModuloMassimo, true, 0.001, " N/mm²"};
+inline constexpr Regola TensioneDerivata{0, kModuloMassimo, false, unita::Nmm2};
+inline constexpr Regola TensioneDerivataONulla{0, kModuloMassimo, true, unita::Nmm2};
 inline constexpr Regola DeformazioneDerivata{0, kModuloMassimo, false};
 }  // namespace regola
 
-// Why v breaks rule r: "" when it keeps to it. A number that is not finite, or of an
-// implausible magnitude, breaks every rule.
+// Why v breaks rule r, stating the bounds in unit u (the rule's own by default): "" when it
+// keeps to it. A number that is not finite, or of an implausible magnitude, breaks every rule.
+std::string MotivoValore(double v, const Regola& r, const Unita& u);
 std::string MotivoValore(double v, const Regola& r = regola::Qualsiasi);
 bool ValoreAmmesso(double v, const Regola& r = regola::Qualsiasi);
-// A value or bound as messages state it: in the unit of the rule, to ten figures.
+// A value or bound as messages state it: in unit u (or the rule's), to ten figures.
+std::string TestoLimite(double v, const Unita& u, bool unita = true);
 std::string TestoLimite(double v, const Regola& r, bool unita = true);
 
 // What a box says when it refuses an entry (title, critical icon): the value as the message
 // names it and why, in the words of the file's refusal, and that the stored value is back:
-// "Il valore 11 m non è ammesso: valore oltre il massimo di 10 m.\r...".
+// "Il valore 1100 cm non è ammesso: valore oltre il massimo di 1000 cm.\r...".
 inline constexpr const char* kTitoloDatoRifiutato = "Impossibile accettare il dato!";
 std::string TestoDatoRifiutato(const std::string& valore, const std::string& motivo);
-// The same for model value v of rule r, stated in the rule's unit; "" when r admits v.
-std::string RifiutoValore(double v, const Regola& r);
+// The same for model value v of rule r, stated in unit u; "" when r admits v.
+std::string RifiutoValore(double v, const Regola& r, const Unita& u);
 
 // A bar or strand level whose centre is `quota` (m above the bottom edge) lies strictly
 // inside a section `altezza` high: above the bottom edge and below the top.
 bool LivelloNellaSezione(double quota, double altezza);
-// Why such a level is refused, naming the height: "" inside, or in a section without height,
-// which has no inside yet.
-std::string MotivoLivello(double quota, double altezza);
+// Why such a level is refused, naming the height in unit u: "" inside, or in a section
+// without height, which has no inside yet.
+std::string MotivoLivello(double quota, double altezza, const Unita& u = unita::M);
 // A bar or strand row with no bar or strand and no height: an empty row of the table, which
 // older files hold among the levels and which counts for nothing (TogliLivelliVuoti).
 bool LivelloVuoto(double pezzi, double quota);
@@ -157,9 +177,9 @@ Fianco FiancoPiano(const SezCAP& S);
 // Side-strip pairs whose lower edge is `quota` (m above the bottom edge) and whose strips are
 // `larghezza` tall lie on a flat side face `altezza` high, within the shared tolerance.
 bool NastriNelFianco(double quota, double larghezza, double altezza);
-// Why such a pair of S is refused, naming the height the flat side face reaches: "" on the
-// face, or in a section without height.
-std::string MotivoCoppia(const SezCAP& S, double quota, double larghezza);
+// Why such a pair of S is refused, naming the height the flat side face reaches in unit u: ""
+// on the face, or in a section without height.
+std::string MotivoCoppia(const SezCAP& S, double quota, double larghezza, const Unita& u = unita::M);
 
 // A value that the dialogs derive, as the file stores it, agrees with what its data give:
 // within the rounding of numbers written to six figures (which also covers the program's
@@ -228,9 +248,9 @@ bool NastriSovrapposti(double passo, double beta, double larghezza);
 // A slab `spessore` thick beside a beam whose wraps could cover `altezza` leaves them some
 // height: it is thinner than that.
 bool SolaioPiuSottile(double spessore, double altezza);
-// Why such a slab is refused, naming the height: "" when it is thinner, or beside a beam
-// without height.
-std::string MotivoSolaio(double spessore, double altezza);
+// Why such a slab is refused, naming the height in unit u: "" when it is thinner, or beside a
+// beam without height.
+std::string MotivoSolaio(double spessore, double altezza, const Unita& u = unita::M);
 
 // The first of side pairs 1 to n of S whose strips, `larghezza` tall, leave the flat side face
 // (NastriNelFianco, FiancoPiano); 0 when all stay, and for a section without height, which has
@@ -243,8 +263,8 @@ bool CoppieNelFianco(const SezCAP& S, double larghezza);
 // separator sep).
 std::string TestoCoppiaFuoriFianco(const SezCAP& S, int i, double larghezza, char sep);
 // Why strips `larghezza` tall are refused: the MotivoCoppia of the first pair they take off
-// the face; "" when CoppieNelFianco.
-std::string MotivoCoppie(const SezCAP& S, double larghezza);
+// the face, in unit u; "" when CoppieNelFianco.
+std::string MotivoCoppie(const SezCAP& S, double larghezza, const Unita& u = unita::M);
 // Where the flat side face of S ends below the top edge, in words: "il fianco piano arriva a
 // 40 cm, dove la sezione cambia larghezza" (cm, the separator sep); "" when it reaches the top.
 std::string TestoFiancoPiano(const SezCAP& S, char sep);

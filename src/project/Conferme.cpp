@@ -37,21 +37,17 @@ int LivelliTrefoliInUso(const Progetto& P) {
     return P.PrecTrefoli ? std::max(S.Np, UltimoLivelloTrefoli(S)) : S.Np;
 }
 
-// The clean-up's notice. Bar levels alone give the sentence, as ever; when strand levels or
-// side pairs went too, it names every row removed and the section's height, and, when side
-// pairs went (coppie), where the flat side face ends below the top.
+// The clean-up's notice: the sentence, every row removed and the section's height, and, when
+// side pairs went (coppie), where the flat side face ends below the top. Wholly empty rows held
+// nothing to name; when only they went, nothing is said.
 void AvvisaPulizia(MessageSink& sink, const char* frase, const std::vector<std::string>& barre,
                    const std::vector<std::string>& altre, const SezCAP& S, char sep, bool coppie = false) {
-    const auto nominata = [](const std::string& t) { return !t.empty(); };
-    if (std::none_of(altre.begin(), altre.end(), nominata)) {
-        if (!barre.empty()) sink.mostra(TitoloPulizia, frase, MsgIcon::Warning);
-        return;
-    }
-    std::string t = std::string(frase) + ":";
-    for (const auto* righe : {&barre, &altre})
-        for (const std::string& r : *righe)
-            if (nominata(r)) t += "\r- " + r;
-    t += "\rLa sezione è alta " + TestoNum(S.Htot() * 100, sep) + " cm";
+    std::string righe;
+    for (const auto* via : {&barre, &altre})
+        for (const std::string& r : *via)
+            if (!r.empty()) righe += "\r- " + r;
+    if (righe.empty()) return;
+    std::string t = std::string(frase) + ":" + righe + "\rLa sezione è alta " + TestoNum(S.Htot() * 100, sep) + " cm";
     if (const std::string fianco = coppie ? TestoFiancoPiano(S, sep) : ""; !fianco.empty()) t += "; " + fianco;
     sink.mostra(TitoloPulizia, t + ".", MsgIcon::Warning);
 }

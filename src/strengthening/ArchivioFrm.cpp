@@ -32,20 +32,19 @@ namespace {
 constexpr double AltezzaSchermo = 0.428385;
 constexpr double LarghezzaSchermo = 0.695312;
 
-// Field i (1..4): its caption, unit, the factor from the table's unit to the one shown, the
-// typed number brought to the table's unit and the rule the archive file keeps to.
+// Field i (1..4): its caption, the unit its label shows, the unit of the box over the
+// table's and the rule the archive file keeps to.
 struct Campo {
     const char* nome;
     const char* unita;
-    double scala;
-    double (*inModello)(double);
+    const UnitaCasella* misura;
     const Regola* regola;
 };
 const Campo Campi[5] = {{},
-                        {"nome", "", 1, ComeDigitato, &regola::Qualsiasi},
-                        {"area", "cm ²", 10000, DaCm2, &regola::AreaStriscia},
-                        {"larghezza striscie", "cm", 100, DaCm, &regola::Lunghezza},
-                        {"spessore striscie", "mm", 1000, DaMm, &regola::SpessoreStrato}};
+                        {"nome", "", &in::Numero, &regola::Qualsiasi},
+                        {"area", "cm ²", &in::Cm2, &regola::AreaStriscia},
+                        {"larghezza striscie", "cm", &in::Cm, &regola::Lunghezza},
+                        {"spessore striscie", "mm", &in::Mm, &regola::SpessoreStrato}};
 
 bool avanti(int tasto) { return tasto == Qt::Key_Down || tasto == Qt::Key_Return || tasto == Qt::Key_Enter; }
 
@@ -127,9 +126,8 @@ void ArchivioFrm::PosizionaControlli() {
                 A.set(riga_, 1, nome.toStdString());
             };
         } else {
-            const double scala = Campi[i].scala;
-            c->memorizza =
-                ConRegola(*Campi[i].regola, Campi[i].inModello, [this, &A, i](double v) { A.set(riga_, i, v); });
+            const double scala = Campi[i].misura->unita.scala;
+            c->conRegola(*Campi[i].regola, *Campi[i].misura, [this, &A, i](double v) { A.set(riga_, i, v); });
             c->testoUscita = [this, &A, i, scala] { return Num(A.Numero(riga_, i) * scala, P_.Separatore); };
         }
         connect(c, &CasellaNumerica::lasciata, this, [this, i] { uscita(i); });
@@ -179,7 +177,7 @@ void ArchivioFrm::entrata() {
     const Archivio& A = P_.Archivio;
     Livello_[0]->setText(QString::fromStdString(A.Testo(riga_, 1, P_.Separatore)));
     for (int i = 2; i <= 4; ++i)
-        Livello_[i - 1]->setText(Num(A.Numero(riga_, i) * Campi[i].scala, P_.Separatore));
+        Livello_[i - 1]->setText(Num(A.Numero(riga_, i) * Campi[i].misura->unita.scala, P_.Separatore));
     mostraRiga();
 }
 

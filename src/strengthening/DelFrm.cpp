@@ -21,6 +21,11 @@
 
 namespace miradux {
 
+namespace {
+// The anchorage lengths, which the model holds in mm.
+constexpr UnitaCasella AncoraggioMm{{1, " mm"}, ComeDigitato};
+}  // namespace
+
 DelFrm::DelFrm(Progetto& P, QWidget* parent) : QDialog(parent), P_(P) {
     setObjectName("DelFrm");
     setWindowTitle("Dati per la delaminazione");
@@ -85,13 +90,12 @@ DelFrm::DelFrm(Progetto& P, QWidget* parent) : QDialog(parent), P_(P) {
 
     MATERIALI& M = P_.Materiali();
     SezCAP& S = P_.Sezione();
-    Kcr_->memorizza = ConRegola(regola::Kcr, ComeDigitato, [&M](double k) { M.Kcr = k; });
+    Kcr_->conRegola(regola::Kcr, in::Numero, [&M](double k) { M.Kcr = k; });
     Kcr_->testoUscita = [this, &M] { return Fmt("1.2", M.Kcr, P_.Separatore); };
     // The box shows the cover concrete in use; only a strength the user types is stored, so
     // that until then the cover follows the beam's concrete.
     auto Rck = [this, &M] { return Fmt("2.2", M.Copriferro().Rck / 1000, P_.Separatore); };
-    RckText_->memorizza = ConRegola(regola::ResistenzaClsSupporto, [](double v) { return v * 1000; },
-                                    [&M](double r) { M.setRckS(r); });
+    RckText_->conRegola(regola::ResistenzaClsSupporto, in::Nmm2, [&M](double r) { M.setRckS(r); });
     RckText_->testoUscita = Rck;
     // A length of 0 or less is not an anchorage: the stored one stays.
     double* La[2] = {&S.LaInf, &S.LaSup};
@@ -99,7 +103,7 @@ DelFrm::DelFrm(Progetto& P, QWidget* parent) : QDialog(parent), P_(P) {
         double* l = La[i];
         La_[i]->testoEntrata = [this, l] { return Fmt("2.2", *l, P_.Separatore); };
         La_[i]->testoUscita = La_[i]->testoEntrata;
-        La_[i]->memorizza = ConRegola(regola::NonNegativo, ComeDigitato, [l](double v) {
+        La_[i]->conRegola(regola::NonNegativo, AncoraggioMm, [l](double v) {
             if (v > 0) *l = v;
         });
         La_[i]->setVicini(La_[1 - i], La_[1 - i]);

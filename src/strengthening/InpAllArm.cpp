@@ -283,17 +283,17 @@ void InpAllArm::collegaCaselle() {
         // The bottom and top strips lie across a face's width, the side ones across the height.
         // Side strips that would take a pair off the side face are not taken: the project
         // file refuses such pairs.
-        p.Text3->memorizza = ConRegola(
-            k == SezCAP::RinfLat ? regola::Lunghezza : regola::Larghezza, DaCm,
+        p.Text3->conRegola(
+            k == SezCAP::RinfLat ? regola::Lunghezza : regola::Larghezza, in::Cm,
             [=](double b) {
                 S().setBfRinf(k, b);
                 S().setArinf(k, S().BfRinf(k) * S().spRinf(k));
             },
-            [=](double b) { return k == SezCAP::RinfLat ? MotivoCoppie(S(), b) : std::string(); });
+            [=](double b, const Unita& u) { return k == SezCAP::RinfLat ? MotivoCoppie(S(), b, u) : std::string(); });
         connect(p.Text3, &CasellaNumerica::lasciata, this, &InpAllArm::ridisegna);
         p.SpesText->testoEntrata = [=] { return Num(S().spRinf(k) * 1000, sep); };
         p.SpesText->testoUscita = [=] { return Fmt("2.3", S().spRinf(k) * 1000, sep); };
-        p.SpesText->memorizza = ConRegola(regola::SpessoreRinforzo, DaMm, [=](double t) {
+        p.SpesText->conRegola(regola::SpessoreRinforzo, in::Mm, [=](double t) {
             S().setspRinf(k, t);
             S().setArinf(k, S().BfRinf(k) * S().spRinf(k));
         });
@@ -303,27 +303,27 @@ void InpAllArm::collegaCaselle() {
     // The height of the current side pair is stored on leaving too; Enter and Down also go
     // on to the next pair (posText_Invio).
     // A pair that would leave the side face is not taken: the project file refuses it.
-    posText_->memorizza = ConRegola(
-        regola::Lunghezza, DaCm,
+    posText_->conRegola(
+        regola::Lunghezza, in::Cm,
         [this](double h) {
             if (!coppiaCorrente()) return;
             P_.Sezione().setPosStrati(NastroCor_, h);
             TabPos_->setTesto(NastroCor_, 1, Num(P_.Sezione().PosStrati(NastroCor_) * 100, P_.Separatore));
             ridisegna();
         },
-        [this](double h) {
+        [this](double h, const Unita& u) {
             const SezCAP& S = P_.Sezione();
-            return coppiaCorrente() ? MotivoCoppia(S, h, S.BfRinf(SezCAP::RinfLat)) : std::string();
+            return coppiaCorrente() ? MotivoCoppia(S, h, S.BfRinf(SezCAP::RinfLat), u) : std::string();
         });
     posText_->testoUscita = [this] {
         return coppiaCorrente() ? Num(P_.Sezione().PosStrati(NastroCor_) * 100, P_.Separatore) : posText_->text();
     };
     taText_->testoEntrata = [=] { return Num(S().ta * 1000, sep); };
     taText_->testoUscita = [=] { return Fmt("2.2", S().ta * 1000, sep); };
-    taText_->memorizza = ConRegola(regola::SpessoreStrato, DaMm, [=](double t) { S().ta = t; });
+    taText_->conRegola(regola::SpessoreStrato, in::Mm, [=](double t) { S().ta = t; });
     tcText_->testoEntrata = [=] { return Num(S().tc * 1000, sep); };
     tcText_->testoUscita = [=] { return Fmt("2.2", S().tc * 1000, sep); };
-    tcText_->memorizza = ConRegola(regola::SpessoreCls, DaMm, [=](double t) { S().tc = t; });
+    tcText_->conRegola(regola::SpessoreCls, in::Mm, [=](double t) { S().tc = t; });
     taText_->setVicini(tcText_, tcText_);
     tcText_->setVicini(taText_, taText_);
     // The pair height is stored by Enter or Down only (eventFilter), never on leaving.
@@ -331,26 +331,26 @@ void InpAllArm::collegaCaselle() {
 
     LText_->testoEntrata = [=] { return Num(T().BfRinf * 100, sep); };
     LText_->testoUscita = [=] { return Fmt("2.2", T().BfRinf * 100, sep); };
-    LText_->memorizza = ConRegola(regola::Lunghezza, DaCm, [=](double b) { T().BfRinf = b; });
+    LText_->conRegola(regola::Lunghezza, in::Cm, [=](double b) { T().BfRinf = b; });
     LText_->setVicini(nullptr, paText_);
     SpText_->testoEntrata = [=] { return Num(T().spRinf * 1000, sep); };
     SpText_->testoUscita = [=] { return Fmt("2.3", T().spRinf * 1000, sep); };
-    SpText_->memorizza = ConRegola(regola::SpessoreRinforzo, DaMm, [=](double t) { T().spRinf = t; });
+    SpText_->conRegola(regola::SpessoreRinforzo, in::Mm, [=](double t) { T().spRinf = t; });
     SpText_->setVicini(paText_, BText_);
     paText_->testoEntrata = [=] { return Fmt("2.2", T().PasRinf * 100, sep); };
     paText_->testoUscita = paText_->testoEntrata;
-    paText_->memorizza = ConRegola(regola::Lunghezza, DaCm, [=](double p) { T().PasRinf = p; });
+    paText_->conRegola(regola::Lunghezza, in::Cm, [=](double p) { T().PasRinf = p; });
     paText_->setVicini(nullptr, nullptr);
     BText_->testoEntrata = [=] { return Num(Gradi(T().beta), sep); };
     BText_->testoUscita = [=] { return Fmt("2.1", Gradi(T().beta), sep); };
-    BText_->memorizza = ConRegola(regola::Angolo180, Radianti, [=](double b) { T().beta = b; });
+    BText_->conRegola(regola::Angolo180, in::Gradi, [=](double b) { T().beta = b; });
     BText_->setVicini(paText_, paText_);
     SolText_->testoEntrata = [=] { return Num(T().Hsol * 100, sep); };
     SolText_->testoUscita = [=] { return Fmt("2.1", T().Hsol * 100, sep); };
     // A slab no thinner than the beam would leave the wraps no height: the project file refuses it.
-    SolText_->memorizza = ConRegola(
-        regola::Lunghezza, DaCm, [=](double h) { T().Hsol = h; },
-        [=](double h) { return MotivoSolaio(h, TAGLIO::AltezzaFasciabile(S())); });
+    SolText_->conRegola(
+        regola::Lunghezza, in::Cm, [=](double h) { T().Hsol = h; },
+        [=](double h, const Unita& u) { return MotivoSolaio(h, TAGLIO::AltezzaFasciabile(S()), u); });
     SolText_->setVicini(nullptr, nullptr);
     connect(SolText_, &CasellaNumerica::lasciata, this, [this] {
         hwView_->setText(Fmt("2.1", P_.VerTaglio().hw(P_.Sezione()) * 100, P_.Separatore));
@@ -358,7 +358,7 @@ void InpAllArm::collegaCaselle() {
     });
     PassoBR_->testoEntrata = [=] { return Fmt("2.2", T().pasBR * 100, sep); };
     PassoBR_->testoUscita = PassoBR_->testoEntrata;
-    PassoBR_->memorizza = ConRegola(regola::Lunghezza, DaCm, [=](double p) { T().pasBR = p; });
+    PassoBR_->conRegola(regola::Lunghezza, in::Cm, [=](double p) { T().pasBR = p; });
     PassoBR_->setVicini(nullptr, nullptr);
 }
 

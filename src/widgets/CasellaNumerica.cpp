@@ -191,7 +191,7 @@ void CasellaNumerica::leggi() {
         const std::string scritto = text().trimmed().toStdString();
         // A number of a magnitude no value has is refused here too, whatever the box stores.
         if (const std::optional<double> v = LeggiUnNumero(scritto))
-            rifiuto = ValoreAmmesso(*v) ? memorizza(*v) : RifiutoValore(*v, regola::Qualsiasi);
+            rifiuto = ValoreAmmesso(*v) ? memorizza(*v) : RifiutoValore(*v, regola::Qualsiasi, {1, unita_.testo});
         else if (!scritto.empty())
             rifiuto = TestoDatoRifiutato("\"" + scritto + "\"", "valore non leggibile");
     }
@@ -201,15 +201,15 @@ void CasellaNumerica::leggi() {
     emit lasciata();
 }
 
-std::function<std::string(double)> ConRegola(const Regola& r, double (*inModello)(double),
-                                             std::function<void(double)> salva,
-                                             std::function<std::string(double)> verifica) {
-    return [&r, inModello, salva = std::move(salva), verifica = std::move(verifica)](double v) {
-        const double m = inModello(v);
-        if (std::string rifiuto = RifiutoValore(m, r); !rifiuto.empty()) return rifiuto;
+void CasellaNumerica::conRegola(const Regola& r, const UnitaCasella& u, std::function<void(double)> salva,
+                                std::function<std::string(double, const Unita&)> verifica) {
+    unita_ = u.unita;
+    memorizza = [&r, u, salva = std::move(salva), verifica = std::move(verifica)](double v) {
+        const double m = u.inModello(v);
+        if (std::string rifiuto = RifiutoValore(m, r, u.unita); !rifiuto.empty()) return rifiuto;
         if (verifica)
-            if (const std::string motivo = verifica(m); !motivo.empty())
-                return TestoDatoRifiutato(TestoLimite(m, r), motivo);
+            if (const std::string motivo = verifica(m, u.unita); !motivo.empty())
+                return TestoDatoRifiutato(TestoLimite(m, u.unita), motivo);
         salva(m);
         return std::string();
     };

@@ -13,10 +13,12 @@
 #include <functional>
 #include <string>
 
+#include "model/Regole.h"
+
 namespace miradux {
 
 class MessageSink;
-struct Regola;
+struct UnitaCasella;
 
 class CasellaNumerica : public QLineEdit {
     Q_OBJECT
@@ -62,6 +64,17 @@ public:
     // The stored value as the box shows it after an entry, whether accepted or not.
     std::function<QString()> testoUscita;
 
+    // The unit the box shows its number in: its refusals state the value typed in it.
+    void setUnita(const Unita& u) { unita_ = u; }
+    // Binds the box to a value of rule r (Regole.h) that it shows in unit u: an entry is
+    // stored by `salva` (in the model's unit) only when r admits it and `verifica`, where
+    // given, finds nothing against it (the reason why not in the unit handed, "" to store: a
+    // level outside the section), so that no box stores what the project file would refuse.
+    // A refused entry leaves the stored value, and the box says why, naming the value and the
+    // limit in its own unit.
+    void conRegola(const Regola& r, const UnitaCasella& u, std::function<void(double)> salva,
+                   std::function<std::string(double, const Unita&)> verifica = {});
+
 signals:
     // An entry was read and the stored value shown again.
     void lasciata();
@@ -88,21 +101,32 @@ private:
     bool ordinata_ = false;
     QPointer<QWidget> sopra_, sotto_;
     MessageSink* avvisi_ = nullptr;
+    Unita unita_;
 };
 
-// Typed units to the model's: cm, mm and cm² to m and m².
+// Typed units to the model's: cm, mm and cm² to m and m², N/mm² to kN/m².
 inline double DaCm(double v) { return v / 100; }
 inline double DaMm(double v) { return v / 1000; }
 inline double DaCm2(double v) { return v / 10000; }
+inline double DaNmm2(double v) { return v * 1000; }
 inline double ComeDigitato(double v) { return v; }
 
-// The `memorizza` of a box whose typed number is inModello(v) in the model: `salva` stores
-// it only when the project's rule for it (Regole.h) admits it, and `verifica`, where given,
-// finds nothing against it (the reason why not, "" to store: a level outside the section), so
-// that no box stores what the project file would refuse. A refused entry leaves the stored
-// value, which the box shows again, and the box says why, naming the value and the limit.
-std::function<std::string(double)> ConRegola(const Regola& r, double (*inModello)(double),
-                                             std::function<void(double)> salva,
-                                             std::function<std::string(double)> verifica = {});
+// The unit a box shows: how its messages state a value the model holds, and the typed number
+// brought to the model's unit.
+struct UnitaCasella {
+    Unita unita;
+    double (*inModello)(double);
+};
+
+namespace in {
+inline constexpr UnitaCasella Numero{unita::Numero, ComeDigitato};
+inline constexpr UnitaCasella Cm{unita::Cm, DaCm};
+inline constexpr UnitaCasella Mm{unita::Mm, DaMm};
+inline constexpr UnitaCasella Cm2{unita::Cm2, DaCm2};
+inline constexpr UnitaCasella Gradi{unita::Gradi, Radianti};
+inline constexpr UnitaCasella Nmm2{unita::Nmm2, DaNmm2};
+inline constexpr UnitaCasella kN{unita::kN, ComeDigitato};
+inline constexpr UnitaCasella kNm{unita::kNm, ComeDigitato};
+}  // namespace in
 
 }  // namespace miradux

@@ -37,6 +37,9 @@ QMessageBox::StandardButton MostraMessaggio(QWidget* parent, QMessageBox::Icon i
     // a blank.
     QString righe = testo;
     righe.replace("\r\n", "\n").replace('\r', '\n');
+    // A line may break after a "/" that a letter follows (as in a path): a word joiner after
+    // it keeps "N/mm²" whole.
+    righe.replace("N/mm", QStringLiteral("N/\u2060mm"));
     QMessageBox box(icona, titolo, righe, pulsanti, parent ? parent : QApplication::activeWindow());
     box.setObjectName(nome);
     // The box sizes itself to its layout: a strut across it keeps room for the title.

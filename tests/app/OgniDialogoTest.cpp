@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QListWidget>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -242,11 +243,44 @@ TEST(OgniDialogo, AnEmptiedBoxKeepsTheStoredValue) {
     }
 }
 
+// The user's steps before a box is open: a tab of the reinforcement, the bent bars, the force or strand mode,
+// the user's own strand, the hardening steel law without code values, a slab beside the beam, an
+// end section of the debonding check.
+void clic(QDialog& d, const char* nome) { d.findChild<QAbstractButton*>(nome)->click(); }
+void schedaArmatura(QDialog& d, int i) { d.findChild<QTabWidget*>("SSTab1")->setCurrentIndex(i); }
+void schedaTaglio(QDialog& d) { schedaArmatura(d, 1); }
+void ferriPiegati(QDialog& d) {
+    schedaTaglio(d);
+    clic(d, "Option1(1)");
+}
+void modoForza(QDialog& d) {
+    schedaArmatura(d, 2);
+    clic(d, "PrecOption(0)");
+}
+void modoTrefoli(QDialog& d) {
+    schedaArmatura(d, 2);
+    clic(d, "PrecOption(1)");
+}
+void trefoloProprio(QDialog& d) {
+    modoTrefoli(d);
+    auto* tipi = d.findChild<QListWidget*>("ListTrf");
+    QTest::mouseClick(tipi->viewport(), Qt::LeftButton, {}, tipi->visualItemRect(tipi->item(5)).center());
+    // Its boxes open empty: Enter passes through both, which then show the level's values.
+    for (int i = 0; i < 2; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+}
+void leggeIncrudente(QDialog& d) {
+    schedaArmatura(d, 1);
+    clic(d, "Option1_1");
+    if (d.findChild<QCheckBox*>("Check1")->isChecked()) clic(d, "Check1");
+}
+
 // A value that a box refuses is refused with a message that names it and its limit, in the
-// words of the project file's refusal, and the box shows the stored value again: beyond the
-// project file's rules (in the unit the rule states), outside the range a materials dialog
-// offers, of a magnitude no value has, or no number at all.
+// words of the project file's refusal and in the unit the box shows (cm, mm, cm², N/mm², °, %,
+// kN, kNm), and the box shows the stored value again: beyond the project file's rules, outside
+// the section, outside the range a materials dialog offers, of a magnitude no value has, or no
+// number at all. The beam of armata_inferiore.tra is 50 cm high.
 TEST(OgniDialogo, ABoxThatRefusesAValueSaysWhy) {
+    const char* const grandezza = "valore fuori dai limiti di grandezza ammessi";
     struct Rifiuto {
         const Finestra& finestra;
         const char* nome;
@@ -255,16 +289,42 @@ TEST(OgniDialogo, ABoxThatRefusesAValueSaysWhy) {
         const char* motivo;
         std::function<void(QDialog&)> prepara = {};
     } casi[] = {
-        {Geometria, "BText(0)", "5100", "51 m", "valore oltre il massimo di 50 m"},
-        {Geometria, "hText(0)", "1100", "11 m", "valore oltre il massimo di 10 m"},
-        {Armatura, "Livello(3)", "1100", "11 m", "valore oltre il massimo di 10 m"},
+        // 51 m and 11 m against 50 m and 10 m.
+        {Geometria, "BText(0)", "5100", "5100 cm", "valore oltre il massimo di 5000 cm"},
+        {Geometria, "hText(0)", "1100", "1100 cm", "valore oltre il massimo di 1000 cm"},
+        {Armatura, "Livello(3)", "1100", "1100 cm", "valore oltre il massimo di 1000 cm"},
+        {Armatura, "Livello(3)", "60", "60 cm", "livello non interno alla sezione, alta 50 cm"},
         {Armatura, "Livello(1)", "120", "120 mm", "valore oltre il massimo di 100 mm"},
+        {Armatura, "Livello(0)", "1001", "1001", "valore oltre il massimo di 1000"},
         {Armatura, "Livello(0)", "1,2,3", "\"1,2,3\"", "valore non leggibile"},
+        {Armatura, "Staffa(1)", "120", "120 mm", "valore oltre il massimo di 100 mm", schedaTaglio},
+        {Armatura, "Staffa(2)", "1100", "1100 cm", "valore oltre il massimo di 1000 cm", schedaTaglio},
+        {Armatura, "alfapText", "190", "190\u00B0", "valore oltre il massimo di 180\u00B0", ferriPiegati},
+        {Armatura, "PText", "123456789012", "1.23456789e+11 kN", grandezza, modoForza},
+        {Armatura, "YiText", "123456789012", "1.23456789e+11 cm", grandezza, modoForza},
+        // 2e7 kN/m² against 1e7 kN/m².
+        {Armatura, "SigText", "20000", "20000 N/mm²", "valore oltre il massimo di 10000 N/mm²", modoTrefoli},
+        {Armatura, "Trefolo(2)", "60", "60 cm", "livello non interno alla sezione, alta 50 cm", modoTrefoli},
+        {Armatura, "DTrfText", "120", "120 mm", "valore oltre il massimo di 100 mm", trefoloProprio},
+        // 600 m² against 50 m × 10 m = 500 m².
+        {Armatura, "TAtrfText", "6000000", "6000000 cm²", "valore oltre il massimo di 5000000 cm²", trefoloProprio},
         {CementoArmato, "GamcpText", "0,9", "0.9", "valore fuori dall'intervallo proposto, almeno 1"},
+        // 2e9 kN/m² against 1e9 kN/m².
+        {CementoArmato, "EsText", "2000000", "2000000 N/mm²", "valore oltre il massimo di 1000000 N/mm²"},
+        // A strain of 2000 against 1000.
+        {CementoArmato, "esuText", "200000", "200000 %", "valore oltre il massimo di 100000 %", leggeIncrudente},
         {Fibra, "mrText", "0", "0", "valore nullo o negativo"},
-        {Sollecitazioni, "MuText", "123456789012", "1.23456789e+11", "valore fuori dai limiti di grandezza ammessi"},
+        // 50 kN/m² against 1e5 kN/m².
+        {Fibra, "GaText", "0,05", "0.05 N/mm²", "valore sotto il minimo di 100 N/mm²"},
+        {Sollecitazioni, "MuText", "123456789012", "1.23456789e+11 kNm", grandezza},
+        {Sollecitazioni, "VuText", "123456789012", "1.23456789e+11 kN", grandezza},
         {Rinforzo, "taText", "12", "12 mm", "valore oltre il massimo di 10 mm"},
+        {Rinforzo, "SolText", "60", "60 cm", "solaio non più sottile della trave, alta 50 cm",
+         [](QDialog& d) { clic(d, "SolCheck"); }},
         {Delaminazione, "Kcr", "11", "11", "valore oltre il massimo di 10"},
+        {Delaminazione, "RckText", "250", "250 N/mm²", "valore oltre il massimo di 200 N/mm²"},
+        {Delaminazione, "La(0)", "123456789012", "1.23456789e+11 mm", grandezza,
+         [](QDialog& d) { clic(d, "Option1(1)"); }},
         {Risultati, "TetaText", "95", "95\u00B0", "valore oltre il massimo di 90\u00B0", angoloManuale},
     };
     for (const Rifiuto& c : casi) {

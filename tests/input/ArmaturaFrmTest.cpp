@@ -144,21 +144,34 @@ TEST(ArmaturaFrm, ATSectionWithBarsStirrupsAndStrandsEnteredThroughTheWidgets) {
     EXPECT_TRUE(n.sink.domande.empty());
 }
 
-TEST(ArmaturaFrm, OkRemovesBarLevelsOutsideTheSectionWithOneMessage) {
-    // Levels at 5, 0, 45 and 60 cm in a section 50 cm high.
+// OK removes the bar levels that are not inside the section or have no area, and names each
+// with its bars, diameter and height in one message, also when no strand level goes with them.
+TEST(ArmaturaFrm, OkNamesEachBarLevelItRemoves) {
     ProgettoDialoghi n;
-    rettangolo(n.P.Sezione(), 0.30, 0.50);
+    SezCAP& S = n.P.Sezione();
+    rettangolo(S, 0.30, 0.50);
+    livello(S, 1, 2, 0.016, 0.05);
+    livello(S, 2, 2, 0.016, 0.60);  // kept from an earlier outline
     ArmaturaFrm d(n.P);
     attiva(d);
-    for (const char* y : {"5", "0", "45", "60"}) detta({"2", "16", y});
-    EXPECT_EQ(n.P.Sezione().Nl, 4);
+    // Down through levels 1 and 2 to level 3: 3 ø 20 without a height, then 2 bars at 45 cm
+    // without a diameter, then 2 ø 12 at 45 cm.
+    for (int i = 0; i < 2 * 3; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    ASSERT_EQ(d.livelli()->livello(), 3);
+    detta({"3", "20", "", "2", "", "45", "2", "12", "45"});
+    EXPECT_EQ(S.Nl, 5);
     trova<QPushButton>(d, "Ok")->click();
-    const SezCAP& S = n.P.Sezione();
-    EXPECT_EQ(S.Nl, 2);
+    EXPECT_EQ(n.sink.messaggi, (std::vector<Messaggio>{{"ATTENZIONE!",
+                                                        std::string(TestoPuliziaArmatura) +
+                                                            ":\r- livello di armatura 2: 2 ø 16 a 60 cm"
+                                                            "\r- livello di armatura 3: 3 ø 20 senza quota"
+                                                            "\r- livello di armatura 4: 2 ø 0 a 45 cm"
+                                                            "\rLa sezione è alta 50 cm.",
+                                                        MsgIcon::Warning}}));
+    ASSERT_EQ(S.Nl, 2);
     EXPECT_DOUBLE_EQ(S.Af(1, 4), 0.05);
     EXPECT_DOUBLE_EQ(S.Af(2, 4), 0.45);
-    ASSERT_EQ(n.sink.messaggi.size(), 1u);
-    EXPECT_EQ(n.sink.messaggi[0], (Messaggio{"ATTENZIONE!", TestoPuliziaArmatura, MsgIcon::Warning}));
+    EXPECT_DOUBLE_EQ(S.Af(2, 2), 0.012);
 }
 
 TEST(ArmaturaFrm, BarLevelRowEditor) {
@@ -218,6 +231,9 @@ TEST(ArmaturaFrm, ThePrestressingTabShowsTheStrandTypeItHighlightsAndWritesNoStr
         {"no type, its own diameter and area", true, 0, 0.011, 0.8e-4, -1, "11.000", "0.800", 1, 0.0125},
         {"a type outside the table", true, 9, 0.011, 0.8e-4, -1, "11.000", "0.800", 1, 0.0125},
         {"0.6\"", true, 2, 0.0152, 1.39e-4, 1, "15.200", "1.390", 2, 0.0152},
+        // The type column disagrees with the strand the level holds: the strand wins.
+        {"0.6\" named, the diameter and area of 1/2\"", true, 2, 0.0125, 0.93e-4, 0, "12.500", "0.930", 1, 0.0125},
+        {"1/2\" named, its own diameter and area", true, 1, 0.011, 0.8e-4, -1, "11.000", "0.800", 1, 0.0125},
         {"the user's own", true, 6, 0.011, 0.8e-4, 5, "11.000", "0.800", 6, 0.011},
     };
     for (const Caso& c : casi) {
@@ -460,39 +476,55 @@ TEST(ArmaturaFrm, TheUsersOwnStrandGivesItsLevelItsAreaAtOnce) {
     EXPECT_FALSE(d.isVisible());
 }
 
-// A strand level whose centre is not inside the 0.50 m beam is not taken (the project file
-// refuses it): the stored height comes back, and the box says why in the file's words.
-TEST(ArmaturaFrm, AStrandLevelOutsideTheSectionIsNotTaken) {
-    ProgettoDialoghi n;
-    rettangolo(n.P.Sezione(), 0.30, 0.50);
-    ArmaturaFrm d(n.P);
-    attiva(d);
-    scheda(d, 2);
-    clicRiga(trova<QListWidget>(d, "ListTrf"), 0);
-    scrivi(trova(d, "Trefolo(1)"), "4");
-    auto* quota = trova(d, "Trefolo(2)");
-    const SezCAP& S = n.P.Sezione();
-    struct Caso {
-        const char* scritto;
-        double atteso;
-        const char* valore;  // "" when taken
-    } casi[] = {{"250", 0.0, "2.5 m"}, {"50", 0.0, "0.5 m"}, {"49", 0.49, ""}, {"0", 0.49, "0 m"}};
-    for (const Caso& c : casi) {
-        SCOPED_TRACE(c.scritto);
-        n.sink.messaggi.clear();
-        quota->setFocus();
-        quota->selectAll();
-        QTest::keyClicks(quota, c.scritto);
-        trova(d, "Trefolo(1)")->setFocus();
-        EXPECT_DOUBLE_EQ(S.Ap(1, 2), c.atteso);
-        if (!*c.valore) {
-            EXPECT_TRUE(n.sink.messaggi.empty());
-            continue;
+// A bar or strand level whose centre is not inside the 0.50 m beam is not taken (the project
+// file refuses it): the stored height comes back, and the box says why in the file's words and
+// in its own cm.
+TEST(ArmaturaFrm, ALevelOutsideTheSectionIsNotTaken) {
+    struct Livello {
+        const char* nome;
+        int scheda;
+        const char* primo;      // the first box of the level
+        QStringList prima;      // typed there before the height
+        const char* quota;
+        double (*altezza)(const SezCAP&);
+    } livelli[] = {
+        {"bars", 0, "Livello(0)", {"4", "16"}, "Livello(3)", [](const SezCAP& S) { return S.Af(1, 4); }},
+        {"strands", 2, "Trefolo(1)", {"4"}, "Trefolo(2)", [](const SezCAP& S) { return S.Ap(1, 2); }},
+    };
+    for (const Livello& l : livelli) {
+        SCOPED_TRACE(l.nome);
+        ProgettoDialoghi n;
+        rettangolo(n.P.Sezione(), 0.30, 0.50);
+        ArmaturaFrm d(n.P);
+        attiva(d);
+        scheda(d, l.scheda);
+        if (l.scheda == 2) clicRiga(trova<QListWidget>(d, "ListTrf"), 0);
+        trova(d, l.primo)->setFocus();
+        detta(l.prima);
+        auto* quota = trova(d, l.quota);
+        ASSERT_EQ(QApplication::focusWidget(), quota);
+        struct Caso {
+            const char* scritto;
+            double atteso;
+            bool rifiutato;
+        } casi[] = {{"250", 0.0, true}, {"50", 0.0, true}, {"49", 0.49, false}, {"60", 0.49, true}, {"0", 0.49, true}};
+        for (const Caso& c : casi) {
+            SCOPED_TRACE(c.scritto);
+            n.sink.messaggi.clear();
+            quota->setFocus();
+            quota->selectAll();
+            QTest::keyClicks(quota, c.scritto);
+            trova(d, l.primo)->setFocus();
+            EXPECT_DOUBLE_EQ(l.altezza(n.P.Sezione()), c.atteso);
+            if (!c.rifiutato) {
+                EXPECT_TRUE(n.sink.messaggi.empty());
+                continue;
+            }
+            ASSERT_EQ(n.sink.messaggi.size(), 1u);
+            EXPECT_EQ(n.sink.messaggi[0].testo, std::string("Il valore ") + c.scritto +
+                                                    " cm non è ammesso: livello non interno alla sezione, alta 50 cm."
+                                                    "\rLa casella mostra di nuovo il valore memorizzato.");
         }
-        ASSERT_EQ(n.sink.messaggi.size(), 1u);
-        EXPECT_EQ(n.sink.messaggi[0].testo, std::string("Il valore ") + c.valore +
-                                                " non è ammesso: livello non interno alla sezione, alta 0.5 m."
-                                                "\rLa casella mostra di nuovo il valore memorizzato.");
     }
 }
 

@@ -300,8 +300,10 @@ TEST(InpGeom, TheCloseBoxConfirmsAsOk) {
     EXPECT_TRUE(d.close());
     EXPECT_DOUBLE_EQ(S.Tr(1, 3), 0.50);
     EXPECT_EQ(S.Nl, 0);
+    // The level removed is named, as when strand levels or side pairs go with it.
     ASSERT_EQ(n.sink.messaggi.size(), 1u);
-    EXPECT_EQ(n.sink.messaggi[0].testo, TestoPuliziaGeometria);
+    EXPECT_EQ(n.sink.messaggi[0].testo, std::string(TestoPuliziaGeometria) +
+                                            ":\r- livello di armatura 1: 2 ø 16 a 60 cm\rLa sezione è alta 50 cm.");
     EXPECT_TRUE(S.TraveSpessore);
     EXPECT_TRUE(n.P.MCalcAbilitato);
     EXPECT_FALSE(n.P.DatiSalvati);

@@ -83,6 +83,49 @@ TEST(ClsStd, OpeningANewProjectShowsWhatItHoldsAndChangesNothing) {
     EXPECT_TRUE(m == prima);
 }
 
+// The class list shows the class whose Rck the concrete holds, whatever class the project
+// names, or "altro" beside an Rck of no class, open to be typed; opening changes nothing.
+TEST(ClsStd, TheClassShownIsTheOneOfTheRckHeld) {
+    struct Caso {
+        const char* nome;
+        int classe;   // classeC as held
+        double Rck;   // kN/m²
+        int riga;     // the row shown
+        const char* testo;
+    } casi[] = {
+        {"C 20 / 25 with its own Rck", 2, 25000, 2, "C 20 / 25"},
+        {"C 20 / 25 with the Rck of C 25 / 30", 2, 30000, 3, "C 25 / 30"},
+        {"C 20 / 25 with an Rck of no class", 2, 33000, 10, "altro"},
+        {"altro with the Rck of C 25 / 30", 10, 30000, 10, "altro"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        Banco d;
+        d.M().classeC = c.classe;
+        d.M().Rck = c.Rck;
+        d.M().Deriva();
+        const MATERIALI prima = d.M();
+        d.apri();
+        EXPECT_EQ(d.voce("Combo_classe"), c.riga);
+        EXPECT_EQ(Figlio<QComboBox>(*d.dlg, "Combo_classe")->currentText(), c.testo);
+        EXPECT_EQ(d.casella("RckText"), QString::number(c.Rck / 1000) + ",00");
+        EXPECT_EQ(d.abilitato("RckText"), c.riga == 10);
+        d.dlg->close();
+        EXPECT_TRUE(d.M() == prima);
+    }
+    {   // Mean values name "altro", also where the list showed it already.
+        Banco d;
+        d.M().Rck = 33000;
+        d.M().Deriva();
+        ASSERT_EQ(d.M().classeC, 2);
+        d.apri();
+        d.clic("Option3_1");
+        EXPECT_EQ(d.M().classeC, 10);
+        EXPECT_DOUBLE_EQ(d.M().Rck, 33000);
+        EXPECT_EQ(d.voce("Combo_classe"), 10);
+    }
+}
+
 TEST(ClsStd, AConcreteClassSetsTheCubeAndCylinderStrengths) {
     Banco d;
     d.apri();
@@ -555,7 +598,7 @@ TEST(ClsStd, UpAndDownMoveThroughTheBoxesOfATab) {
     percorri({{1, "fykText", Qt::Key_Down, "EsText"}, {1, "EsText", Qt::Key_Up, "fykText"}});
 }
 
-TEST(ClsStd, StoredChoicesOutsideTheirListsSelectNothing) {
+TEST(ClsStd, StoredChoicesOutsideTheirListsSelectNothingButTheClassOfTheRck) {
     {   // a damaged file: class, type and laws out of their lists
         Banco d;
         d.riapri = false;  // values the project file now refuses
@@ -564,7 +607,8 @@ TEST(ClsStd, StoredChoicesOutsideTheirListsSelectNothing) {
         d.M().TipoLegAcciaio = 3;
         d.M().TipoLegAcciaioP = -1;
         d.apri();
-        EXPECT_EQ(d.voce("Combo_classe"), -1);
+        // The class list shows the class of the Rck held, 25 N/mm²: "C 20 / 25".
+        EXPECT_EQ(d.voce("Combo_classe"), 2);
         EXPECT_EQ(d.voce("Combo_Acciaio"), -1);
         EXPECT_EQ(Figlio<QButtonGroup>(*d.dlg, "Option1")->checkedId(), -1);
         EXPECT_EQ(Figlio<QButtonGroup>(*d.dlg, "Option2")->checkedId(), -1);

@@ -224,13 +224,30 @@ TEST(ConfermaArmatura, PropertiesAreComputedAfterTheCleanUp) {
     livello(n.P.Sezione(), 1, 2, 0.016, 0.05);
     livello(n.P.Sezione(), 2, 2, 0.016, 0.50);
     ASSERT_TRUE(ConfermaArmatura(n.P, n.sink));
-    EXPECT_EQ(testi(n.sink.messaggi), std::vector<std::string>{TestoPuliziaArmatura});
+    EXPECT_EQ(testi(n.sink.messaggi),
+              std::vector<std::string>{std::string(TestoPuliziaArmatura) +
+                                       ":\r- livello di armatura 2: 2 ø 16 a 50 cm\rLa sezione è alta 50 cm."});
     EXPECT_NEAR(n.P.Sezione().Cg(1, 2), 0.15 + 15 * AreaLivello(2, 0.016), 1e-12);
 
     // Without any complete layer the properties are 0, whatever they were.
     n.P.Sezione().setTr(1, 3, 0);
     ASSERT_TRUE(ConfermaArmatura(n.P, n.sink));
     for (int r : {1, 2, 3, 5, 6, 7}) EXPECT_EQ(n.P.Sezione().Cg(r, 2), 0) << r;
+}
+
+// A wholly empty row among the bar levels held nothing: it goes without a word, and the
+// levels after it move down.
+TEST(ConfermaArmatura, AnEmptyBarRowGoesWithoutAWord) {
+    NuovoProgetto n;
+    rettangolo(n.P, 0.30, 0.50);
+    SezCAP& S = n.P.Sezione();
+    livello(S, 1, 2, 0.016, 0.05);
+    livello(S, 3, 2, 0.012, 0.45);
+    ASSERT_EQ(S.Nl, 3);
+    ASSERT_TRUE(ConfermaArmatura(n.P, n.sink));
+    EXPECT_TRUE(n.sink.messaggi.empty());
+    ASSERT_EQ(S.Nl, 2);
+    EXPECT_EQ(S.Af(2, 4), 0.45);
 }
 
 TEST(ConfermaGeometria, ASectionWithAHeightIsBroughtIntoLineAlsoAtTheFirstConfirmation) {
@@ -245,7 +262,11 @@ TEST(ConfermaGeometria, ASectionWithAHeightIsBroughtIntoLineAlsoAtTheFirstConfir
     ASSERT_EQ(n.P.Materiali().RckS, 0);
     ConfermaGeometria(n.P, true, n.sink);
     ASSERT_EQ(n.sink.messaggi.size(), 1u);
-    EXPECT_EQ(n.sink.messaggi[0], (Messaggio{"ATTENZIONE!", TestoPuliziaGeometria, MsgIcon::Warning}));
+    EXPECT_EQ(n.sink.messaggi[0], (Messaggio{"ATTENZIONE!",
+                                             std::string(TestoPuliziaGeometria) +
+                                                 ":\r- livello di armatura 2: 2 ø 16 a 50 cm"
+                                                 "\r- livello di armatura 3: 2 ø 16 a 60 cm\rLa sezione è alta 50 cm.",
+                                             MsgIcon::Warning}));
     EXPECT_EQ(S.Nl, 2);
     EXPECT_EQ(S.Af(1, 4), 0.05);
     EXPECT_EQ(S.Af(2, 4), 0.35);

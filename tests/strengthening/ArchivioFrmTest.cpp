@@ -200,7 +200,7 @@ TEST(ArchivioFrm, WhatEsciWritesTheReaderReads) {
     ASSERT_EQ(e.sink.messaggi.size(), 2u);
     EXPECT_EQ(e.sink.messaggi[0],
               (Messaggio{"Impossibile accettare il dato!",
-                         std::string("Il valore 20 m non è ammesso: valore oltre il massimo di 10 m") + dopo,
+                         std::string("Il valore 2000 cm non è ammesso: valore oltre il massimo di 1000 cm") + dopo,
                          MsgIcon::Critical}));
     EXPECT_EQ(e.sink.messaggi[1].testo,
               std::string("Il valore 12 mm non è ammesso: valore oltre il massimo di 10 mm") + dopo);

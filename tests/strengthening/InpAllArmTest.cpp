@@ -262,15 +262,15 @@ TEST(InpAllArm, PairHeightsAreStoredByEnterOrDownAndOnLeaving) {
     EXPECT_EQ(griglia->testo(2, 1), "7.5");
     EXPECT_EQ(w.d->NastroCor(), 2);
     // A pair the 0.55 m beam does not hold (0.50 + 0.10 m of product 5 above the bottom edge):
-    // the stored height comes back, and the box says why in the project file's words.
+    // the stored height comes back, and the box says why in the project file's words and in cm.
     w.S().setBfRinf(2, 0.10);
     quota->setFocus();
     QTest::keyClicks(quota, "50");
     altra->setFocus();
     EXPECT_NEAR(w.S().PosStrati(2), 0.075, 1e-12);
     EXPECT_EQ(w.testi(), std::vector<std::string>{
-                             "Il valore 0.5 m non è ammesso: coppia di nastri laterali fuori dal fianco della "
-                             "sezione, alta 0.55 m.\rLa casella mostra di nuovo il valore memorizzato."});
+                             "Il valore 50 cm non è ammesso: coppia di nastri laterali fuori dal fianco della "
+                             "sezione, alta 55 cm.\rLa casella mostra di nuovo il valore memorizzato."});
     quota->setFocus();
     QTest::keyClicks(quota, "45");
     altra->setFocus();
@@ -337,8 +337,8 @@ TEST(InpAllArm, SideStripsKeepEveryPairOnTheSideFace) {
         prova::scrivi(larghezza, "16", poi);  // 0.40 + 0.16 = 0.56 m
         EXPECT_EQ(w.S().BfRinf(2), 0);
         EXPECT_EQ(w.testi(), std::vector<std::string>{
-                                 "Il valore 0.16 m non è ammesso: coppia di nastri laterali fuori dal fianco della "
-                                 "sezione, alta 0.55 m.\rLa casella mostra di nuovo il valore memorizzato."});
+                                 "Il valore 16 cm non è ammesso: coppia di nastri laterali fuori dal fianco della "
+                                 "sezione, alta 55 cm.\rLa casella mostra di nuovo il valore memorizzato."});
         prova::scrivi(larghezza, "15", poi);  // 0.40 + 0.15 = 0.55 m, up to the top edge
         EXPECT_NEAR(w.S().BfRinf(2), 0.15, 1e-12);
         EXPECT_EQ(w.sink.messaggi.size(), 1u);
@@ -402,8 +402,8 @@ TEST(InpAllArm, APairCrossingTheStepOfATIsRefused) {
     QTest::keyClick(quota, Qt::Key_Return);
     EXPECT_EQ(w.S().PosStrati(1), 0);
     EXPECT_EQ(w.testi(), std::vector<std::string>{
-                             "Il valore 0.35 m non è ammesso: coppia di nastri laterali fuori dal fianco piano della "
-                             "sezione, che arriva a 0.4 m, dove la sezione cambia larghezza.\rLa casella mostra di "
+                             "Il valore 35 cm non è ammesso: coppia di nastri laterali fuori dal fianco piano della "
+                             "sezione, che arriva a 40 cm, dove la sezione cambia larghezza.\rLa casella mostra di "
                              "nuovo il valore memorizzato."});
     quota->setFocus();
     QTest::keyClicks(quota, "30");  // 30 to 40 cm: up to the flange
@@ -836,11 +836,11 @@ TEST(InpAllArm, TheSlabBoxRefusesASlabNoThinnerThanTheBeam) {
     auto* poi = w.casella("taText");
     prova::scrivi(w.casella("SolText"), "55", poi);
     EXPECT_EQ(w.T().Hsol, 0);
-    // In the words of the project file's refusal, and the stored value shown again.
+    // In the words of the project file's refusal, in the box's cm, and the stored value shown again.
     EXPECT_EQ(w.sink.messaggi,
               (std::vector<Messaggio>{{"Impossibile accettare il dato!",
-                                       "Il valore 0.55 m non è ammesso: solaio non più sottile della trave, alta 0.55 "
-                                       "m.\rLa casella mostra di nuovo il valore memorizzato.",
+                                       "Il valore 55 cm non è ammesso: solaio non più sottile della trave, alta 55 "
+                                       "cm.\rLa casella mostra di nuovo il valore memorizzato.",
                                        MsgIcon::Critical}}));
     EXPECT_EQ(w.testo("SolText"), "0.0");
     prova::scrivi(w.casella("SolText"), "20", poi);

@@ -34,7 +34,7 @@ struct Modulo {
         auto mostra = [this] { return QString::fromStdString(Formatta("2.2", valore, sep)); };
         a->testoEntrata = mostra;
         a->testoUscita = mostra;
-        a->memorizza = ConRegola(regola::NonNegativo, ComeDigitato, [this](double v) { valore = v; });
+        a->conRegola(regola::NonNegativo, in::Numero, [this](double v) { valore = v; });
         CasellaNumerica::Avvisi(&w, sink);
         QObject::connect(a, &CasellaNumerica::lasciata, [this] { ++uscite; });
         w.show();
@@ -170,8 +170,8 @@ TEST(CasellaNumerica, ARefusedEntryBringsBackTheStoredValueAndSaysWhy) {
     // be read as 914.78 (nor as 9).
     Modulo m;
     CasellaNumerica* a = m.caselle[0];
-    // A width (m), as the project file admits it.
-    a->memorizza = ConRegola(regola::Larghezza, ComeDigitato, [&m](double v) { m.valore = v; });
+    // A width typed in m, as the project file admits it.
+    a->conRegola(regola::Larghezza, UnitaCasella{unita::M, ComeDigitato}, [&m](double v) { m.valore = v; });
     a->setFocus();
     QTest::keyClick(a, Qt::Key_Home);
     QTest::keyClicks(a, "9");
@@ -198,8 +198,8 @@ TEST(CasellaNumerica, ARefusedEntryBringsBackTheStoredValueAndSaysWhy) {
         // Wider than any outline: 50 m is the bound, which is taken.
         {"50.5", 7.25, "50.5 m: valore oltre il massimo di 50 m"},
         {"50", 50, ""},
-        // A number of a magnitude no value has, whatever the box's rule.
-        {"123456789012", 50, "1.23456789e+11: valore fuori dai limiti di grandezza ammessi"},
+        // A number of a magnitude no value has, whatever the box's rule, in the box's unit.
+        {"123456789012", 50, "1.23456789e+11 m: valore fuori dai limiti di grandezza ammessi"},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.tasti);

@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QPushButton>
+#include <QTextLayout>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -69,5 +71,42 @@ TEST(QtMessageSink, AQuestionShowsTheIconItIsGiven) {
         const bool si = i == MsgIcon::Question ? sink.chiedi("Attenzione", "Vuoi?") : sink.chiedi("Attenzione", "Vuoi?", i);
         EXPECT_TRUE(si);
         EXPECT_EQ(vista, i == MsgIcon::Question ? QMessageBox::Question : QMessageBox::NoIcon);
+    }
+}
+
+// A message box wraps its long lines; "N/mm²" never ends one line at "N/" and goes on with
+// "mm²" on the next, at whatever width the label lays the text out.
+TEST(QtMessageSink, NewtonsPerSquareMillimetreStayOnOneLine) {
+    QtMessageSink sink;
+    QString testo;
+    QFont font;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        const auto* etichetta = box->findChild<QLabel*>("qt_msgbox_label");
+        ASSERT_NE(etichetta, nullptr);
+        EXPECT_TRUE(etichetta->wordWrap());
+        testo = etichetta->text();
+        font = etichetta->font();
+        box->button(QMessageBox::Ok)->click();
+    });
+    sink.mostra("Impossibile accettare il dato!",
+                "Il valore 20000 N/mm² non è ammesso: valore oltre il massimo di 10000 N/mm².\rLa casella mostra di "
+                "nuovo il valore memorizzato.",
+                MsgIcon::Critical);
+    ASSERT_TRUE(testo.startsWith("Il valore 20000 N/"));
+    for (const QString& riga : testo.split('\n')) {
+        for (int larghezza = 5; larghezza <= 600; ++larghezza) {
+            QTextLayout layout(riga, font);
+            QTextOption opzione;
+            opzione.setWrapMode(QTextOption::WordWrap);
+            layout.setTextOption(opzione);
+            layout.beginLayout();
+            for (QTextLine l = layout.createLine(); l.isValid(); l = layout.createLine()) {
+                l.setLineWidth(larghezza);
+                EXPECT_FALSE(riga.left(l.textStart()).endsWith("N/")) << larghezza << " px: " << riga.toStdString();
+            }
+            layout.endLayout();
+        }
     }
 }

@@ -107,7 +107,7 @@ std::string Pezzi(double n, double diametro, const char* nessuno, char sep) {
 }
 
 // " a y cm" of a level's centre, or " senza quota".
-std::string Quota(double y, char sep) { return y > 0 ? " a " + TestoNum(y * 100, sep) + " cm" : " senza quota"; }
+std::string TestoQuota(double y, char sep) { return y > 0 ? " a " + TestoNum(y * 100, sep) + " cm" : " senza quota"; }
 
 // The rows 1..n for which fuori(i) holds, each as testo(i) gives it ("" when the row is
 // wholly empty), removed as TogliRighe removes them.
@@ -131,7 +131,7 @@ std::vector<std::string> PulisciLivelli(SezCAP& S, char sep) {
         [&](int i) -> std::string {
             if (S.Af(i, 1) == 0 && S.Af(i, 2) == 0 && S.Af(i, 4) == 0) return {};
             return "livello di armatura " + std::to_string(i) + ": " +
-                   Pezzi(S.Af(i, 1), S.Af(i, 2), "nessuna barra", sep) + Quota(S.Af(i, 4), sep);
+                   Pezzi(S.Af(i, 1), S.Af(i, 2), "nessuna barra", sep) + TestoQuota(S.Af(i, 4), sep);
         });
     S.Nl -= static_cast<int>(via.size());
     S.OrdinaPerQuota();
@@ -151,7 +151,7 @@ std::vector<std::string> PulisciLivelliTrefoli(SezCAP& S, int n, char sep) {
         [&](int i) -> std::string {
             if (S.Ap(i, 1) == 0 && S.Ap(i, 2) == 0) return {};
             return "livello di trefoli " + std::to_string(i) + ": " +
-                   Pezzi(S.Ap(i, 1), S.Ap(i, 3), "nessun trefolo", sep) + Quota(S.Ap(i, 2), sep);
+                   Pezzi(S.Ap(i, 1), S.Ap(i, 3), "nessun trefolo", sep) + TestoQuota(S.Ap(i, 2), sep);
         });
     S.Np = n - static_cast<int>(via.size());
     return via;

@@ -40,14 +40,13 @@ bool EliminaSetTaglio(TAGLIO& T, bool staffe, int& cur);
 // LivelloVuoto), the levels after them moving down. Returns how many rows went.
 int TogliLivelliVuoti(SezCAP& S);
 
-// The clean-ups of the confirmations return each row they removed in words, in the order the
-// rows were: "livello di armatura 3: 2 ø 16 a 60 cm", "livello di trefoli 2: 4 ø 12.5 senza
-// quota", "coppia di nastri laterali 3: da 45 a 55 cm" (cm and mm, the decimal separator sep).
-// A wholly empty row goes as an empty text.
-
 // Removes the bar levels whose centre is not strictly inside the section (height 0, or at
 // or above the total height: the rule of the project file, LivelloNellaSezione) or that have
-// no area, then sorts the rest by height, lowest first.
+// no area, then sorts the rest by height, lowest first. Like the other clean-ups of the
+// confirmations below, it returns each row it removed in words, in the order the rows were:
+// "livello di armatura 3: 2 ø 16 a 60 cm", "livello di trefoli 2: 4 ø 12.5 senza quota",
+// "coppia di nastri laterali 3: da 45 a 55 cm" (cm and mm, the decimal separator sep); a wholly
+// empty row goes as an empty text.
 std::vector<std::string> PulisciLivelli(SezCAP& S, char sep);
 
 // The last strand level with strands or a height: the rows the user filled in (a row the
@@ -63,11 +62,11 @@ std::vector<std::string> PulisciLivelliTrefoli(SezCAP& S, int n, char sep);
 // without height has no face yet and keeps every pair.
 std::vector<std::string> PulisciCoppieLaterali(SezCAP& S, char sep);
 
-// List lines, in cm and mm: layer i of the outline ("trap. 1: 100.0  100.0  200.0",
-// two blanks at least between the values), bar level i
-// ("Livello 1:   2 ø  16  a   4 cm"), strand level i ("4   ø  12.5  a   6 cm"), stirrup
-// set k ("staffatura 1:    ø   8 / 25.0 a   2br.") and bent-bar set k; a set without
-// diameter or without spacing has no line (empty text). Numbers with the decimal separator sep.
+// The lines of the dialogs' lists, in cm and mm with the decimal separator sep: layer i of the
+// outline ("trap. 1: 100.0  100.0  200.0", two blanks at least between the values), bar level
+// i ("Livello 1:   2 ø  16  a   4 cm"), strand level i ("4   ø  12.5  a   6 cm"), stirrup set
+// k ("staffatura 1:    ø   8 / 25.0 a   2br.") and bent-bar set k. A set without diameter or
+// without spacing has no line (empty text).
 std::string RigaStrato(const SezCAP& S, int i, char sep);
 std::string RigaLivello(const SezCAP& S, int i, char sep);
 std::string RigaTrefoli(const SezCAP& S, int i, char sep);

@@ -18,11 +18,6 @@ class MATERIALI;
 // companion 0.01 m above it (j = 1) or below it (other j). LXs = 0 draws nothing.
 void DrawXn(const SLE& V, Canvas& Box, double LXs, const SezCAP& Scap, int j);
 
-// Stress diagram in Box and strain diagram in Box1 of state Cond (1 initial,
-// 2 quasi-permanent, 3 frequent, 4 rare) with top and bottom strains eSup, einf and
-// neutral-axis depth xn (m). ScaleCode 1 draws and scales the concrete stresses alone.
-// The drawing is one operation of avvisi (null: silent): a law's message comes once.
-
 // The neutral-axis lines shared by the service and failure diagrams: with `lineaBlu` a
 // blue line first, then the teal line and its dotted companion when |y| is within the
 // picture's height in centimetres.
@@ -36,6 +31,10 @@ struct EstensioneVerticale {
 };
 EstensioneVerticale Verticale(const SezCAP& S, const Canvas& Box);
 
+// Stress diagram in Box and strain diagram in Box1 of state Cond (1 initial,
+// 2 quasi-permanent, 3 frequent, 4 rare) with top and bottom strains eSup, einf and
+// neutral-axis depth xn (m). ScaleCode 1 draws and scales the concrete stresses alone.
+// The drawing is one operation of avvisi (null: silent): a law's message comes once.
 void DrawTensNL(const SLE& V, Canvas& Box, Canvas& Box1, const SezCAP& S, const MATERIALI& Mat, int ScaleCode,
                 double eSup, double einf, double xn, int Cond, MessageSink* avvisi);
 

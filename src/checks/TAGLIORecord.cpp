@@ -2,9 +2,9 @@
 
 #include "checks/TAGLIO.h"
 #include "model/Archivio.h"
+#include "model/CampiRecord.h"
 #include "model/Regole.h"
 #include "model/SezCAP.h"
-#include "model/SezCAPRecord.h"
 #include "model/TraFile.h"
 
 namespace miradux {

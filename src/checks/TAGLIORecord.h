@@ -42,9 +42,9 @@ bool AreaNullaDiFasce(const TAGLIO& t);
 
 // The first size of the shear wraps that disagrees with their product, which the table holds:
 // the thickness of the plies or the width (ScartoDalProdotto). Their area is not judged against
-// the product: projects made elsewhere hold it computed otherwise, and the check only asks
-// whether it is above 0. None when they agree, for the project's own geometry and for a product that the
-// table lacks.
+// the product, since projects made elsewhere hold it computed otherwise; the check only asks
+// whether it is above 0. None when they agree, for the project's own geometry and for a
+// product that the table lacks.
 std::optional<ScartoProdotto> ScartoNastriTaglio(const TAGLIO& t, const Archivio& archivio);
 
 }  // namespace miradux

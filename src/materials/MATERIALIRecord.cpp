@@ -5,6 +5,7 @@
 #include "materials/MATERIALI.h"
 #include "materials/RegoleMateriali.h"
 #include "materials/ValoriDelaminazione.h"
+#include "model/CampiRecord.h"
 #include "model/Regole.h"
 #include "model/TraFile.h"
 

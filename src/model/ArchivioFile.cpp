@@ -5,6 +5,7 @@
 #include <utility>
 #include <variant>
 
+#include "model/CampiRecord.h"
 #include "model/Regole.h"
 #include "model/TraFile.h"
 

@@ -238,11 +238,11 @@ inline constexpr const char* kTestoSpessoreSolaio = "Spessore del solaio non com
 // The strengthening dialog brings the spacing of shear strips below the guideline's largest in
 // whole centimetres along the beam axis (m).
 inline constexpr double kPassoCentimetro = 0.01;
-// Shear strips `larghezza` wide at `passo` along the beam axis, their fibres at `beta` to it
-// (not along it: sin(beta) not below the shared tolerance, as for the strengthening dialog),
-// overlap: the spacing is below the one at which they touch, larghezza / sin(beta), by a whole
-// centimetre or more (the dialog's rounding may leave less), within the shared tolerance.
-// Continuous sheets are no strips.
+// Shear strips `larghezza` wide, at `passo` along the beam axis with their fibres at `beta` to
+// it, overlap: strips touch at larghezza / sin(beta), and the spacing falls short of that by a
+// whole centimetre or more (the strengthening dialog's rounding may leave them less short),
+// within the shared tolerance. Fibres along the axis (sin(beta) below the shared tolerance, as
+// the dialog takes them) never overlap. Continuous sheets are not strips: callers leave them out.
 bool NastriSovrapposti(double passo, double beta, double larghezza);
 
 // A slab `spessore` thick beside a beam whose wraps could cover `altezza` leaves them some

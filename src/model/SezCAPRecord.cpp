@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/Archivio.h"
+#include "model/CampiRecord.h"
 #include "model/Regole.h"
 #include "model/SezCAP.h"
 #include "model/Tools.h"
@@ -84,10 +85,11 @@ void CellaDerivata(SezCAP& s, TraCampi& c, const char* nome, const ColonnaTabell
     if (c.derivato(v, atteso, *colonne[j - 1].regola, da)) (s.*set)(i, j, v);
 }
 
-// A level's centre inside the section, whose height the layers read before give. An outline
-// without height has no inside yet: levels entered before it wait for its confirmation, which
-// drops those it does not hold, and "Calcolo" cannot run on it.
-void Quota(const SezCAP& s, TraCampi& c, double pezzi, double quota) {
+// Refuses a level whose centre is not inside the section, whose height the layers read before
+// give; an empty row (LivelloVuoto) is let through. An outline without height has no inside
+// yet: levels entered before it wait for its confirmation, which drops those it does not hold,
+// and "Calcolo" cannot run on it.
+void RifiutaLivelloFuori(const SezCAP& s, TraCampi& c, double pezzi, double quota) {
     const std::string motivo = LivelloVuoto(pezzi, quota) ? std::string() : MotivoLivello(quota, s.Htot());
     c.regola(motivo.empty(), motivo);
 }
@@ -99,14 +101,14 @@ void VerificaBarre(SezCAP& s, TraCampi& c, int i, int j) {
         CellaDerivata(s, c, "Af", ColonneAf, &SezCAP::Af, &SezCAP::setAf, i, j, atteso, dati);
     };
     if (j == 3) derivata(AreaLivello(1, s.Af(i, 2)), {2});
-    if (j == 4) Quota(s, c, s.Af(i, 1), s.Af(i, 4));
+    if (j == 4) RifiutaLivelloFuori(s, c, s.Af(i, 1), s.Af(i, 4));
     if (j == 5) derivata(AreaLivello(s.Af(i, 1), s.Af(i, 2)), {1, 2});
 }
 
 // Strand levels: the level inside the section (an empty row aside), its area that of its
 // strands, its type an entry of the list.
 void VerificaTrefoli(SezCAP& s, TraCampi& c, int i, int j) {
-    if (j == 2) Quota(s, c, s.Ap(i, 1), s.Ap(i, 2));
+    if (j == 2) RifiutaLivelloFuori(s, c, s.Ap(i, 1), s.Ap(i, 2));
     if (j == 5)
         CellaDerivata(s, c, "Ap", ColonneAp, &SezCAP::Ap, &SezCAP::setAp, i, j,
                       AreaLivelloTrefoli(s.Ap(i, 1), s.Ap(i, 4)), {1, 4});

@@ -11,6 +11,7 @@
 namespace miradux {
 
 class SezCAP;
+struct Rifiuto;
 
 // Name of the record in the messages of a refused file.
 inline constexpr const char* kRecordSezione = "dati della sezione";
@@ -43,11 +44,5 @@ std::optional<ScartoProdotto> ScartoNastri(const SezCAP& s, int k, const Archivi
 // entry). Bending counts those strips, while own geometry is one strip of its width for every
 // other reader: their count, or 0 for any other strips.
 int StrisceProprieDaUnire(const SezCAP& s, int k);
-
-// A value of a record and the line it was read from.
-struct CampoLetto {
-    NomeCampo nome;
-    int riga = 0;
-};
 
 }  // namespace miradux

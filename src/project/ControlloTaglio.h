@@ -17,7 +17,8 @@ void ControllaTaglio(Progetto& P, bool geometriaPropria);
 // The guideline's largest spacing of the shear strips at the effective depth Hu, which follows
 // the section: a spacing beyond it goes to the whole centimetres below, with a warning that
 // gives both. Continuous sheets, strips with neither width nor thickness nor spacing, and
-// fibres at 0° keep theirs. True when the spacing changed (the area is the caller's: AreaRinforzoTaglio).
+// fibres at 0° keep theirs. True when the spacing changed; the area is then the caller's to
+// follow (AreaRinforzoTaglio).
 bool LimitaPassoMassimo(Progetto& P, MessageSink& sink);
 
 // The spacing along the axis (m) that the confirmation gives strips `larghezza` wide, their

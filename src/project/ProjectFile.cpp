@@ -12,6 +12,7 @@
 #include "materials/MATERIALIRecord.h"
 #include "materials/RegoleMateriali.h"
 #include "model/Archivio.h"
+#include "model/CampiRecord.h"
 #include "model/PiGreco.h"
 #include "model/Regole.h"
 #include "model/SezCAP.h"

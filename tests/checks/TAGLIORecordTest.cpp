@@ -2,6 +2,7 @@
 
 #include "checks/TAGLIO.h"
 #include "model/Archivio.h"
+#include "model/CampiRecord.h"
 #include "model/PiGreco.h"
 #include "model/SezCAP.h"
 #include "model/TraFile.h"

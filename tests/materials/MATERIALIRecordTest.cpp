@@ -2,6 +2,7 @@
 
 #include "materials/MATERIALI.h"
 #include "materials/ValoriDelaminazione.h"
+#include "model/CampiRecord.h"
 #include "model/TraFile.h"
 #include "model/TraProva.h"
 

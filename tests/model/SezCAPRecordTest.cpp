@@ -1,6 +1,7 @@
 #include "model/SezCAPRecord.h"
 
 #include "model/Archivio.h"
+#include "model/CampiRecord.h"
 #include "model/Regole.h"
 #include "model/SezCAP.h"
 #include "model/TraFile.h"

@@ -132,6 +132,15 @@ void ConfermaGeometria(Progetto& P, bool traveSpessore, MessageSink& sink) {
         sink.mostra(TitoloPassi, fuori + TestoStrisceFuori, MsgIcon::Warning);
 }
 
+void ValoriTaglioSezione(Progetto& P) {
+    const SezCAP& S = P.Sezione();
+    TAGLIO& T = P.VerTaglio();
+    T.CalcBw(S);
+    T.Ac = S.Cg(1, 1);
+    T.Hu = Profondita(P);
+    T.Asl = TAGLIO::AreaTesa(S, P.Msd);
+}
+
 std::string PrimoInsiemeSenzaBracci(const TAGLIO& T) {
     for (bool staffe : {true, false})
         for (int k = 1; k <= RigheTaglio; ++k) {
@@ -160,10 +169,7 @@ bool ConfermaArmatura(Progetto& P, MessageSink& sink) {
     if (contorno) {
         P.ControllaDati();
         if (S.Np > 0 && P.Pfin == 0 && sink.chiedi(TitoloTrefoli, DomandaTrefoli, MsgIcon::NoIcon)) return false;
-        T.CalcBw(S);
-        T.Ac = S.Cg(1, 1);
-        T.Hu = Profondita(P);
-        T.Asl = TAGLIO::AreaTesa(S, P.Msd);
+        ValoriTaglioSezione(P);
         DerivaPrecompressione(P);
     }
     VerificaPassi(P, sink);

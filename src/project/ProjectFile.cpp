@@ -18,6 +18,7 @@
 #include "model/SezCAPRecord.h"
 #include "model/TraFile.h"
 #include "project/Conferme.h"
+#include "project/ControlloTaglio.h"
 #include "project/Progetto.h"
 
 namespace miradux {
@@ -235,7 +236,11 @@ void DerivaDopoLettura(Progetto& p) {
         CalcolaProprieta(p);
         p.Pfin = p.SigTrf * s.ApTot();
         p.Mprec = p.Pfin * (s.di(p.PrecTrefoli) - s.Cg(3, 1));
+        ValoriTaglioSezione(p);
     }
+    // The wraps' area, as the strengthening dialog's confirmation gives it: edition "C" shows
+    // wraps without a product with their own geometry.
+    AreaRinforzoTaglio(p, p.Edizione == "C" && p.VerTaglio().KRinf == 0);
     m.DerivaLimiti();
     p.Deriva();
 }
@@ -461,6 +466,9 @@ std::string TestoDati(Progetto& p) {
     TraWriter w = Scrivi(p, p.Intestazione);
     w.Double(p.Pfin);
     w.Double(p.Sezione().Yi);
+    w.Double(p.Materiali().LCc);
+    w.Double(p.Materiali().LCs);
+    for (const bool sostituto : p.ProdottoSostituto) w.Bool(sostituto);
     return w.bytes();
 }
 

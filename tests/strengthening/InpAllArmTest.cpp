@@ -544,6 +544,7 @@ TEST(InpAllArm, ConfirmingClearsPositionsWithoutProductBeforeTheProperties) {
         S.setBfRinf(0, 0.10);
         S.setspRinf(0, 0.001);
     });
+    prova::scrivi(w.casella("taText"), "2", w.casella("tcText"));  // a change: OK confirms
     w.f<QPushButton>("Ok")->click();
     EXPECT_EQ(w.S().Arinf(0), 0);
     EXPECT_EQ(w.S().BfRinf(0), 0);
@@ -620,6 +621,7 @@ TEST(InpAllArm, ClosingByTheFrameConfirmsAsOk) {
         P.VerTaglio().PasRinf = 0.40;
         P.DatiSalvati = true;
     });
+    prova::scrivi(w.casella("taText"), "2", w.casella("tcText"));  // a change: the close confirms
     w.d->close();
     EXPECT_FALSE(w.d->isVisible());
     EXPECT_EQ(w.d->result(), QDialog::Accepted);
@@ -644,6 +646,7 @@ TEST(InpAllArm, GeometryConfirmsFirstThenAsksForTheOutline) {
         // directly, unconfirmed, they are what no dialog or file makes.
         w.riapri = registrato;
         if (!registrato) continue;
+        prova::scrivi(w.casella("taText"), "2", w.casella("tcText"));  // a change, which "Geometria" confirms
         geometria->click();
         EXPECT_EQ(w.d->successivo(), Dialogo::Geometria);
         EXPECT_EQ(w.sink.messaggi.size(), 1u);  // the spacing warning came first

@@ -472,6 +472,12 @@ std::string TestoDati(Progetto& p) {
     return w.bytes();
 }
 
+void ImpostaIntestazione(Progetto& p, const std::string& intestazione) {
+    if (intestazione == p.Intestazione) return;
+    p.Intestazione = intestazione;
+    p.DatiSalvati = false;
+}
+
 EsitoFile CaricaArchivio(Progetto& p, const std::filesystem::path& cartella) {
     const EsitoArchivio e = CaricaFileArchivio(cartella, p.Archivio);
     const std::string percorso = ":\r" + FileArchivio(cartella).string();

@@ -137,6 +137,10 @@ EsitoFile SalvaFile(Progetto& p, const std::string& percorso);
 // tells so by them (DatiAperti), and keeps the results.
 std::string TestoDati(Progetto& p);
 
+// The job heading typed in "Intestazione stampe", which the file saves as its first line:
+// another heading is a change of the project (DatiSalvati false), the same one is none.
+void ImpostaIntestazione(Progetto& p, const std::string& intestazione);
+
 // Edition "C", at start-up: reads the product archive from `cartella`/ArchivioMiradux.dat
 // into p.Archivio by the archive's reader (CaricaFileArchivio). A missing file, or one that
 // the reader refuses, leaves the eight built-in products in the table as stand-ins for the

@@ -13,7 +13,6 @@
 #include "input/LivelliArmatura.h"
 #include "input/Precompressione.h"
 #include "project/Progetto.h"
-#include "project/ProjectFile.h"
 
 namespace miradux {
 
@@ -21,7 +20,7 @@ namespace {
 constexpr int SchedaLivelli = 0, SchedaTaglio = 1, SchedaPrecompressione = 2;
 }
 
-ArmaturaFrm::ArmaturaFrm(Progetto& P, QWidget* parent) : QDialog(parent), P_(P), datiAperti_(TestoDati(P)) {
+ArmaturaFrm::ArmaturaFrm(Progetto& P, QWidget* parent) : QDialog(parent), P_(P), aperti_(P, this) {
     setObjectName("ArmaturaFrm");
     setWindowTitle("Armatura");
     auto* tutto = new QVBoxLayout(this);
@@ -77,8 +76,7 @@ void ArmaturaFrm::Ok_Click() {
 }
 
 void ArmaturaFrm::reject() {
-    CasellaNumerica::LasciaCasella(this);
-    if (TestoDati(P_) == datiAperti_) {
+    if (aperti_.invariati()) {
         QDialog::reject();
         return;
     }

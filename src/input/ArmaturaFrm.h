@@ -6,7 +6,8 @@
 // discards the results; the close box and Esc do so after a change only.
 
 #include <QDialog>
-#include <string>
+
+#include "widgets/DatiAperti.h"
 
 class QTabWidget;
 
@@ -40,7 +41,7 @@ private:
     void SSTab1_Click(int scheda);
 
     Progetto& P_;
-    const std::string datiAperti_;  // the project's data when the dialog opened (TestoDati)
+    DatiAperti aperti_;
     bool attivato_ = false;
     QTabWidget* SSTab1_ = nullptr;
     LivelliArmatura* livelli_ = nullptr;

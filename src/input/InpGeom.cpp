@@ -23,7 +23,6 @@
 #include "model/Regole.h"
 #include "model/SezCAP.h"
 #include "project/Progetto.h"
-#include "project/ProjectFile.h"
 
 namespace miradux {
 
@@ -65,7 +64,7 @@ QString nome(const char* base, int i) { return QString("%1(%2)").arg(base).arg(i
 
 }  // namespace
 
-InpGeom::InpGeom(Progetto& P, QWidget* parent, bool rinforzo) : QDialog(parent), P_(P), datiAperti_(TestoDati(P)) {
+InpGeom::InpGeom(Progetto& P, QWidget* parent, bool rinforzo) : QDialog(parent), P_(P), aperti_(P, this) {
     setObjectName("InpGeom");
     setWindowTitle("Dati geometrici della sezione");
     costruisci(rinforzo);
@@ -365,8 +364,7 @@ void InpGeom::conferma(Dialogo poi) {
 }
 
 void InpGeom::reject() {
-    CasellaNumerica::LasciaCasella(this);
-    if (TravSpessore_->isChecked() == P_.Sezione().TraveSpessore && TestoDati(P_) == datiAperti_) {
+    if (aperti_.invariati() && TravSpessore_->isChecked() == P_.Sezione().TraveSpessore) {
         successivo_ = Dialogo::Nessuno;
         QDialog::reject();
         return;

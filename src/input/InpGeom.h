@@ -7,8 +7,8 @@
 // then ask the main window for the strengthening or the reinforcement dialog.
 
 #include <QDialog>
-#include <string>
 
+#include "widgets/DatiAperti.h"
 #include "widgets/Dialoghi.h"
 
 class QCheckBox;
@@ -64,7 +64,7 @@ private:
     void conferma(Dialogo poi);
 
     Progetto& P_;
-    const std::string datiAperti_;  // the project's data when the dialog opened (TestoDati)
+    DatiAperti aperti_;
     int cur_ = 1;    // current layer of the generic outline
     int passo_ = 0;  // layer step that the arrow keys left pending: -1, 0, +1
     Dialogo successivo_ = Dialogo::Nessuno;

@@ -20,7 +20,7 @@
 
 namespace miradux {
 
-SollFrm::SollFrm(Progetto& P, QWidget* parent) : QDialog(parent), P_(P) {
+SollFrm::SollFrm(Progetto& P, QWidget* parent) : QDialog(parent), P_(P), aperti_(P, this) {
     setObjectName("SollFrm");
     setWindowTitle("Sollecitazioni");
 
@@ -133,11 +133,16 @@ void SollFrm::showEvent(QShowEvent* e) {
 }
 
 void SollFrm::Ok_Click() {
-    ConfermaSollecitazioni(P_);
+    if (!aperti_.invariati()) ConfermaSollecitazioni(P_);
     accept();
 }
 
-// The close box and Esc confirm as OK does.
-void SollFrm::reject() { Ok_Click(); }
+void SollFrm::reject() {
+    if (aperti_.invariati()) {
+        QDialog::reject();
+        return;
+    }
+    Ok_Click();
+}
 
 }  // namespace miradux

@@ -3,8 +3,8 @@
 // factors, homogenisation coefficient and adhesive modulus of the fibre system. The dialog
 // shows what the materials hold; the user's choices and accepted entries go straight into
 // them; OK derives the fibre design values, clears the bottom, top and side strips when the
-// fibre kind changed under them, and discards the results. "Cemento armato" confirms and
-// asks for the concrete dialog.
+// fibre kind changed under them, and discards the results, after a change only. "Cemento
+// armato" confirms and asks for the concrete dialog.
 
 #include "materialdialogs/DialogoMateriali.h"
 

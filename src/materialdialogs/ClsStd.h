@@ -2,8 +2,8 @@
 // "Caratteristiche del cemento armato": concrete class, ordinary steel type and law,
 // prestressing steel, value sources and knowledge levels. The dialog shows what the
 // materials hold; every choice of the user and every accepted entry goes straight into
-// them; OK rebuilds the law tables and the service limits and discards the results.
-// "Rinforzo" confirms and asks for the fibre dialog.
+// them; OK rebuilds the law tables and the service limits and discards the results, after a
+// change only. "Rinforzo" confirms and asks for the fibre dialog.
 
 #include <vector>
 

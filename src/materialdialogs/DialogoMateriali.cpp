@@ -4,12 +4,12 @@
 
 namespace miradux {
 
-DialogoMateriali::DialogoMateriali(Progetto& P, QWidget* parent) : QDialog(parent), P_(P), copia_(P) {}
+DialogoMateriali::DialogoMateriali(Progetto& P, QWidget* parent) : QDialog(parent), P_(P), aperti_(P, this) {}
 
 MATERIALI& DialogoMateriali::M() { return P_.Materiali(); }
 
 void DialogoMateriali::conferma(Dialogo poi) {
-    passiOk();
+    if (!aperti_.invariati()) passiOk();
     successivo_ = poi;
     accept();
 }
@@ -27,8 +27,7 @@ void DialogoMateriali::showEvent(QShowEvent* e) {
 }
 
 void DialogoMateriali::reject() {
-    // Only a change made in the dialog (or a window opened from it) counts.
-    if (copia_.diversa(P_)) passiOk();
+    if (!aperti_.invariati()) passiOk();
     QDialog::reject();
 }
 

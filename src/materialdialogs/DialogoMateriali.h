@@ -1,13 +1,13 @@
 #pragma once
 // What the two materials dialogs share: they edit the project's materials in place, show
-// what the model holds at each activation, apply their OK steps when confirmed, and on the
-// close box (or Escape) apply them only when something changed since they opened. A button
-// that confirms may ask the main window for another dialog.
+// what the model holds at each activation, and apply their OK steps when confirmed (OK, a
+// button that asks the main window for another dialog, the close box or Escape) only when
+// something changed since they opened, in the dialog or a window opened from it.
 
 #include <QDialog>
 
+#include "widgets/DatiAperti.h"
 #include "widgets/Dialoghi.h"
-#include "materialdialogs/CopiaMateriali.h"
 
 namespace miradux {
 
@@ -27,7 +27,7 @@ protected:
     // Shows the stored choices and values, writing nothing, and sets the focus.
     virtual void Form_Activate() = 0;
     virtual void passiOk() = 0;
-    // The OK steps, then the dialog closes asking for `poi`.
+    // The OK steps after a change, then the dialog closes asking for `poi`.
     void conferma(Dialogo poi = Dialogo::Nessuno);
     // A window opened from here; when it closes this dialog is activated again.
     void apriDaQui(QDialog& finestra);
@@ -38,7 +38,7 @@ protected:
     Progetto& P_;
 
 private:
-    CopiaMateriali copia_;
+    DatiAperti aperti_;
     Dialogo successivo_ = Dialogo::Nessuno;
     bool attivata_ = false;
 };

@@ -198,7 +198,9 @@ void Record(SezCAP& s, TraCampi& c, bool v21) {
             c.regola(lLarghezza.nome, lLarghezza.riga,
                      "nastri laterali più alti della sezione, alta " + TestoLimite(s.Htot(), regola::Lunghezza));
     }
-    for (int i = 1; c.ok() && i <= s.Nstrisce(SezCAP::RinfLat); ++i) {
+    // The section holds ten heights: a count beyond them is refused on reading.
+    const int coppie = std::min(s.Nstrisce(SezCAP::RinfLat), SezCAP::MaxStrisceLaterali);
+    for (int i = 1; c.ok() && i <= coppie; ++i) {
         double h = s.PosStrati(i);
         if (c({"PosStrati", i, "quota della coppia di nastri laterali #"}, h, regola::Lunghezza)) s.setPosStrati(i, h);
         if (c.lettura()) {

@@ -139,6 +139,15 @@ bool ConfermaGeometria(Progetto& P, bool traveSpessore, MessageSink& sink) {
     return true;
 }
 
+void ValoriTaglioSezione(Progetto& P) {
+    const SezCAP& S = P.Sezione();
+    TAGLIO& T = P.VerTaglio();
+    T.CalcBw(S);
+    T.Ac = S.Cg(1, 1);
+    T.Hu = Profondita(P);
+    T.Asl = TAGLIO::AreaTesa(S, P.Msd);
+}
+
 std::string PrimoInsiemeSenzaBracci(const TAGLIO& T) {
     for (bool staffe : {true, false})
         for (int k = 1; k <= RigheTaglio; ++k) {
@@ -167,10 +176,7 @@ bool ConfermaArmatura(Progetto& P, MessageSink& sink) {
     if (contorno) {
         P.ControllaDati();
         if (S.Np > 0 && P.Pfin == 0 && sink.chiedi(TitoloTrefoli, DomandaTrefoli, MsgIcon::NoIcon)) return false;
-        T.CalcBw(S);
-        T.Ac = S.Cg(1, 1);
-        T.Hu = Profondita(P);
-        T.Asl = TAGLIO::AreaTesa(S, P.Msd);
+        ValoriTaglioSezione(P);
         DerivaPrecompressione(P);
     }
     VerificaPassi(P, sink);

@@ -67,6 +67,10 @@ void ControllaSolaio(Progetto& P, MessageSink& sink);
 // (StratoSenzaAltezza), which the refusal names.
 bool ConfermaGeometria(Progetto& P, bool traveSpessore, MessageSink& sink);
 
+// The shear object's values that follow from the section and the design moment: the web width,
+// the concrete area, the effective depth and the tension steel.
+void ValoriTaglioSezione(Progetto& P);
+
 // The first stirrup or bent-bar set with a diameter and a spacing but no leg (bar), in words;
 // "" when every such set has its legs.
 std::string PrimoInsiemeSenzaBracci(const TAGLIO& T);

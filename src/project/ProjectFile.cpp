@@ -281,7 +281,11 @@ void DerivaDopoLettura(Progetto& p) {
         CalcolaProprieta(p);
         p.Pfin = p.SigTrf * s.ApTot();
         p.Mprec = p.Pfin * (s.di(p.PrecTrefoli) - s.Cg(3, 1));
+        ValoriTaglioSezione(p);
     }
+    // The wraps' area, as the strengthening dialog's confirmation gives it: edition "C" shows
+    // wraps without a product with their own geometry.
+    AreaRinforzoTaglio(p, p.Edizione == "C" && p.VerTaglio().KRinf == 0);
     m.DerivaLimiti();
     p.Deriva();
 }
@@ -536,7 +540,16 @@ std::string TestoDati(Progetto& p) {
     TraWriter w = Scrivi(p, p.Intestazione);
     w.Double(p.Pfin);
     w.Double(p.Sezione().Yi);
+    w.Double(p.Materiali().LCc);
+    w.Double(p.Materiali().LCs);
+    for (const bool sostituto : p.ProdottoSostituto) w.Bool(sostituto);
     return w.bytes();
+}
+
+void ImpostaIntestazione(Progetto& p, const std::string& intestazione) {
+    if (intestazione == p.Intestazione) return;
+    p.Intestazione = intestazione;
+    p.DatiSalvati = false;
 }
 
 EsitoFile CaricaArchivio(Progetto& p, const std::filesystem::path& cartella) {

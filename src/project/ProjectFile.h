@@ -130,7 +130,11 @@ EsitoFile CaricaFile(Progetto& p, const std::string& percorso);
 
 // What loading derives from the data read, which the file does not carry (or carries and
 // recomputes): the input-data flag and "Calcolo", the geometric properties, the prestressing
-// force and moment from the strands, the service limits and law tables, the debonding values.
+// force and moment from the strands, the shear values of the section (ValoriTaglioSezione),
+// the wraps' area (AreaRinforzoTaglio), the service limits and law tables, the debonding
+// values: each as the dialogs' confirmations (and "Calcolo") derive it, so that the project
+// opened holds none of older data, also when a dialog is closed without a change and so
+// confirms nothing.
 void DerivaDopoLettura(Progetto& p);
 
 // Writes the project to `percorso` through a temporary file renamed over the old one
@@ -144,9 +148,14 @@ void DerivaDopoLettura(Progetto& p);
 EsitoFile SalvaFile(Progetto& p, const std::string& percorso);
 
 // The project's data as a save writes them, followed by those that a dialog edits and the
-// file does not carry (the final prestressing force and its height): two equal texts are
-// equal data. A dialog closed without a change tells so by them, and keeps the results.
+// file does not carry (the final prestressing force and its height, the knowledge levels, the
+// products' stand-ins): two equal texts are equal data. A dialog closed without a change
+// tells so by them (DatiAperti), and keeps the results.
 std::string TestoDati(Progetto& p);
+
+// The job heading typed in "Intestazione stampe", which the file saves as its first line:
+// another heading is a change of the project (DatiSalvati false), the same one is none.
+void ImpostaIntestazione(Progetto& p, const std::string& intestazione);
 
 // Edition "C", at start-up: reads the product archive from `cartella`/ArchivioMiradux.dat
 // into p.Archivio by the archive's reader (CaricaFileArchivio). A missing file, or one that

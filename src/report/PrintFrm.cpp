@@ -115,7 +115,7 @@ PrintFrm::PrintFrm(Progetto& P, StatoStampe& S, Stampante& st, MessageSink& sink
 }
 
 void PrintFrm::FormatButton_Click() {
-    P_.Intestazione = TitEnter_->text().toStdString();
+    memorizzaIntestazione();
     ComponiComPg(S_, P_);
     const std::string testo = TestoEsportato(P_, S_);
 

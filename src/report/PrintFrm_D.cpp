@@ -12,6 +12,7 @@
 #include "model/Regole.h"
 #include "model/TraFile.h"
 #include "project/Progetto.h"
+#include "project/ProjectFile.h"
 #include "report/CapitoliRelazione.h"
 #include "report/LavoroStampa.h"
 #include "report/SelezioneTesto.h"
@@ -43,7 +44,7 @@ QLineEdit* FinestraStampa::creaIntestazione(QWidget* riquadro) {
     TitEnter_ = new QLineEdit(QString::fromStdString(P_.Intestazione), riquadro);
     TitEnter_->setObjectName("TitEnter");
     SelezionaEntrando(TitEnter_, CaratteriSelezione);
-    connect(TitEnter_, &QLineEdit::editingFinished, this, [this] { P_.Intestazione = TitEnter_->text().toStdString(); });
+    connect(TitEnter_, &QLineEdit::editingFinished, this, &FinestraStampa::memorizzaIntestazione);
     // The heading is saved in the project file, whose code page does not hold every
     // character: one it cannot hold is refused as it is typed (or pasted).
     auto precedente = std::make_shared<QString>(TitEnter_->text());
@@ -64,8 +65,15 @@ QLineEdit* FinestraStampa::creaIntestazione(QWidget* riquadro) {
     return TitEnter_;
 }
 
+void FinestraStampa::memorizzaIntestazione() { ImpostaIntestazione(P_, TitEnter_->text().toStdString()); }
+
+void FinestraStampa::done(int r) {
+    memorizzaIntestazione();
+    QDialog::done(r);
+}
+
 void FinestraStampa::stampa(int punti) {
-    P_.Intestazione = TitEnter_->text().toStdString();
+    memorizzaIntestazione();
     ComponiComPg(S_, P_);
     const std::vector<std::string> testi = TestiScelti(P_, S_);
     if (testi.empty()) return;

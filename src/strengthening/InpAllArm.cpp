@@ -63,7 +63,7 @@ int conteggio(const QComboBox* c, int riga, char sep) {
 
 }  // namespace
 
-InpAllArm::InpAllArm(Progetto& P, QWidget* parent, bool geometria) : QDialog(parent), P_(P) {
+InpAllArm::InpAllArm(Progetto& P, QWidget* parent, bool geometria) : QDialog(parent), P_(P), aperti_(P, this) {
     setObjectName("InpAllArm");
     setWindowTitle("Dati per la verifica a flessione e taglio");
     costruisci(geometria);
@@ -891,8 +891,10 @@ void InpAllArm::reject() { Ok_Click(); }
 void InpAllArm::Ok_Click() {
     if (confermato_) return;
     confermato_ = true;
-    ConfermaRinforzo(P_, {pos_[SezCAP::RinfInf].InputCheck->isChecked(), pos_[SezCAP::RinfSup].InputCheck->isChecked()},
-                     InputCheckT_->isChecked());
+    if (!aperti_.invariati())
+        ConfermaRinforzo(P_,
+                         {pos_[SezCAP::RinfInf].InputCheck->isChecked(), pos_[SezCAP::RinfSup].InputCheck->isChecked()},
+                         InputCheckT_->isChecked());
     accept();
 }
 

@@ -3,13 +3,15 @@
 // the sides (product, plies, strips, own width and thickness in edition "C", heights of the
 // side pairs), the adhesive and concrete thicknesses, and the shear strips or wraps
 // (product, plies, spacing, angle, layout, adjoining slab, glued-in bars of a flat beam).
-// Every control writes into the project at once; OK recomputes, checks and invalidates.
+// Every control writes into the project at once; OK recomputes, checks and invalidates, after
+// a change only (here or in a window opened from here).
 
 #include <QDialog>
 #include <array>
 #include <set>
 #include <string>
 
+#include "widgets/DatiAperti.h"
 #include "widgets/Dialoghi.h"
 
 class QCheckBox;
@@ -38,8 +40,8 @@ public:
     // Fills every control from the project; runs when the dialog is shown and whenever a
     // dialog opened from it closes.
     void attiva();
-    // "&OK": recomputes what depends on the strengthening, checks the shear strips,
-    // discards the results and closes.
+    // "&OK": recomputes what depends on the strengthening, checks the shear strips and
+    // discards the results, when the data changed since the dialog opened; then closes.
     void Ok_Click();
 
     // The current side pair (1-based) that the position box edits.
@@ -48,7 +50,8 @@ public:
 protected:
     void showEvent(QShowEvent* e) override;
     // The window's close box and Escape confirm as OK: the shear check relies on the
-    // spacing that only the confirmation sets.
+    // spacing that only the confirmation sets. Without a change they leave the project, its
+    // results and its saved state as they were.
     void reject() override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
@@ -120,6 +123,7 @@ private:
     void Command5_Click();
 
     Progetto& P_;
+    DatiAperti aperti_;
     Dialogo successivo_ = Dialogo::Nessuno;
     bool confermato_ = false;
     bool mostrato_ = false;

@@ -4,10 +4,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
@@ -15,6 +17,7 @@
 #include "app/FormMain.h"
 #include "app/Verifiche.h"
 #include "checks/SLUF.h"
+#include "project/ProjectFile.h"
 #include "input/ProvaInput.h"
 
 using namespace miradux;
@@ -66,11 +69,14 @@ TEST(Dialoghi, OutlineAndStrengtheningOpenEachOtherOneAtATime) {
     EXPECT_TRUE(w.findChild<QAction*>("MCalc")->isEnabled());
 }
 
-// On a calculated project with its data saved, "Geometria " or "Armatura" closed by Esc or
-// its close box without a change keeps the results: "Stampa" stays enabled and "Apri" asks
-// nothing. A value changed before the close (a width, a bar level, the flat-beam box, a final
-// prestressing force, which the file does not carry) discards them as a confirmation does,
-// and "Apri" asks about the unsaved data.
+// On a calculated project with its data saved, a data dialog closed untouched, by Esc, its
+// close box or (where it keeps the results so) by OK, keeps the results: "Stampa" stays
+// enabled, "Apri" asks nothing and a save writes the same bytes as before. So does a value
+// typed and then typed back, and the strengthening dialog after its debonding and layout
+// windows were opened and left untouched. A value changed before the close (a width, a bar
+// level, the flat-beam box, a final prestressing force, which the file does not carry, an
+// action, an adhesive thickness, a partial factor) discards them as a confirmation does, and
+// "Apri" asks about the unsaved data.
 TEST(Dialoghi, ADataDialogClosedWithoutAChangeKeepsTheResults) {
     const auto forza = [](const char* scritto) {
         return [scritto](QWidget& d) {
@@ -78,34 +84,86 @@ TEST(Dialoghi, ADataDialogClosedWithoutAChangeKeepsTheResults) {
             scrivi(trova(d, "PText"), scritto);
         };
     };
+    // Types `nuovo` into the box, then what it showed before.
+    const auto eAnnulla = [](const char* box, const char* nuovo) {
+        return [box, nuovo](QWidget& d) {
+            CasellaNumerica* b = trova(d, box);
+            const QString prima = b->text();
+            scrivi(b, nuovo);
+            scrivi(b, prima);
+        };
+    };
+    // Opens by `pulsante` the window `finestra` and leaves it by its button `esci`.
+    const auto apriEChiudi = [](QWidget& d, const char* pulsante, const char* finestra, const char* esci) {
+        Copione annidato({{finestra, [esci](QWidget& f) { trova<QPushButton>(f, esci)->click(); }}});
+        trova<QPushButton>(d, pulsante)->click();
+        EXPECT_TRUE(annidato.finito()) << finestra;
+    };
+    enum Chiusura { Esc, Riquadro, Ok };
     struct Caso {
         const char* voce;
         const char* dialogo;
-        bool esc;  // Esc, or the close box
+        Chiusura chiusura;
+        bool cambia = false;
         std::function<void(QWidget&)> modifica = {};
         const char* file = "armata_inferiore.tra";
     } casi[] = {
-        {"MarmOnly", "ArmaturaFrm", true, {}, "valori_medi_forza.tra"},
-        {"MarmOnly", "ArmaturaFrm", true, forza("500"), "valori_medi_forza.tra"},
-        {"MSezione", "InpGeom", true},
-        {"MSezione", "InpGeom", false},
-        {"MarmOnly", "ArmaturaFrm", true},
-        {"MarmOnly", "ArmaturaFrm", false},
-        {"MSezione", "InpGeom", false, [](QWidget& d) { scrivi(trova(d, "BText(0)"), "35"); }},
-        {"MSezione", "InpGeom", true, [](QWidget& d) { trova<QCheckBox>(d, "TravSpessore")->click(); }},
-        {"MarmOnly", "ArmaturaFrm", true, [](QWidget& d) { scrivi(trova(d, "Livello(3)"), "5"); }},
+        {"MarmOnly", "ArmaturaFrm", Esc, false, {}, "valori_medi_forza.tra"},
+        {"MarmOnly", "ArmaturaFrm", Esc, true, forza("500"), "valori_medi_forza.tra"},
+        {"MSezione", "InpGeom", Esc},
+        {"MSezione", "InpGeom", Riquadro},
+        {"MarmOnly", "ArmaturaFrm", Esc},
+        {"MarmOnly", "ArmaturaFrm", Riquadro},
+        {"MSezione", "InpGeom", Riquadro, true, [](QWidget& d) { scrivi(trova(d, "BText(0)"), "35"); }},
+        {"MSezione", "InpGeom", Esc, true, [](QWidget& d) { trova<QCheckBox>(d, "TravSpessore")->click(); }},
+        {"MarmOnly", "ArmaturaFrm", Esc, true, [](QWidget& d) { scrivi(trova(d, "Livello(3)"), "5"); }},
         // Typed and not left: the close reads it first.
-        {"MarmOnly", "ArmaturaFrm", false,
+        {"MarmOnly", "ArmaturaFrm", Riquadro, true,
          [](QWidget& d) {
              auto* barre = trova(d, "Livello(0)");
              barre->setFocus();
              QTest::keyClicks(barre, "4");
          }},
+        {"MSollCar", "SollFrm", Esc},
+        {"MSollCar", "SollFrm", Riquadro},
+        {"MSollCar", "SollFrm", Ok},
+        {"MSollCar", "SollFrm", Ok, false, eAnnulla("MuText", "95")},
+        {"MSollCar", "SollFrm", Esc, true, [](QWidget& d) { scrivi(trova(d, "MuText"), "95"); }},
+        {"Marm", "InpAllArm", Esc, false, {}, "sezione_T.tra"},
+        {"Marm", "InpAllArm", Riquadro, false, {}, "sezione_T.tra"},
+        {"Marm", "InpAllArm", Ok, false, {}, "sezione_T.tra"},
+        {"Marm", "InpAllArm", Riquadro, false, eAnnulla("taText", "2.5")},
+        {"Marm", "InpAllArm", Ok, false,
+         [&apriEChiudi](QWidget& d) {
+             apriEChiudi(d, "Command3", "DelFrm", "Esci");
+             apriEChiudi(d, "Command5", "TipoRinfTaglio", "Command1");
+         },
+         "sezione_T.tra"},
+        {"Marm", "InpAllArm", Ok, true, [](QWidget& d) { scrivi(trova(d, "taText"), "2.5"); }},
+        {"MCls", "ClsStd", Esc},
+        {"MCls", "ClsStd", Riquadro},
+        {"MCls", "ClsStd", Ok},
+        {"MCls", "ClsStd", Ok, true, [](QWidget& d) { scrivi(trova(d, "GamcpText"), "1.6"); }},
+        // A knowledge level, which the file does not carry.
+        {"MCls", "ClsStd", Esc, true,
+         [](QWidget& d) {
+             auto* livello = trova<QComboBox>(d, "LCCombo");
+             livello->setCurrentIndex(0);
+             emit livello->activated(0);
+         },
+         "valori_medi_forza.tra"},
+        {"Mfibre", "Carbonio1", Esc},
+        {"Mfibre", "Carbonio1", Riquadro},
+        {"Mfibre", "Carbonio1", Ok},
+        {"Mfibre", "Carbonio1", Ok, true, [](QWidget& d) { scrivi(trova(d, "naText"), "0.85"); }},
     };
+    QTemporaryDir cartella;
+    ASSERT_TRUE(cartella.isValid());
+    const std::string prima = cartella.filePath("prima.tra").toStdString();
+    const std::string dopo = cartella.filePath("dopo.tra").toStdString();
     for (const Caso& c : casi) {
-        const bool cambia = static_cast<bool>(c.modifica);
-        SCOPED_TRACE(std::string(c.file) + " " + c.dialogo + (c.esc ? " Esc" : " close box") +
-                     (cambia ? " changed" : ""));
+        const char* chiusure[] = {"Esc", "close box", "OK"};
+        SCOPED_TRACE(std::string(c.file) + " " + c.dialogo + " " + chiusure[c.chiusura] + (c.cambia ? " changed" : ""));
         RecordingSink sink;
         FormMain w("D", &sink);
         Progetto& P = w.progetto();
@@ -126,23 +184,29 @@ TEST(Dialoghi, ADataDialogClosedWithoutAChangeKeepsTheResults) {
         ASSERT_TRUE(P.DatiSalvati);
         ASSERT_TRUE(P.CalcEseguito(2) && P.CalcEseguito(3) && P.CalcEseguito(4));
         const double Mrd = P.VerSLU().Mrd(1);
+        ASSERT_TRUE(SalvaFile(P, prima).ok);
         sink.messaggi.clear();
 
         Copione dialogo({{c.dialogo, [&c](QWidget& d) {
                               if (c.modifica) c.modifica(d);
-                              if (c.esc)
-                                  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-                              else
-                                  d.close();
+                              switch (c.chiusura) {
+                              case Esc: {
+                                  QWidget* fuoco = QApplication::focusWidget();
+                                  QTest::keyClick(fuoco ? fuoco : &d, Qt::Key_Escape);
+                                  break;
+                              }
+                              case Riquadro: d.close(); break;
+                              case Ok: trova<QPushButton>(d, "Ok")->click(); break;
+                              }
                           }}});
         w.findChild<QAction*>(c.voce)->trigger();
         ASSERT_TRUE(dialogo.finito());
         EXPECT_EQ(dialoghiAperti(), 0);
-        EXPECT_EQ(stampa->isEnabled(), !cambia);
-        EXPECT_EQ(P.MStampaAbilitato, !cambia);
-        EXPECT_EQ(P.CalcEseguito(3), !cambia);
-        EXPECT_EQ(P.DatiSalvati, !cambia);
-        if (!cambia) {
+        EXPECT_EQ(stampa->isEnabled(), !c.cambia);
+        EXPECT_EQ(P.MStampaAbilitato, !c.cambia);
+        EXPECT_EQ(P.CalcEseguito(3), !c.cambia);
+        EXPECT_EQ(P.DatiSalvati, !c.cambia);
+        if (!c.cambia) {
             EXPECT_EQ(P.VerSLU().Mrd(1), Mrd);
             EXPECT_TRUE(sink.messaggi.empty());
         }
@@ -150,6 +214,10 @@ TEST(Dialoghi, ADataDialogClosedWithoutAChangeKeepsTheResults) {
         sink.risposta = true;
         w.sceltaFile = [](int, const QString&) { return QString(); };
         w.findChild<QAction*>("MLoad")->trigger();
-        EXPECT_EQ(sink.domande.size(), cambia ? 1u : 0u);
+        EXPECT_EQ(sink.domande.size(), c.cambia ? 1u : 0u);
+        ASSERT_TRUE(SalvaFile(P, dopo).ok);
+        if (!c.cambia) {
+            EXPECT_EQ(RigheDiverse(LeggiFile(dopo).value_or(""), LeggiFile(prima).value_or("-")), "");
+        }
     }
 }

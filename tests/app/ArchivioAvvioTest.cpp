@@ -32,6 +32,14 @@ protected:
         w->progetto().AvvertenzeViste = true;
         return w;
     }
+    // Saves d as `nome` and opens it in w, while the built-in products stand in.
+    void apriSalvato(FormMain& w, Progetto& d, const char* nome) {
+        const fs::path progetto = cartella / nome;
+        fs::create_directories(cartella);
+        ASSERT_TRUE(SalvaFile(d, progetto.string()).ok);
+        ASSERT_TRUE(w.progetto().Archivio.Sostituti);
+        ASSERT_TRUE(w.ApriPercorso(QString::fromStdString(progetto.string())));
+    }
     prova::CartellaArchivio dati;
     const fs::path cartella = dati.percorso();
     RecordingSink sink;
@@ -162,14 +170,9 @@ TEST_F(ArchivioC, AStandInNeverResizesTheStripsUntilPickedAgain) {
     prova::nuovoProgetto(d, "C", altro);
     prova::trave(d, 0.30, 0.55);
     prova::nastriPropri(d, 6, 5);
-    const fs::path progetto = cartella / "propri.tra";
-    fs::create_directories(cartella);
-    ASSERT_TRUE(SalvaFile(d, progetto.string()).ok);
-
     auto w = finestra();
     Progetto& P = w->progetto();
-    ASSERT_TRUE(P.Archivio.Sostituti);
-    ASSERT_TRUE(w->ApriPercorso(QString::fromStdString(progetto.string())));
+    ASSERT_NO_FATAL_FAILURE(apriSalvato(*w, d, "propri.tra"));
     {
         InpAllArm dlg(P, w.get());
         dlg.show();
@@ -202,4 +205,33 @@ TEST_F(ArchivioC, AStandInNeverResizesTheStripsUntilPickedAgain) {
     Calcolo(P);
     EXPECT_NE(strumenti::TestoCapitoli(P).find("1 nastro  di MIRADUX\u00AE - VXM 400/15   a 3 strati "),
               std::string::npos);
+}
+
+// A stand-in picked again with the very sizes the project held is a change all the same: from
+// then on the product is the table's and the report names it, so the results are discarded.
+TEST_F(ArchivioC, AStandInPickedAgainWithTheSameSizesIsAChange) {
+    Progetto d;
+    RecordingSink altro;
+    prova::nuovoProgetto(d, "C", altro);
+    prova::trave(d, 0.30, 0.55);
+    // Wraps of the sizes of the built-in product 5: 10 cm, 0.225 mm, at 20 cm.
+    prova::fasceDelProdotto(d.VerTaglio(), d.Archivio, 5, 0.20, 90 * Grado);
+    auto w = finestra();
+    Progetto& P = w->progetto();
+    ASSERT_NO_FATAL_FAILURE(apriSalvato(*w, d, "uguali.tra"));
+    ASSERT_TRUE(P.ProdottoSostituto[DatiProgetto::PosTaglio]);
+    Calcolo(P);
+    ASSERT_TRUE(P.CalcEseguito(3));
+    ASSERT_TRUE(P.DatiSalvati);
+    {
+        InpAllArm dlg(P, w.get());
+        dlg.show();
+        prova::scegli(dlg.findChild<QComboBox*>("RinfCombT(0)"), 4);
+        dlg.Ok_Click();
+    }
+    EXPECT_FALSE(P.ProdottoSostituto[DatiProgetto::PosTaglio]);
+    EXPECT_NEAR(P.VerTaglio().BfRinf, 0.10, 1e-12);
+    EXPECT_NEAR(P.VerTaglio().Arinf, 0.0000225 / (0.20 / 100), 1e-12);
+    EXPECT_FALSE(P.CalcEseguito(3));
+    EXPECT_FALSE(P.DatiSalvati);
 }

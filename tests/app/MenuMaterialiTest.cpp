@@ -37,7 +37,7 @@ TEST(MenuMateriali, TheTwoDialogsOpenEachOtherOneAtATime) {
     QuandoAperta(premi);
     cls->trigger();
     EXPECT_EQ(aperte, QStringList({"ClsStd", "Carbonio1", "ClsStd"}));
-    EXPECT_TRUE(w.progetto().CalcEseguito(1));
+    EXPECT_TRUE(w.progetto().DatiSalvati);  // untouched: none of them confirmed anything
 
     // "Rinforzo" of "Materiali" opens the fibre dialog.
     QuandoAperta([&](QWidget* d) {

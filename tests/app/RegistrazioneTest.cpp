@@ -37,7 +37,7 @@ TEST(Registrazione, RinforzoOpensTheStrengtheningDialogWithoutGeometryWhileThatI
         EXPECT_TRUE(aperto) << ed;
         // The outline dialog is not there to open: its button stays disabled.
         EXPECT_EQ(geometria, f.w.haDialogo(Dialogo::Geometria)) << ed;
-        EXPECT_FALSE(f.w.progetto().DatiSalvati);  // OK discarded the results
+        EXPECT_TRUE(f.w.progetto().DatiSalvati);  // untouched: OK confirmed nothing
     }
 }
 

@@ -7,7 +7,9 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPrinter>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -149,5 +151,79 @@ TEST(Stampe, HeadingEntryOpensTheHeadingWindowModally) {
     EXPECT_EQ(titolo, "Stampa");
     EXPECT_EQ(testo, "Trave di prova");
     EXPECT_EQ(f.w.progetto().Intestazione, "Trave cambiata");
-    EXPECT_TRUE(f.w.progetto().DatiSalvati);
+    EXPECT_FALSE(f.w.progetto().DatiSalvati);
+}
+
+// The heading is saved as the project file's first line: a heading typed in "Intestazione
+// stampe", however the window is closed, is a change of the project, so that "Apri" asks about
+// saving (No keeps it) and a save keeps it for the next opening. Opening the window and
+// leaving the heading as it was, or typing it again, changes nothing.
+TEST(Stampe, AHeadingTypedIsAChangeOfTheProject) {
+    const QString salvata = "Trave in c.a. rinforzata all'intradosso";  // the fixture's
+    // Riquadro: its close box, the window not being the active one (no focus event comes).
+    enum Chiusura { Esci, Esc, Riquadro };
+    const struct Caso {
+        const char* nome;
+        QString scritta;  // typed over the heading and not left; empty: the box is not touched
+        Chiusura chiusura;
+        bool cambia;
+    } casi[] = {
+        {"untouched", {}, Esci, false},
+        {"typed again", salvata, Esc, false},
+        {"typed, Esci", "Trave 7 - campata B", Esci, true},
+        {"typed, Esc", "Trave 7 - campata B", Esc, true},
+        {"typed, close box", "Trave 7 - campata B", Riquadro, true},
+    };
+    QTemporaryDir cartella;
+    ASSERT_TRUE(cartella.isValid());
+    const QString copia = cartella.filePath("intestazione.tra");
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        Finestra f;
+        Progetto& P = f.w.progetto();
+        ASSERT_TRUE(f.w.ApriPercorso(QString::fromStdString(Fixture("armata_inferiore.tra"))));
+        ASSERT_EQ(QString::fromStdString(P.Intestazione), salvata);
+        ASSERT_TRUE(P.DatiSalvati);
+        bool fatto = false;
+        QTimer::singleShot(0, [&] {
+            auto* d = qobject_cast<PrintFrm_D*>(QApplication::activeModalWidget());
+            if (!d) return;
+            fatto = true;
+            const bool attiva = c.chiusura != Riquadro;
+            QApplication::setActiveWindow(attiva ? d : nullptr);
+            auto* box = d->findChild<QLineEdit*>("TitEnter");
+            if (!c.scritta.isEmpty()) {
+                if (attiva) box->setFocus();
+                box->selectAll();
+                QTest::keyClicks(box, c.scritta);
+            }
+            switch (c.chiusura) {
+            case Esci: d->findChild<QPushButton*>("ExitButton")->click(); break;
+            case Esc: QTest::keyClick(box, Qt::Key_Escape); break;
+            case Riquadro: d->close(); break;
+            }
+        });
+        voce(f.w, "Mintest")->trigger();
+        ASSERT_TRUE(fatto);
+        const QString attesa = c.cambia ? c.scritta : salvata;
+        EXPECT_EQ(QString::fromStdString(P.Intestazione), attesa);
+        EXPECT_EQ(P.DatiSalvati, !c.cambia);
+
+        // "Apri" asks about the unsaved heading; No keeps the project as it is.
+        f.sink.risposta = false;
+        f.w.sceltaFile = [&copia](int, const QString&) { return copia; };
+        voce(f.w, "MLoad")->trigger();
+        ASSERT_EQ(f.sink.domande.size(), c.cambia ? 1u : 0u);
+        if (!c.cambia) continue;
+        EXPECT_EQ(f.sink.domande[0].testo, "Dati non salvati.\r\nVuoi continuare ?");
+        EXPECT_EQ(QString::fromStdString(P.Intestazione), attesa);
+        EXPECT_FALSE(P.DatiSalvati);
+
+        // Saved, and opened again: the file holds the heading.
+        voce(f.w, "MSalva")->trigger();
+        EXPECT_TRUE(P.DatiSalvati);
+        Finestra altra;
+        ASSERT_TRUE(altra.w.ApriPercorso(copia));
+        EXPECT_EQ(QString::fromStdString(altra.w.progetto().Intestazione), attesa);
+    }
 }

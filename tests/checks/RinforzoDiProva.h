@@ -1,6 +1,7 @@
 #pragma once
-// Bending strengthening used by the check tests.
+// Bending and shear strengthening used by the check tests.
 
+#include "checks/TAGLIO.h"
 #include "model/Archivio.h"
 #include "model/SezCAP.h"
 
@@ -26,6 +27,21 @@ inline void nastriDelProdotto(SezCAP& s, const Archivio& A, int k, int K, int n)
     s.setBfRinf(k, A.Numero(K, 3));
     s.setspRinf(k, A.Numero(K, 4));
     s.setArinf(k, A.Numero(K, 2) * n);
+}
+
+// Wraps of one ply of product K of the table A every `passo` m along the axis, the fibres at
+// `beta`, as the strengthening dialog's OK leaves them: the product's width and thickness, the
+// spacings across the fibres and the area per spacing, A(K) / (passo / 100).
+inline void fasceDelProdotto(TAGLIO& t, const Archivio& A, int K, double passo, double beta) {
+    t.KRinf = K;
+    t.NStrati = 1;
+    t.BfRinf = A.Numero(K, 3);
+    t.spRinf = A.Numero(K, 4);
+    t.PasRinf = passo;
+    t.beta = beta;
+    t.pasRinf1 = TAGLIO::PassoTrasversale(passo, beta);
+    t.pasRinf2 = TAGLIO::PassoTrasversale(passo, t.beta1);
+    t.Arinf = A.Numero(K, 2) / (passo / 100);
 }
 
 }  // namespace miradux::prova

@@ -99,6 +99,7 @@ TEST(Carbonio1, HighModulusOkGivesTheServiceLimitAndDiscardsResults) {
     Banco d;
     d.risultati();
     d.apri();
+    Scrivi(*d.dlg, "mrText", "20");  // a change, which the service limit does not follow
     d.clic("Ok");
     // 0.95 × 0.8 × 351000000 × 0.008
     EXPECT_NEAR(d.M().sigRMax, 2134080, 1e-6);
@@ -294,15 +295,23 @@ TEST(Carbonio1, ReferenceWindowsReturnWithoutReapplyingTheChoices) {
     }
 }
 
+// Untouched, it asks for the concrete dialog and keeps the results; after a change it
+// confirms first.
 TEST(Carbonio1, CementoArmatoConfirmsAndAsksForTheConcreteDialog) {
-    Banco d;
-    d.risultati();
-    d.apri();
-    d.clic("Command3");
-    EXPECT_EQ(d.dlg->result(), QDialog::Accepted);
-    EXPECT_EQ(d.dlg->successivo(), Dialogo::CementoArmato);
-    EXPECT_FALSE(d.P.CalcEseguito(2));
-    EXPECT_NEAR(d.M().sigRMax, 2134080, 1e-6);
+    for (bool cambia : {false, true}) {
+        SCOPED_TRACE(cambia);
+        Banco d;
+        d.risultati();
+        d.riapri = cambia;  // untouched, the results stand that no calculation made
+        d.apri();
+        if (cambia) Scrivi(*d.dlg, "naText", "0,85");
+        d.clic("Command3");
+        EXPECT_EQ(d.dlg->result(), QDialog::Accepted);
+        EXPECT_EQ(d.dlg->successivo(), Dialogo::CementoArmato);
+        EXPECT_EQ(d.P.CalcEseguito(2), !cambia);
+        // na x 0.8 x 351000000 x 0.008: 0.95 as stored, or 0.85.
+        EXPECT_NEAR(d.M().sigRMax, (cambia ? 0.85 : 0.95) * 0.8 * 351000000 * 0.008, 1e-6);
+    }
 }
 
 TEST(Carbonio1, TheStrainAxisLabelStaysInsideThePicture) {

@@ -678,15 +678,22 @@ TEST(ClsStd, TheOptionsWindowIsAChangeAndRefreshesTheDesignStrength) {
     for (int i = 2; i <= 4; ++i) EXPECT_FALSE(d.P.CalcEseguito(i)) << i;
 }
 
+// Untouched, it asks for the fibre dialog and keeps the results; after a change it confirms
+// first.
 TEST(ClsStd, RinforzoConfirmsAndAsksForTheFibreDialog) {
-    Banco d;
-    d.risultati();
-    d.apri();
-    d.clic("Command1");
-    EXPECT_EQ(d.dlg->result(), QDialog::Accepted);
-    EXPECT_EQ(d.dlg->successivo(), Dialogo::Fibra);
-    EXPECT_FALSE(d.P.CalcEseguito(2));
-    EXPECT_TRUE(d.P.CalcEseguito(1));
+    for (bool cambia : {false, true}) {
+        SCOPED_TRACE(cambia);
+        Banco d;
+        d.risultati();
+        d.riapri = cambia;  // untouched, the results stand that no calculation made
+        d.apri();
+        if (cambia) d.scegli("Combo_classe", 4);  // C 28 / 35
+        d.clic("Command1");
+        EXPECT_EQ(d.dlg->result(), QDialog::Accepted);
+        EXPECT_EQ(d.dlg->successivo(), Dialogo::Fibra);
+        EXPECT_EQ(d.P.CalcEseguito(2), !cambia);
+        EXPECT_TRUE(d.P.CalcEseguito(1));
+    }
 }
 
 TEST(ClsStd, SteelTypesWindowOpensAndTheDialogIsPictured) {

@@ -11,6 +11,7 @@
 #include "model/TraFile.h"
 #include "model/TraProva.h"
 #include "project/Calcolo.h"
+#include "project/Conferme.h"
 #include "project/Progetto.h"
 #include "project/Riapertura.h"
 #include "checks/RinforzoDiProva.h"
@@ -123,6 +124,9 @@ void ProgettoCompleto(Progetto& p) {
     p.PrecTrefoli = false;
     p.SigTrf = 1000000;
     p.Deriva();
+    // The shear values of the section, as the reinforcement dialog's OK gives them.
+    CalcolaProprieta(p);
+    ValoriTaglioSezione(p);
     p.DatiSalvati = false;
 }
 
@@ -368,6 +372,36 @@ TEST_F(ProjectFileTest, LoadRederivesTheShearFibreModulusAndTheDebondingValues) 
     EXPECT_GT(b.Delam.inf.eru, 0.0);
     const std::string capitolo = Relazione(b, "", "", "");
     EXPECT_NE(capitolo.find("L ancor. ottimale      = 129.73 mm"), std::string::npos) << capitolo;
+}
+
+// A file whose shear values of the section and wraps' area are not those that the dialogs'
+// confirmations give (an older program's, or one edited by hand) opens with them derived, so
+// that a dialog closed without a change finds nothing to change.
+TEST_F(ProjectFileTest, LoadDerivesTheShearValuesThatTheConfirmationsRecompute) {
+    ProgettoAvviato a;
+    ProgettoCompleto(a);
+    TAGLIO& t = a.VerTaglio();
+    t.Hu = 0.1;
+    t.Bw = 0.2;
+    t.Ac = 0.3;
+    t.Asl = 0.4;
+    // Wraps of product 5 (0.10 m x 0.225 mm, 2.25e-5 m² a ply), one ply every 0.20 m.
+    fasceDelProdotto(t, a.Archivio, 5, 0.20, t.beta);
+    t.Arinf = 0.5;
+    salvato(a);
+
+    ProgettoAvviato b;
+    ASSERT_TRUE(CaricaFile(b, file("prova.tra")).ok);
+    const TAGLIO& u = b.VerTaglio();
+    // Msd < 0: d is the height of the top bars, 0.46 m, above the bottom fibre.
+    EXPECT_NEAR(u.Hu, 0.46, 1e-12);
+    EXPECT_NEAR(u.Bw, 0.30, 1e-12);
+    EXPECT_NEAR(u.Ac, 0.15, 1e-12);  // 0.30 x 0.50
+    // The top level in tension: 2 x pi x 0.012² / 4 = 2.2619e-4 m².
+    EXPECT_NEAR(u.Asl, 2 * M_PI * 0.012 * 0.012 / 4, 1e-9);
+    // 2.25e-5 m² x 1 ply / (0.20 / 100) = 0.01125.
+    EXPECT_NEAR(u.Arinf, 0.01125, 1e-12);
+    EXPECT_TRUE(b.DatiSalvati);
 }
 
 TEST_F(ProjectFileTest, OlderFilesAndTheReleaseMarker) {

@@ -72,7 +72,7 @@ TEST_F(Finestre, HeadingWindowEnterNeitherPrintsNorCloses) {
     EXPECT_FALSE(S.PiedeData);
     for (int i = 1; i <= 4; ++i) EXPECT_TRUE(S.StampaSel(i));
 
-    const bool salvati = P.DatiSalvati;
+    P.DatiSalvati = true;
     box->setFocus();
     box->setText("Trave 2 - campata");
     QTest::keyClick(box, Qt::Key_Return);
@@ -82,7 +82,7 @@ TEST_F(Finestre, HeadingWindowEnterNeitherPrintsNorCloses) {
     EXPECT_FALSE(QFile::exists(Pdf()));
     EXPECT_EQ(box->text(), "Trave 2 - campata");  // one line, no break
     EXPECT_EQ(P.Intestazione, "Trave 2 - campata");
-    EXPECT_EQ(P.DatiSalvati, salvati);  // the heading does not count as a change
+    EXPECT_FALSE(P.DatiSalvati);  // the heading is saved in the project file
 }
 
 // The heading is saved in the Windows-1252 project file: a character it cannot hold is

@@ -207,6 +207,7 @@ TEST(DelFrm, ACoverStrengthTheBoxTakesSavesAndOpensAgain) {
     EXPECT_NEAR(m.fctmS, 0.27 * std::pow(1.1, 2.0 / 3.0) * 1000, 1e-9);  // 287.99 kN/m²
     QTemporaryDir dir;
     RecordingSink sink;
+    DerivaDopoLettura(w.P);  // the shear values of the beam, as the reinforcement dialog gives them
     const auto Q = prova::SalvaERiapri(w.P, dir.filePath("rcks.tra").toStdString(), sink);
     EXPECT_NEAR(Q->Materiali().Copriferro().fck, 913, 1e-9);
 }

@@ -654,6 +654,7 @@ TEST(InpAllArm, ConfirmingClearsPositionsWithoutProductBeforeTheProperties) {
         S.setArinf(0, 0.0001);
         S.setBfRinf(0, 0.10);
     });
+    prova::scrivi(w.casella("taText"), "2", w.casella("tcText"));  // a change: OK confirms
     w.f<QPushButton>("Ok")->click();
     EXPECT_EQ(w.S().Arinf(0), 0);
     EXPECT_EQ(w.S().BfRinf(0), 0);
@@ -730,6 +731,7 @@ TEST(InpAllArm, ClosingByTheFrameConfirmsAsOk) {
         P.VerTaglio().PasRinf = 0.40;
         P.DatiSalvati = true;
     });
+    prova::scrivi(w.casella("taText"), "2", w.casella("tcText"));  // a change: the close confirms
     w.d->close();
     EXPECT_FALSE(w.d->isVisible());
     EXPECT_EQ(w.d->result(), QDialog::Accepted);
@@ -755,6 +757,7 @@ TEST(InpAllArm, GeometryConfirmsFirstThenAsksForTheOutline) {
         // with them spaced, and another report).
         w.riapri = registrato;
         if (!registrato) continue;
+        prova::scrivi(w.casella("taText"), "2", w.casella("tcText"));  // a change, which "Geometria" confirms
         geometria->click();
         EXPECT_EQ(w.d->successivo(), Dialogo::Geometria);
         EXPECT_EQ(w.sink.messaggi.size(), 1u);  // the spacing warning came first

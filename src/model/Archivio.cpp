@@ -90,22 +90,13 @@ void InizArchivio(Archivio& a) {
 std::optional<ScartoProdotto> ScartoDalProdotto(const Archivio& a, int K, double area, std::optional<double> unita,
                                                double spessore, int strati, double larghezza, bool nastri) {
     if (a.Sostituti || !a.HaProdotto(K)) return std::nullopt;
-    const std::string prodotto = "il prodotto n. " + std::to_string(K) + " dell'archivio";
-    const auto diverso = [](double memorizzato, double atteso, const Regola& r, const std::string& cosa) {
-        return DerivatoConcorde(memorizzato, atteso)
-                   ? std::string()
-                   : "valore di " + TestoLimite(memorizzato, r) + ", diverso " + cosa + " (" + TestoLimite(atteso, r) + ")";
+    const std::pair<MisuraNastri, bool> misure[] = {
+        {MisuraNastri::Area, unita && !DerivatoConcorde(area, a.Numero(K, 2) * *unita)},
+        {MisuraNastri::Spessore, !DerivatoConcorde(spessore, a.Numero(K, 4) * strati)},
+        {MisuraNastri::Larghezza, !DerivatoConcorde(larghezza, a.Numero(K, 3))},
     };
-    const std::pair<MisuraNastri, std::string> misure[] = {
-        {MisuraNastri::Area, unita ? diverso(area, a.Numero(K, 2) * *unita, regola::Area,
-                                             "dall'area che danno " + prodotto + " e i dati")
-                                   : std::string()},
-        {MisuraNastri::Spessore, diverso(spessore, a.Numero(K, 4) * strati, regola::SpessoreRinforzo,
-                                         "dallo spessore che danno " + prodotto + " e i suoi strati")},
-        {MisuraNastri::Larghezza, diverso(larghezza, a.Numero(K, 3), regola::Larghezza, "dalla larghezza che dà " + prodotto)},
-    };
-    for (const auto& [misura, motivo] : misure)
-        if (!motivo.empty() && (nastri || misura == MisuraNastri::Area)) return ScartoProdotto{misura, motivo};
+    for (const auto& [misura, diversa] : misure)
+        if (diversa && (nastri || misura == MisuraNastri::Area)) return ScartoProdotto{misura};
     return std::nullopt;
 }
 

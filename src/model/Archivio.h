@@ -48,17 +48,17 @@ private:
 void InizArchivio(Archivio& a);
 
 // The sizes that a project stores for the strips of a product, each of which agrees with the
-// product table that holds the product, unless the project's product is another archive's.
+// product table that holds the product, unless the project's product is another archive's
+// (or one edited since): the loader then keeps the project's sizes and says so.
 enum class MisuraNastri { Area, Spessore, Larghezza };
 struct ScartoProdotto {
     MisuraNastri misura;
-    std::string motivo;  // "valore di 0.9 mm, diverso dallo spessore che danno il prodotto n. 5 ... (0.45 mm)"
 };
 
 // Strips of product K stored with area `area`, which holds `unita` strips of one ply of the
 // product (none: an area that nothing sizes yet, as for wraps without a spacing), `spessore`
 // thick over their `strati` plies and `larghezza` wide: the first of area, thickness and width
-// that disagrees with the table's row K, and why; the area alone where there are no strips
+// that disagrees with the table's row K; the area alone where there are no strips
 // (`nastri` false: a position left without plies or strips keeps the product's other sizes).
 // None when they all agree, and when the table does not hold K (a row without a product, or a
 // built-in stand-in for an archive that could not be read): the project's strips then keep

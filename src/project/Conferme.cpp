@@ -118,8 +118,8 @@ bool ConfermaGeometria(Progetto& P, bool traveSpessore, MessageSink& sink) {
         T.Bw = S.Bsmn();
         T.Ac = S.Cg(1, 1);
         T.Hu = Profondita(P);
-        // The wraps' largest spacing follows the depth; without a product they have their own sizes.
-        if (LimitaPassoMassimo(P, sink)) AreaRinforzoTaglio(P, T.KRinf == 0);
+        // The wraps' largest spacing follows the depth, and their area the spacing.
+        if (LimitaPassoMassimo(P, sink)) AreaRinforzoTaglio(P, FasceDiGeometriaPropria(P));
     }
     if (!SolaioSullaForma(S.Forma)) T.OkSol = false;
     ControllaSolaio(P, sink);

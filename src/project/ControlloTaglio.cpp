@@ -100,7 +100,6 @@ bool DistanziaNastri(Progetto& P) {
     if (T.FogliContinui || !NastriSovrapposti(T.PasRinf, T.beta, T.BfRinf)) return false;
     T.PasRinf = PassoNastriDistanziati(T.BfRinf, T.beta);
     passiTrasversali(T);
-    AreaRinforzoTaglio(P, T.KRinf == 0);
     return true;
 }
 

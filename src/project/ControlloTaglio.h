@@ -28,8 +28,8 @@ double PassoNastriDistanziati(double larghezza, double beta);
 
 // Strips (not continuous sheets) that overlap (NastriSovrapposti), as files of earlier builds
 // hold them, take the spacing that the confirmation gives them (PassoNastriDistanziati), and
-// the spacings across the fibres and the area follow it as the confirmation leaves them; the
-// project's own geometry is that of wraps without product. True when the spacing changed.
+// the spacings across the fibres follow it; the area is the caller's to follow (the loader's
+// DerivaDopoLettura, AreaRinforzoTaglio). True when the spacing changed.
 bool DistanziaNastri(Progetto& P);
 
 // Fibre area per spacing of the shear strips: the product's strip area times the plies (a

@@ -41,6 +41,10 @@ bool GeometriaPropria(Progetto& P, int pos) {
     return S.KRinf(pos) == 0 && S.BfRinf(pos) > 0 && S.spRinf(pos) > 0;
 }
 
+bool FasceDiGeometriaPropria(Progetto& P) {
+    return P.Edizione == "C" ? P.VerTaglio().KRinf == 0 : GeometriaPropria(P, DatiProgetto::PosTaglio);
+}
+
 double AreaRinforzoFlessione(const SezCAP& S, int k, const MisureProdotto& m) {
     return AreaRinforzo(k, m.area, S.NStrati(k), S.Nstrisce(k));
 }

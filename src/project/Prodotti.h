@@ -55,6 +55,10 @@ MisureProdotto MisureRinforzoTaglio(Progetto& P);
 // Position pos (a bending position, or DatiProgetto::PosTaglio) holds strips of the project's
 // own geometry, which edition "C" gives: no product, a width and a thickness.
 bool GeometriaPropria(Progetto& P, int pos);
+// The wraps hold own geometry where no dialog box says whether they do (opening a file, the
+// outline's confirmation): in edition "C" whenever they have no product, as the strengthening
+// dialog shows them; in edition "D" as GeometriaPropria.
+bool FasceDiGeometriaPropria(Progetto& P);
 
 // The fibre area of bending position k from the sizes of one strip of one ply: times its
 // plies and strips, both strips of every pair on the sides.

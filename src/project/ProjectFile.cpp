@@ -21,6 +21,7 @@
 #include "model/TraFile.h"
 #include "project/Conferme.h"
 #include "project/ControlloTaglio.h"
+#include "project/Prodotti.h"
 #include "project/Progetto.h"
 
 namespace miradux {
@@ -283,9 +284,8 @@ void DerivaDopoLettura(Progetto& p) {
         p.Mprec = p.Pfin * (s.di(p.PrecTrefoli) - s.Cg(3, 1));
         ValoriTaglioSezione(p);
     }
-    // The wraps' area, as the strengthening dialog's confirmation gives it: edition "C" shows
-    // wraps without a product with their own geometry.
-    AreaRinforzoTaglio(p, p.Edizione == "C" && p.VerTaglio().KRinf == 0);
+    // The wraps' area, as the strengthening dialog's confirmation gives it.
+    AreaRinforzoTaglio(p, FasceDiGeometriaPropria(p));
     m.DerivaLimiti();
     p.Deriva();
 }
@@ -338,15 +338,6 @@ ProdottiFuoriArchivio SegnaProdotti(Progetto& p) {
     return fuori;
 }
 
-// Wraps whose area the confirmation left at 0 while the outline did not exist: the area it
-// gives them now, with a line for the warning of the values derived again.
-void DerivaAreaFasce(Progetto& p, std::vector<std::string>& ricalcolati) {
-    TAGLIO& t = p.VerTaglio();
-    if (!AreaNullaDiFasce(t)) return;
-    AreaRinforzoTaglio(p, t.KRinf == 0);
-    ricalcolati.push_back(TestoRicalcolato("area del rinforzo a taglio (Arinf)", 0, t.Arinf, regola::Area));
-}
-
 // The warning of shear strips of the file that overlapped at `passo` along the axis,
 // `trasversale` across the fibres, and stand now at the spacing DistanziaNastri gave them.
 std::string NastriDistanziati(Progetto& p, double passo, double trasversale) {
@@ -357,8 +348,8 @@ std::string NastriDistanziati(Progetto& p, double passo, double trasversale) {
            kTestoComeIlRinforzo + kTestoRisultatiDiversi;
 }
 
-// What the file could not carry, carried stale (`ricalcolati`: DerivatiRicalcolati,
-// DerivaAreaFasce), carries in contradiction (`corretti`, LeggiProgetto), overlapping
+// What the file could not carry, carried stale (`ricalcolati`: DerivatiRicalcolati, the
+// wraps' area), carries in contradiction (`corretti`, LeggiProgetto), overlapping
 // (`distanziati`, NastriDistanziati) or carries but is unusual, and the user has to look at again.
 void AvvisiDopoCaricamento(Progetto& p, const ProdottiFuoriArchivio& prodotti,
                            const std::vector<std::string>& ricalcolati, const std::vector<std::string>& corretti,
@@ -491,11 +482,16 @@ EsitoFile CaricaFile(Progetto& p, const std::string& percorso) {
     p.DatiSalvati = true;
     const ProdottiFuoriArchivio prodotti = SegnaProdotti(p);
     std::vector<std::string> ricalcolati = DerivatiRicalcolati(p.Materiali());
-    // After SegnaProdotti: the wraps' area follows their product or their own sizes.
-    DerivaAreaFasce(p, ricalcolati);
+    // Wraps whose area a confirmation before the outline existed left at 0.
+    const bool areaNulla = AreaNullaDiFasce(p.VerTaglio());
     const double passo = p.VerTaglio().PasRinf, trasversale = p.VerTaglio().pasRinf1;
     const std::string distanziati = DistanziaNastri(p) ? NastriDistanziati(p, passo, trasversale) : "";
+    // After SegnaProdotti and the spacing: the wraps' area follows their product or their own
+    // sizes, and the spacing.
     DerivaDopoLettura(p);
+    if (areaNulla)
+        ricalcolati.push_back(
+            TestoRicalcolato("area del rinforzo a taglio (Arinf)", 0, p.VerTaglio().Arinf, regola::Area));
     AvvisiDopoCaricamento(p, prodotti, ricalcolati, corretti, distanziati);
     return EsitoFile{true, {}};
 }

@@ -193,10 +193,9 @@ void FormMain::AggiornaMenu() {
     stato("MStampa", prog_.MStampaAbilitato);
     // Why "Calcolo" is disabled, in the words of the command-line report: on its entry's
     // tooltip and in the status bar.
-    const std::string perche = prog_.MCalcAbilitato ? std::string() : ContornoIncompleto(prog_.Sezione());
+    const std::string perche = prog_.MCalcAbilitato ? std::string() : CalcoloNonDisponibile(prog_);
     const QString motivo = perche.empty() ? QString()
-                                          : QString::fromStdString(std::string(TitoloCalcoloImpossibile) + "\r" +
-                                                                   perche + TestoRivedereGeometria);
+                                          : QString::fromStdString(std::string(TitoloCalcoloImpossibile) + "\r" + perche);
     calcolo_->setToolTip(QString(motivo).replace('\r', '\n'));
     motivoCalcolo_->setText(QString(motivo).replace('\r', ' '));
     // Results discarded, or a project opened or started: the preview's report is gone.

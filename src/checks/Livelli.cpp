@@ -170,6 +170,7 @@ std::vector<std::string> PulisciCoppieLaterali(SezCAP& S, char sep) {
                    " a " + TestoNum((S.PosStrati(i) + b) * 100, sep) + " cm";
         });
     S.setNstrisce(lat, S.Nstrisce(lat) - static_cast<int>(via.size()));
+    if (!via.empty()) S.setArinf(lat, AreaNastri(S, lat));
     // The heights kept beyond the pairs in use come back with a larger count: those off the
     // face go back to the bottom edge, so that the count can grow again.
     for (int i = S.Nstrisce(lat) + 1; i <= SezCAP::MaxStrisceLaterali; ++i)

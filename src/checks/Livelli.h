@@ -58,8 +58,8 @@ std::vector<std::string> PulisciLivelliTrefoli(SezCAP& S, int n, char sep);
 
 // Removes the side pairs that leave the flat side face (NastriNelFianco on FiancoPiano with the
 // strips' height BfRinf), keeping the order of the rest; Nstrisce of the sides becomes the
-// number kept, and a height kept beyond them that leaves the face goes to 0, unnamed. A section
-// without height has no face yet and keeps every pair.
+// number kept and their area follows (AreaNastri), and a height kept beyond them that leaves the
+// face goes to 0, unnamed. A section without height has no face yet and keeps every pair.
 std::vector<std::string> PulisciCoppieLaterali(SezCAP& S, char sep);
 
 // The lines of the dialogs' lists, in cm and mm with the decimal separator sep: layer i of the

@@ -4,7 +4,6 @@
 #include "model/Archivio.h"
 #include "model/CampiRecord.h"
 #include "model/Regole.h"
-#include "model/SezCAP.h"
 #include "model/TraFile.h"
 
 namespace miradux {
@@ -36,9 +35,9 @@ void Insiemi(TAGLIO& t, TraCampi& c, bool staffe, Getter get, Setter set) {
 
 // In reading, the values must be ones a beam can have: the layout (0 for none) and the
 // product (0 for none) within their lists, counts, sizes, spacings and angles within the
-// rules' bounds; wraps with fibre that have an area, and a slab thinner than the section (when
-// `sezione` is given).
-void Record(TAGLIO& t, TraCampi& c, bool bloccoEsteso, bool v21, const SezCAP* sezione) {
+// rules' bounds; wraps of a product with plies, and fibres at an angle that some spacing keeps
+// apart.
+void Record(TAGLIO& t, TraCampi& c, bool bloccoEsteso, bool v21) {
     c.numeri({{&t.Hu, "Hu", "altezza utile per il taglio", regola::Lunghezza},
             {&t.Bw, "Bw", "larghezza dell'anima", regola::Larghezza},
             {&t.Asl, "Asl", "area dell'armatura longitudinale tesa", regola::Area},
@@ -69,6 +68,11 @@ void Record(TAGLIO& t, TraCampi& c, bool bloccoEsteso, bool v21, const SezCAP* s
     c.numeri({{&t.teta, "teta", "inclinazione delle bielle compresse", regola::Angolo90},
             {&t.beta, "beta", "inclinazione delle fibre del rinforzo a taglio", regola::Angolo180}});
     const int rigaBeta = c.riga();
+    // Fibres so close to the axis that no spacing keeps the strips apart.
+    if (c.lettura() && c.ok()) {
+        const std::string motivo = MotivoInclinazioneNastri(t.beta, t.BfRinf, t.PasRinf, t.FogliContinui);
+        c.regola(motivo.empty(), motivo);
+    }
     c.numeri({{&t.beta1, "beta1", "seconda inclinazione delle fibre", regola::Angolo180}});
     // The spacings across the fibres are those that the spacing and the angles give.
     if (c.lettura() && c.ok()) {
@@ -77,21 +81,17 @@ void Record(TAGLIO& t, TraCampi& c, bool bloccoEsteso, bool v21, const SezCAP* s
                    {pas, {"beta", t.beta, &regola::Angolo180, rigaBeta}});
         c.derivato(passo2, riga2, t.pasRinf2, TAGLIO::PassoTrasversale(t.PasRinf, t.beta1), regola::Lunghezza,
                    {pas, {"beta1", t.beta1, &regola::Angolo180, c.riga()}});
-        // Wraps of a product without plies have an area of 0 that opening cannot derive again.
+        // Wraps of a product without plies have no fibre to give them an area, whatever their
+        // thickness says.
         c.regola(strati, rigaStrati,
-                 AreaNullaDiFasce(t) && t.KRinf != 0 && t.NStrati == 0
-                     ? "nessuno strato per nastri a taglio di un prodotto con larghezza, spessore e passo"
-                     : "");
+                 FasceSenzaStrati(t) ? "nessuno strato per nastri a taglio di un prodotto con larghezza, spessore e passo"
+                                     : "");
     }
     c({"NoStaffe", "staffe assenti o non efficaci"}, t.NoStaffe);
     c({"OkSol", "solaio adiacente alla trave"}, t.OkSol);
+    // A slab no thinner than the beam, or beside an outline other than a rectangle, does not
+    // count: opening clears it.
     c({"Hsol", "spessore del solaio"}, t.Hsol, regola::Lunghezza);
-    // A slab as thick as the beam would leave the wraps no height; beside an outline other than
-    // a rectangle it does not count, and opening clears it.
-    if (c.lettura() && c.ok() && sezione && t.OkSol && SolaioSullaForma(sezione->Forma)) {
-        const std::string motivo = MotivoSolaio(t.Hsol, TAGLIO::AltezzaFasciabile(*sezione));
-        c.regola(motivo.empty(), motivo);
-    }
     if (bloccoEsteso) {
         c({"alfaP", "inclinazione dei ferri piegati"}, t.alfaP, regola::Angolo180);
         Insiemi(t, c, false, &TAGLIO::Fp, &TAGLIO::setFp);
@@ -102,7 +102,9 @@ void Record(TAGLIO& t, TraCampi& c, bool bloccoEsteso, bool v21, const SezCAP* s
 
 }  // namespace
 
-bool AreaNullaDiFasce(const TAGLIO& t) { return t.Arinf == 0 && t.BfRinf > 0 && t.spRinf > 0 && t.PasRinf > 0; }
+bool FasceSenzaStrati(const TAGLIO& t) {
+    return t.KRinf != 0 && t.NStrati == 0 && t.BfRinf > 0 && t.spRinf > 0 && t.PasRinf > 0;
+}
 
 std::optional<ScartoProdotto> ScartoNastriTaglio(const TAGLIO& t, const Archivio& archivio) {
     return ScartoDalProdotto(archivio, t.KRinf, t.Arinf, std::nullopt, t.spRinf, t.NStrati, t.BfRinf);
@@ -111,14 +113,13 @@ std::optional<ScartoProdotto> ScartoNastriTaglio(const TAGLIO& t, const Archivio
 void SalvaTagl(const TAGLIO& t, TraWriter& out) {
     TAGLIO copia = t;
     TraCampi c(out);
-    Record(copia, c, true, true, nullptr);
+    Record(copia, c, true, true);
 }
 
-bool ReadTagl(TAGLIO& t, TraReader& inp, const std::string& VersioneFile, int VecchiaRelease, Rifiuto* perche,
-              const SezCAP* sezione) {
+bool ReadTagl(TAGLIO& t, TraReader& inp, const std::string& VersioneFile, int VecchiaRelease, Rifiuto* perche) {
     const bool v21 = VersioneFile == kVersioneFile;
     TraCampi c(inp, kRecordTaglio);
-    Record(t, c, v21 || VecchiaRelease == 0, v21, sezione);
+    Record(t, c, v21 || VecchiaRelease == 0, v21);
     if (perche && c.rifiuto()) *perche = *c.rifiuto();
     return c.ok();
 }

@@ -10,7 +10,6 @@
 
 namespace miradux {
 
-class SezCAP;
 class TAGLIO;
 class TraWriter;
 class TraReader;
@@ -24,21 +23,20 @@ void SalvaTagl(const TAGLIO& t, TraWriter& out);
 // have: a wrap layout (0 for none) or product number outside its list, a fraction where
 // the value counts pieces, a negative size, spacing or count, a size or angle beyond the
 // rules' bounds (Regole.h); spacings across the fibres that the spacing and the angles do not
-// give (which take the values they give where they agree); wraps of a product with a width, a
-// thickness and a spacing but neither plies nor area; a slab beside a rectangle
-// (SolaioSullaForma) not thinner than the height the wraps cover on `sezione`, when given
-// (SolaioPiuSottile). `perche` (when given) then says where and why. Stirrup and bent-bar sets
-// without legs are read: they count for nothing. Wraps keep whatever sizes they hold, whatever
-// their product (the loader tells which disagree with it: ScartoNastriTaglio); strips that
-// overlap are read as they are (the loader gives them the strengthening dialog's spacing), and
-// wraps whose area alone is 0 too (the loader derives it: AreaNullaDiFasce).
+// give (which take the values they give where they agree); wraps of a product without plies
+// (FasceSenzaStrati); fibres at an angle at which no spacing keeps the strips apart
+// (MotivoInclinazioneNastri). `perche` (when given) then says where and why. Stirrup and
+// bent-bar sets without legs are read: they count for nothing. Wraps keep whatever sizes they
+// hold, whatever their product (the loader tells which disagree with it: ScartoNastriTaglio);
+// strips that overlap are read as they are (the loader gives them the strengthening dialog's
+// spacing), and so is their area (the loader derives it again), and a slab whatever its
+// thickness and outline (the loader clears one that does not count).
 bool ReadTagl(TAGLIO& t, TraReader& inp, const std::string& VersioneFile, int VecchiaRelease,
-              Rifiuto* perche = nullptr, const SezCAP* sezione = nullptr);
+              Rifiuto* perche = nullptr);
 
-// Wraps with a width, a thickness and a spacing but an area of 0, which the confirmation of the
-// strengthening left so while the outline did not exist yet: they have fibre, and an area of 0
-// would leave them out of the strut's resistance while they count in the fibre's.
-bool AreaNullaDiFasce(const TAGLIO& t);
+// Wraps of a product with a width, a thickness and a spacing but no plies: no fibre that the
+// product gives, whatever their thickness and area say.
+bool FasceSenzaStrati(const TAGLIO& t);
 
 // The first size of the shear wraps that disagrees with their product, which the table holds:
 // the thickness of the plies or the width (ScartoDalProdotto). Their area is not judged against

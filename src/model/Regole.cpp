@@ -63,7 +63,17 @@ bool NastriNelFianco(double quota, double larghezza, double altezza) {
 
 bool NastriSovrapposti(double passo, double beta, double larghezza) {
     const double s = std::sin(beta);
-    return passo > 0 && larghezza > 0 && s >= Tolleranza && !MagUg(passo + kPassoCentimetro, larghezza / s);
+    return passo > 0 && larghezza > 0 && s >= Tolleranza && !MagUg(passo * s, larghezza);
+}
+
+bool NastriSenzaPasso(double beta, double larghezza) { return NastriSovrapposti(kLunghezzaMax, beta, larghezza); }
+
+std::string MotivoInclinazioneNastri(double beta, double larghezza, double passo, bool fogliContinui,
+                                     const Unita& u) {
+    if (fogliContinui || passo <= 0 || !NastriSenzaPasso(beta, larghezza)) return {};
+    return "fibre inclinate di " + TestoLimite(beta, u) + " sull'asse: nastri larghi " +
+           TestoLimite(larghezza, unita::Cm) + " si sovrappongono a ogni passo fino al massimo di " +
+           TestoLimite(kLunghezzaMax, unita::Cm);
 }
 
 bool SolaioPiuSottile(double spessore, double altezza) { return spessore < altezza; }
@@ -101,6 +111,32 @@ std::string DoveFinisce(FineFianco fine) {
     return fine == FineFianco::Gradino ? ", dove la sezione cambia larghezza" : ", dove il fianco cambia inclinazione";
 }
 }  // namespace
+
+std::vector<CoppiaSovrapposta> CoppieSovrapposte(const SezCAP& S) {
+    std::vector<CoppiaSovrapposta> sovrapposte;
+    const double b = S.BfRinf(SezCAP::RinfLat);
+    const int n = std::clamp(S.Nstrisce(SezCAP::RinfLat), 0, SezCAP::MaxStrisceLaterali);
+    for (int j = 2; b > 0 && j <= n; ++j)
+        for (int i = 1; i < j; ++i)
+            if (!MagUg(std::fabs(S.PosStrati(j) - S.PosStrati(i)), b)) {
+                sovrapposte.push_back({i, j});
+                break;
+            }
+    return sovrapposte;
+}
+
+std::string TestoCoppieSovrapposte(const SezCAP& S, char sep) {
+    const auto sovrapposte = CoppieSovrapposte(S);
+    if (sovrapposte.empty()) return {};
+    const auto coppia = [&](int i) {
+        return "la coppia " + std::to_string(i) + ", a " + TestoNum(S.PosStrati(i) * 100, sep) + " cm";
+    };
+    std::string t = "Coppie di nastri laterali sovrapposte (nastri alti " +
+                    TestoNum(S.BfRinf(SezCAP::RinfLat) * 100, sep) + " cm): ";
+    for (std::size_t k = 0; k < sovrapposte.size(); ++k)
+        t += (k > 0 ? "; " : "") + coppia(sovrapposte[k].j) + ", e " + coppia(sovrapposte[k].i);
+    return t;
+}
 
 int PrimaCoppiaFuoriFianco(const SezCAP& S, double larghezza, int n) {
     const double F = FiancoPiano(S).altezza;

@@ -239,11 +239,19 @@ inline constexpr const char* kTestoSpessoreSolaio = "Spessore del solaio non com
 // whole centimetres along the beam axis (m).
 inline constexpr double kPassoCentimetro = 0.01;
 // Shear strips `larghezza` wide, at `passo` along the beam axis with their fibres at `beta` to
-// it, overlap: strips touch at larghezza / sin(beta), and the spacing falls short of that by a
-// whole centimetre or more (the strengthening dialog's rounding may leave them less short),
-// within the shared tolerance. Fibres along the axis (sin(beta) below the shared tolerance, as
-// the dialog takes them) never overlap. Continuous sheets are not strips: callers leave them out.
+// it, overlap: their spacing across the fibres, passo · sin(beta), is below their width, within
+// the shared tolerance (strips that touch do not overlap). The strengthening dialog and the
+// loader judge them alike. Fibres along the axis (sin(beta) below the shared tolerance, as the
+// dialog takes them) never overlap. Continuous sheets are not strips: callers leave them out.
 bool NastriSovrapposti(double passo, double beta, double larghezza);
+// Strips `larghezza` wide with their fibres at `beta` overlap at every spacing up to the largest
+// a project holds (kLunghezzaMax): no spacing keeps them apart, and the angle is refused.
+bool NastriSenzaPasso(double beta, double larghezza);
+// Why the angle `beta` is refused for strips `larghezza` wide placed `passo` apart (not
+// continuous sheets), stated in unit u: "" when some spacing keeps them apart, and for strips
+// without width or spacing, which are not placed yet.
+std::string MotivoInclinazioneNastri(double beta, double larghezza, double passo, bool fogliContinui,
+                                     const Unita& u = unita::Gradi);
 
 // A slab `spessore` thick beside a beam whose wraps could cover `altezza` leaves them some
 // height: it is thinner than that.
@@ -251,6 +259,20 @@ bool SolaioPiuSottile(double spessore, double altezza);
 // Why such a slab is refused, naming the height in unit u: "" when it is thinner, or beside a
 // beam without height.
 std::string MotivoSolaio(double spessore, double altezza, const Unita& u = unita::M);
+
+// Side pairs i < j of S whose strips overlap: their heights differ by less than the strips are
+// tall (BfRinf of the side position), within the shared tolerance; pairs that touch do not.
+// Strips glued over each other are one thicker strip, which no check describes.
+struct CoppiaSovrapposta {
+    int i;  // the lower-numbered pair
+    int j;
+};
+// For each pair j that overlaps an earlier one, j with the first such i, in the order of j.
+std::vector<CoppiaSovrapposta> CoppieSovrapposte(const SezCAP& S);
+// The overlapping pairs in a sentence that names each and its height in cm (the separator sep):
+// "Coppie di nastri laterali sovrapposte (nastri alti 10 cm): la coppia 2, a 4.5 cm, e la coppia
+// 1, a 5 cm"; "" when none overlap.
+std::string TestoCoppieSovrapposte(const SezCAP& S, char sep);
 
 // The first of side pairs 1 to n of S whose strips, `larghezza` tall, leave the flat side face
 // (NastriNelFianco, FiancoPiano); 0 when all stay, and for a section without height, which has

@@ -233,6 +233,12 @@ double AreaRinforzo(int k, double striscia, double strati, double strisce) {
     return k == SezCAP::RinfLat ? 2 * a : a;
 }
 
+double AreaNastri(const SezCAP& S, int k) {
+    const double striscia = S.BfRinf(k) * S.spRinf(k);
+    if (k != SezCAP::RinfLat && S.KRinf(k) == 0) return striscia;
+    return AreaRinforzo(k, striscia, 1, S.Nstrisce(k));
+}
+
 double SezCAP::AfTot() {
     double somma = 0;
     for (int i = 1; i <= Nl; ++i) {

@@ -198,5 +198,9 @@ double AreaLivelloTrefoli(double trefoli, double areaTrefolo);
 // Area of the strips of bending position k from one strip of one ply (m²): times the plies
 // and the strips, and both strips of every pair on the sides.
 double AreaRinforzo(int k, double striscia, double strati, double strisce);
+// The area of bending position k that its own sizes give, whatever their product: its strips
+// (both strips of each side pair) times their width and total thickness. The strip of the
+// project's own width and thickness at the bottom or top (no product) is one strip.
+double AreaNastri(const SezCAP& S, int k);
 
 }  // namespace miradux

@@ -125,20 +125,6 @@ bool AreaDelleStrisceProprie(const SezCAP& s, int k) {
     return std::fabs(area - strisce) <= kTolleranzaProdotto * std::max(area, strisce) + kZeroDerivati;
 }
 
-// The strip of the project's own width and thickness (no product) holds the area the dialog
-// gives it, which it takes, or that of the strips of a product over which own geometry was
-// ticked: those sizes times the strips, within the rounding of a table's entry.
-void AreaPropria(SezCAP& s, TraCampi& c, int k, const CampoLetto& area, const CampoLetto& spessore,
-                 const CampoLetto& larghezza, const Regola& regolaLarghezza) {
-    const double propria = s.BfRinf(k) * s.spRinf(k);
-    if (!DerivatoConcorde(s.Arinf(k), propria) && AreaDelleStrisceProprie(s, k)) return;
-    double a = s.Arinf(k);
-    if (c.derivato(area.nome, area.riga, a, propria, regola::Area,
-                   {{spessore.nome.codice(), s.spRinf(k), &regola::SpessoreRinforzo, spessore.riga},
-                    {larghezza.nome.codice(), s.BfRinf(k), &regolaLarghezza, larghezza.riga}}))
-        s.setArinf(k, a);
-}
-
 }  // namespace
 
 int StrisceProprieDaUnire(const SezCAP& s, int k) {
@@ -147,10 +133,20 @@ int StrisceProprieDaUnire(const SezCAP& s, int k) {
     return !unaStriscia && AreaDelleStrisceProprie(s, k) ? s.Nstrisce(k) : 0;
 }
 
+void DerivaAreeNastri(SezCAP& s, std::vector<std::string>& ricalcolati) {
+    for (int k = SezCAP::RinfInf; k <= SezCAP::RinfLat; ++k) {
+        const double area = AreaNastri(s, k);
+        if (!DerivatoConcorde(s.Arinf(k), area))
+            ricalcolati.push_back(TestoRicalcolato(std::string(ParoleArea[static_cast<std::size_t>(k)]) + " (" +
+                                                       NomeCampo("Arinf", k).codice() + ")",
+                                                   s.Arinf(k), area, regola::Area));
+        s.setArinf(k, area);
+    }
+}
+
 std::optional<ScartoProdotto> ScartoNastri(const SezCAP& s, int k, const Archivio& archivio) {
-    return ScartoDalProdotto(archivio, static_cast<int>(s.KRinf(k)), s.Arinf(k),
-                             AreaRinforzo(k, 1, s.NStrati(k), s.Nstrisce(k)), s.spRinf(k), s.NStrati(k), s.BfRinf(k),
-                             s.NStrati(k) > 0 && s.Nstrisce(k) > 0);
+    return ScartoDalProdotto(archivio, static_cast<int>(s.KRinf(k)), s.Arinf(k), std::nullopt, s.spRinf(k), s.NStrati(k),
+                             s.BfRinf(k), s.NStrati(k) > 0 && s.Nstrisce(k) > 0);
 }
 
 namespace {
@@ -177,36 +173,21 @@ void Record(SezCAP& s, TraCampi& c, bool v21) {
         const auto q = static_cast<std::size_t>(k);
         double area = s.Arinf(k), sp = s.spRinf(k), bf = s.BfRinf(k);
         int prodotto = static_cast<int>(s.KRinf(k)), strati = s.NStrati(k), strisce = s.Nstrisce(k);
-        CampoLetto lArea{{"Arinf", k, ParoleArea[q]}}, lSpessore{{"spRinf", k, SpessoreRinforzo[q]}},
-            lLarghezza{{"BfRinf", k, LarghezzaNastri[q]}};
-        if (c(lArea.nome, area, regola::Area)) s.setArinf(k, area);
-        lArea.riga = c.riga();
+        // The area is what the strips' sizes give (AreaNastri): the loader derives it again.
+        if (c({"Arinf", k, ParoleArea[q]}, area, regola::Area)) s.setArinf(k, area);
         if (c({"KRinf", k, ProdottoRinforzo[q]}, prodotto, 0, Archivio::MaxProdotti)) s.setKRinf(k, prodotto);
-        if (c(lSpessore.nome, sp, regola::SpessoreRinforzo)) s.setspRinf(k, sp);
-        lSpessore.riga = c.riga();
+        if (c({"spRinf", k, SpessoreRinforzo[q]}, sp, regola::SpessoreRinforzo)) s.setspRinf(k, sp);
         // The side strips stand across the height; the others lie across a face's width.
         const Regola& larghezza = k == SezCAP::RinfLat ? regola::Lunghezza : regola::Larghezza;
-        if (c(lLarghezza.nome, bf, larghezza)) s.setBfRinf(k, bf);
-        lLarghezza.riga = c.riga();
+        if (c({"BfRinf", k, LarghezzaNastri[q]}, bf, larghezza)) s.setBfRinf(k, bf);
         if (c({"NStrati", k, StratiRinforzo[q]}, strati, 0, static_cast<int>(kPezziMax))) s.setNStrati(k, strati);
         if (c({"Nstrisce", k, NumeroNastri[q]}, strisce, 0, MaxStrisce)) s.setNstrisce(k, strisce);
-        // Own geometry: one strip of the width and thickness typed. The strips of a product
-        // keep the sizes the file gives them, which another archive may have given.
-        if (c.lettura() && c.ok() && prodotto == 0) AreaPropria(s, c, k, lArea, lSpessore, lLarghezza, larghezza);
-        if (k == SezCAP::RinfLat && c.lettura() && c.ok() && s.Nstrisce(k) > 0 && s.Htot() > 0 &&
-            !MinUg(s.BfRinf(k), s.Htot()))
-            c.regola(lLarghezza.nome, lLarghezza.riga,
-                     "nastri laterali più alti della sezione, alta " + TestoLimite(s.Htot(), regola::Lunghezza));
     }
     // The section holds ten heights: a count beyond them is refused on reading.
     const int coppie = std::min(s.Nstrisce(SezCAP::RinfLat), SezCAP::MaxStrisceLaterali);
     for (int i = 1; c.ok() && i <= coppie; ++i) {
         double h = s.PosStrati(i);
         if (c({"PosStrati", i, "quota della coppia di nastri laterali #"}, h, regola::Lunghezza)) s.setPosStrati(i, h);
-        if (c.lettura()) {
-            const std::string fuori = MotivoCoppia(s, h, s.BfRinf(SezCAP::RinfLat));
-            c.regola(fuori.empty(), fuori);
-        }
     }
 
     c({"Sr", "valore Sr"}, s.Sr, regola::Qualsiasi);

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "model/Archivio.h"
 #include "model/TraFile.h"
@@ -22,21 +23,26 @@ void SalvaSez(const SezCAP& s, TraWriter& out);
 // levels, 0 to 10 lateral strips), an outline kind, strip count, strand type or product
 // number outside its list, a negative size, or a size, area or height beyond the rules'
 // bounds (Regole.h); a bar or strand level whose centre is not strictly inside the section
-// (an empty row, with no bar or strand and no height, aside: LivelloVuoto), side strips that
-// leave the side face; an area that disagrees with the data it is derived from (one bar, a
-// bar or strand level, the strip of the project's own width and thickness), which takes the
-// value they give where it agrees within the shared tolerance. `perche` (when given) then says
-// where and why. Strips that no longer fit their face, and strips of any product, are read with
-// whatever sizes they keep (the loader tells which disagree with their product: ScartoNastri).
+// (an empty row, with no bar or strand and no height, aside: LivelloVuoto); a bar or strand
+// area that disagrees with the data it is derived from, which takes the value they give where
+// it agrees within the shared tolerance. `perche` (when given) then says where and why. The
+// strips are read with whatever sizes and area they keep, and the side pairs at whatever
+// heights: the loader opens them as the dialogs hold them (the area their sizes give, the pairs
+// on the side face) and tells which sizes disagree with their product (ScartoNastri).
 // TraveSpessore only in version "2.1".
 bool ReadSez(SezCAP& s, TraReader& inp, const std::string& VersioneFile, Rifiuto* perche = nullptr);
 
 // The first size of the strips of bending position k that disagrees with their product, which
-// the table holds: the area (the product's for each strip of each ply, both strips of a side
-// pair), the thickness of the plies or the width (ScartoDalProdotto); a position without plies
-// or strips (the side strips of a beam made flat) holds an area of 0 and keeps the others. None
-// when they agree, for the project's own geometry and for a product that the table lacks.
+// the table holds: the thickness of the plies or the width (ScartoDalProdotto); their area
+// follows those sizes (AreaNastri), not the product's row. A position without plies or strips
+// (the side strips of a beam made flat) keeps the product's other sizes. None when they agree,
+// for the project's own geometry and for a product that the table lacks.
 std::optional<ScartoProdotto> ScartoNastri(const SezCAP& s, int k, const Archivio& archivio);
+
+// Gives each bending position the area its strips' sizes give (AreaNastri), whatever their
+// product: a stored area that disagrees beyond the rounding (DerivatoConcorde) is named in a
+// line of `ricalcolati` (TestoRicalcolato), "area del rinforzo inferiore (Arinf(0)): ...".
+void DerivaAreeNastri(SezCAP& s, std::vector<std::string>& ricalcolati);
 
 // Bottom or top strips of the project's own width and thickness (no product) whose area is
 // that of their Nstrisce strips, not of one: the area of a product's strips, which earlier

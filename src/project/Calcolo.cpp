@@ -216,6 +216,14 @@ std::string MessaggioSenzaLimite(MomentoFuori quale, double M, bool positivo, Es
            "Rivedere i dati!";
 }
 
+std::string CalcoloNonDisponibile(const Progetto& P) {
+    const SezCAP& S = P.Sezione();
+    if (const std::string contorno = ContornoIncompleto(S); !contorno.empty()) return contorno + TestoRivedereGeometria;
+    if (const std::string coppie = TestoCoppieSovrapposte(S, P.Separatore); !coppie.empty())
+        return coppie + TestoRivedereCoppie;
+    return {};
+}
+
 EsitoCalcolo Calcolo(Progetto& P) {
     EsitoCalcolo e;
     const SezCAP& S = P.Sezione();
@@ -224,8 +232,15 @@ EsitoCalcolo Calcolo(Progetto& P) {
     // operation: a message that several solutions give is shown once.
     T.setSink(P.Messaggi);
     MessageOnce run(P.Messaggi);
-    if (const std::string fuori = StrisceFuoriFaccia(S, P.Separatore); !fuori.empty()) {
-        Mostra(P, TitoloCalcoloImpossibile, fuori + TestoRivedereRinforzo, MsgIcon::Critical);
+    // Strips that no longer fit their face, or glued over each other, describe no section a
+    // check can compute.
+    std::string rifiuto = StrisceFuoriFaccia(S, P.Separatore);
+    if (!rifiuto.empty())
+        rifiuto += TestoRivedereRinforzo;
+    else if (const std::string coppie = TestoCoppieSovrapposte(S, P.Separatore); !coppie.empty())
+        rifiuto = coppie + TestoRivedereCoppie;
+    if (!rifiuto.empty()) {
+        Mostra(P, TitoloCalcoloImpossibile, rifiuto, MsgIcon::Critical);
         e.rifiutato = true;
         return e;
     }

@@ -25,6 +25,16 @@ inline constexpr const char* TestoRivedereRinforzo = ".\rRivedere il rinforzo o 
 
 // After the sentence of ContornoIncompleto (Regole.h), where "Calcolo" is not available.
 inline constexpr const char* TestoRivedereGeometria = ".\rRivedere la geometria della sezione.";
+// After the sentence of TestoCoppieSovrapposte (Regole.h), where "Calcolo" is not available
+// and where the strengthening dialog refuses its confirmation.
+inline constexpr const char* TestoRivedereCoppie =
+    ".\rIndicare quote delle coppie distanti fra loro almeno quanto sono alti i nastri.";
+
+// Why "Calcolo" cannot run on the project's data, in a message's words: an outline without a
+// complete layer (ContornoIncompleto) or side pairs that overlap (TestoCoppieSovrapposte), each
+// with what to do; "" when it can. The main window keeps "Calcolo" disabled meanwhile
+// (Progetto::ControllaDati) and shows why.
+std::string CalcoloNonDisponibile(const Progetto& P);
 
 // What one run did, for the results window.
 struct EsitoCalcolo {

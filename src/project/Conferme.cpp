@@ -11,6 +11,7 @@
 #include "model/Regole.h"
 #include "model/SezCAP.h"
 #include "model/Tools.h"
+#include "project/Calcolo.h"
 #include "project/ControlloTaglio.h"
 #include "project/Prodotti.h"
 #include "project/Progetto.h"
@@ -101,12 +102,9 @@ bool ConfermaGeometria(Progetto& P, bool traveSpessore, MessageSink& sink) {
         bool coppieTolte = false;
         // A flat beam loses its side strips below, wherever they are.
         if (!traveSpessore) {
-            const MisureProdotto laterali = MisureRinforzo(P, SezCAP::RinfLat);  // of the pairs before
             const auto coppie = PulisciCoppieLaterali(S, P.Separatore);
             altre.insert(altre.end(), coppie.begin(), coppie.end());
             coppieTolte = !coppie.empty();
-            if (coppieTolte && S.KRinf(SezCAP::RinfLat) != 0)
-                S.setArinf(SezCAP::RinfLat, AreaRinforzoFlessione(S, SezCAP::RinfLat, laterali));
         }
         AvvisaPulizia(sink, TestoPuliziaGeometria, barre, altre, S, P.Separatore, coppieTolte);
     }
@@ -184,14 +182,31 @@ bool ConfermaArmatura(Progetto& P, MessageSink& sink) {
     return true;
 }
 
+namespace {
+// Edition "D" offers no own geometry, and keeps what edition "C" gave: the wraps hold own
+// geometry as they hold it, whatever the box says.
+bool FasceProprie(Progetto& P, bool geometriaTaglio) {
+    return P.Edizione == "C" ? geometriaTaglio : GeometriaPropria(P, DatiProgetto::PosTaglio);
+}
+}  // namespace
+
+std::string RinforzoNonConfermabile(Progetto& P, bool geometriaTaglio) {
+    if (std::string coppie = TestoCoppieSovrapposte(P.Sezione(), P.Separatore); !coppie.empty())
+        return coppie + TestoRivedereCoppie;
+    const TAGLIO& T = P.VerTaglio();
+    if (T.KRinf == 0 && !FasceProprie(P, geometriaTaglio)) return {};
+    const std::string inclinazione = MotivoInclinazioneNastri(T.beta, T.BfRinf, T.PasRinf, T.FogliContinui);
+    if (inclinazione.empty()) return {};
+    return "Rinforzo a taglio: " + inclinazione + TestoRivedereInclinazione;
+}
+
 void ConfermaRinforzo(Progetto& P, std::array<bool, 2> geometriaFacce, bool geometriaTaglio) {
     SezCAP& S = P.Sezione();
     // Edition "D" offers no own geometry, and keeps what edition "C" gave.
-    if (P.Edizione != "C") {
+    if (P.Edizione != "C")
         for (int k : {SezCAP::RinfInf, SezCAP::RinfSup})
             geometriaFacce[static_cast<std::size_t>(k)] = GeometriaPropria(P, k);
-        geometriaTaglio = GeometriaPropria(P, DatiProgetto::PosTaglio);
-    }
+    geometriaTaglio = FasceProprie(P, geometriaTaglio);
     const bool strato = HaContorno(P);
     if (strato) {
         // A bottom or top position with neither product nor own geometry holds no strip,

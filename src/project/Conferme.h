@@ -81,6 +81,17 @@ std::string PrimoInsiemeSenzaBracci(const TAGLIO& T);
 // final force and the user answers that he wants to revise the data.
 bool ConfermaArmatura(Progetto& P, MessageSink& sink);
 
+// After the sentence of MotivoInclinazioneNastri (Regole.h), where the strengthening dialog
+// refuses its confirmation.
+inline constexpr const char* TestoRivedereInclinazione =
+    ".\rIndicare un'inclinazione delle fibre più lontana dall'asse della trave, o nastri più stretti.";
+
+// Why the strengthening dialog cannot be confirmed as it stands, in a message's words: side
+// pairs that overlap (TestoCoppieSovrapposte) or wraps that the confirmation keeps (a product,
+// or own geometry: geometriaTaglio as for ConfermaRinforzo) whose fibres no spacing keeps apart
+// (MotivoInclinazioneNastri), each with what to do; "" when it can.
+std::string RinforzoNonConfermabile(Progetto& P, bool geometriaTaglio);
+
 // The strengthening dialog's confirmation. geometriaFacce: the own-geometry boxes of the
 // bottom and top strips; geometriaTaglio: that of the shear strips (edition "C"; edition "D"
 // has none, and keeps the positions that hold own geometry, GeometriaPropria). A slab no

@@ -1,5 +1,6 @@
 #include "project/ControlloTaglio.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -54,7 +55,7 @@ void ControllaTaglio(Progetto& P, bool geometriaPropria) {
         if (T.BfRinf < LarghezzaMin || T.BfRinf > LarghezzaMax)
             avvisa(P, "La larghezza delle striscie non rispetta la limitazione prevista\r"
                       "(50 mm <= wf <= 250 mm) ");
-        if (!TAGLIO::AngoloNullo(T.beta) && T.pasRinf1 > 0 && !MagUg(T.pasRinf1, T.BfRinf)) {
+        if (NastriSovrapposti(T.PasRinf, T.beta, T.BfRinf)) {
             const double pMin = T.BfRinf / std::sin(T.beta);  // smallest spacing along the axis
             T.PasRinf = PassoNastriDistanziati(T.BfRinf, T.beta);
             avvisa(P, "Il passo delle strisce  non è compatibile con la larghezza delle strisce\r"
@@ -80,8 +81,10 @@ bool LimitaPassoMassimo(Progetto& P, MessageSink& sink) {
     if (MinUg(T.pasRinf1, pMax)) return false;
     const double pMaxBeta = pMax / std::sin(T.beta);  // largest spacing along the axis
     // Whole centimetres below the limit; a limit that is a whole number of centimetres but
-    // computed a hair below it keeps that centimetre.
+    // computed a hair below it keeps that centimetre. Where the limit leaves the strips no
+    // whole centimetre apart (it is their width across the fibres), they touch at the limit.
     T.PasRinf = std::floor(pMaxBeta * 100 + Tolleranza) / 100;
+    if (NastriSovrapposti(T.PasRinf, T.beta, wf)) T.PasRinf = pMaxBeta;
     sink.mostra("Attenzione!",
                 "Il passo fra le strisce non rispetta le limitazioni previste\rdovrà essere p <= " +
                     Formatta("2.2", pMaxBeta * 100, P.Separatore) + "\ril programma assumerà p = " +
@@ -92,7 +95,7 @@ bool LimitaPassoMassimo(Progetto& P, MessageSink& sink) {
 }
 
 double PassoNastriDistanziati(double larghezza, double beta) {
-    return (std::floor(larghezza / std::sin(beta) * 100) + 1) / 100;
+    return std::min((std::floor(larghezza / std::sin(beta) * 100) + 1) / 100, kLunghezzaMax);
 }
 
 bool DistanziaNastri(Progetto& P) {
@@ -100,6 +103,10 @@ bool DistanziaNastri(Progetto& P) {
     if (T.FogliContinui || !NastriSovrapposti(T.PasRinf, T.beta, T.BfRinf)) return false;
     T.PasRinf = PassoNastriDistanziati(T.BfRinf, T.beta);
     passiTrasversali(T);
+    // As the confirmation goes on: a centimetre beyond the largest spacing comes back to it.
+    // The strips stood closer than their width, within it, so nothing else changes.
+    NullSink muto;
+    LimitaPassoMassimo(P, muto);
     return true;
 }
 

@@ -16,20 +16,23 @@ void ControllaTaglio(Progetto& P, bool geometriaPropria);
 
 // The guideline's largest spacing of the shear strips at the effective depth Hu, which follows
 // the section: a spacing beyond it goes to the whole centimetres below, with a warning that
-// gives both. Continuous sheets, strips with neither width nor thickness nor spacing, and
+// gives both; to the largest spacing itself where the whole centimetres below would make the
+// strips overlap (the largest spacing across the fibres is their width: they touch). Continuous sheets, strips with neither width nor thickness nor spacing, and
 // fibres at 0° keep theirs. True when the spacing changed; the area is then the caller's to
 // follow (AreaRinforzoTaglio).
 bool LimitaPassoMassimo(Progetto& P, MessageSink& sink);
 
 // The spacing along the axis (m) that the confirmation gives strips `larghezza` wide, their
 // fibres at beta (not null), that stand closer than their width across the fibres: the next
-// whole centimetre above larghezza / sin(beta).
+// whole centimetre above larghezza / sin(beta), or the largest spacing a project holds
+// (kLunghezzaMax) where that keeps them apart and the next centimetre would go beyond it.
 double PassoNastriDistanziati(double larghezza, double beta);
 
 // Strips (not continuous sheets) that overlap (NastriSovrapposti), as files of earlier builds
-// hold them, take the spacing that the confirmation gives them (PassoNastriDistanziati), and
-// the spacings across the fibres follow it; the area is the caller's to follow (the loader's
-// DerivaDopoLettura, AreaRinforzoTaglio). True when the spacing changed.
+// hold them, take the spacing that the confirmation gives them (PassoNastriDistanziati, then
+// within the largest spacing at the depth Hu, LimitaPassoMassimo), and the spacings across the
+// fibres follow it; the area is the caller's to follow (AreaRinforzoTaglio). True when the
+// spacing changed.
 bool DistanziaNastri(Progetto& P);
 
 // Fibre area per spacing of the shear strips: the product's strip area times the plies (a

@@ -1,6 +1,5 @@
 #include "project/Prodotti.h"
 
-#include <optional>
 
 #include "checks/TAGLIO.h"
 #include "model/SezCAP.h"
@@ -9,27 +8,23 @@ namespace miradux {
 
 namespace {
 
-// `area`: the project's own area of a strip of one ply, when its strips give one.
-MisureProdotto Misure(const Progetto& P, int pos, int K, double larghezza, double spessore, int strati,
-                      std::optional<double> area) {
+MisureProdotto Misure(const Progetto& P, int pos, int K, double larghezza, double spessore, int strati) {
     if (P.ProdottoInArchivio(pos, K))
         return {P.Archivio.Numero(K, 2), P.Archivio.Numero(K, 3), P.Archivio.Numero(K, 4)};
     const double strato = strati > 0 ? spessore / strati : spessore;
-    return {area.value_or(larghezza * strato), larghezza, strato};
+    return {larghezza * strato, larghezza, strato};
 }
 
 }  // namespace
 
 MisureProdotto MisureRinforzo(const Progetto& P, int k) {
     const SezCAP& S = P.Sezione();
-    const double unita = AreaRinforzo(k, 1, S.NStrati(k), S.Nstrisce(k));
-    return Misure(P, k, static_cast<int>(S.KRinf(k)), S.BfRinf(k), S.spRinf(k), S.NStrati(k),
-                  unita > 0 ? std::optional<double>(S.Arinf(k) / unita) : std::nullopt);
+    return Misure(P, k, static_cast<int>(S.KRinf(k)), S.BfRinf(k), S.spRinf(k), S.NStrati(k));
 }
 
 MisureProdotto MisureRinforzoTaglio(Progetto& P) {
     const TAGLIO& T = P.VerTaglio();
-    return Misure(P, DatiProgetto::PosTaglio, T.KRinf, T.BfRinf, T.spRinf, T.NStrati, std::nullopt);
+    return Misure(P, DatiProgetto::PosTaglio, T.KRinf, T.BfRinf, T.spRinf, T.NStrati);
 }
 
 bool GeometriaPropria(Progetto& P, int pos) {
@@ -43,10 +38,6 @@ bool GeometriaPropria(Progetto& P, int pos) {
 
 bool FasceDiGeometriaPropria(Progetto& P) {
     return P.Edizione == "C" ? P.VerTaglio().KRinf == 0 : GeometriaPropria(P, DatiProgetto::PosTaglio);
-}
-
-double AreaRinforzoFlessione(const SezCAP& S, int k, const MisureProdotto& m) {
-    return AreaRinforzo(k, m.area, S.NStrati(k), S.Nstrisce(k));
 }
 
 }  // namespace miradux

@@ -44,11 +44,9 @@ struct MisureProdotto {
 
 // The sizes that the strips of a position take from their product: the table's while it
 // holds the product (DatiProgetto::ProdottoInArchivio); otherwise the project's own: the
-// width it keeps and its thickness over its plies (the whole thickness without plies). As
-// area, the bending strips keep the one of a strip of one ply that their area gives (over
-// their plies and strips, both strips of a side pair), which a product's row need not give
-// from its width and thickness; without plies or strips, and for the wraps, width times
-// thickness. Taken before a count changes, so that the area is still that of the old one.
+// width it keeps and its thickness over its plies (the whole thickness without plies), and
+// width times that thickness as the area of one strip of one ply. Taken before a count
+// changes, so that the thickness of one ply is still that of the old count.
 MisureProdotto MisureRinforzo(const Progetto& P, int k);  // bending position k
 MisureProdotto MisureRinforzoTaglio(Progetto& P);
 
@@ -59,9 +57,5 @@ bool GeometriaPropria(Progetto& P, int pos);
 // outline's confirmation): in edition "C" whenever they have no product, as the strengthening
 // dialog shows them; in edition "D" as GeometriaPropria.
 bool FasceDiGeometriaPropria(Progetto& P);
-
-// The fibre area of bending position k from the sizes of one strip of one ply: times its
-// plies and strips, both strips of every pair on the sides.
-double AreaRinforzoFlessione(const SezCAP& S, int k, const MisureProdotto& m);
 
 }  // namespace miradux

@@ -7,7 +7,7 @@
 #include "checks/Delaminazione.h"
 #include "checks/SLE.h"
 #include "checks/SLUF.h"
-#include "model/Regole.h"
+#include "project/Calcolo.h"
 
 namespace miradux {
 
@@ -70,7 +70,7 @@ void Progetto::Deriva() { Delam = CalcDelam(Sezione(), Materiali(), SezInterm); 
 
 void Progetto::ControllaDati() {
     setCalcEseguito(1, true);
-    MCalcAbilitato = ContornoIncompleto(Sezione()).empty();
+    MCalcAbilitato = CalcoloNonDisponibile(*this).empty();
 }
 
 void Progetto::RilasciaOggetti() {

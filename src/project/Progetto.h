@@ -69,9 +69,9 @@ struct Progetto : DatiProgetto {
     // confirmations, the load and "Calcolo" call it, so that no check, chapter or saved
     // file stands on values of older data.
     void Deriva();
-    // Marks the input data present and enables "Calcolo" only while the outline is complete:
-    // at least one layer, and every layer with a non-zero top width, bottom width and height
-    // (ContornoIncompleto, Regole.h, says which is not).
+    // Marks the input data present and enables "Calcolo" only while the outline is complete
+    // (at least one layer, and every layer with a non-zero top width, bottom width and height)
+    // and no side pairs overlap: CalcoloNonDisponibile (Calcolo.h) says why not.
     void ControllaDati();
     // Releases every owned object, so that the next use starts from a fresh one.
     void RilasciaOggetti();

@@ -204,20 +204,46 @@ void CorreggiSezione(SezCAP& s, char sep, std::vector<std::string>& corretti) {
     }
 }
 
-// A slab ticked beside an outline other than a rectangle, which the outline's confirmation
-// clears: no longer counted.
-void CorreggiSolaio(const SezCAP& s, TAGLIO& t, std::vector<std::string>& corretti) {
-    if (!t.OkSol || SolaioSullaForma(s.Forma)) return;
-    corretti.push_back("solaio adiacente alla trave in una " + NomeForma(s.Forma) +
-                       ": non considerato, perché vale solo per la " + NomeForma(FormaRettangolare));
+// Side pairs off the flat side face (earlier builds kept those that an outline with a step
+// left there), removed as the outline's confirmation removes them, a line each.
+void TogliCoppieFuoriFianco(SezCAP& s, char sep, std::vector<std::string>& corretti) {
+    const std::string fianco = FiancoPiano(s).fine == FineFianco::Sommita
+                                   ? "il fianco della sezione è alto " + TestoNum(s.Htot() * 100, sep) + " cm"
+                                   : TestoFiancoPiano(s, sep);
+    for (const std::string& coppia : PulisciCoppieLaterali(s, sep))
+        corretti.push_back(coppia + ", mentre " + fianco + ": tolta, come alla conferma della geometria");
+}
+
+// A slab that the wraps' height does not count: ticked beside an outline other than a
+// rectangle, which the outline's confirmation clears, or not thinner than the height the wraps
+// would cover, which the strengthening dialog's check clears. Its thickness stays.
+void CorreggiSolaio(const SezCAP& s, TAGLIO& t, char sep, std::vector<std::string>& corretti) {
+    if (!t.OkSol) return;
+    if (!SolaioSullaForma(s.Forma)) {
+        corretti.push_back("solaio adiacente alla trave in una " + NomeForma(s.Forma) +
+                           ": non considerato, perché vale solo per la " + NomeForma(FormaRettangolare));
+    } else if (const double h = TAGLIO::AltezzaFasciabile(s); h > 0 && !SolaioPiuSottile(t.Hsol, h)) {
+        corretti.push_back("solaio adiacente spesso " + TestoNum(t.Hsol * 100, sep) +
+                           " cm, non più sottile della trave, alta " + TestoNum(h * 100, sep) +
+                           " cm: non considerato, come alla conferma del rinforzo");
+    } else {
+        return;
+    }
     t.OkSol = false;
 }
 
+// What opening changed of the file: values derived again from their data, contradictions
+// corrected; a line each.
+struct Correzioni {
+    std::vector<std::string> ricalcolati;
+    std::vector<std::string> corretti;
+};
+
 // The heading and the version line, then the four records, and nothing after them: what
 // refused the file, or none. The version line may end with blanks. What no dialog leaves in a
-// project opens as they would hold it (CorreggiSezione, CorreggiSolaio), a line each in
-// `corretti` when given.
-std::optional<Rifiuto> LeggiProgetto(Progetto& p, std::string contenuto, std::vector<std::string>* corretti = nullptr) {
+// project opens as they would hold it (CorreggiSezione, the strips' areas, TogliCoppieFuoriFianco,
+// CorreggiSolaio), a line each in `correzioni` when given.
+std::optional<Rifiuto> LeggiProgetto(Progetto& p, std::string contenuto, Correzioni* correzioni = nullptr) {
     TraReader r(std::move(contenuto));
     std::string intestazione;
     if (!r.Riga(intestazione)) return Rifiuto{"intestazione", 1, {}, {}, "il file è vuoto", true};
@@ -228,22 +254,26 @@ std::optional<Rifiuto> LeggiProgetto(Progetto& p, std::string contenuto, std::ve
 
     Rifiuto perche;
     TraCampi c(r, kRecordDatiGen);
-    std::vector<std::string> righe;
-    const bool sezione = ReadSez(p.Sezione(), r, p.VersioneFile, &perche);
-    // Before the shear record, which judges the slab on the outline as it opens.
-    if (sezione) CorreggiSezione(p.Sezione(), p.Separatore, righe);
+    Correzioni righe;
+    SezCAP& s = p.Sezione();
+    const bool sezione = ReadSez(s, r, p.VersioneFile, &perche);
+    if (sezione) {
+        CorreggiSezione(s, p.Separatore, righe.corretti);
+        // The strips' areas from the sizes the file gives them, before a pair goes.
+        DerivaAreeNastri(s, righe.ricalcolati);
+        TogliCoppieFuoriFianco(s, p.Separatore, righe.corretti);
+    }
     const bool sano = sezione && ReadMat(p.Materiali(), p.Delam, r, p.VersioneFile, &perche) &&
-                      ReadTagl(p.VerTaglio(), r, p.VersioneFile, p.VecchiaRelease, &perche, &p.Sezione()) &&
-                      RecordDatiGen(p, c);
+                      ReadTagl(p.VerTaglio(), r, p.VersioneFile, p.VecchiaRelease, &perche) && RecordDatiGen(p, c);
     if (!sano) return c.rifiuto() ? *c.rifiuto() : perche;
-    CorreggiSolaio(p.Sezione(), p.VerTaglio(), righe);
+    CorreggiSolaio(s, p.VerTaglio(), p.Separatore, righe.corretti);
     if (const auto oltre = r.RigaOltre())
         return Rifiuto{"fine dei dati", oltre->first, {}, ValoreLeggibile(oltre->second), "dati oltre l'ultimo valore",
                        false};
     // Empty rows that older files hold among the levels count for nothing: the project goes
     // on without them.
-    TogliLivelliVuoti(p.Sezione());
-    if (corretti) *corretti = std::move(righe);
+    TogliLivelliVuoti(s);
+    if (correzioni) *correzioni = std::move(righe);
     return std::nullopt;
 }
 
@@ -348,9 +378,10 @@ std::string NastriDistanziati(Progetto& p, double passo, double trasversale) {
            kTestoComeIlRinforzo + kTestoRisultatiDiversi;
 }
 
-// What the file could not carry, carried stale (`ricalcolati`: DerivatiRicalcolati, the
-// wraps' area), carries in contradiction (`corretti`, LeggiProgetto), overlapping
-// (`distanziati`, NastriDistanziati) or carries but is unusual, and the user has to look at again.
+// What the file could not carry, carried stale (`ricalcolati`: the strips' areas,
+// DerivatiRicalcolati, the wraps' area), carries in contradiction (`corretti`, LeggiProgetto),
+// overlapping (`distanziati`, NastriDistanziati; side pairs, which stay as they are and keep
+// "Calcolo" disabled) or carries but is unusual, and the user has to look at again.
 void AvvisiDopoCaricamento(Progetto& p, const ProdottiFuoriArchivio& prodotti,
                            const std::vector<std::string>& ricalcolati, const std::vector<std::string>& corretti,
                            const std::string& distanziati) {
@@ -374,6 +405,8 @@ void AvvisiDopoCaricamento(Progetto& p, const ProdottiFuoriArchivio& prodotti,
     };
     elenco(kTestoDerivatiRicalcolati, ricalcolati, kTestoRisultatiDiversi);
     elenco(kTestoDatiCorretti, corretti, kTestoRisultatiDiversi);
+    if (const std::string coppie = TestoCoppieSovrapposte(p.Sezione(), p.Separatore); !coppie.empty())
+        p.Messaggi->mostra(kTitoloAvviso, coppie + kTestoCoppieSovrapposte, MsgIcon::Warning);
     elenco(kTestoValoriInsoliti, ValoriInsoliti(m), kTestoVerificaValori);
 }
 
@@ -474,25 +507,31 @@ EsitoFile CaricaFile(Progetto& p, const std::string& percorso) {
 
     AzzeraDati(p);
     Init(p);
-    std::vector<std::string> corretti;
-    LeggiProgetto(p, std::move(*letto.testo), &corretti);  // sound: read whole above
+    Correzioni correzioni;
+    LeggiProgetto(p, std::move(*letto.testo), &correzioni);  // sound: read whole above
     p.NomeFile = percorso;
     p.TitoloFile = *titolo;
     ImpostaCaption(p);
-    p.DatiSalvati = true;
     const ProdottiFuoriArchivio prodotti = SegnaProdotti(p);
-    std::vector<std::string> ricalcolati = DerivatiRicalcolati(p.Materiali());
-    // Wraps whose area a confirmation before the outline existed left at 0.
-    const bool areaNulla = AreaNullaDiFasce(p.VerTaglio());
-    const double passo = p.VerTaglio().PasRinf, trasversale = p.VerTaglio().pasRinf1;
-    const std::string distanziati = DistanziaNastri(p) ? NastriDistanziati(p, passo, trasversale) : "";
-    // After SegnaProdotti and the spacing: the wraps' area follows their product or their own
-    // sizes, and the spacing.
+    std::vector<std::string>& ricalcolati = correzioni.ricalcolati;
+    for (std::string& riga : DerivatiRicalcolati(p.Materiali())) ricalcolati.push_back(std::move(riga));
+    // After SegnaProdotti: the wraps' area follows their product or their own sizes, at the
+    // file's spacing, then at the one the overlap rule gives them. Projects made elsewhere hold
+    // it computed otherwise; the check asks only whether it is above 0, so only wraps that this
+    // makes count, or no longer count, are named.
+    TAGLIO& T = p.VerTaglio();
+    const double area = T.Arinf;
+    AreaRinforzoTaglio(p, FasceDiGeometriaPropria(p));
+    if ((area > 0) != (T.Arinf > 0))
+        ricalcolati.push_back(TestoRicalcolato("area del rinforzo a taglio (Arinf)", area, T.Arinf, regola::Area));
+    // After the depth that the largest spacing follows; the area follows the spacing.
     DerivaDopoLettura(p);
-    if (areaNulla)
-        ricalcolati.push_back(
-            TestoRicalcolato("area del rinforzo a taglio (Arinf)", 0, p.VerTaglio().Arinf, regola::Area));
-    AvvisiDopoCaricamento(p, prodotti, ricalcolati, corretti, distanziati);
+    const double passo = T.PasRinf, trasversale = T.pasRinf1;
+    const std::string distanziati = DistanziaNastri(p) ? NastriDistanziati(p, passo, trasversale) : "";
+    if (!distanziati.empty()) AreaRinforzoTaglio(p, FasceDiGeometriaPropria(p));
+    // A project opened corrected is no longer what the file holds.
+    p.DatiSalvati = ricalcolati.empty() && correzioni.corretti.empty() && distanziati.empty();
+    AvvisiDopoCaricamento(p, prodotti, ricalcolati, correzioni.corretti, distanziati);
     return EsitoFile{true, {}};
 }
 

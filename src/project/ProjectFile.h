@@ -62,6 +62,11 @@ inline constexpr const char* kTestoNastriSovrapposti =
     "I nastri a taglio salvati nel file si sovrappongono: il passo di ";
 inline constexpr const char* kTestoPassoAssunto = "\rIl programma assume il passo di ";
 inline constexpr const char* kTestoComeIlRinforzo = ", come alla conferma dei dati del rinforzo.";
+// After the sentence of TestoCoppieSovrapposte (Regole.h): side pairs of the file that overlap,
+// which open as they are.
+inline constexpr const char* kTestoCoppieSovrapposte =
+    ".\rIl progetto le conserva come sono nel file, ma il calcolo non sar\u00E0 eseguito finch\u00E9 non se ne "
+    "cambiano le quote nei dati del rinforzo.";
 // After a save, the heading's characters that the file cannot hold (listed in between).
 inline constexpr const char* kTestoIntestazioneSostituita =
     "Il file \u00E8 stato salvato, ma l'intestazione contiene caratteri che il file non pu\u00F2 contenere: ";

@@ -287,7 +287,7 @@ void InpAllArm::collegaCaselle() {
             k == SezCAP::RinfLat ? regola::Lunghezza : regola::Larghezza, in::Cm,
             [=](double b) {
                 S().setBfRinf(k, b);
-                S().setArinf(k, S().BfRinf(k) * S().spRinf(k));
+                S().setArinf(k, AreaNastri(S(), k));
             },
             [=](double b, const Unita& u) { return k == SezCAP::RinfLat ? MotivoCoppie(S(), b, u) : std::string(); });
         connect(p.Text3, &CasellaNumerica::lasciata, this, &InpAllArm::ridisegna);
@@ -295,7 +295,7 @@ void InpAllArm::collegaCaselle() {
         p.SpesText->testoUscita = [=] { return Fmt("2.3", S().spRinf(k) * 1000, sep); };
         p.SpesText->conRegola(regola::SpessoreRinforzo, in::Mm, [=](double t) {
             S().setspRinf(k, t);
-            S().setArinf(k, S().BfRinf(k) * S().spRinf(k));
+            S().setArinf(k, AreaNastri(S(), k));
         });
         p.Text3->setVicini(p.SpesText, p.SpesText);
         p.SpesText->setVicini(p.Text3, p.Text3);
@@ -343,7 +343,12 @@ void InpAllArm::collegaCaselle() {
     paText_->setVicini(nullptr, nullptr);
     BText_->testoEntrata = [=] { return Num(Gradi(T().beta), sep); };
     BText_->testoUscita = [=] { return Fmt("2.1", Gradi(T().beta), sep); };
-    BText_->conRegola(regola::Angolo180, in::Gradi, [=](double b) { T().beta = b; });
+    // Fibres so close to the axis that no spacing keeps the strips apart are not taken.
+    BText_->conRegola(
+        regola::Angolo180, in::Gradi, [=](double b) { T().beta = b; },
+        [=](double b, const Unita& u) {
+            return MotivoInclinazioneNastri(b, T().BfRinf, T().PasRinf, T().FogliContinui, u);
+        });
     BText_->setVicini(paText_, paText_);
     SolText_->testoEntrata = [=] { return Num(T().Hsol * 100, sep); };
     SolText_->testoUscita = [=] { return Fmt("2.1", T().Hsol * 100, sep); };
@@ -587,9 +592,9 @@ bool InpAllArm::coppieAmmesse(double larghezza, int n) {
     return false;
 }
 
-void InpAllArm::aggiornaAreaFlessione(int k, const MisureProdotto& m) {
+void InpAllArm::aggiornaAreaFlessione(int k) {
     SezCAP& S = P_.Sezione();
-    S.setArinf(k, AreaRinforzoFlessione(S, k, m));
+    S.setArinf(k, AreaNastri(S, k));
 }
 
 void InpAllArm::RinfComb_Click(int k, int riga) {
@@ -614,7 +619,7 @@ void InpAllArm::RinfComb_Click(int k, int riga) {
     pz.Text3->setText(Fmt("2.2", S.BfRinf(k) * 100, P_.Separatore));
     S.setspRinf(k, CellaProdotto(P_.Archivio, p, 4) * S.NStrati(k));
     pz.SpesText->setText(Fmt("1.3", S.spRinf(k) * 1000, P_.Separatore));
-    aggiornaAreaFlessione(k, MisureRinforzo(P_, k));
+    aggiornaAreaFlessione(k);
     ridisegna();
 }
 
@@ -626,12 +631,11 @@ void InpAllArm::NumStrCombo_Click(int k, int riga) {
     // Taken before the plies change: a product not in the archive keeps its thickness per ply.
     const MisureProdotto m = MisureRinforzo(P_, k);
     S.setNStrati(k, n);
-    const int K = static_cast<int>(S.KRinf(k));
-    if (K != 0) aggiornaAreaFlessione(k, m);
     pz.Text3->setText(Fmt("2.2", S.BfRinf(k) * 100, P_.Separatore));
-    if (K != 0) {
+    if (S.KRinf(k) != 0) {
         S.setspRinf(k, m.spessore * n);
         pz.SpesText->setText(Fmt("1.3", S.spRinf(k) * 1000, P_.Separatore));
+        aggiornaAreaFlessione(k);
     }
     ridisegna();
 }
@@ -642,8 +646,6 @@ void InpAllArm::NStrisceComb_Click(int k, int riga) {
     Posizione& pz = pos_[k];
     const int n = conteggio(pz.NStrisceComb, riga, P_.Separatore);
     const int K = static_cast<int>(S.KRinf(k));
-    // Taken before the count changes: a product not in the archive keeps its area of one strip.
-    const MisureProdotto m = MisureRinforzo(P_, k);
     if (k == SezCAP::RinfLat) {
         // The pairs keep their heights: a count that brings back one the strips now take off
         // the side face is refused.
@@ -658,7 +660,7 @@ void InpAllArm::NStrisceComb_Click(int k, int riga) {
         // The grid shows the heights the pairs keep, the new rows included.
         FillTabPos();
         posText_->setText(Num(S.PosStrati(1) * 100, P_.Separatore));
-        if (K != 0) aggiornaAreaFlessione(k, m);
+        if (K != 0) aggiornaAreaFlessione(k);
         return;
     }
     // The strips keep their own width, which their product gave them.
@@ -667,7 +669,7 @@ void InpAllArm::NStrisceComb_Click(int k, int riga) {
         return;
     }
     S.setNstrisce(k, n);
-    if (K != 0) aggiornaAreaFlessione(k, m);
+    if (K != 0) aggiornaAreaFlessione(k);
     pz.Text3->setText(Fmt("2.2", S.BfRinf(k) * 100, P_.Separatore));
     ridisegna();
 }
@@ -680,7 +682,7 @@ void InpAllArm::InputCheck_Click(int k) {
     if (propria) {
         // One strip of the width and thickness it keeps, until others are typed.
         S.setKRinf(k, 0);
-        S.setArinf(k, S.BfRinf(k) * S.spRinf(k));
+        S.setArinf(k, AreaNastri(S, k));
         segnaposto(k);
     } else {
         // Back to a product: no strip size until one is chosen, as the cleared box shows (one
@@ -890,11 +892,18 @@ void InpAllArm::reject() { Ok_Click(); }
 
 void InpAllArm::Ok_Click() {
     if (confermato_) return;
-    confermato_ = true;
-    if (!aperti_.invariati())
+    if (!aperti_.invariati()) {
+        // Data that no check can compute keep the dialog open, whichever way it is closed.
+        if (const std::string perche = RinforzoNonConfermabile(P_, InputCheckT_->isChecked()); !perche.empty()) {
+            successivo_ = Dialogo::Nessuno;
+            if (P_.Messaggi) P_.Messaggi->mostra(kTitoloDatoRifiutato, perche, MsgIcon::Critical);
+            return;
+        }
         ConfermaRinforzo(P_,
                          {pos_[SezCAP::RinfInf].InputCheck->isChecked(), pos_[SezCAP::RinfSup].InputCheck->isChecked()},
                          InputCheckT_->isChecked());
+    }
+    confermato_ = true;
     accept();
 }
 

@@ -23,7 +23,6 @@ class QPushButton;
 namespace miradux {
 
 struct Progetto;
-struct MisureProdotto;
 class CasellaNumerica;
 class GrigliaRisultati;
 class PictureBox;
@@ -95,8 +94,8 @@ private:
     // Side check: n pairs at their heights stay on the side face with strips `larghezza` tall
     // (m); otherwise the first pair that leaves it is named.
     bool coppieAmmesse(double larghezza, int n);
-    // The area of position k from the sizes of one strip of one ply of its product.
-    void aggiornaAreaFlessione(int k, const MisureProdotto& m);
+    // The area of position k from the sizes its strips now have (AreaNastri).
+    void aggiornaAreaFlessione(int k);
 
     void RinfComb_Click(int k, int riga);
     void NumStrCombo_Click(int k, int riga);

@@ -67,9 +67,10 @@ TEST(FormMain, StartsWithANewProjectAndTheTitleInTheCaption) {
     EXPECT_EQ(voce(f.w, "MSezione")->text(), "Geometria ");
 }
 
-// While "Calcolo" is disabled its entry's tooltip and the status bar say why, in the words of
-// the command-line report, from every refresh of the menus: a new project, a file opened, a
-// dialog closed. Once it is enabled the text goes.
+// While "Calcolo" is disabled (an incomplete outline, side pairs that overlap) its entry's
+// tooltip and the status bar say why, in the words of the command-line report, from every
+// refresh of the menus: a new project, a file opened, a dialog closed. Once it is enabled the
+// text goes.
 TEST(FormMain, WhileCalcoloIsDisabledTheWindowSaysWhy) {
     Finestra f;
     DialoghiFile file(f);
@@ -104,6 +105,12 @@ TEST(FormMain, WhileCalcoloIsDisabledTheWindowSaysWhy) {
     file.scelta = QDir(MIRADUX_FIXTURES).filePath("strato_altezza_nulla.tra");
     voce(f.w, "MLoad")->trigger();
     dice(motivo("Lo strato 2 della sezione ha altezza nulla"));
+    // Side pairs glued over each other: nothing is computed until their heights change.
+    file.scelta = QDir(MIRADUX_FIXTURES).filePath("coppie_sovrapposte.tra");
+    voce(f.w, "MLoad")->trigger();
+    dice("Impossibile eseguire il calcolo!\nCoppie di nastri laterali sovrapposte (nastri alti 10 cm): la coppia 2, "
+         "a 4.5 cm, e la coppia 1, a 5 cm.\nIndicare quote delle coppie distanti fra loro almeno quanto sono alti i "
+         "nastri.");
     file.scelta = QDir(MIRADUX_FIXTURES).filePath("armata_inferiore.tra");
     voce(f.w, "MLoad")->trigger();
     dice("");

@@ -19,14 +19,14 @@ inline void strisciaProdotto(SezCAP& s, int k, int nStrisce = 1, double KR = 2) 
 }
 
 // n strips of one ply of product K of the table A at bottom or top position k, as the
-// strengthening dialog sets them: the product's width, thickness and area.
+// strengthening dialog sets them: the product's width and thickness, and the area they give.
 inline void nastriDelProdotto(SezCAP& s, const Archivio& A, int k, int K, int n) {
     s.setKRinf(k, K);
     s.setNStrati(k, 1);
     s.setNstrisce(k, n);
     s.setBfRinf(k, A.Numero(K, 3));
     s.setspRinf(k, A.Numero(K, 4));
-    s.setArinf(k, A.Numero(K, 2) * n);
+    s.setArinf(k, AreaNastri(s, k));
 }
 
 // Wraps of one ply of product K of the table A every `passo` m along the axis, the fibres at

@@ -256,21 +256,15 @@ TEST(TAGLIORecord, TheSpacingsAcrossTheFibresAreThoseOfTheSpacingAndTheAngles) {
     }
 }
 
-// Wraps of a product with fibre have plies, and a slab beside a rectangle leaves the wraps some
-// height. Wraps keep whatever sizes they hold, whatever their product: those that disagree with
+// Wraps of a product with fibre have plies, and fibres at an angle that some spacing keeps
+// apart. Wraps keep whatever sizes they hold, whatever their product: those that disagree with
 // a product of the table are told (ScartoNastriTaglio) and open as the project's own; strips
-// that overlap are read as they are, for the loader to space them, and wraps with fibre but no
-// area for opening to derive it.
-TEST(TAGLIORecord, WrapsWithFibreHavePliesAndLeaveHeightUnderTheSlab) {
+// that overlap are read as they are, for the loader to space them, wraps with fibre but no area
+// for opening to derive it, and a slab whatever its thickness, for opening to clear one that
+// does not count.
+TEST(TAGLIORecord, WrapsWithFibreHavePliesAndAnAngleThatSomeSpacingKeepsApart) {
     Archivio tabella;
     InizArchivio(tabella);
-    // A rectangle 0.30 × 0.50 m.
-    SezCAP s;
-    s.MatDim(SezCAP::MaxStrati, 0, SezCAP::MaxLivelli, SezCAP::MaxLivelli);
-    s.Nt = 1;
-    s.setTr(1, 1, 0.3);
-    s.setTr(1, 2, 0.3);
-    s.setTr(1, 3, 0.5);
     // Wraps of product K, one ply, at `passo` along the axis with the fibres at beta, as the
     // strengthening dialog leaves them: the table's sizes, the spacings across the fibres and
     // the area the table's strip of one ply over the spacing in metres / 100.
@@ -286,7 +280,7 @@ TEST(TAGLIORecord, WrapsWithFibreHavePliesAndLeaveHeightUnderTheSlab) {
         t.Arinf = tabella.Numero(K, 2) / (passo / 100);
     };
     // Product 5: 0.10 m × 0.225 mm, 2.25e-5 m² a strip of one ply; at 0.30 m the area is
-    // 2.25e-5 / 0.003 = 0.0075. Lines 22 NStrati, 35 Hsol.
+    // 2.25e-5 / 0.003 = 0.0075. Lines 22 NStrati, 31 beta.
     using M = std::optional<MisuraNastri>;
     struct Caso {
         const char* nome;
@@ -306,6 +300,10 @@ TEST(TAGLIORecord, WrapsWithFibreHavePliesAndLeaveHeightUnderTheSlab) {
         {"area nulla", [&](TAGLIO& t) { fasce(t, 5, 0.3, Angolo90), t.Arinf = 0; }, 0, "", {}},
         {"area nulla senza strati", [&](TAGLIO& t) { fasce(t, 5, 0.3, Angolo90), t.Arinf = 0, t.NStrati = 0; }, 22,
          "nessuno strato per nastri a taglio di un prodotto con larghezza, spessore e passo", {}},
+        // An area does not make up for the plies: the thickness and the area have no ply of the
+        // product to stand for.
+        {"area senza strati", [&](TAGLIO& t) { fasce(t, 5, 0.3, Angolo90), t.NStrati = 0; }, 22,
+         "nessuno strato per nastri a taglio di un prodotto con larghezza, spessore e passo", {}},
         // A project made elsewhere: the area two plies of the product, 2 × 2.25e-5 m².
         {"area di un altro programma", [&](TAGLIO& t) { fasce(t, 5, 0.3, Angolo90), t.Arinf = 4.5e-5; }, 0, "", {}},
         // No spacing: the dialog leaves the area as it was.
@@ -323,13 +321,24 @@ TEST(TAGLIORecord, WrapsWithFibreHavePliesAndLeaveHeightUnderTheSlab) {
         // too (19.09 cm across the fibres).
         {"nastri a 5 cm", [&](TAGLIO& t) { fasce(t, 5, 0.05, Angolo90); }, 0, "", {}},
         {"nastri da 20 cm a 27 cm e 45°", [&](TAGLIO& t) { fasce(t, 7, 0.27, Angolo45); }, 0, "", {}},
-        // A slab as thick as the 0.50 m beam, or thicker; one of 0.20 m; one not ticked.
-        {"solaio di 50 cm", [](TAGLIO& t) { t.OkSol = true, t.Hsol = 0.5; }, 35,
-         "solaio non più sottile della trave, alta 0.5 m", {}},
-        {"solaio di 60 cm", [](TAGLIO& t) { t.OkSol = true, t.Hsol = 0.6; }, 35,
-         "solaio non più sottile della trave, alta 0.5 m", {}},
-        {"solaio di 20 cm", [](TAGLIO& t) { t.OkSol = true, t.Hsol = 0.2; }, 0, "", {}},
-        {"solaio non adiacente", [](TAGLIO& t) { t.OkSol = false, t.Hsol = 0.6; }, 0, "", {}},
+        // Fibres at 0.5° or 179.5°: 10 cm strips stand 1000 × sin 0.5° = 8.73 cm apart across
+        // the fibres at the largest spacing a project holds, 10 m, less than their width; at 1°,
+        // 1000 × sin 1° = 17.45 cm. Continuous sheets, and strips without a spacing, take any angle.
+        {"fibre a 0.5°", [&](TAGLIO& t) { fasce(t, 5, 0.3, Radianti(0.5)); }, 31,
+         "fibre inclinate di 0.5° sull'asse: nastri larghi 10 cm si sovrappongono a ogni passo fino al massimo di "
+         "1000 cm",
+         {}},
+        {"fibre a 179.5°", [&](TAGLIO& t) { fasce(t, 5, 0.3, Radianti(179.5)); }, 31,
+         "fibre inclinate di 179.5° sull'asse: nastri larghi 10 cm si sovrappongono a ogni passo fino al massimo di "
+         "1000 cm",
+         {}},
+        {"fibre a 1°", [&](TAGLIO& t) { fasce(t, 5, 0.3, Radianti(1)); }, 0, "", {}},
+        {"fogli continui a 0.5°", [&](TAGLIO& t) { fasce(t, 5, 0.3, Radianti(0.5)), t.FogliContinui = true; }, 0, "",
+         {}},
+        {"fibre a 0.5° senza passo",
+         [&](TAGLIO& t) { fasce(t, 5, 0.3, Radianti(0.5)), t.PasRinf = t.pasRinf1 = t.pasRinf2 = 0; }, 0, "", {}},
+        // A slab as thick as the 0.50 m beam, or thicker: read, for opening to clear it.
+        {"solaio di 60 cm", [](TAGLIO& t) { t.OkSol = true, t.Hsol = 0.6; }, 0, "", {}},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -341,7 +350,7 @@ TEST(TAGLIORecord, WrapsWithFibreHavePliesAndLeaveHeightUnderTheSlab) {
         TraReader r(w.bytes());
         TAGLIO letto;
         Rifiuto perche;
-        EXPECT_EQ(ReadTagl(letto, r, "2.1", -1, &perche, &s), c.riga == 0);
+        EXPECT_EQ(ReadTagl(letto, r, "2.1", -1, &perche), c.riga == 0);
         if (c.riga == 0) {
             EXPECT_EQ(letto.PasRinf, t.PasRinf);
             EXPECT_EQ(letto.spRinf, t.spRinf);
@@ -352,19 +361,6 @@ TEST(TAGLIORecord, WrapsWithFibreHavePliesAndLeaveHeightUnderTheSlab) {
         EXPECT_EQ(perche.riga, c.riga);
         EXPECT_EQ(perche.motivo, c.motivo);
     }
-    // Beside the same outline held as generic the slab does not count, and opening clears it:
-    // its thickness is not judged.
-    SezCAP generica = s;
-    generica.Forma = FormaGenerica;
-    TAGLIO t;
-    t.teta = Angolo45;
-    t.OkSol = true;
-    t.Hsol = 0.6;
-    TraWriter w;
-    SalvaTagl(t, w);
-    TraReader r(w.bytes());
-    TAGLIO letto;
-    EXPECT_TRUE(ReadTagl(letto, r, "2.1", -1, nullptr, &generica));
 }
 
 // A refused value is named in words with its code name.

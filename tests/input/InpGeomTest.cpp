@@ -14,6 +14,7 @@
 #include "checks/TAGLIO.h"
 #include "input/ProvaInput.h"
 #include "model/PiGreco.h"
+#include "model/Regole.h"
 #include "model/SezCAP.h"
 #include "model/SezCAPDraw.h"
 #include "project/Conferme.h"
@@ -491,12 +492,17 @@ TEST(InpGeom, LoweringTheBeamBringsTheWrapsWithinTheirLargestSpacing) {
     scrivi(trova(d, "hText(0)"), "40");
     trova<QPushButton>(d, "Ok")->click();
     EXPECT_FALSE(d.isVisible());
+    // At d = 40 − 4.3 cm the largest spacing across the fibres is the strips' own width,
+    // min(max(0.5 d, 25), 75, 45) = 25 cm: 35 cm along the axis would leave them 24.75 cm apart,
+    // over each other, so they touch at 25 / sin 45° = 35.36 cm.
+    const double touching = 0.25 / std::sin(Radianti(45));
     const Messaggio passo{"Attenzione!",
                           "Il passo fra le strisce non rispetta le limitazioni previste\rdovrà essere p <=  35.36"
-                          "\ril programma assumerà p =  35.00 cm",
+                          "\ril programma assumerà p =  35.36 cm",
                           MsgIcon::Warning};
     EXPECT_EQ(std::count(n.sink.messaggi.begin(), n.sink.messaggi.end(), passo), 1);
-    EXPECT_NEAR(T.PasRinf, 0.35, 1e-12);
-    EXPECT_NEAR(T.pasRinf1, 0.35 * std::sin(Radianti(45)), 1e-12);
-    EXPECT_NEAR(T.Arinf, 0.25 * 0.000225 / (0.35 / 100), 1e-12);
+    EXPECT_NEAR(T.PasRinf, touching, 1e-12);
+    EXPECT_NEAR(T.pasRinf1, 0.25, 1e-12);
+    EXPECT_FALSE(NastriSovrapposti(T.PasRinf, T.beta, T.BfRinf));
+    EXPECT_NEAR(T.Arinf, 0.25 * 0.000225 / (touching / 100), 1e-12);
 }

@@ -4,6 +4,8 @@
 
 #include <array>
 #include <limits>
+#include <utility>
+#include <vector>
 
 #include "model/SezCAP.h"
 
@@ -265,4 +267,77 @@ TEST(Regole, ALayerWithoutHeightInAnOutlineThatHoldsAnySize) {
     };
     for (const Caso& c : casi) EXPECT_EQ(StratoSenzaAltezza(c.S), c.senza) << c.nome;
     EXPECT_EQ(ContornoIncompleto(casi[4].S), "Lo strato 1 della sezione ha larghezza superiore nulla");
+}
+
+// Side pairs overlap when their heights differ by less than their strips are tall (beyond the
+// shared tolerance); pairs that touch do not. Each pair j that overlaps an earlier one is named
+// once, with the first it overlaps; the heights kept beyond the pairs in use count for nothing.
+TEST(Regole, SidePairsOverlapWhenCloserThanTheirStripsAreTall) {
+    struct Caso {
+        const char* nome;
+        double larghezza;  // m
+        std::vector<double> quote;  // m
+        int coppie;
+        std::vector<std::pair<int, int>> sovrapposte;
+    } casi[] = {
+        {"4.5 sotto 5 cm", 0.10, {0.05, 0.045}, 2, {{1, 2}}},
+        {"a 5 e 15 cm: si toccano", 0.10, {0.05, 0.15}, 2, {}},
+        {"a 15 e 5 cm", 0.10, {0.15, 0.05}, 2, {}},
+        {"un soffio sotto 10 cm", 0.10, {0.05, 0.15 - 5e-8}, 2, {}},  // within the shared tolerance
+        {"dieci a 0 cm", 0.10, std::vector<double>(10, 0.0), 10,
+         {{1, 2}, {1, 3}, {1, 4}, {1, 5}, {1, 6}, {1, 7}, {1, 8}, {1, 9}, {1, 10}}},
+        {"la terza fra le prime due", 0.10, {0.05, 0.25, 0.12}, 3, {{1, 3}}},
+        {"la terza non in uso", 0.10, {0.05, 0.25, 0.05}, 2, {}},
+        {"nastri senza altezza", 0, {0.05, 0.05}, 2, {}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        SezCAP S = Contorno({{0.30, 0.30, 0.50}});
+        S.setBfRinf(SezCAP::RinfLat, c.larghezza);
+        S.setNstrisce(SezCAP::RinfLat, c.coppie);
+        for (std::size_t i = 0; i < c.quote.size(); ++i) S.setPosStrati(static_cast<int>(i) + 1, c.quote[i]);
+        std::vector<std::pair<int, int>> trovate;
+        for (const CoppiaSovrapposta& s : CoppieSovrapposte(S)) trovate.emplace_back(s.i, s.j);
+        EXPECT_EQ(trovate, c.sovrapposte);
+        EXPECT_EQ(TestoCoppieSovrapposte(S, ',').empty(), c.sovrapposte.empty());
+    }
+    SezCAP S = Contorno({{0.30, 0.30, 0.50}});
+    S.setBfRinf(SezCAP::RinfLat, 0.10);
+    S.setNstrisce(SezCAP::RinfLat, 3);
+    for (int i = 1; i <= 3; ++i) S.setPosStrati(i, i == 1 ? 0.05 : 0.045);
+    EXPECT_EQ(TestoCoppieSovrapposte(S, ','),
+              "Coppie di nastri laterali sovrapposte (nastri alti 10 cm): la coppia 2, a 4,5 cm, e la coppia 1, a 5 cm; "
+              "la coppia 3, a 4,5 cm, e la coppia 1, a 5 cm");
+}
+
+// Shear strips overlap when their spacing across the fibres, passo · sin β, is below their width,
+// beyond the rounding of the comparisons only; fibres along the axis never overlap. Fibres so
+// close to the axis that 10 m apart the strips still overlap take no spacing at all.
+TEST(Regole, ShearStripsOverlapAcrossTheFibres) {
+    struct Caso {
+        double passo, gradi, larghezza;
+        bool sovrapposti;
+    } casi[] = {
+        {0.14, 45, 0.10, true},        // 0.14 × 0.7071 = 9.90 cm
+        {0.15, 45, 0.10, false},       // 10.61 cm
+        {0.095, 90, 0.10, true},       // 9.5 cm
+        {0.10, 90, 0.10, false},       // they touch
+        {0.10 - 5e-8, 90, 0.10, false},  // within the shared tolerance
+        {0.28, 45, 0.20, true},        // 19.80 cm: the 20 cm wraps of estremita_senza_ancoraggio
+        {0.10, 5e-7, 0.10, false},     // sin β = 8.7e-9: along the axis
+        {0, 90, 0.10, false},          // no spacing yet
+    };
+    for (const Caso& c : casi)
+        EXPECT_EQ(NastriSovrapposti(c.passo, Radianti(c.gradi), c.larghezza), c.sovrapposti)
+            << c.passo << " " << c.gradi;
+    // 10 m × sin 0.5° = 8.73 cm, below 10 cm; 10 m × sin 1° = 17.45 cm.
+    EXPECT_TRUE(NastriSenzaPasso(Radianti(0.5), 0.10));
+    EXPECT_TRUE(NastriSenzaPasso(Radianti(179.5), 0.10));
+    EXPECT_FALSE(NastriSenzaPasso(Radianti(1), 0.10));
+    EXPECT_FALSE(NastriSenzaPasso(Radianti(0.5), 0.08));  // 8.73 cm across: 8 cm strips fit
+    EXPECT_EQ(MotivoInclinazioneNastri(Radianti(0.5), 0.10, 0.30, false),
+              "fibre inclinate di 0.5° sull'asse: nastri larghi 10 cm si sovrappongono a ogni passo fino al massimo "
+              "di 1000 cm");
+    EXPECT_EQ(MotivoInclinazioneNastri(Radianti(0.5), 0.10, 0.30, true), "");  // continuous sheets
+    EXPECT_EQ(MotivoInclinazioneNastri(Radianti(0.5), 0.10, 0, false), "");    // not placed yet
 }

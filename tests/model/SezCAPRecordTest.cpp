@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -228,7 +230,8 @@ TEST(SezCAPRecord, ValuesNoBeamCanHaveMakeItUnsound) {
 }
 
 // Positions outside the section and stored areas that contradict their data are refused
-// with their own line; the same values agreeing with their data load.
+// with their own line; the same values agreeing with their data load. Strips and side pairs
+// are read as the file holds them, for the loader to open them as the dialogs hold them.
 TEST(SezCAPRecord, PositionsInsideTheSectionAndAreasThatAgreeWithTheirData) {
     TraWriter w;
     SalvaSez(SezioneCompleta(), w);
@@ -243,8 +246,6 @@ TEST(SezCAPRecord, PositionsInsideTheSectionAndAreasThatAgreeWithTheirData) {
     const std::string diverso = ", diverso da quello che danno i dati: ";
     const std::string barre = " m² da Af(1,1) = 3 (riga 11) e Af(1,2) = 21 mm (riga 12)";
     const std::string fuoriSezione = "livello non interno alla sezione, alta 0.6 m";
-    const std::string fianco = "coppia di nastri laterali fuori dal fianco piano della sezione, che arriva a 0.48 m, "
-                               "dove la sezione cambia larghezza";
     struct Caso {
         std::vector<std::pair<int, std::string>> righe;  // lines changed, from 1
         int riga;            // line refused, 0 for a sound record
@@ -277,17 +278,12 @@ TEST(SezCAPRecord, PositionsInsideTheSectionAndAreasThatAgreeWithTheirData) {
         {{{27, n(0.1 * 0.000225 * 2 * 1000)}}, 0, ""},
         // Own geometry: one strip of the width and thickness typed.
         {{{28, "0"}, {27, n(0.1 * 0.000225)}}, 0, ""},
-        // Side pairs 0.20 m high lie on the web's face, 0.48 m up to the flange: the first at
-        // 2 m, at 0.28 m (up to the flange), at 0.29 m and at 0.40 m (up to the top edge,
-        // across the flange's soffit).
-        {{{45, "2"}}, 45, fianco},
-        {{{45, "0.28"}}, 0, ""},
-        {{{45, "0.29"}}, 45, fianco},
-        {{{45, "0.4"}}, 45, fianco},
-        // Side strips 0.70 m high on the 0.60 m section, their area following: a product that
-        // the table lacks keeps its sizes, but not beyond the side face.
-        {{{40, "9"}, {42, "0.7"}, {39, n(0.7 * 0.000675 * 4 * 2)}}, 42,
-         "nastri laterali più alti della sezione, alta 0.6 m"},
+        // Side pairs 0.20 m high on the web's face, 0.48 m up to the flange: the first at 2 m,
+        // at 0.29 m (across the flange's soffit), and strips 0.70 m high on the 0.60 m section
+        // with their area: read, for the loader to remove the pairs off the face.
+        {{{45, "2"}}, 0, ""},
+        {{{45, "0.29"}}, 0, ""},
+        {{{40, "9"}, {42, "0.7"}, {39, n(0.7 * 0.000675 * 4 * 2)}}, 0, ""},
     };
     for (const Caso& c : casi) {
         auto v = righe;
@@ -314,20 +310,18 @@ TEST(SezCAPRecord, PositionsInsideTheSectionAndAreasThatAgreeWithTheirData) {
     }
 }
 
-// The strips of any product keep the sizes the file gives them: those of a product that the
-// table holds and that disagree with it (its width, its ply thickness times their plies, or
-// its strip area times their plies and strips, which a user's table may give apart from its
-// width and thickness) are told by ScartoNastri, for the loader to open them as the project's
-// own. Own geometry is one strip of its width and thickness.
+// The strips of any product keep the sizes and the area the file gives them: those of a
+// product that the table holds and that disagree with it (its width, or its ply thickness times
+// their plies) are told by ScartoNastri, for the loader to open them as the project's own. The
+// area is not judged against the product: it follows the strips' sizes (DerivaAreeNastri).
 TEST(SezCAPRecord, StripsKeepTheirSizesAndTheirDisagreementWithTheTableIsTold) {
     Archivio tabella;
     InizArchivio(tabella);
     Archivio utente = tabella;  // product 6 with 0.40 cm² a strip of one ply
     utente.set(6, 2, 0.00004);
     const auto n = [](double v) { return TestoNumero(v); };
-    // The top strips of SezioneCompleta, product 6 (0.15 m, 0.225 mm a ply, 0.15 × 0.000225 =
-    // 3.375e-5 m² a strip of one ply), two plies, three strips: 0.45 mm and 3.375e-5 × 2 × 3 =
-    // 2.025e-4 m². Lines 33 area, 34 product, 35 thickness, 36 width, 37 plies, 38 strips.
+    // The top strips of SezioneCompleta, product 6 (0.15 m, 0.225 mm a ply), two plies, three
+    // strips: 0.45 mm. Lines 33 area, 34 product, 35 thickness, 36 width, 37 plies, 38 strips.
     using M = std::optional<MisuraNastri>;
     struct Caso {
         const char* nome;
@@ -338,18 +332,16 @@ TEST(SezCAPRecord, StripsKeepTheirSizesAndTheirDisagreementWithTheTableIsTold) {
     const Caso casi[] = {
         {"come la tabella", {}, &tabella, {}},
         {"spessore per 4", {{35, n(4 * 0.00045)}}, &tabella, MisuraNastri::Spessore},
-        {"3 strati calcolati con 2", {{37, "3"}}, &tabella, MisuraNastri::Area},  // 3.375e-5 × 3 × 3
+        {"3 strati dello spessore di 2", {{37, "3"}}, &tabella, MisuraNastri::Spessore},  // 0.225 × 3 ≠ 0.45
         {"larghezza di 20 cm", {{36, "0.2"}}, &tabella, MisuraNastri::Larghezza},
-        {"area nulla", {{33, "0"}}, &tabella, MisuraNastri::Area},
-        // The user's product 6: its own area, 0.00004 × 2 × 3 = 2.4e-4 m², not its sizes'.
+        // Any area, the user's product's included: the sizes are the product's.
+        {"area nulla", {{33, "0"}}, &tabella, {}},
+        {"area 1000 volte", {{33, n(2.025e-4 * 1000)}}, &tabella, {}},
         {"area del prodotto dell'utente", {{33, n(0.00004 * 2 * 3)}}, &utente, {}},
-        {"area dalle misure", {}, &utente, MisuraNastri::Area},
         // Another archive's product 9, which the table lacks.
         {"prodotto 9", {{34, "9"}, {35, n(4 * 0.00045)}, {33, "0.00012"}}, &tabella, {}},
-        // Own geometry: one strip of its width and thickness, whatever the table, or the three
-        // strips of those sizes that a product gave it (StrisceProprieDaUnire).
+        // Own geometry, whatever the table.
         {"geometria propria", {{34, "0"}, {33, n(0.15 * 0.00045)}}, &tabella, {}},
-        {"geometria propria di tre nastri", {{34, "0"}}, &tabella, {}},
     };
     TraWriter w;
     SalvaSez(SezioneCompleta(), w);
@@ -360,27 +352,63 @@ TEST(SezCAPRecord, StripsKeepTheirSizesAndTheirDisagreementWithTheTableIsTold) {
         TraReader r(Unisci(v));
         SezCAP letta = SezioneVuota();
         ASSERT_TRUE(ReadSez(letta, r, "2.1"));
-        EXPECT_EQ(TestoNumero(letta.spRinf(1)), v[34]);  // the sizes as the file holds them
-        // One strip of own geometry takes the area its sizes give (0.15000000000000002 m ×
-        // 0.45 mm, a hair above the 6.75e-5 m² written); the others keep the file's.
-        const bool unaPropria = letta.KRinf(1) == 0 && StrisceProprieDaUnire(letta, 1) == 0;
-        EXPECT_EQ(letta.Arinf(1), unaPropria ? letta.BfRinf(1) * letta.spRinf(1) : *LeggiDouble(v[32]));
+        // The sizes and the area as the file holds them.
+        EXPECT_EQ(TestoNumero(letta.spRinf(1)), v[34]);
+        EXPECT_EQ(TestoNumero(letta.Arinf(1)), v[32]);
         const auto scarto = ScartoNastri(letta, 1, *c.tabella);
         EXPECT_EQ(scarto ? M(scarto->misura) : M(), c.scarto);
     }
-    // Own geometry without its area: no edition saves it.
-    auto v = Righe(w.bytes());
-    v[33] = "0";
-    v[32] = "0";
-    TraReader r(Unisci(v));
-    SezCAP letta = SezioneVuota();
-    Rifiuto perche;
-    EXPECT_FALSE(ReadSez(letta, r, "2.1", &perche));
-    EXPECT_EQ(perche.riga, 33);
-    // Both values in m², and the thickness and width it follows from, with their lines.
-    EXPECT_EQ(perche.motivo,
-              "valore di 0 m², diverso da quello che danno i dati: 6.75e-05 m² da spRinf(1) = 0.45 mm (riga 35) e "
-              "BfRinf(1) = 0.15 m (riga 36)");
+}
+
+// Every bending position takes the area that its own count, width and total thickness give
+// (twice that for side pairs; one strip of own geometry), whatever its product: a stored area
+// within the rounding of six figures silently, any other named in a line with both values.
+TEST(SezCAPRecord, EveryStripAreaIsWhatItsOwnSizesGive) {
+    // SezioneCompleta: bottom product 5, 2 × 0.10 m × 0.225 mm = 4.5e-5 m²; top product 6,
+    // 3 × 0.15 m × 0.45 mm = 2.025e-4 m²; sides product 7, 4 pairs × 2 × 0.20 m × 0.675 mm =
+    // 1.08e-3 m².
+    const auto riga = [](const char* parole, int k, double file, double dati) {
+        return std::string(parole) + " (Arinf(" + std::to_string(k) + ")): " + TestoLimite(file, regola::Area) +
+               " nel file, " + TestoLimite(dati, regola::Area) + " dai dati";
+    };
+    struct Caso {
+        const char* nome;
+        std::function<void(SezCAP&)> cambia;
+        std::array<double, 3> aree;
+        std::vector<std::string> righe;
+    };
+    const Caso casi[] = {
+        {"come i dialoghi", [](SezCAP&) {}, {4.5e-5, 2.025e-4, 1.08e-3}, {}},
+        // Written to six figures: the value of the sizes, without a line.
+        {"arrotondata", [](SezCAP& s) { s.setArinf(1, 0.000202500); s.setArinf(0, 4.50000e-5 * (1 + 4e-6)); },
+         {4.5e-5, 2.025e-4, 1.08e-3}, {}},
+        // 1000 times the product's: 2 × 0.15 × 0.000225 = 6.75e-5 m² from those sizes.
+        {"area 1000 volte", [](SezCAP& s) { s.setArinf(0, 4.5e-2); }, {4.5e-5, 2.025e-4, 1.08e-3},
+         {riga("area del rinforzo inferiore", 0, 4.5e-2, 4.5e-5)}},
+        // The top thickness four plies thick with the area of two: 3 × 0.15 × 0.0009 = 4.05e-4.
+        {"spessore per 2", [](SezCAP& s) { s.setspRinf(1, 0.0009); }, {4.5e-5, 4.05e-4, 1.08e-3},
+         {riga("area del rinforzo superiore", 1, 2.025e-4, 4.05e-4)}},
+        // Side strips half as tall with the area of the full ones: 4 × 2 × 0.10 × 0.000675.
+        {"nastri laterali di 10 cm", [](SezCAP& s) { s.setBfRinf(2, 0.10); }, {4.5e-5, 2.025e-4, 5.4e-4},
+         {riga("area dei nastri laterali", 2, 1.08e-3, 5.4e-4)}},
+        // Own geometry at the bottom: one strip, 0.10 × 0.000225 = 2.25e-5, also without area.
+        {"geometria propria", [](SezCAP& s) { s.setKRinf(0, 0), s.setArinf(0, 2.25e-5); },
+         {2.25e-5, 2.025e-4, 1.08e-3}, {}},
+        {"geometria propria senza area", [](SezCAP& s) { s.setKRinf(0, 0), s.setArinf(0, 0); },
+         {2.25e-5, 2.025e-4, 1.08e-3}, {riga("area del rinforzo inferiore", 0, 0, 2.25e-5)}},
+        // A position without strips: no area, whatever it holds.
+        {"senza nastri", [](SezCAP& s) { s.setNstrisce(1, 0); }, {4.5e-5, 0, 1.08e-3},
+         {riga("area del rinforzo superiore", 1, 2.025e-4, 0)}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        SezCAP s = SezioneCompleta();
+        c.cambia(s);
+        std::vector<std::string> righe;
+        DerivaAreeNastri(s, righe);
+        EXPECT_EQ(righe, c.righe);
+        for (int k = 0; k < 3; ++k) EXPECT_NEAR(s.Arinf(k), c.aree[static_cast<std::size_t>(k)], 1e-15) << k;
+    }
 }
 
 // Own strips at the bottom or top whose area is that of their strips, not of one: the area

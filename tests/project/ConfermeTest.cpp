@@ -380,10 +380,13 @@ TEST(ConfermaGeometria, TheWrapsLargestSpacingFollowsTheSection) {
         std::vector<std::string> messaggi;
     } casi[] = {
         {"92 cm", 0.92, false, 0.36, {}},
-        {"40 cm", 0.40, false, 0.35,
+        // d = 40 − 4.3 cm: the largest spacing across the fibres is the strips' width,
+        // min(max(0.5 d, 25), 75, 45) = 25 cm; 35 cm would leave them 24.75 cm apart, over each
+        // other, so they touch at 25 / sin 45° = 35.36 cm.
+        {"40 cm", 0.40, false, 0.25 / s45,
          {"Il passo fra le strisce non rispetta le limitazioni previste\rdovrà essere p <= " +
-          Formatta("2.2", 0.25 / s45 * 100, '.') + "\ril programma assumerà p = " + Formatta("2.2", 35, '.') +
-          " cm"}},
+          Formatta("2.2", 0.25 / s45 * 100, '.') + "\ril programma assumerà p = " +
+          Formatta("2.2", 0.25 / s45 * 100, '.') + " cm"}},
         {"40 cm, continuous sheets", 0.40, true, 0.36, {}},
     };
     for (const Caso& c : casi) {
@@ -408,16 +411,17 @@ TEST(ConfermaGeometria, TheWrapsLargestSpacingFollowsTheSection) {
     }
 }
 
-// Side pairs that a lowered outline no longer holds go, and the area of those left is that of
-// one strip of their product: the table's, or for a product that the table lacks (9) the one
-// that the project's area gives, 1.2 cm² for a strip 10 cm × 1.4 mm (1.4 cm² its width times
-// its thickness). Three pairs of one ply at 5, 20 and 35 cm, 10 cm tall, on a 55 cm beam
-// lowered to 40 cm: the third (35 to 45 cm) goes.
-TEST(ConfermaGeometria, ThePairsLeftKeepTheAreaOfOneStripOfTheirProduct) {
+// Side pairs that a lowered outline no longer holds go, and the area of those left is the one
+// their own sizes give, whatever their product.
+TEST(ConfermaGeometria, ThePairsLeftKeepTheAreaTheirSizesGive) {
+    // Three pairs of strips 0.10 m tall at 5, 20 and 35 cm; the outline lowered to 0.40 m
+    // takes the third off the face. Whatever the product (9, which the table lacks, 1.4 mm
+    // thick; 5, the table's, 0.225 mm), the two pairs left hold 2 × 2 × 0.10 × thickness:
+    // 5.6 cm² and 0.9 cm².
     struct Caso {
         int K;
-        double striscia, spessore;  // m², m
-    } casi[] = {{9, 0.00012, 0.0014}, {5, 0.0000225, 0.000225}};
+        double spessore, area;  // m, m²
+    } casi[] = {{9, 0.0014, 0.00056}, {5, 0.000225, 0.00009}};
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.K);
         NuovoProgetto n;
@@ -429,12 +433,12 @@ TEST(ConfermaGeometria, ThePairsLeftKeepTheAreaOfOneStripOfTheirProduct) {
         S.setNstrisce(k, 3);
         S.setBfRinf(k, 0.10);
         S.setspRinf(k, c.spessore);
-        S.setArinf(k, 3 * 2 * c.striscia);
+        S.setArinf(k, AreaNastri(S, k));
         for (int i = 1; i <= 3; ++i) S.setPosStrati(i, 0.05 + 0.15 * (i - 1));
         rettangolo(n.P, 0.30, 0.40);
         ConfermaGeometria(n.P, false, n.sink);
         EXPECT_EQ(S.Nstrisce(k), 2);
-        EXPECT_NEAR(S.Arinf(k), 2 * 2 * c.striscia, 1e-15);  // 4.8 cm² for product 9
+        EXPECT_NEAR(S.Arinf(k), c.area, 1e-15);
         EXPECT_EQ(S.spRinf(k), c.spessore);
     }
 }

@@ -9,6 +9,7 @@
 #include "checks/TAGLIO.h"
 #include "model/LivelliDiProva.h"
 #include "model/PiGreco.h"
+#include "model/Regole.h"
 #include "model/SezCAP.h"
 #include "model/Tools.h"
 #include "project/NuovoProgetto.h"
@@ -190,4 +191,19 @@ TEST(ControllaTaglio, At20DegreesTheSpacingRulesRunAlongTheAxis) {
         EXPECT_NEAR(t.T().PasRinf, c.corretto, 1e-12);
         EXPECT_NEAR(t.T().pasRinf1, c.trasversale, 1e-6);
     }
+}
+
+// 45°, wf = 0.20 m, h = 0.30 m: Hu = 0.26 m, 0.5 Hu = 0.13 < wf, so p_max = min(0.20, 0.60,
+// 0.40) = wf, and along the axis p_max,β = 0.20 / sin 45° = 28.28 cm, which is also p_min. No
+// whole centimetre lies between them: 28 cm leaves the strips 0.28 × 0.7071 = 19.80 cm apart
+// across the fibres, over each other, so 28 cm is raised to 29 and lowered to 28.28 cm, where
+// the strips touch. The confirmation never leaves strips that overlap.
+TEST(ControllaTaglio, WhereTheLargestSpacingIsTheWidthTheStripsTouch) {
+    Prova t(0.30, 0.20, 0.28, 45);
+    ControllaTaglio(t.P, true);
+    const double p = 0.20 / std::sin(Radianti(45));
+    EXPECT_EQ(t.testi(), (std::vector<std::string>{PassoMinimo(p * 100, 29), PassoMassimo(p * 100, p * 100)}));
+    EXPECT_NEAR(t.T().PasRinf, p, 1e-12);
+    EXPECT_NEAR(t.T().pasRinf1, 0.20, 1e-12);
+    EXPECT_FALSE(NastriSovrapposti(t.T().PasRinf, t.T().beta, t.T().BfRinf));
 }

@@ -622,9 +622,6 @@ TEST_F(ProgettoGuastabile, PhysicallyImpossibleValuesAreRefusedWithTheirLine) {
         {"fctmS di 13 N/mm² con RckS 0", con({{55, "13000"}}),
          "dati dei materiali, riga 56, resistenza media a trazione del calcestruzzo di supporto (fctmS) = 13000: "
          "valore di 13 N/mm², diverso da quello che danno i dati: 0 N/mm² da RckS = 0 N/mm² (riga 54)"},
-        // A slab beside the 0.50 m beam, 0.60 m thick.
-        {"solaio di 60 cm", con({{141, "#TRUE#"}, {142, "0.6"}}),
-         "dati del taglio, riga 143, spessore del solaio (Hsol) = 0.6: solaio non più sottile della trave, alta 0.5 m"},
         // Material values that no material has.
         {"gamma c 10^6", con({{56, "1e6"}}),
          "dati dei materiali, riga 57, coefficiente parziale del calcestruzzo (Gamcp) = 1e6" + oltre + "10"},
@@ -671,20 +668,26 @@ TEST_F(ProgettoGuastabile, PhysicallyImpossibleValuesAreRefusedWithTheirLine) {
 
 // Strips of a built-in product (5: 0.10 m, 0.225 mm a ply, 2.25e-5 m² a strip of one ply) that
 // disagree with it, as edition "C" saves them after editing the product in its archive: all
-// plies 4 times as thick; 3 plies with the area of one. Either edition opens them with the
-// file's sizes and a warning, the position a stand-in for the product, and saves them again.
+// plies 4 times as thick; 3 plies as thick as one. Either edition opens them with the file's
+// sizes and a warning, the position a stand-in for the product, their area the one those sizes
+// give (one strip: 0.10 × 0.0009 = 9e-5 m², derived again with its warning; 0.10 × 0.000225 =
+// 2.25e-5 m², as the file holds it), and saves them again.
 TEST_F(ProgettoGuastabile, StripsThatDisagreeWithABuiltInProductOpenWithTheirOwnSizes) {
     const std::string avviso = std::string(kTestoProdottiMancanti) + "\r- rinforzo inferiore: prodotto n. 5" +
                                kTestoMisureDiverse + kTestoProdottiConservati;
     struct Caso {
         const char* nome;
         std::string contenuto;
-        double area, spessore;  // as the file holds them
+        double area, spessore;  // as the project holds them
         int strati;
+        std::string ricalcolato;  // the warning of the area derived again, "" for none
     };
     const Caso casi[] = {
-        {"spessore per 4", con({{27, "0.0009"}}), 0.0000225, 0.0009, 1},
-        {"3 strati calcolati con uno", con({{29, "3"}}), 0.0000225, 0.000225, 3},
+        {"spessore per 4", con({{27, "0.0009"}}), 0.00009, 0.0009, 1,
+         std::string(kTestoDerivatiRicalcolati) +
+             "\r- area del rinforzo inferiore (Arinf(0)): 2.25e-05 m² nel file, 9e-05 m² dai dati" +
+             kTestoRisultatiDiversi},
+        {"3 strati dello spessore di uno", con({{29, "3"}}), 0.0000225, 0.000225, 3, ""},
     };
     for (const Caso& c : casi)
         for (const char* edizione : {"D", "C"}) {
@@ -696,11 +699,12 @@ TEST_F(ProgettoGuastabile, StripsThatDisagreeWithABuiltInProductOpenWithTheirOwn
             b.Messaggi = &sink;
             const auto e = CaricaFile(b, file("altra.tra"));
             ASSERT_TRUE(e.ok) << e.messaggio.testo;
-            // The final prestressing force of ProgettoCompleto, then this.
-            ASSERT_EQ(sink.messaggi.size(), 2u);
-            EXPECT_EQ(sink.messaggi[1], (Messaggio{kTitoloAvviso, avviso, MsgIcon::Warning}));
+            // The final prestressing force of ProgettoCompleto, then these.
+            std::vector<Messaggio> attesi{sink.messaggi.front(), {kTitoloAvviso, avviso, MsgIcon::Warning}};
+            if (!c.ricalcolato.empty()) attesi.push_back({kTitoloAvviso, c.ricalcolato, MsgIcon::Warning});
+            EXPECT_EQ(sink.messaggi, attesi);
             const SezCAP& s = b.Sezione();
-            EXPECT_EQ(s.Arinf(SezCAP::RinfInf), c.area);
+            EXPECT_NEAR(s.Arinf(SezCAP::RinfInf), c.area, 1e-15);
             EXPECT_EQ(s.spRinf(SezCAP::RinfInf), c.spessore);
             EXPECT_EQ(s.NStrati(SezCAP::RinfInf), c.strati);
             EXPECT_TRUE(b.ProdottoSostituto[SezCAP::RinfInf]);
@@ -833,12 +837,9 @@ TEST_F(ProjectFileTest, EveryStateTheProgramMakesOpensSavesAndOpensAgain) {
          },
          {"L ancor. effettiva = 25000.00 mm", "Xa = 250.00 m"}, ""},
         // A product of the user's table whose strip area is not its width times its thickness:
-        // the project is read back, before it is written, with that table.
-        {"prodotto dell'utente", "armata_inferiore.tra",
-         [](Progetto& p) {
-             p.Archivio.set(6, 2, 0.00004);
-             p.Sezione().setArinf(SezCAP::RinfInf, AreaRinforzo(SezCAP::RinfInf, 0.00004, 1, 2));
-         },
+        // the strips' area is their sizes', and the project is read back, before it is
+        // written, with that table.
+        {"prodotto dell'utente", "armata_inferiore.tra", [](Progetto& p) { p.Archivio.set(6, 2, 0.00004); },
          {"2 nastri  di MIRADUX® - VXM 400/15"}, ""},
         {"prodotto mai in archivio", "armata_inferiore.tra", conProdotto(9, 8),
          {"di prodotto n. 9 (non in archivio)"}, "\r- rinforzo inferiore: prodotto n. 9"},
@@ -996,11 +997,11 @@ TEST_F(ProjectFileTest, EmptyLevelRowsOpenAndCountForNothing) {
 }
 
 // A project made with another archive opens on any machine, with any product table, and
-// keeps its own strip sizes, whatever their relation (a product's strip area need not be its
-// width times its thickness): a table that lacks its product, or holds another product in that
-// row, opens it with a warning; it saves and opens again. Product 9 of the first archive, and
-// its product 5 edited there: 1.2 cm² a strip of one ply, 10 cm wide, 1.4 mm thick (1.4 cm²
-// its width times its thickness), where the built-in product 5 has 0.225 cm², 10 cm, 0.225 mm.
+// keeps its own strip sizes, and the area they give whatever the product's row says of its
+// area: a table that lacks its product, or holds another product in that row, opens it with a
+// warning; it saves and opens again. Product 9 of the first archive, and its product 5 edited
+// there: 1.2 cm² a strip of one ply, 10 cm wide, 1.4 mm thick (1.4 cm² its width times its
+// thickness, the area of the strip), where the built-in product 5 has 0.225 cm², 10 cm, 0.225 mm.
 TEST_F(ProjectFileTest, AProjectOfAnotherArchiveOpensWithItsOwnStripSizes) {
     for (int K : {9, 5}) {
         ProgettoAvviato a;
@@ -1043,7 +1044,7 @@ TEST_F(ProjectFileTest, AProjectOfAnotherArchiveOpensWithItsOwnStripSizes) {
         ASSERT_TRUE(e.ok) << e.messaggio.testo;
         EXPECT_EQ(sink.messaggi.back(), (Messaggio{kTitoloAvviso, c.avviso, MsgIcon::Warning}));
         const SezCAP& s = b.Sezione();
-        EXPECT_EQ(s.Arinf(SezCAP::RinfInf), 0.00012);
+        EXPECT_NEAR(s.Arinf(SezCAP::RinfInf), 0.1 * 0.0014, 1e-15);
         EXPECT_EQ(s.BfRinf(SezCAP::RinfInf), 0.1);
         EXPECT_EQ(s.spRinf(SezCAP::RinfInf), 0.0014);
         EXPECT_EQ(b.NomeProdotto(SezCAP::RinfInf, c.K), "prodotto n. " + std::to_string(c.K) + " (non in archivio)");
@@ -1070,9 +1071,9 @@ void Fasce(Progetto& p, double passo, std::optional<double> gradi = {}, bool fog
 
 }  // namespace
 
-// Shear strips that overlap (closer across the fibres than their width, by a whole centimetre
-// or more, the strengthening dialog's own rounding), which earlier builds saved, open at the
-// spacing that the dialog gives them: the next whole centimetre above width / sin β, the
+// Shear strips that overlap (closer across the fibres than their width, beyond the rounding of
+// the comparisons only: the rule of the strengthening dialog), which earlier builds saved, open
+// at the spacing that the dialog gives them: the next whole centimetre above width / sin β, the
 // spacings across the fibres and the area following it, with a warning that names both
 // spacings. Whatever the strut angle: wraps at 138°, which the cracks do not stretch at θ = 45°,
 // are spaced too. The save writes such a project, whatever it holds.
@@ -1091,6 +1092,7 @@ TEST_F(ProjectFileTest, OverlappingWrapsOpenAtTheSpacingTheStrengtheningDialogGi
         bool fogli;
         double corretto;     // m
         std::string avviso;  // "" for none
+        double vrd = std::nan("");  // kN, of an independent calculation
     };
     const Caso casi[] = {
         // Product 8, 25 cm at 45° (the fixture holds 36 cm): at 30 cm 0.30 × sin 45° = 21.21 cm
@@ -1101,11 +1103,17 @@ TEST_F(ProjectFileTest, OverlappingWrapsOpenAtTheSpacingTheStrengtheningDialogGi
         // 0.10 / 0.669131 = 14.94 cm, so 15 cm.
         {"10 cm a 10 cm e 138°", "armata_inferiore.tra", 0.10, 138, false, 0.15,
          avviso("10.00", "6.69", "10.00", "15.00")},
-        // 10 cm at 14 cm and 45°: 9.90 cm across, within the centimetre that the dialog's
-        // rounding to its largest spacing may leave; continuous sheets are no strips; fibres at
-        // 5e-7° (sin β = 8.7e-9, below the 1e-7 at which the dialog takes the angle as null)
-        // lie along the axis and carry nothing.
-        {"10 cm a 14 cm e 45°", "armata_inferiore.tra", 0.14, 45, false, 0.14, ""},
+        // Product 5, 10 cm at 14 cm and 45°: 0.14 × sin 45° = 9.90 cm across; 0.10 / sin 45° =
+        // 14.14 cm, so 15 cm (Vrd 290.24 → 278.75 kN). At 9.5 cm and 90°: 9.5 cm across, so 11 cm
+        // (Vrd 204.89 → 193.03 kN).
+        {"10 cm a 14 cm e 45°", "armata_inferiore.tra", 0.14, 45, false, 0.15,
+         avviso("14.00", "9.90", "10.00", "15.00"), 278.75},
+        {"10 cm a 9.5 cm e 90°", "armata_inferiore.tra", 0.095, 90, false, 0.11,
+         avviso("9.50", "9.50", "10.00", "11.00"), 193.03},
+        // Strips that touch, 10 cm at 10 cm and 90°, stay; continuous sheets are no strips;
+        // fibres at 5e-7° (sin β = 8.7e-9, below the 1e-7 at which the dialog takes the angle as
+        // null) lie along the axis and carry nothing.
+        {"10 cm a 10 cm e 90°", "armata_inferiore.tra", 0.10, 90, false, 0.10, ""},
         {"fogli continui a 5 cm", "armata_inferiore.tra", 0.05, 90, true, 0.05, ""},
         {"fibre lungo l'asse", "armata_inferiore.tra", 0.10, 5e-7, false, 0.10, ""},
     };
@@ -1126,6 +1134,12 @@ TEST_F(ProjectFileTest, OverlappingWrapsOpenAtTheSpacingTheStrengtheningDialogGi
         std::vector<Messaggio> avvisi;
         if (!c.avviso.empty()) avvisi.push_back({kTitoloAvviso, c.avviso, MsgIcon::Warning});
         EXPECT_EQ(sink.messaggi, avvisi);
+        // Spaced again, the project is no longer the file.
+        EXPECT_EQ(b.DatiSalvati, c.avviso.empty());
+        if (!std::isnan(c.vrd)) {
+            ASSERT_TRUE(CalcolaTaglio(b));
+            EXPECT_NEAR(T.Vrd, c.vrd, 0.005);
+        }
         // The results are those of the wraps saved at the corrected spacing.
         ProgettoAvviato d;
         ASSERT_TRUE(CaricaFile(d, fixtures + "/" + c.file).ok);
@@ -1190,10 +1204,14 @@ TEST_F(ProjectFileTest, LinesEndingInCrCrLfOpenAsTheCrLfFile) {
 namespace {
 
 // A fixture with lines changed (numbered from 1), written to `percorso`.
+// A line of `cambi` that Cambiata leaves out of the file.
+const std::string RigaTolta = "\x01";
+
 void Cambiata(const std::string& fixture, const std::vector<std::pair<std::size_t, std::string>>& cambi,
               const std::string& percorso) {
     auto righe = Righe(LeggiFile(std::string(MIRADUX_FIXTURES) + "/" + fixture + ".tra").value_or(""));
     for (const auto& [riga, valore] : cambi) righe.at(riga - 1) = valore;
+    std::erase(righe, RigaTolta);
     Scrivi(percorso, Unisci(righe));
 }
 
@@ -1210,50 +1228,85 @@ std::vector<std::string> RigheCon(const std::string& resoconto, const std::strin
 // What no dialog leaves in a project, but earlier versions saved or other programs write,
 // opens as the dialogs would hold it: one warning names each value derived again (with the
 // values derived again of the materials) and one each datum corrected. The results are those
-// of the file that holds the values so derived or corrected, and the project saves and opens
-// again without a warning.
+// of the file that holds the values so derived or corrected; the project opened is not the
+// file, so that "Nuovo", "Apri" and "Esci" ask; it saves and opens again without a warning.
 TEST_F(ProjectFileTest, ContradictionsOfAFileOpenCorrectedWithAWarning) {
-    // Lines of armata_inferiore.tra (rectangle 30 × 50, two bottom strips of product 6, wraps
-    // of product 5 at 30 cm): 6 Forma, 21 KRinf(0), 23 BfRinf(0), 25 Nstrisce(0), 122 Arinf of
-    // the wraps, 136 OkSol, 137 Hsol; of sezione_T.tra: 139 OkSol, 140 Hsol.
+    // Lines of armata_inferiore.tra (rectangle 30 × 50, two bottom strips of product 6, 15 cm ×
+    // 0.225 mm, 6.75e-5 m²; wraps of product 5 at 30 cm): 6 Forma, 20 Arinf(0), 21 KRinf(0),
+    // 22 spRinf(0), 23 BfRinf(0), 25 Nstrisce(0), 122 Arinf of the wraps, 136 OkSol, 137 Hsol;
+    // of sezione_T.tra: 139 OkSol, 140 Hsol; of nastri_laterali_T.tra (a T whose web is 57.1 cm
+    // high, side pairs of product 5, 10 cm × 0.675 mm, at 15 and 5 cm): 35 Arinf(2),
+    // 40 Nstrisce(2), 42 PosStrati(2) (RigaTolta: the line left out).
     const std::string ricalcolato = std::string(kTestoDerivatiRicalcolati) + "\r- ";
     const std::string corretto = std::string(kTestoDatiCorretti) + "\r- ";
     const std::string generica = "sezione a T con 1 strato, mentre la sezione a T ne ha 2: aperta come sezione generica";
+    const auto misure = [](const char* dove) {
+        return std::string(kTestoProdottiMancanti) + "\r- " + dove + ": prodotto n. 6" + kTestoMisureDiverse +
+               kTestoProdottiConservati;
+    };
     struct Caso {
         const char* nome;
         const char* fixture;
         std::vector<std::pair<std::size_t, std::string>> cambi;
-        std::string avviso;
+        std::vector<std::string> avvisi;  // each warning; the last ends in kTestoRisultatiDiversi
         std::vector<std::pair<std::size_t, std::string>> come;  // the fixture's lines whose report it gives
+        double mrd = std::nan("");  // kNm, the strengthened positive moment of an independent calculation
     };
     const Caso casi[] = {
         // Wraps confirmed before the outline existed: the area of product 5 over the spacing,
         // 2.25e-5 m² × 1 ply / (0.30 m / 100) = 0.0075, as the strengthening's confirmation gives.
         {"fasce senza area", "armata_inferiore", {{122, "0"}},
-         ricalcolato + "area del rinforzo a taglio (Arinf): 0 m² nel file, 0.0075 m² dai dati", {}},
+         {ricalcolato + "area del rinforzo a taglio (Arinf): 0 m² nel file, 0.0075 m² dai dati"}, {}},
         // The slab box counts on a rectangle only: the T's OK clears it (Vrd 176.64 → 177.12 kN).
         {"solaio su una T", "sezione_T", {{139, "#TRUE#"}, {140, "0.1"}},
-         corretto + "solaio adiacente alla trave in una sezione a T: non considerato, perché vale solo per la "
-                    "sezione rettangolare",
+         {corretto + "solaio adiacente alla trave in una sezione a T: non considerato, perché vale solo per la "
+                     "sezione rettangolare"},
          {}},
+        // A slab 50 cm thick beside the 50 cm beam, which the strengthening dialog accepted
+        // before it learnt its limit: unticked, as its own check unticks it, its thickness kept.
+        {"solaio non più sottile della trave", "armata_inferiore", {{136, "#TRUE#"}, {137, "0.5"}},
+         {corretto + "solaio adiacente spesso 50 cm, non più sottile della trave, alta 50 cm: non considerato, come "
+                     "alla conferma del rinforzo"},
+         {{137, "0.5"}}},
         // A kind that its layers contradict opens as the generic outline of those layers: a T of
         // one layer (its web 0 high dropped the wraps: Vrd 202.47 → 117.90 kN), a box girder
         // as a rectangle; with a slab, which the generic outline does not count either.
-        {"rettangolo come T", "armata_inferiore", {{6, "1"}}, corretto + generica, {{6, "2"}}},
+        {"rettangolo come T", "armata_inferiore", {{6, "1"}}, {corretto + generica}, {{6, "2"}}},
         {"cassone come rettangolo", "cassone_soletta_12m", {{6, "0"}},
-         corretto + "sezione rettangolare con 3 strati, mentre la sezione rettangolare ne ha 1: aperta come "
-                    "sezione generica",
+         {corretto + "sezione rettangolare con 3 strati, mentre la sezione rettangolare ne ha 1: aperta come "
+                     "sezione generica"},
          {}},
         {"T di uno strato con solaio", "armata_inferiore", {{6, "1"}, {136, "#TRUE#"}, {137, "0.1"}},
-         corretto + generica + "\r- solaio adiacente alla trave in una sezione generica: non considerato, perché "
-                               "vale solo per la sezione rettangolare",
+         {corretto + generica + "\r- solaio adiacente alla trave in una sezione generica: non considerato, perché "
+                                "vale solo per la sezione rettangolare"},
          {{6, "2"}}},
         // Own geometry ticked over the two strips of 15 cm, which kept their area: one strip
         // of 30 cm, which debonding counts as it counts the product's two (Mrd 126.00 → 124.76).
         {"due nastri di geometria propria", "armata_inferiore", {{21, "0"}},
-         corretto + "rinforzo inferiore di geometria propria con l'area di 2 nastri larghi 15 cm: aperto come un "
-                    "nastro largo 30 cm, con la stessa area",
+         {corretto + "rinforzo inferiore di geometria propria con l'area di 2 nastri larghi 15 cm: aperto come un "
+                     "nastro largo 30 cm, con la stessa area"},
          {{21, "0"}, {23, "0.3"}, {25, "1"}}},
+        // The strips' area follows their own sizes, whatever the product: 1000 times the area of
+        // 2 × 15 cm × 0.225 mm; plies 0.900 mm thick with the area of 0.225 mm (2 × 0.15 ×
+        // 0.0009 = 2.7e-4 m²); strips 7.50 cm wide with the area of 15 cm (2 × 0.075 ×
+        // 0.000225 = 3.375e-5 m²). The last two are no longer product 6's sizes.
+        {"area 1000 volte", "armata_inferiore", {{20, "0.0675"}},
+         {ricalcolato + "area del rinforzo inferiore (Arinf(0)): 0.0675 m² nel file, 6.75e-05 m² dai dati"}, {},
+         124.76},
+        {"spessore di 0.900 mm", "armata_inferiore", {{22, "0.0009"}},
+         {misure("rinforzo inferiore"),
+          ricalcolato + "area del rinforzo inferiore (Arinf(0)): 6.75e-05 m² nel file, 0.00027 m² dai dati"},
+         {{22, "0.0009"}, {20, "0.00027"}}, 172.36},
+        {"larghezza di 7.50 cm", "armata_inferiore", {{23, "0.075"}},
+         {misure("rinforzo inferiore"),
+          ricalcolato + "area del rinforzo inferiore (Arinf(0)): 6.75e-05 m² nel file, 3.375e-05 m² dai dati"},
+         {{23, "0.075"}, {20, "0.00003375"}}, 98.76},
+        // A pair across the T's step, which an earlier build kept: removed, as the outline's OK
+        // removes it; the area follows the pair left, 2 × 0.10 × 0.000675 = 1.35e-4 m².
+        {"coppia oltre il fianco piano", "nastri_laterali_T", {{42, "0.5"}},
+         {corretto + "coppia di nastri laterali 2: da 50 a 60 cm, mentre il fianco piano arriva a 57.1 cm, dove la "
+                     "sezione cambia larghezza: tolta, come alla conferma della geometria"},
+         {{40, "1"}, {35, "0.000135"}, {42, RigaTolta}}},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -1264,15 +1317,23 @@ TEST_F(ProjectFileTest, ContradictionsOfAFileOpenCorrectedWithAWarning) {
         a.Messaggi = &nessuno;
         b.Messaggi = &sink;
         EXPECT_TRUE(CaricaFile(a, file("come.tra")).ok);
+        EXPECT_TRUE(a.DatiSalvati);  // a file that holds what the dialogs hold
         const auto e = CaricaFile(b, file("contraddizione.tra"));
         EXPECT_TRUE(e.ok) << e.messaggio.testo;
-        EXPECT_TRUE(nessuno.messaggi.empty());
-        const std::vector<Messaggio> avviso{{kTitoloAvviso, c.avviso + kTestoRisultatiDiversi, MsgIcon::Warning}};
-        EXPECT_EQ(sink.messaggi, avviso);
+        std::vector<Messaggio> avvisi;
+        for (std::size_t i = 0; i < c.avvisi.size(); ++i)
+            avvisi.push_back({kTitoloAvviso, c.avvisi[i] + (i + 1 == c.avvisi.size() ? kTestoRisultatiDiversi : ""),
+                              MsgIcon::Warning});
+        EXPECT_EQ(sink.messaggi, avvisi);
+        EXPECT_FALSE(b.DatiSalvati);
         EXPECT_EQ(RigheDiverse(Resoconto(b), Resoconto(a)), "");
+        if (!std::isnan(c.mrd)) {
+            EXPECT_NEAR(b.VerSLU().Mrd(2), c.mrd, 0.005);
+        }
         RecordingSink riaperto;
         auto q = SalvaERiapri(b, dir / "corretto.tra", riaperto);
-        EXPECT_TRUE(riaperto.messaggi.empty());
+        EXPECT_EQ(riaperto.messaggi, nessuno.messaggi);
+        EXPECT_TRUE(q->DatiSalvati);
         EXPECT_EQ(RigheDiverse(Resoconto(*q), Resoconto(b)), "");
     }
     // The own strip of 30 cm bends and debonds as the two strips of product 6 do.
@@ -1283,6 +1344,42 @@ TEST_F(ProjectFileTest, ContradictionsOfAFileOpenCorrectedWithAWarning) {
     EXPECT_EQ(RigheCon(Resoconto(propria), "Mrd"), RigheCon(Resoconto(prodotto), "Mrd"));
     EXPECT_EQ(propria.Delam.inf.eru, prodotto.Delam.inf.eru);
     EXPECT_EQ(propria.Delam.inf.Ffd, prodotto.Delam.inf.Ffd);
+}
+
+// Side pairs glued over each other (10 cm strips at 5 and 4.5 cm) open as the file holds them,
+// with a warning that names them; "Calcolo" stays disabled, saying why, and refuses to run, until
+// their heights change: then the project computes as the file of pairs clear of each other
+// (151.92 kNm with the second pair at 15 cm).
+TEST_F(ProjectFileTest, OverlappingSidePairsOpenAsTheyAreAndComputeNothing) {
+    const std::string coppie =
+        "Coppie di nastri laterali sovrapposte (nastri alti 10 cm): la coppia 2, a 4.5 cm, e la coppia 1, a 5 cm";
+    ProgettoAvviato b;
+    RecordingSink sink;
+    b.Messaggi = &sink;
+    ASSERT_TRUE(CaricaFile(b, std::string(MIRADUX_FIXTURES) + "/coppie_sovrapposte.tra").ok);
+    const std::vector<Messaggio> avviso{{kTitoloAvviso, coppie + kTestoCoppieSovrapposte, MsgIcon::Warning}};
+    EXPECT_EQ(sink.messaggi, avviso);
+    EXPECT_TRUE(b.DatiSalvati);  // nothing was changed
+    EXPECT_FALSE(b.MCalcAbilitato);
+    EXPECT_EQ(CalcoloNonDisponibile(b), coppie + TestoRivedereCoppie);
+    sink.messaggi.clear();
+    EXPECT_TRUE(Calcolo(b).rifiutato);
+    EXPECT_EQ(sink.messaggi, (std::vector<Messaggio>{{TitoloCalcoloImpossibile, coppie + TestoRivedereCoppie,
+                                                      MsgIcon::Critical}}));
+    EXPECT_FALSE(b.CalcEseguito(2));
+    // Nothing of the file is lost.
+    RecordingSink riaperto;
+    auto q = SalvaERiapri(b, dir / "sovrapposte.tra", riaperto);
+    EXPECT_EQ(riaperto.messaggi, avviso);
+    EXPECT_EQ(q->Sezione().PosStrati(1), 0.05);
+    EXPECT_EQ(q->Sezione().PosStrati(2), 0.045);
+    // Pair 2 moved clear of pair 1.
+    b.Sezione().setPosStrati(2, 0.15);
+    b.ControllaDati();
+    EXPECT_TRUE(b.MCalcAbilitato);
+    EXPECT_EQ(CalcoloNonDisponibile(b), "");
+    ASSERT_TRUE(Calcolo(b).verifiche);
+    EXPECT_NEAR(b.VerSLU().Mrd(2), 151.92, 0.005);
 }
 
 // A value that follows from others, stored within the rounding of its figures, takes the value

@@ -576,14 +576,14 @@ TEST(InpAllArm, AProductTheTableLacksKeepsTheProjectsOwnSizes) {
     }
 }
 
-// A count of strips or side pairs chosen again keeps the area of one strip of the product: the
-// table's, or for a product that the table lacks (9) the one that the project's area gives,
-// 1.2 cm² for a strip 10 cm × 1.4 mm (1.4 cm² its width times its thickness). One bottom strip
-// becomes two, and three side pairs (at 5, 20 and 35 cm) two.
-TEST(InpAllArm, ACountChosenAgainKeepsTheAreaOfOneStripOfTheProduct) {
+// A count of strips or side pairs chosen again gives the area that the strips' own sizes give,
+// whatever their product: the table's 5 (10 cm × 0.225 mm) or 9, which the table lacks, 10 cm
+// × 1.4 mm (1.4 cm² a strip, though its archive gave it 1.2). One bottom strip becomes two,
+// 2 × 0.10 × thickness, and three side pairs (at 5, 20 and 35 cm) two, 2 × 2 × 0.10 × thickness.
+TEST(InpAllArm, ACountChosenAgainGivesTheAreaOfTheStripsOwnSizes) {
     struct Caso {
         int K;
-        double striscia, spessore;  // m², m
+        double striscia, spessore;  // m² (as the project held it), m
     } casi[] = {{9, 0.00012, 0.0014}, {5, A5, T5}};
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.K);
@@ -602,8 +602,8 @@ TEST(InpAllArm, ACountChosenAgainKeepsTheAreaOfOneStripOfTheProduct) {
         });
         prova::scegli(w.f<QComboBox>("NStrisceComb", SezCAP::RinfInf), 1);
         prova::scegli(w.f<QComboBox>("NStrisceComb", SezCAP::RinfLat), 1);
-        EXPECT_NEAR(w.S().Arinf(SezCAP::RinfInf), 2 * c.striscia, 1e-15);      // 2.4 cm² for product 9
-        EXPECT_NEAR(w.S().Arinf(SezCAP::RinfLat), 2 * 2 * c.striscia, 1e-15);  // 4.8 cm²
+        EXPECT_NEAR(w.S().Arinf(SezCAP::RinfInf), 2 * 0.10 * c.spessore, 1e-15);      // 2.8 cm² for product 9
+        EXPECT_NEAR(w.S().Arinf(SezCAP::RinfLat), 2 * 2 * 0.10 * c.spessore, 1e-15);  // 5.6 cm²
     }
 }
 
@@ -944,4 +944,98 @@ TEST(InpAllArm, TheGluedInBarsFrameStatesWhatTheShearCheckUses) {
     for (const QLabel* l : w.f<QGroupBox>("Frame2")->findChildren<QLabel*>()) testi << l->text();
     EXPECT_TRUE(testi.contains("fyd= 576")) << testi.join(" | ").toStdString();
     EXPECT_TRUE(testi.contains("barre ø10 a 2 braccia")) << testi.join(" | ").toStdString();
+}
+
+// Side pairs glued over each other are refused by OK (and by Esc or the close box, which confirm
+// as OK does), naming each pair and its height; the dialog stays open and nothing is confirmed.
+// Pairs that touch are taken. "10+10 nastri" with no height typed leaves ten pairs at 0 cm.
+TEST(InpAllArm, TheOkRefusesSidePairsOverEachOther) {
+    Finestra w;
+    w.P.DatiSalvati = true;
+    const int k = SezCAP::RinfLat;
+    prova::scegli(w.f<QComboBox>("RinfComb", k), 0);  // product 5, 10 cm
+    prova::scegli(w.f<QComboBox>("NumStrCombo", k), 0);
+    prova::scegli(w.f<QComboBox>("NStrisceComb", k), 9);
+    std::string coppie = "Coppie di nastri laterali sovrapposte (nastri alti 10 cm): ";
+    for (int j = 2; j <= 10; ++j)
+        coppie += (j > 2 ? "; la coppia " : "la coppia ") + std::to_string(j) + ", a 0 cm, e la coppia 1, a 0 cm";
+    const Messaggio rifiuto{"Impossibile accettare il dato!",
+                            coppie + ".\rIndicare quote delle coppie distanti fra loro almeno quanto sono alti i nastri.",
+                            MsgIcon::Critical};
+    w.f<QPushButton>("Ok")->click();
+    EXPECT_TRUE(w.d->isVisible());
+    EXPECT_EQ(w.sink.messaggi, std::vector<Messaggio>{rifiuto});
+    EXPECT_TRUE(w.P.DatiSalvati);  // nothing confirmed
+    QTest::keyClick(w.d.get(), Qt::Key_Escape);
+    EXPECT_TRUE(w.d->isVisible());
+    EXPECT_EQ(w.sink.messaggi.size(), 2u);
+
+    // Two pairs, at 5 and 15 cm: they touch, and OK takes them.
+    w.sink.messaggi.clear();
+    prova::scegli(w.f<QComboBox>("NStrisceComb", k), 1);
+    auto* quota = w.casella("posText");
+    for (const char* h : {"5", "15"}) {
+        quota->setFocus();
+        quota->selectAll();
+        QTest::keyClicks(quota, h);
+        QTest::keyClick(quota, Qt::Key_Return);
+    }
+    EXPECT_NEAR(w.S().PosStrati(1), 0.05, 1e-12);
+    EXPECT_NEAR(w.S().PosStrati(2), 0.15, 1e-12);
+    w.f<QPushButton>("Ok")->click();
+    EXPECT_FALSE(w.d->isVisible());
+    EXPECT_EQ(w.d->result(), QDialog::Accepted);
+    EXPECT_TRUE(w.sink.messaggi.empty());
+    EXPECT_FALSE(w.P.DatiSalvati);
+    EXPECT_TRUE(w.P.MCalcAbilitato);
+}
+
+// Fibres so close to the beam axis that the strips overlap at every spacing up to 10 m are
+// refused by the angle box (edition "C", own geometry), with its reason (10 cm strips: 1000 ×
+// sin 0.5° = 8.73 cm across the fibres), and by OK where the strips got their width after the
+// angle.
+TEST(InpAllArm, AnAngleAtWhichNoSpacingKeepsTheWrapsApartIsRefused) {
+    const std::string motivo =
+        "fibre inclinate di 0.5° sull'asse: nastri larghi 10 cm si sovrappongono a ogni passo fino al massimo di "
+        "1000 cm";
+    {
+        Finestra w("C");
+        w.geometriaTaglioPropria();
+        auto* poi = w.casella("taText");
+        prova::scrivi(w.casella("LText"), "10", poi);
+        prova::scrivi(w.casella("SpText"), "0.225", poi);
+        prova::scrivi(w.casella("paText"), "30", poi);
+        prova::scrivi(w.casella("BText"), "0.5", poi);
+        EXPECT_NEAR(w.T().beta, 45 * Grado, 1e-12);
+        EXPECT_EQ(w.testi(), std::vector<std::string>{"Il valore 0.5° non è ammesso: " + motivo +
+                                                       ".\rLa casella mostra di nuovo il valore memorizzato."});
+        prova::scrivi(w.casella("BText"), "1", poi);  // 1000 × sin 1° = 17.45 cm
+        EXPECT_NEAR(w.T().beta, 1 * Grado, 1e-12);
+        EXPECT_EQ(w.sink.messaggi.size(), 1u);
+        // OK spaces them at the next centimetre above 10 / sin 1° = 572.96 cm.
+        w.d->Ok_Click();
+        EXPECT_FALSE(w.d->isVisible());
+        EXPECT_NEAR(w.T().PasRinf, 5.73, 1e-12);
+    }
+    Finestra w("C");
+    w.geometriaTaglioPropria();
+    auto* poi = w.casella("taText");
+    prova::scrivi(w.casella("BText"), "0.5", poi);  // no width yet: taken
+    EXPECT_NEAR(w.T().beta, 0.5 * Grado, 1e-12);
+    prova::scrivi(w.casella("LText"), "10", poi);
+    prova::scrivi(w.casella("SpText"), "0.225", poi);
+    prova::scrivi(w.casella("paText"), "30", poi);
+    w.f<QPushButton>("Ok")->click();
+    EXPECT_TRUE(w.d->isVisible());
+    EXPECT_EQ(w.sink.messaggi,
+              (std::vector<Messaggio>{{"Impossibile accettare il dato!",
+                                       "Rinforzo a taglio: " + motivo +
+                                           ".\rIndicare un'inclinazione delle fibre più lontana dall'asse della "
+                                           "trave, o nastri più stretti.",
+                                       MsgIcon::Critical}}));
+    // At 90° they go: within the largest spacing at d = 50 cm, min(max(25, 10), 30, 30) = 25 cm.
+    prova::scrivi(w.casella("BText"), "90", poi);
+    w.f<QPushButton>("Ok")->click();
+    EXPECT_FALSE(w.d->isVisible());
+    EXPECT_NEAR(w.T().PasRinf, 0.25, 1e-12);
 }

@@ -1,11 +1,11 @@
 // relazione FILE.tra: loads the project as "Apri" does, runs "Calcolo" and prints on
 // standard output every message of the run, then the available report chapters in the
 // order of "Stampa". A refused file: "File non compatibile", the file and the record, line
-// and value that refused it (or why it could not be read) on standard error, exit 2. An
-// outline on which the main window keeps "Calcolo" disabled (no layer, or a layer of zero
-// width or height): the messages of the load, then why on standard error, nothing computed,
-// exit 3. A run that says "Impossibile eseguire il calcolo!", for the whole run (strips that
-// no longer fit their face) or for a check of it (strands stressed beyond fp1d, phase 1
+// and value that refused it (or why it could not be read) on standard error, exit 2. A
+// project on which the main window keeps "Calcolo" disabled (no layer, a layer of zero width
+// or height, side pairs that overlap): the messages of the load, then why on standard error,
+// nothing computed, exit 3. A run that says "Impossibile eseguire il calcolo!", for the
+// whole run (strips that no longer fit their face) or for a check of it (strands stressed beyond fp1d, phase 1
 // beyond rupture, a fibre beyond its limit): its messages, which say why, and the chapters
 // that "Stampa" still offers, exit 3. Output that cannot all be written (a full disk, a
 // file-size limit, which ends no run): why on standard error, exit 4.
@@ -88,11 +88,10 @@ int main(int argc, char** argv) {
             std::cout << "*** " << m.titolo << '\n' << Righe(m.testo) << "\n\n";
     };
     // Where the main window keeps "Calcolo" disabled nothing is computed or printed.
-    if (const std::string incompleto = ContornoIncompleto(P.Sezione()); !incompleto.empty()) {
+    if (const std::string perche = CalcoloNonDisponibile(P); !perche.empty()) {
         stampaMessaggi();
         std::cout.flush();  // before the reason, where both go to one file
-        std::cerr << "*** " << TitoloCalcoloImpossibile << '\n'
-                  << Righe(incompleto + TestoRivedereGeometria) << '\n';
+        std::cerr << "*** " << TitoloCalcoloImpossibile << '\n' << Righe(perche) << '\n';
         return Esito(EsitoCalcoloNonEseguito);
     }
 

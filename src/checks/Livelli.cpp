@@ -106,6 +106,14 @@ std::string Pezzi(double n, double diametro, const char* nessuno, char sep) {
     return n > 0 ? TestoNum(n, sep) + " ø " + TestoNum(diametro * 1000, sep) : nessuno;
 }
 
+// A level's height y (m) in a list line: in cm with the decimals it has, right-aligned as
+// Formatta "2.0" aligns whole ones.
+std::string QuotaInLista(double y, char sep) {
+    std::string t = TestoNum(y * 100, sep);
+    if (t.size() < 3) t.insert(0, 3 - t.size(), ' ');
+    return t;
+}
+
 // " a y cm" of a level's centre, or " senza quota".
 std::string TestoQuota(double y, char sep) { return y > 0 ? " a " + TestoNum(y * 100, sep) + " cm" : " senza quota"; }
 
@@ -185,12 +193,12 @@ std::string RigaStrato(const SezCAP& S, int i, char sep) {
 
 std::string RigaLivello(const SezCAP& S, int i, char sep) {
     return "Livello " + std::to_string(i) + ":   " + TestoNum(S.Af(i, 1), sep) + " ø  " +
-           TestoNum(S.Af(i, 2) * 1000, sep) + "  a " + Formatta("2.0", S.Af(i, 4) * 100, sep) + " cm";
+           TestoNum(S.Af(i, 2) * 1000, sep) + "  a " + QuotaInLista(S.Af(i, 4), sep) + " cm";
 }
 
 std::string RigaTrefoli(const SezCAP& S, int i, char sep) {
     return TestoNum(S.Ap(i, 1), sep) + "  " + " ø  " + TestoNum(S.Ap(i, 3) * 1000, sep) + "  a " +
-           Formatta("2.0", S.Ap(i, 2) * 100, sep) + " cm";
+           QuotaInLista(S.Ap(i, 2), sep) + " cm";
 }
 
 std::string RigaStaffe(const TAGLIO& T, int k, char sep) {

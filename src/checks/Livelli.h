@@ -64,9 +64,10 @@ std::vector<std::string> PulisciCoppieLaterali(SezCAP& S, char sep);
 
 // The lines of the dialogs' lists, in cm and mm with the decimal separator sep: layer i of the
 // outline ("trap. 1: 100.0  100.0  200.0", two blanks at least between the values), bar level
-// i ("Livello 1:   2 ø  16  a   4 cm"), strand level i ("4   ø  12.5  a   6 cm"), stirrup set
-// k ("staffatura 1:    ø   8 / 25.0 a   2br.") and bent-bar set k. A set without diameter or
-// without spacing has no line (empty text).
+// i ("Livello 1:   2 ø  16  a   4 cm", "a 4.5 cm"), strand level i ("4   ø  12.5  a   6 cm"),
+// the levels' heights with the decimals they hold, stirrup set k ("staffatura 1:    ø   8 /
+// 25.0 a   2br.") and bent-bar set k. A set without diameter or without spacing has no line
+// (empty text).
 std::string RigaStrato(const SezCAP& S, int i, char sep);
 std::string RigaLivello(const SezCAP& S, int i, char sep);
 std::string RigaTrefoli(const SezCAP& S, int i, char sep);

@@ -70,8 +70,9 @@ void ArmaturaFrm::SSTab1_Click(int scheda) {
 }
 
 void ArmaturaFrm::Ok_Click() {
-    // A Yes to the strand-stress question keeps the dialog open for the correction.
-    if (!ConfermaArmatura(P_, MessaggiDi(P_))) return;
+    // Untouched, the reinforcement keeps the results and the saved state; a Yes to the
+    // strand-stress question keeps the dialog open for the correction.
+    if (!aperti_.invariati() && !ConfermaArmatura(P_, MessaggiDi(P_))) return;
     accept();
 }
 

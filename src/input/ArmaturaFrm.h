@@ -1,9 +1,9 @@
 #pragma once
 // The existing steel of the section, on three tabs: ordinary bar levels, shear
-// reinforcement and prestressing. Each field stores its value when it is left; OK (and the
-// close box) cleans up the bar levels, recomputes the geometric properties, gives the shear
-// object its section values, sets the prestress moment, checks the shear-set spacings and
-// discards the results; the close box and Esc do so after a change only.
+// reinforcement and prestressing. Each field stores its value when it is left; OK, Esc and
+// the close box, after a change only, clean up the bar levels, recompute the geometric
+// properties, give the shear object its section values, set the prestress moment, check the
+// shear-set spacings and the wraps' largest spacing, and discard the results.
 
 #include <QDialog>
 

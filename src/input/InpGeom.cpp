@@ -356,15 +356,22 @@ void InpGeom::showEvent(QShowEvent* e) {
     primo->setFocus(Qt::OtherFocusReason);
 }
 
+bool InpGeom::invariato() const {
+    return aperti_.invariati() && TravSpessore_->isChecked() == P_.Sezione().TraveSpessore;
+}
+
 void InpGeom::conferma(Dialogo poi) {
-    // A layer without height is refused, and the dialog stays open on it.
-    if (!ConfermaGeometria(P_, TravSpessore_->isChecked(), MessaggiDi(P_))) return;
+    const bool nulla = invariato();
+    // A layer without height is refused, changed or not, and the dialog stays open on it.
+    if (RifiutaGeometria(P_, MessaggiDi(P_))) return;
+    // Untouched, the outline keeps the results and the saved state.
+    if (!nulla && !ConfermaGeometria(P_, TravSpessore_->isChecked(), MessaggiDi(P_))) return;
     successivo_ = poi;
     QDialog::accept();
 }
 
 void InpGeom::reject() {
-    if (aperti_.invariati() && TravSpessore_->isChecked() == P_.Sezione().TraveSpessore) {
+    if (invariato()) {
         successivo_ = Dialogo::Nessuno;
         QDialog::reject();
         return;

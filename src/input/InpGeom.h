@@ -3,7 +3,7 @@
 // outline of up to 50 trapezoidal layers symmetric about the vertical axis, and whether
 // the beam lies within the slab thickness. Each box writes its layer when it is left; the
 // picture, the total height and the geometric properties follow. OK, "Rinforzo" and
-// "Armatura " confirm the outline (the close box and Esc too, after a change); the last two
+// "Armatura " confirm the outline after a change (the close box and Esc too); the last two
 // then ask the main window for the strengthening or the reinforcement dialog.
 
 #include <QDialog>
@@ -61,6 +61,8 @@ private:
     // Recomputes and shows the properties while the top layer has a width and a height.
     void proprieta();
     void MostraCaratt();
+    // The outline and the flat-beam box are as the dialog found them.
+    bool invariato() const;
     void conferma(Dialogo poi);
 
     Progetto& P_;

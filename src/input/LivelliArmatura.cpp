@@ -110,11 +110,8 @@ void LivelliArmatura::apri() {
     const SezCAP& S = P_.Sezione();
     cur_ = 1;
     ListaLivelli();
-    if (S.Nl > 0) {
-        Livello_[Barre]->setText(testo(Barre, S.Af(1, 1)));
-        Livello_[Diametro]->setText(Fmt("2.2", S.Af(1, 2) * 1000, P_.Separatore));
-        Livello_[Quota]->setText(Fmt("2.3", S.Af(1, 4) * 100, P_.Separatore));
-    }
+    if (S.Nl > 0)
+        for (int k : {Barre, Diametro, Quota}) Livello_[k]->setText(testo(k, mostrato(S, 1, k)));
     disegna();
     HView_->setText(Fmt("2.2", S.Htot() * 100, P_.Separatore));
 }
@@ -129,10 +126,10 @@ void LivelliArmatura::mostra() {
     Livello_[Barre]->setFocus(Qt::OtherFocusReason);
 }
 
-// What field k shows of value v: the number of bars as it is (a count per metre need not be
-// whole), the others in whole units.
+// What field k shows of value v: the number of bars and the height as they are (a count per
+// metre need not be whole, a height may hold millimetres), the diameter in whole millimetres.
 QString LivelliArmatura::testo(int k, double v) const {
-    return k == Barre ? Num(v, P_.Separatore) : Fmt("2.0", v, P_.Separatore);
+    return k == Diametro ? Fmt("2.0", v, P_.Separatore) : Num(v, P_.Separatore);
 }
 
 void LivelliArmatura::entrata() {

@@ -152,7 +152,8 @@ Precompressione::Precompressione(Progetto& P, QWidget* parent) : QWidget(parent)
     Trefolo_[2]->conRegola(
         regola::Lunghezza, in::Cm, [this](double h) { P_.Sezione().setAp(cur_, 2, h); },
         [this](double h, const Unita& u) { return MotivoLivello(h, P_.Sezione().Htot(), u); });
-    Trefolo_[2]->testoUscita = [this] { return Fmt("2.0", P_.Sezione().Ap(cur_, 2) * 100, P_.Separatore); };
+    // The height as it is: it may hold millimetres.
+    Trefolo_[2]->testoUscita = [this] { return Num(P_.Sezione().Ap(cur_, 2) * 100, P_.Separatore); };
     for (int k = 1; k <= 2; ++k) {
         Trefolo_[k]->testoEntrata = [this, k] {
             entrata();
@@ -202,7 +203,7 @@ void Precompressione::apri() {
     TipoTrf_ = 1;
     if (S.Np > 0) {
         Trefolo_[1]->setText(Num(S.Ap(1, 1), P_.Separatore));
-        Trefolo_[2]->setText(Fmt("2.2", S.Ap(1, 2) * 100, P_.Separatore));
+        Trefolo_[2]->setText(Num(S.Ap(1, 2) * 100, P_.Separatore));
         if (tipoValido(S.Ap(1, 6))) TipoTrf_ = static_cast<int>(S.Ap(1, 6));
     }
     disegna();
@@ -328,7 +329,7 @@ void Precompressione::mostraTipoLivello() {
 void Precompressione::entrata() {
     const SezCAP& S = P_.Sezione();
     Trefolo_[1]->setText(Num(S.Ap(cur_, 1), P_.Separatore));
-    Trefolo_[2]->setText(Fmt("2.0", S.Ap(cur_, 2) * 100, P_.Separatore));
+    Trefolo_[2]->setText(Num(S.Ap(cur_, 2) * 100, P_.Separatore));
     mostraTipoLivello();
     // A highlight only: the level changes by a click of the user.
     if (LisLivTrf_->count() >= cur_) Evidenzia(LisLivTrf_, cur_ - 1);

@@ -133,7 +133,7 @@ void SollFrm::showEvent(QShowEvent* e) {
 }
 
 void SollFrm::Ok_Click() {
-    if (!aperti_.invariati()) ConfermaSollecitazioni(P_);
+    if (!aperti_.invariati()) ConfermaSollecitazioni(P_, MessaggiDi(P_));
     accept();
 }
 

@@ -61,6 +61,12 @@ void DerivaPrecompressione(Progetto& P) {
     P.Mprec = P.Pfin * (S.di(P.PrecTrefoli) - S.Cg(3, 1));
 }
 
+// The wraps' largest spacing follows the effective depth the confirmation has just given the
+// shear object, and their area the spacing.
+void PassoFasceSegueProfondita(Progetto& P, MessageSink& sink) {
+    if (LimitaPassoMassimo(P, sink)) AreaRinforzoTaglio(P, FasceDiGeometriaPropria(P));
+}
+
 }  // namespace
 
 MessageSink& MessaggiDi(Progetto& P) {
@@ -86,13 +92,17 @@ void ControllaSolaio(Progetto& P, MessageSink& sink) {
     sink.mostra(TitoloPassi, std::string(kTestoSpessoreSolaio) + TestoSolaioEscluso, MsgIcon::Warning);
 }
 
+bool RifiutaGeometria(const Progetto& P, MessageSink& sink) {
+    const std::string senza = StratoSenzaAltezza(P.Sezione());
+    if (senza.empty()) return false;
+    sink.mostra(kTitoloDatoRifiutato, senza + TestoStratoSenzaAltezza, MsgIcon::Critical);
+    return true;
+}
+
 bool ConfermaGeometria(Progetto& P, bool traveSpessore, MessageSink& sink) {
     SezCAP& S = P.Sezione();
     TAGLIO& T = P.VerTaglio();
-    if (const std::string senza = StratoSenzaAltezza(S); !senza.empty()) {
-        sink.mostra(kTitoloDatoRifiutato, senza + TestoStratoSenzaAltezza, MsgIcon::Critical);
-        return false;
-    }
+    if (RifiutaGeometria(P, sink)) return false;
     // A section with a height is brought into line at once, also before the input data
     // were first confirmed.
     const bool allinea = P.CalcEseguito(1) || S.Htot() > 0;
@@ -116,8 +126,7 @@ bool ConfermaGeometria(Progetto& P, bool traveSpessore, MessageSink& sink) {
         T.Bw = S.Bsmn();
         T.Ac = S.Cg(1, 1);
         T.Hu = Profondita(P);
-        // The wraps' largest spacing follows the depth, and their area the spacing.
-        if (LimitaPassoMassimo(P, sink)) AreaRinforzoTaglio(P, FasceDiGeometriaPropria(P));
+        PassoFasceSegueProfondita(P, sink);
     }
     if (!SolaioSullaForma(S.Forma)) T.OkSol = false;
     ControllaSolaio(P, sink);
@@ -175,6 +184,7 @@ bool ConfermaArmatura(Progetto& P, MessageSink& sink) {
         P.ControllaDati();
         if (S.Np > 0 && P.Pfin == 0 && sink.chiedi(TitoloTrefoli, DomandaTrefoli, MsgIcon::NoIcon)) return false;
         ValoriTaglioSezione(P);
+        PassoFasceSegueProfondita(P, sink);
         DerivaPrecompressione(P);
     }
     VerificaPassi(P, sink);
@@ -230,8 +240,9 @@ void ConfermaRinforzo(Progetto& P, std::array<bool, 2> geometriaFacce, bool geom
     P.AzzeraCalcolo();
 }
 
-void ConfermaSollecitazioni(Progetto& P) {
+void ConfermaSollecitazioni(Progetto& P, MessageSink& sink) {
     P.VerTaglio().Hu = Profondita(P);
+    if (HaContorno(P)) PassoFasceSegueProfondita(P, sink);
     P.AzzeraCalcolo();
 }
 

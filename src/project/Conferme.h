@@ -58,13 +58,16 @@ void CalcolaProprieta(Progetto& P);
 // the wraps no height: it is no longer counted (OkSol false), with a warning; its thickness stays.
 void ControllaSolaio(Progetto& P, MessageSink& sink);
 
+// The outline's refusal: a layer of an outline that holds any size has no height
+// (StratoSenzaAltezza), which the message names. True when refused; nothing changes.
+bool RifiutaGeometria(const Progetto& P, MessageSink& sink);
+
 // The outline's confirmation. traveSpessore: the state of "Trave in spessore di solaio".
 // Bar and strand levels and side pairs that the new outline no longer holds are removed, in
 // one message; bottom or top strips that it no longer holds stay, with a warning; a slab no
 // thinner than the new outline is no longer counted (ControllaSolaio); a wrap spacing beyond
 // the largest that its depth admits is brought within it (LimitaPassoMassimo). False, nothing
-// changed and the dialog open, when a layer of an outline that holds any size has no height
-// (StratoSenzaAltezza), which the refusal names.
+// changed and the dialog open, when the outline is refused (RifiutaGeometria).
 bool ConfermaGeometria(Progetto& P, bool traveSpessore, MessageSink& sink);
 
 // The shear object's values that follow from the section and the design moment: the web width,
@@ -77,8 +80,9 @@ std::string PrimoInsiemeSenzaBracci(const TAGLIO& T);
 
 // The reinforcement dialog's confirmation: bar and strand levels not inside the section or
 // without area are removed, in one message; a shear set without legs is kept, with a warning
-// that it counts for nothing. False, and the dialog stays open, when strand levels have no
-// final force and the user answers that he wants to revise the data.
+// that it counts for nothing; a wrap spacing beyond the largest that the new depth admits is
+// brought within it (LimitaPassoMassimo). False, and the dialog stays open, when strand levels
+// have no final force and the user answers that he wants to revise the data.
 bool ConfermaArmatura(Progetto& P, MessageSink& sink);
 
 // After the sentence of MotivoInclinazioneNastri (Regole.h), where the strengthening dialog
@@ -99,8 +103,9 @@ std::string RinforzoNonConfermabile(Progetto& P, bool geometriaTaglio);
 // spacing, with or without an outline.
 void ConfermaRinforzo(Progetto& P, std::array<bool, 2> geometriaFacce, bool geometriaTaglio);
 
-// The design-action dialog's confirmation: the shear depth follows the sign of Msd.
-void ConfermaSollecitazioni(Progetto& P);
+// The design-action dialog's confirmation: the shear depth follows the sign of Msd, and on a
+// section with an outline the wraps' largest spacing follows the depth (LimitaPassoMassimo).
+void ConfermaSollecitazioni(Progetto& P, MessageSink& sink);
 
 // The spacing check of the stirrup and bent-bar sets against the effective depth d:
 // stirrups above 0.8 d or 33 cm and bent bars above 1.2 d are not counted, with a warning.

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QRegularExpression>
 #include <QSpacerItem>
 
 namespace miradux {
@@ -37,6 +38,10 @@ QMessageBox::StandardButton MostraMessaggio(QWidget* parent, QMessageBox::Icon i
     // a blank.
     QString righe = testo;
     righe.replace("\r\n", "\n").replace('\r', '\n');
+    // A number keeps its unit on its line: the blank between them does not break.
+    static const QRegularExpression numeroEUnita(
+        QStringLiteral("(\\d) (?=(?:N/mm²|kNm|kN|cm²|cm|mm²|mm|m²|m|%|‰|°)(?![\\p{L}\\p{N}]))"));
+    righe.replace(numeroEUnita, QStringLiteral("\\1\u00A0"));
     // A line may break after a "/" that a letter follows (as in a path): a word joiner after
     // it keeps "N/mm²" whole.
     righe.replace("N/mm", QStringLiteral("N/\u2060mm"));

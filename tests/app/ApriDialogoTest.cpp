@@ -70,10 +70,11 @@ TEST(Dialoghi, OutlineAndStrengtheningOpenEachOtherOneAtATime) {
 }
 
 // On a calculated project with its data saved, a data dialog closed untouched, by Esc, its
-// close box or (where it keeps the results so) by OK, keeps the results: "Stampa" stays
-// enabled, "Apri" asks nothing and a save writes the same bytes as before. So does a value
-// typed and then typed back, and the strengthening dialog after its debonding and layout
-// windows were opened and left untouched. A value changed before the close (a width, a bar
+// close box or OK, keeps the results: "Stampa" stays enabled, Mrd stays, "Apri" asks nothing
+// and a save writes the same bytes as before. So does a value typed and then typed back, boxes
+// passed through (bar heights that hold millimetres included), tabs looked at, and the
+// strengthening dialog after its debonding and layout windows were opened and left untouched.
+// A value changed before the close (a width, a height, a bar
 // level, the flat-beam box, a final prestressing force, which the file does not carry, an
 // action, an adhesive thickness, a partial factor) discards them as a confirmation does, and
 // "Apri" asks about the unsaved data.
@@ -112,8 +113,23 @@ TEST(Dialoghi, ADataDialogClosedWithoutAChangeKeepsTheResults) {
         {"MarmOnly", "ArmaturaFrm", Esc, true, forza("500"), "valori_medi_forza.tra"},
         {"MSezione", "InpGeom", Esc},
         {"MSezione", "InpGeom", Riquadro},
+        {"MSezione", "InpGeom", Ok},
+        {"MSezione", "InpGeom", Ok, false, eAnnulla("hText(0)", "45")},
+        {"MSezione", "InpGeom", Ok, true, [](QWidget& d) { scrivi(trova(d, "hText(0)"), "45"); }},
         {"MarmOnly", "ArmaturaFrm", Esc},
         {"MarmOnly", "ArmaturaFrm", Riquadro},
+        {"MarmOnly", "ArmaturaFrm", Ok},
+        {"MarmOnly", "ArmaturaFrm", Ok, false,
+         [](QWidget&) {
+             for (int i = 0; i < 3; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+         },
+         "laterali_trefoli_1.tra"},
+        {"MarmOnly", "ArmaturaFrm", Ok, false,
+         [](QWidget& d) {
+             trova<QTabWidget>(d, "SSTab1")->setCurrentIndex(2);
+             trova<QTabWidget>(d, "SSTab1")->setCurrentIndex(0);
+         }},
+        {"MarmOnly", "ArmaturaFrm", Ok, true, [](QWidget& d) { scrivi(trova(d, "Livello(3)"), "5"); }},
         {"MSezione", "InpGeom", Riquadro, true, [](QWidget& d) { scrivi(trova(d, "BText(0)"), "35"); }},
         {"MSezione", "InpGeom", Esc, true, [](QWidget& d) { trova<QCheckBox>(d, "TravSpessore")->click(); }},
         {"MarmOnly", "ArmaturaFrm", Esc, true, [](QWidget& d) { scrivi(trova(d, "Livello(3)"), "5"); }},

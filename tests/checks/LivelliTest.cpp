@@ -205,14 +205,22 @@ TEST(Livelli, ListLines) {
     EXPECT_EQ(RigaStrato(S, 3, '.'), "trap. 3:   0.0    0.0    0.0");
     strato(3, 1.00, 1.00, 2.00);
     EXPECT_EQ(RigaStrato(S, 3, ','), "trap. 3: 100,0  100,0  200,0");
+    // Heights with the decimals they hold, whole ones aligned as before: 0.045 m is 4.5 cm,
+    // not the 4.499999999999999 of its product by 100.
     livello(S, 1, 2, 0.016, 0.04);
     livello(S, 2, 3, 0.0125, 0.455);
+    livello(S, 3, 2, 0.012, 0.045);
+    livello(S, 4, 4, 0.010, 0.879);
     EXPECT_EQ(RigaLivello(S, 1, '.'), "Livello 1:   2 ø  16  a   4 cm");
-    EXPECT_EQ(RigaLivello(S, 2, '.'), "Livello 2:   3 ø  12.5  a  46 cm");
+    EXPECT_EQ(RigaLivello(S, 2, '.'), "Livello 2:   3 ø  12.5  a 45.5 cm");
+    EXPECT_EQ(RigaLivello(S, 3, ','), "Livello 3:   2 ø  12  a 4,5 cm");
+    EXPECT_EQ(RigaLivello(S, 4, '.'), "Livello 4:   4 ø  10  a 87.9 cm");
     S.setAp(1, 1, 4);
     S.setAp(1, 2, 0.06);
     S.setAp(1, 3, 0.0125);
     EXPECT_EQ(RigaTrefoli(S, 1, '.'), "4   ø  12.5  a   6 cm");
+    S.setAp(1, 2, 0.126);
+    EXPECT_EQ(RigaTrefoli(S, 1, ','), "4   ø  12,5  a 12,6 cm");
 
     TAGLIO T;
     T.setSt(1, 1, 0.008);

@@ -1,9 +1,12 @@
 #pragma once
 // Bending and shear strengthening used by the check tests.
 
+#include <string>
+
 #include "checks/TAGLIO.h"
 #include "model/Archivio.h"
 #include "model/SezCAP.h"
+#include "model/Tools.h"
 
 namespace miradux::prova {
 
@@ -42,6 +45,13 @@ inline void fasceDelProdotto(TAGLIO& t, const Archivio& A, int K, double passo, 
     t.pasRinf1 = TAGLIO::PassoTrasversale(passo, beta);
     t.pasRinf2 = TAGLIO::PassoTrasversale(passo, t.beta1);
     t.Arinf = A.Numero(K, 2) / (passo / 100);
+}
+
+// The strengthening dialog's warning on wraps beyond their largest spacing (LimitaPassoMassimo),
+// with the separator ".": the largest spacing along the axis and the one taken, in cm.
+inline std::string AvvisoPassoMassimo(double massimo, double passo) {
+    return "Il passo fra le strisce non rispetta le limitazioni previste\rdovrà essere p <= " +
+           Formatta("2.2", massimo, '.') + "\ril programma assumerà p = " + Formatta("2.2", passo, '.') + " cm";
 }
 
 }  // namespace miradux::prova

@@ -4,9 +4,11 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include "checks/Livelli.h"
+#include "checks/RinforzoDiProva.h"
 #include "checks/TAGLIO.h"
 #include "input/ArmaturaTaglio.h"
 #include "input/InpGeom.h"
@@ -16,6 +18,7 @@
 #include "materials/MATERIALI.h"
 #include "model/SezCAP.h"
 #include "project/Conferme.h"
+#include "project/ProjectFile.h"
 
 using namespace miradux;
 using namespace miradux::prova;
@@ -178,12 +181,14 @@ TEST(ArmaturaFrm, BarLevelRowEditor) {
     ProgettoDialoghi n;
     SezCAP& S = n.P.Sezione();
     rettangolo(S, 0.30, 0.50);
-    // A 12.5 mm bar at 4.5 cm: the fields show whole numbers, passing through stores nothing.
+    // A 12.5 mm bar at 4.5 cm: the diameter shows whole millimetres, the height its decimals
+    // (0.045 m, not 4.499999999999999 cm); passing through stores nothing.
     livello(S, 1, 2, 0.0125, 0.045);
     ArmaturaFrm d(n.P);
     attiva(d);
     EXPECT_EQ(trova(d, "Livello(1)")->text(), " 13");
-    EXPECT_EQ(righe(d, "ListLiv"), QStringList({"Livello 1:   2 ø  12.5  a   5 cm"}));
+    EXPECT_EQ(trova(d, "Livello(3)")->text(), "4.5");
+    EXPECT_EQ(righe(d, "ListLiv"), QStringList({"Livello 1:   2 ø  12.5  a 4.5 cm"}));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);  // level 1: nothing
     EXPECT_EQ(QApplication::focusWidget(), trova(d, "Livello(0)"));
     for (int i = 0; i < 3; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
@@ -595,3 +600,67 @@ TEST(ArmaturaFrm, AStirrupSetWithoutLegsIsKeptWithAWarning) {
     EXPECT_EQ(T.AswSt, 0.0);
 }
 
+
+// Each bar and strand height shows the decimals it holds, in the boxes and in the lists, with
+// the project's separator; a box entered and left untouched stores nothing. The beam of
+// laterali_trefoli_1.tra holds bars at 0.043 and 0.879 m and strands at 0.126 m.
+TEST(ArmaturaFrm, BarAndStrandHeightsShowTheDecimalsTheyHold) {
+    for (const char sep : {',', '.'}) {
+        SCOPED_TRACE(sep);
+        ProgettoDialoghi n;
+        ASSERT_TRUE(CaricaFile(n.P, QDir(MIRADUX_FIXTURES).filePath("laterali_trefoli_1.tra").toStdString()).ok);
+        n.P.Separatore = sep;
+        const SezCAP& S = n.P.Sezione();
+        ASSERT_TRUE(n.P.PrecTrefoli);
+        const auto cm = [sep](const char* t) { return QString(t).replace('.', sep); };
+        ArmaturaFrm d(n.P);
+        attiva(d);
+        EXPECT_EQ(trova(d, "Livello(3)")->text(), cm("4.3"));
+        EXPECT_EQ(righe(d, "ListLiv"),
+                  QStringList({"Livello 1:   2 ø  12  a " + cm("4.3") + " cm", "Livello 2:   4 ø  10  a " + cm("87.9") + " cm"}));
+        // Through the boxes of levels 1 and 2 by Enter: level 2 shows its height.
+        for (int i = 0; i < 3 + 2; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(d.livelli()->livello(), 2);
+        EXPECT_EQ(QApplication::focusWidget(), trova(d, "Livello(3)"));
+        EXPECT_EQ(trova(d, "Livello(3)")->text(), cm("87.9"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(S.Af(1, 4), 0.043);
+        EXPECT_EQ(S.Af(2, 4), 0.879);
+
+        scheda(d, 2);
+        auto* quota = trova(d, "Trefolo(2)");
+        quota->setFocus();
+        EXPECT_EQ(quota->text(), cm("12.6"));
+        ASSERT_EQ(righe(d, "LisLivTrf").size(), 1);
+        EXPECT_TRUE(righe(d, "LisLivTrf")[0].endsWith("  a " + cm("12.6") + " cm")) << righe(d, "LisLivTrf")[0].toStdString();
+        trova(d, "Trefolo(1)")->setFocus();
+        EXPECT_EQ(S.Ap(1, 2), 0.126);
+        EXPECT_EQ(quota->text(), cm("12.6"));
+    }
+}
+
+// Bars raised in this dialog change the effective depth, and the wraps' largest spacing follows
+// it on OK with the strengthening dialog's warning. The beam of armata_inferiore.tra: 50 cm,
+// bars at 4 and 46 cm, wraps of product 5 (10 cm, 0.225 mm, 2.25e-5 m² a strip, one ply) at
+// 30 cm and 45°. Bottom bars at 20 cm: d = 50 − 20 = 30 cm; the largest spacing across the
+// fibres min(max(0.5 × 30, 10), 3 × 10, 10 + 20) = 15 cm, along the axis 15 / sin 45° =
+// 21.21 cm, and 30 cm is beyond it: 21 cm, the area 2.25e-5 / (0.21 / 100) = 0.0107143 m².
+TEST(ArmaturaFrm, RaisingTheBottomBarsBringsTheWrapsWithinTheirLargestSpacing) {
+    ProgettoDialoghi n;
+    ASSERT_TRUE(CaricaFile(n.P, QDir(MIRADUX_FIXTURES).filePath("armata_inferiore.tra").toStdString()).ok);
+    const TAGLIO& T = n.P.VerTaglio();
+    ASSERT_NEAR(T.PasRinf, 0.30, 1e-12);
+    ASSERT_NEAR(T.Hu, 0.46, 1e-12);
+    n.sink.messaggi.clear();
+    ArmaturaFrm d(n.P);
+    attiva(d);
+    scrivi(trova(d, "Livello(3)"), "20");
+    trova<QPushButton>(d, "Ok")->click();
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_NEAR(T.Hu, 0.30, 1e-12);
+    EXPECT_EQ(n.sink.messaggi, (std::vector<Messaggio>{{"Attenzione!", AvvisoPassoMassimo(15 / std::sin(Radianti(45)), 21),
+                                                        MsgIcon::Warning}}));
+    EXPECT_NEAR(T.PasRinf, 0.21, 1e-12);
+    EXPECT_NEAR(T.pasRinf1, 0.21 * std::sin(Radianti(45)), 1e-12);
+    EXPECT_NEAR(T.Arinf, 2.25e-5 / (0.21 / 100), 1e-12);
+}

@@ -312,23 +312,33 @@ TEST(InpGeom, TheCloseBoxConfirmsAsOk) {
     EXPECT_EQ(d.successivo(), Dialogo::Nessuno);
 }
 
+// "Rinforzo" and "Armatura " confirm a changed outline and ask for their dialog; left
+// untouched, they ask for it and confirm nothing, as OK then does.
 TEST(InpGeom, RinforzoAndArmaturaConfirmAndAskForTheirDialog) {
     struct Caso {
         bool rinforzo;
         const char* pulsante;
         Dialogo atteso;
-    } casi[] = {{true, "Command1", Dialogo::Rinforzo}, {false, "Command2", Dialogo::Armatura}};
+        bool cambia;
+    } casi[] = {{true, "Command1", Dialogo::Rinforzo, true},
+                {false, "Command2", Dialogo::Armatura, true},
+                {true, "Command1", Dialogo::Rinforzo, false},
+                {false, "Command2", Dialogo::Armatura, false}};
     for (const Caso& c : casi) {
+        SCOPED_TRACE(std::string(c.pulsante) + (c.cambia ? " changed" : " untouched"));
         ProgettoDialoghi n;
+        n.P.DatiSalvati = true;
         InpGeom d(n.P, nullptr, c.rinforzo);
         attiva(d);
         EXPECT_EQ(trova<QPushButton>(d, "Command1")->isEnabled(), c.rinforzo);
         EXPECT_EQ(trova<QPushButton>(d, "Command1")->text(), "Rinforzo");
         EXPECT_EQ(trova<QPushButton>(d, "Command2")->text(), "Armatura ");
+        if (c.cambia) detta({"30", "50"});
         trova<QPushButton>(d, c.pulsante)->click();
         EXPECT_FALSE(d.isVisible());
         EXPECT_EQ(d.successivo(), c.atteso);
-        EXPECT_TRUE(n.P.CalcEseguito(1));
+        EXPECT_EQ(n.P.CalcEseguito(1), c.cambia);
+        EXPECT_EQ(n.P.DatiSalvati, !c.cambia);
     }
 }
 

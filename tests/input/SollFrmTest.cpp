@@ -3,6 +3,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
+#include "checks/RinforzoDiProva.h"
 #include "checks/TAGLIO.h"
 #include "input/ProvaInput.h"
 #include "materials/MATERIALI.h"
@@ -140,4 +141,34 @@ TEST(SollFrm, TheCloseBoxConfirmsAsOk) {
     EXPECT_NEAR(n.P.VerTaglio().Hu, 0.45, 1e-12);  // Msd = 0 takes the positive branch
     EXPECT_FALSE(n.P.CalcEseguito(4));
     EXPECT_FALSE(n.P.MCalcAbilitato);  // left as it was
+}
+
+// A design moment turned negative takes the depth from the top bars, and the wraps' largest
+// spacing follows it on OK with the strengthening dialog's warning. Bars at 4 and 20 cm of a
+// 30 × 50 beam, wraps of product 5 (10 cm, 0.225 mm, 2.25e-5 m² a strip, one ply) at 30 cm and
+// 45°: d = 20 cm, the largest spacing across the fibres min(max(0.5 × 20, 10), 3 × 10, 10 + 20)
+// = 10 cm, along the axis 10 / sin 45° = 14.14 cm: 14 cm, the area 2.25e-5 / (0.14 / 100).
+TEST(SollFrm, AMomentTurnedNegativeBringsTheWrapsWithinTheirLargestSpacing) {
+    ProgettoDialoghi n;
+    SezCAP& S = n.P.Sezione();
+    rettangolo(S, 0.30, 0.50);
+    livello(S, 1, 2, 0.016, 0.04);
+    livello(S, 2, 2, 0.016, 0.20);
+    CalcolaProprieta(n.P);
+    n.P.Msd = 90;
+    TAGLIO& T = n.P.VerTaglio();
+    fasceDelProdotto(T, n.P.Archivio, 5, 0.30, Radianti(45));
+    SollFrm d(n.P);
+    attiva(d);
+    scrivi(trova(d, "MuText"), "-90");
+    trova<QPushButton>(d, "Ok")->click();
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_NEAR(T.Hu, 0.20, 1e-12);
+    // d = 20 cm: the largest spacing across the fibres is the strips' width, 10 cm; 14 cm would
+    // leave them 9.90 cm apart, so they touch at 10 / sin 45° = 14.14 cm.
+    const double p = 0.10 / std::sin(Radianti(45));
+    EXPECT_EQ(n.sink.messaggi,
+              (std::vector<Messaggio>{{"Attenzione!", AvvisoPassoMassimo(p * 100, p * 100), MsgIcon::Warning}}));
+    EXPECT_NEAR(T.PasRinf, p, 1e-12);
+    EXPECT_NEAR(T.Arinf, 2.25e-5 / (p / 100), 1e-12);
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "checks/Livelli.h"
+#include "checks/RinforzoDiProva.h"
 #include "checks/TAGLIO.h"
 #include "materials/MATERIALI.h"
 #include "model/LivelliDiProva.h"
@@ -383,10 +384,7 @@ TEST(ConfermaGeometria, TheWrapsLargestSpacingFollowsTheSection) {
         // d = 40 − 4.3 cm: the largest spacing across the fibres is the strips' width,
         // min(max(0.5 d, 25), 75, 45) = 25 cm; 35 cm would leave them 24.75 cm apart, over each
         // other, so they touch at 25 / sin 45° = 35.36 cm.
-        {"40 cm", 0.40, false, 0.25 / s45,
-         {"Il passo fra le strisce non rispetta le limitazioni previste\rdovrà essere p <= " +
-          Formatta("2.2", 0.25 / s45 * 100, '.') + "\ril programma assumerà p = " +
-          Formatta("2.2", 0.25 / s45 * 100, '.') + " cm"}},
+        {"40 cm", 0.40, false, 0.25 / s45, {AvvisoPassoMassimo(0.25 / s45 * 100, 0.25 / s45 * 100)}},
         {"40 cm, continuous sheets", 0.40, true, 0.36, {}},
     };
     for (const Caso& c : casi) {
@@ -504,10 +502,59 @@ TEST(ConfermaSollecitazioni, DepthBySignOfMsdAndResultsDiscarded) {
     n.P.MCalcAbilitato = true;
     for (const auto& [msd, d] : {std::pair{0.0, 0.45}, std::pair{-1.0, 0.44}, std::pair{3.0, 0.45}}) {
         n.P.Msd = msd;
-        ConfermaSollecitazioni(n.P);
+        ConfermaSollecitazioni(n.P, n.sink);
         EXPECT_NEAR(n.P.VerTaglio().Hu, d, 1e-12) << msd;
     }
     EXPECT_FALSE(n.P.CalcEseguito(2));
     EXPECT_FALSE(n.P.MStampaAbilitato);
     EXPECT_TRUE(n.P.MCalcAbilitato);  // the layer check is not run here
+}
+
+// The reinforcement's and the actions' confirmations give the effective depth, and the wraps'
+// largest spacing follows it as it does the outline's, with the strengthening dialog's warning.
+// Wraps of product 5 (10 cm wide, one ply of 0.225 mm: 2.25e-5 m² a strip) at 30 cm and 45° on
+// a 30 × 50 beam, bars at 4 and 46 cm, Msd positive; across the fibres the largest spacing is
+// min(max(0.5 d, 0.10), 3 × 0.10, 0.10 + 0.2) and the spacing 0.30 × sin 45° = 0.2121 m:
+// - bottom bars raised to 20 cm: d = 0.50 − 0.20 = 0.30, limit max(0.15, 0.10) = 0.15 m,
+//   along the axis 0.15 / sin 45° = 0.212132 m, so 21 cm, and the area 2.25e-5 / (0.21 / 100);
+// - bars left at 4 cm: d = 0.46, limit 0.23 m: 0.2121 m passes, no word;
+// - Msd turned negative with the top bars at 20 cm: d = 0.20, limit max(0.10, 0.10) = 0.10 m,
+//   0.10 / sin 45° = 0.141421 m, so 14 cm;
+// - the same actions on a section without an outline: nothing to follow, the spacing stays.
+TEST(ConfermaArmatura, TheWrapsLargestSpacingFollowsTheDepthOfTheReinforcementAndTheActions) {
+    const double s45 = std::sin(Radianti(45));
+    struct Caso {
+        const char* nome;
+        bool armatura;  // the reinforcement's confirmation, or the actions'
+        bool contorno;
+        double inferiori, superiori, msd;
+        double passo;
+        std::vector<std::string> messaggi;
+    } casi[] = {
+        {"bottom bars raised to 20 cm", true, true, 0.20, 0.46, 90, 0.21, {AvvisoPassoMassimo(15 / s45, 21)}},
+        {"bars left at 4 cm", true, true, 0.04, 0.46, 90, 0.30, {}},
+        // d = 20 cm: the largest spacing across the fibres is the strips' width, 10 cm, and 14 cm
+        // would leave them 9.90 cm apart: they touch at 10 / sin 45° = 14.14 cm.
+        {"Msd negative, top bars at 20 cm", false, true, 0.04, 0.20, -90, 0.10 / s45,
+         {AvvisoPassoMassimo(10 / s45, 10 / s45)}},
+        {"Msd negative, no outline", false, false, 0.04, 0.20, -90, 0.30, {}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        NuovoProgetto n;
+        if (c.contorno) rettangolo(n.P, 0.30, 0.50);
+        livello(n.P.Sezione(), 1, 3, 0.016, c.inferiori);
+        livello(n.P.Sezione(), 2, 2, 0.012, c.superiori);
+        n.P.Msd = c.msd;
+        TAGLIO& T = n.P.VerTaglio();
+        fasceDelProdotto(T, n.P.Archivio, 5, 0.30, Radianti(45));
+        if (c.armatura)
+            ASSERT_TRUE(ConfermaArmatura(n.P, n.sink));
+        else
+            ConfermaSollecitazioni(n.P, n.sink);
+        EXPECT_EQ(testi(n.sink.messaggi), c.messaggi);
+        EXPECT_NEAR(T.PasRinf, c.passo, 1e-12);
+        EXPECT_NEAR(T.pasRinf1, c.passo * s45, 1e-12);
+        EXPECT_NEAR(T.Arinf, 2.25e-5 / (c.passo / 100), 1e-12);
+    }
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "checks/RinforzoDiProva.h"
 #include "checks/TAGLIO.h"
 #include "model/LivelliDiProva.h"
 #include "model/PiGreco.h"
@@ -31,10 +32,6 @@ std::string F(double v) { return Formatta("2.2", v, '.'); }
 std::string PassoMinimo(double pMin, double p) {
     return "Il passo delle strisce  non è compatibile con la larghezza delle strisce\rdovrà essere p > " + F(pMin) +
            "\r Il programma assumerà p  = " + F(p) + " cm";
-}
-std::string PassoMassimo(double pMax, double p) {
-    return "Il passo fra le strisce non rispetta le limitazioni previste\rdovrà essere p <= " + F(pMax) +
-           "\ril programma assumerà p = " + F(p) + " cm";
 }
 
 // A new project with a rectangle b × h and one bar level 0.04 m above the bottom edge, so
@@ -160,7 +157,7 @@ TEST(ControllaTaglio, At90DegreesASpacingBelowAnEqualLimitIsRaisedThenLowered) {
     Prova t(0.20, 0.10, 0.08, 90);
     ControllaTaglio(t.P, true);
     EXPECT_NEAR(t.T().Hu, 0.16, 1e-12);
-    EXPECT_EQ(t.testi(), (std::vector<std::string>{PassoMinimo(10, 11), PassoMassimo(10, 10)}));
+    EXPECT_EQ(t.testi(), (std::vector<std::string>{PassoMinimo(10, 11), AvvisoPassoMassimo(10, 10)}));
     EXPECT_NEAR(t.T().PasRinf, 0.10, 1e-12);
     EXPECT_NEAR(t.T().pasRinf1, 0.10, 1e-12);
 }
@@ -180,7 +177,7 @@ TEST(ControllaTaglio, At20DegreesTheSpacingRulesRunAlongTheAxis) {
         double corretto, trasversale;
     } casi[] = {
         {0.20, {PassoMinimo(0.10 / s * 100, 30)}, 0.30, 0.102606},
-        {1.00, {PassoMassimo(0.28 / s * 100, 81)}, 0.81, 0.277036},
+        {1.00, {AvvisoPassoMassimo(0.28 / s * 100, 81)}, 0.81, 0.277036},
         {0.50, {}, 0.50, 0.171010},
     };
     for (const Caso& c : casi) {
@@ -202,7 +199,7 @@ TEST(ControllaTaglio, WhereTheLargestSpacingIsTheWidthTheStripsTouch) {
     Prova t(0.30, 0.20, 0.28, 45);
     ControllaTaglio(t.P, true);
     const double p = 0.20 / std::sin(Radianti(45));
-    EXPECT_EQ(t.testi(), (std::vector<std::string>{PassoMinimo(p * 100, 29), PassoMassimo(p * 100, p * 100)}));
+    EXPECT_EQ(t.testi(), (std::vector<std::string>{PassoMinimo(p * 100, 29), AvvisoPassoMassimo(p * 100, p * 100)}));
     EXPECT_NEAR(t.T().PasRinf, p, 1e-12);
     EXPECT_NEAR(t.T().pasRinf1, 0.20, 1e-12);
     EXPECT_FALSE(NastriSovrapposti(t.T().PasRinf, t.T().beta, t.T().BfRinf));

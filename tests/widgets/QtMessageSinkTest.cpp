@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTextLayout>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -75,8 +76,15 @@ TEST(QtMessageSink, AQuestionShowsTheIconItIsGiven) {
 }
 
 // A message box wraps its long lines; "N/mm²" never ends one line at "N/" and goes on with
-// "mm²" on the next, at whatever width the label lays the text out.
-TEST(QtMessageSink, NewtonsPerSquareMillimetreStayOnOneLine) {
+// "mm²" on the next, and a number never ends a line that its unit begins ("200 N/mm²",
+// "35.36 cm"), at whatever width the label lays the text out. A number that a word follows
+// ("5 cm" beside "5 media") may break as any blank does.
+TEST(QtMessageSink, ANumberAndItsUnitStayOnOneLine) {
+    const QString messaggio =
+        "Il valore 20000 N/mm² non è ammesso: valore oltre il massimo di 10000 N/mm².\r"
+        "Il passo fra le strisce non rispetta le limitazioni previste\rdovrà essere p <= 35,36 cm\r"
+        "il programma assumerà p = 35.00 cm; la sezione è alta 50 cm, larga 0.3 m, area 1500 cm² o 0.15 m²; "
+        "Msd 90 kNm, Vsd 120 kN, 6.75 %, 0.198 ‰, beta 45 °, (50 mm <= wf <= 250 mm), 2 media";
     QtMessageSink sink;
     QString testo;
     QFont font;
@@ -90,11 +98,16 @@ TEST(QtMessageSink, NewtonsPerSquareMillimetreStayOnOneLine) {
         font = etichetta->font();
         box->button(QMessageBox::Ok)->click();
     });
-    sink.mostra("Impossibile accettare il dato!",
-                "Il valore 20000 N/mm² non è ammesso: valore oltre il massimo di 10000 N/mm².\rLa casella mostra di "
-                "nuovo il valore memorizzato.",
-                MsgIcon::Critical);
-    ASSERT_TRUE(testo.startsWith("Il valore 20000 N/"));
+    sink.mostra("Attenzione!", messaggio.toStdString(), MsgIcon::Warning);
+    // What the box shows reads as the message: the joints are invisible.
+    QString letto = testo;
+    letto.replace(QChar(0x00A0), ' ').remove(QChar(0x2060));
+    EXPECT_EQ(letto, QString(messaggio).replace('\r', '\n'));
+    // Where a line may end: at a width that lays it out otherwise too, "2 media" breaks.
+    const QRegularExpression numeroAllaFine(R"(\d\s$)");
+    const QRegularExpression unitaAllInizio(
+        QStringLiteral("^(N/\u2060?mm²|kNm|kN|cm²|cm|mm|m²|m|%|‰|°)(?![\\p{L}\\p{N}])"));
+    bool parolaDopoNumero = false;
     for (const QString& riga : testo.split('\n')) {
         for (int larghezza = 5; larghezza <= 600; ++larghezza) {
             QTextLayout layout(riga, font);
@@ -104,9 +117,15 @@ TEST(QtMessageSink, NewtonsPerSquareMillimetreStayOnOneLine) {
             layout.beginLayout();
             for (QTextLine l = layout.createLine(); l.isValid(); l = layout.createLine()) {
                 l.setLineWidth(larghezza);
-                EXPECT_FALSE(riga.left(l.textStart()).endsWith("N/")) << larghezza << " px: " << riga.toStdString();
+                const QString prima = riga.left(l.textStart()), dopo = riga.mid(l.textStart());
+                EXPECT_FALSE(prima.endsWith("N/")) << larghezza << " px: " << riga.toStdString();
+                if (!prima.contains(numeroAllaFine)) continue;
+                EXPECT_FALSE(dopo.contains(unitaAllInizio))
+                    << larghezza << " px: " << prima.toStdString() << " | " << dopo.toStdString();
+                parolaDopoNumero = parolaDopoNumero || dopo.startsWith("media");
             }
             layout.endLayout();
         }
     }
+    EXPECT_TRUE(parolaDopoNumero);
 }

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <iterator>
 #include <random>
@@ -15,7 +16,10 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <linux/magic.h>
+#include <pwd.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <unistd.h>
 
 namespace miradux {
@@ -491,9 +495,9 @@ constexpr std::time_t kTemporaneoAbbandonato = 10 * 60;  // s
 // The longest file name where the system does not say.
 constexpr long kNomeMaxPredefinito = 255;
 
-// The longest name of a file in the folder of `p`.
-std::size_t NomeMax(const std::filesystem::path& p) {
-    const long max = ::pathconf(CartellaDi(p).c_str(), _PC_NAME_MAX);
+// The longest name of a file in `cartella`.
+std::size_t NomeMax(const std::filesystem::path& cartella) {
+    const long max = ::pathconf(cartella.c_str(), _PC_NAME_MAX);
     return static_cast<std::size_t>(max > 0 ? max : kNomeMaxPredefinito);
 }
 
@@ -506,10 +510,10 @@ std::string Taglia(const std::string& nome, std::size_t coda, std::size_t max) {
     return nome.substr(0, n);
 }
 
-// The start of the temporaries' names of the file `p`: its name, cut where the mark and the
-// digits would take it beyond the system's limit.
-std::string RadiceTemporaneo(const std::filesystem::path& p) {
-    return Taglia(p.filename().string(), kMarcaTemporaneo.size() + kCifreTemporaneo, NomeMax(p));
+// The start of the names of the temporaries of the file `p` in `cartella`: its name, cut where
+// the mark and the digits would take it beyond the system's limit.
+std::string RadiceTemporaneo(const std::filesystem::path& p, const std::filesystem::path& cartella) {
+    return Taglia(p.filename().string(), kMarcaTemporaneo.size() + kCifreTemporaneo, NomeMax(cartella));
 }
 
 // Eight random lower-case hex digits, which make a name that no other save is using.
@@ -528,13 +532,13 @@ bool Temporaneo(std::string_view nome, std::string_view radice) {
     return std::all_of(nome.end() - kCifreTemporaneo, nome.end(), cifra);
 }
 
-// Removes what interrupted saves of the file left: this program's temporaries of its name,
-// of this user, that no save can still be writing. Whatever else is in the folder stays.
-void RimuoviTemporanei(const std::filesystem::path& p, const std::string& radice, const Passi& passi) {
+// Removes from `cartella` what interrupted saves of a file left: this program's temporaries of
+// its name, of this user, that no save can still be writing. Whatever else is there stays.
+void RimuoviTemporanei(const std::filesystem::path& cartella, const std::string& radice, const Passi& passi) {
     namespace fs = std::filesystem;
     std::error_code ec;
     const std::time_t ora = std::time(nullptr);
-    for (fs::directory_iterator it(CartellaDi(p), ec), fine; !ec && it != fine; it.increment(ec)) {
+    for (fs::directory_iterator it(cartella, ec), fine; !ec && it != fine; it.increment(ec)) {
         if (!Temporaneo(it->path().filename().string(), radice)) continue;
         struct stat st {};
         if (::lstat(it->path().c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) continue;
@@ -583,8 +587,8 @@ std::string NonScrivibile(const std::filesystem::path& p, mode_t modo) {
     return {};
 }
 
-// Flushes a folder's entries to disk, so that a rename inside it survives a crash. Some
-// file systems cannot: the file itself was flushed already.
+// Flushes the entries of the folder of `p` to disk, so that a rename inside it survives a
+// crash. Some file systems cannot: the file itself was flushed already.
 void SincronizzaCartella(const std::filesystem::path& p, const Passi& passi) {
     const Descrittore d{::open(CartellaDi(p).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
     if (d.fd >= 0 && passi.ammesso(PassoSalvataggio::Sincronizza)) ::fsync(d.fd);
@@ -609,12 +613,30 @@ bool ScriviTutto(int fd, std::string_view bytes, const Passi& passi) {
            passi.ammesso(PassoSalvataggio::Sincronizza) && ::fsync(fd) == 0;
 }
 
-// The names of the copies of a save of `p`: the start, before the mark and the digits, and the
-// end after them. The file's extension ends them, so that a copy of a project is a project
-// too; the stem is cut where the name would go beyond the system's limit (the whole name,
-// where the extension itself leaves no room).
-std::pair<std::string, std::string> NomeCopia(const std::filesystem::path& p) {
-    const std::size_t max = NomeMax(p);
+// Creates a new temporary `tmp` of `radice` in `cartella`, never over a file that is there, and
+// readable by this user alone until it holds the old file's permissions, so that no one else
+// reads the project meanwhile or in a temporary that a killed save left. Its descriptor, or -1
+// with errno set.
+int CreaTemporaneo(const std::filesystem::path& cartella, const std::string& radice, std::filesystem::path& tmp,
+                   const Passi& passi) {
+    std::random_device rd;
+    int fd = -1;
+    for (int tentativo = 0; tentativo < 16 && fd < 0; ++tentativo) {
+        tmp = cartella / (radice + std::string(kMarcaTemporaneo) + Cifre(rd));
+        fd = passi.ammesso(PassoSalvataggio::Crea)
+                 ? ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0600)
+                 : -1;
+        if (fd < 0 && errno != EEXIST) break;
+    }
+    return fd;
+}
+
+// The names of the copies of a save of `p` in `cartella`: the start, before the mark and the
+// digits, and the end after them. The file's extension ends them, so that a copy of a project
+// is a project too; the stem is cut where the name would go beyond the system's limit (the
+// whole name, where the extension itself leaves no room).
+std::pair<std::string, std::string> NomeCopia(const std::filesystem::path& p, const std::filesystem::path& cartella) {
+    const std::size_t max = NomeMax(cartella);
     const std::size_t segno = std::string_view(kMarcaCopiaDiSalvataggio).size() + kCifreTemporaneo;
     std::string radice = p.filename().stem().string();
     std::string estensione = p.filename().extension().string();
@@ -625,14 +647,15 @@ std::pair<std::string, std::string> NomeCopia(const std::filesystem::path& p) {
     return {Taglia(radice, segno + estensione.size(), max), estensione};
 }
 
-// Renames the whole temporary to a copy of the save beside `p`, never over a file that is
-// there; the copy's path, or none with errno set.
+// Renames the whole temporary to a copy of the save of `p` in the temporary's folder, never
+// over a file that is there; the copy's path, or none with errno set.
 std::optional<std::filesystem::path> DaiNomeDiCopia(const std::filesystem::path& tmp, const std::filesystem::path& p,
                                                     const Passi& passi) {
-    const auto [radice, estensione] = NomeCopia(p);
+    const std::filesystem::path cartella = CartellaDi(tmp);
+    const auto [radice, estensione] = NomeCopia(p, cartella);
     std::random_device rd;
     for (int tentativo = 0; tentativo < 16; ++tentativo) {
-        const std::filesystem::path copia = CartellaDi(p) / (radice + kMarcaCopiaDiSalvataggio + Cifre(rd) + estensione);
+        const std::filesystem::path copia = cartella / (radice + kMarcaCopiaDiSalvataggio + Cifre(rd) + estensione);
         if (!passi.ammesso(PassoSalvataggio::Rinomina)) return std::nullopt;
         if (::renameat2(AT_FDCWD, tmp.c_str(), AT_FDCWD, copia.c_str(), RENAME_NOREPLACE) == 0) return copia;
         if (errno == EEXIST) continue;
@@ -648,13 +671,13 @@ std::optional<std::filesystem::path> DaiNomeDiCopia(const std::filesystem::path&
 }
 
 // Writes over the file itself, where no temporary can take its place: owner, group and
-// permissions stay those of the file. `copia` holds the new bytes whole, or is none where the
-// folder allows no file to be made: it goes once the file holds them on disk (or was never
-// begun), and stays when they cannot all be written, the old ones put back where they can.
-std::string ScriviSulPosto(const std::filesystem::path& p, const std::string& bytes,
-                           const std::optional<std::filesystem::path>& copia, const Passi& passi) {
+// permissions stay those of the file. `copia` holds the new bytes whole: it goes once the file
+// holds them on disk (or was never begun), and stays when they cannot all be written, the old
+// ones put back where they can.
+std::string ScriviSulPosto(const std::filesystem::path& p, const std::string& bytes, const std::filesystem::path& copia,
+                           const Passi& passi) {
     const auto inutile = [&copia, &passi](std::string motivo) {
-        if (copia) Rimuovi(*copia, passi);
+        Rimuovi(copia, passi);
         return motivo;
     };
     const Descrittore d{::open(p.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC)};
@@ -671,15 +694,13 @@ std::string ScriviSulPosto(const std::filesystem::path& p, const std::string& by
     if (ScriviTutto(d.fd, bytes, passi)) return inutile({});
     const int err = errno;
     const bool ripristinato = ScriviTutto(d.fd, vecchio, passi);
-    std::string motivo = Errore("errore di scrittura", err);
-    motivo += ripristinato ? "; il file è rimasto com'era" : "; il file non è stato ripristinato e può essere incompleto";
-    if (copia) return motivo + "; una copia completa del salvataggio è nel file \"" + copia->string() + "\"";
-    motivo += "; nella cartella non si può creare una copia del file";
-    return ripristinato ? motivo : motivo + ": salvarlo in un'altra cartella";
+    return Errore("errore di scrittura", err) +
+           (ripristinato ? "; il file è rimasto com'era" : "; il file non è stato ripristinato e può essere incompleto") +
+           "; una copia completa del salvataggio è nel file \"" + copia.string() + "\"";
 }
 
-// Writes over the file itself, keeping the whole, flushed temporary beside it as the copy of
-// the save, its new name flushed to disk before the file is touched.
+// Writes over the file itself, keeping the whole, flushed temporary as the copy of the save in
+// its folder, its new name flushed to disk before the file is touched.
 std::string ScriviSulPostoConCopia(const std::filesystem::path& p, const std::string& bytes,
                                    const std::filesystem::path& tmp, const Passi& passi) {
     const auto copia = DaiNomeDiCopia(tmp, p, passi);
@@ -688,8 +709,75 @@ std::string ScriviSulPostoConCopia(const std::filesystem::path& p, const std::st
         Rimuovi(tmp, passi);
         return Errore("impossibile creare la copia del file", err);
     }
-    SincronizzaCartella(p, passi);
-    return ScriviSulPosto(p, bytes, copia, passi);
+    SincronizzaCartella(*copia, passi);
+    return ScriviSulPosto(p, bytes, *copia, passi);
+}
+
+// Writes the whole bytes to a new temporary of `radice` in `cartella` and flushes it, after
+// removing what killed saves left there; false, with errno set and no temporary left, when any
+// step fails.
+bool TemporaneoScritto(const std::filesystem::path& cartella, const std::string& radice, const std::string& bytes,
+                       std::filesystem::path& tmp, const Passi& passi) {
+    RimuoviTemporanei(cartella, radice, passi);
+    const int fd = CreaTemporaneo(cartella, radice, tmp, passi);
+    if (fd < 0) return false;
+    bool scritto = ScriviTutto(fd, bytes, passi);
+    int err = errno;
+    if (::close(fd) != 0 && scritto) {
+        scritto = false;
+        err = errno;
+    }
+    if (!scritto) {
+        Rimuovi(tmp, passi);
+        errno = err;
+    }
+    return scritto;
+}
+
+// A folder held in memory (tmpfs), whose files a power loss takes with it.
+bool InMemoria(const std::filesystem::path& cartella) {
+    struct statfs fs {};
+    return ::statfs(cartella.c_str(), &fs) == 0 &&
+           (static_cast<unsigned long>(fs.f_type) == TMPFS_MAGIC || static_cast<unsigned long>(fs.f_type) == RAMFS_MAGIC);
+}
+
+// Where the copy of a save goes when the file's own folder takes no new file: the user's
+// temporary folder (TMPDIR where it names a folder, else /tmp), then his home folder (HOME, else
+// his entry among the users). One held in memory comes last: its copy outlives a kill, not a
+// power loss.
+std::vector<std::filesystem::path> CartelleDellUtente() {
+    std::vector<std::filesystem::path> cartelle;
+    const char* tmpdir = std::getenv("TMPDIR");
+    struct stat st {};
+    cartelle.emplace_back(tmpdir && *tmpdir && ::stat(tmpdir, &st) == 0 && S_ISDIR(st.st_mode) ? tmpdir : "/tmp");
+    if (const char* home = std::getenv("HOME"); home && *home) {
+        cartelle.emplace_back(home);
+    } else {
+        std::array<char, 16384> buf{};
+        struct passwd pw {};
+        struct passwd* trovato = nullptr;
+        if (::getpwuid_r(::geteuid(), &pw, buf.data(), buf.size(), &trovato) == 0 && trovato && trovato->pw_dir)
+            cartelle.emplace_back(trovato->pw_dir);
+    }
+    std::stable_partition(cartelle.begin(), cartelle.end(), [](const auto& c) { return !InMemoria(c); });
+    return cartelle;
+}
+
+// Writes over the file itself where its folder takes no new file: the whole project is first
+// written, flushed and named as a copy of the save in a folder of the user's, so that a save
+// interrupted at any moment leaves the old file, the new one or the copy. Without a copy
+// anywhere, the file is not touched.
+std::string ScriviSulPostoConCopiaAltrove(const std::filesystem::path& p, const std::string& bytes,
+                                          const Passi& passi) {
+    std::string dove;
+    for (const std::filesystem::path& cartella : CartelleDellUtente()) {
+        std::filesystem::path tmp;
+        if (TemporaneoScritto(cartella, RadiceTemporaneo(p, cartella), bytes, tmp, passi))
+            return ScriviSulPostoConCopia(p, bytes, tmp, passi);
+        dove += (dove.empty() ? " in \"" : " o in \"") + cartella.string() + "\" (" + TestoErrore(errno) + ")";
+    }
+    return "nella cartella non si può creare un file, né una copia del salvataggio" + dove +
+           "; senza una copia il file non viene sovrascritto: è rimasto com'era";
 }
 
 // What giving a temporary the place of the file it replaces asks of it.
@@ -721,26 +809,17 @@ std::string ScriviFileSicuro(const std::filesystem::path& percorso, const std::s
     if (esiste && !S_ISREG(prima.st_mode)) return "il percorso non indica un file";
     if (esiste)
         if (std::string m = NonScrivibile(p, prima.st_mode); !m.empty()) return m;
-    const std::string radice = RadiceTemporaneo(p);
-    RimuoviTemporanei(p, radice, passi);
+    const fs::path cartella = CartellaDi(p);
+    const std::string radice = RadiceTemporaneo(p, cartella);
+    RimuoviTemporanei(cartella, radice, passi);
 
-    std::random_device rd;
     fs::path tmp;
-    int fd = -1;
-    for (int tentativo = 0; tentativo < 16 && fd < 0; ++tentativo) {
-        tmp = CartellaDi(p) / (radice + std::string(kMarcaTemporaneo) + Cifre(rd));
-        // Never a file that is already there; readable by this user alone until it holds the
-        // old file's permissions, so that no one else reads the project meanwhile or in a
-        // temporary that a killed save left.
-        fd = passi.ammesso(PassoSalvataggio::Crea)
-                 ? ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0600)
-                 : -1;
-        if (fd < 0 && errno != EEXIST) break;
-    }
+    const int fd = CreaTemporaneo(cartella, radice, tmp, passi);
     if (fd < 0) {
         const int err = errno;
-        // A folder where this user may not create files: the file itself may still be his to write.
-        if (esiste && (err == EACCES || err == EPERM)) return ScriviSulPosto(p, bytes, std::nullopt, passi);
+        // A folder where this user may not create files: the file itself may still be his to
+        // write, once a whole copy of the project is kept elsewhere.
+        if (esiste && (err == EACCES || err == EPERM)) return ScriviSulPostoConCopiaAltrove(p, bytes, passi);
         return Errore("impossibile creare il file", err);
     }
     Descrittore d{fd};

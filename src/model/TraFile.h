@@ -132,10 +132,10 @@ enum class PassoSalvataggio { Crea, Scrivi, Tronca, Sincronizza, Rinomina, Rimuo
 // (errno) makes it fail with that error instead, as the system would.
 using SondaSalvataggio = std::function<int(PassoSalvataggio)>;
 
-// The whole copy of the new bytes that a save written over the file itself keeps beside it
-// until the file holds them: "trave.tra" gives "trave.copia-di-salvataggio-1a2b3c4d.tra", which
-// "Apri" lists among the projects. No save removes one: what an interrupted save left is the
-// user's to open or delete.
+// The whole copy of the new bytes that a save written over the file itself keeps until the file
+// holds them, beside it or, where its folder takes no new file, in the user's temporary or home
+// folder: "trave.tra" gives "trave.copia-di-salvataggio-1a2b3c4d.tra", which "Apri" lists among
+// the projects. No save removes one: what an interrupted save left is the user's to open or delete.
 inline constexpr const char* kMarcaCopiaDiSalvataggio = ".copia-di-salvataggio-";
 
 // Writes through a temporary file beside the target renamed over it, so that a failed write
@@ -151,12 +151,15 @@ inline constexpr const char* kMarcaCopiaDiSalvataggio = ".copia-di-salvataggio-"
 // to a copy of the save (kMarcaCopiaDiSalvataggio), which is removed once the file holds the
 // new bytes on disk, so that a save interrupted at any moment leaves the old file, the new
 // one or the copy. When the new bytes cannot all be written the old ones are put back, and the
-// copy stays: the reason names it. Where no temporary can be made at all (a folder this user
-// may not write), the file itself is written without a copy, and the reason says so. A name
-// longer than the system allows is refused as such. The temporary's name keeps within the
-// system's limit however long the file's name; the temporaries that killed saves of the same
-// file left, this program's own and older than any save lasts, are removed. Returns "" on
-// success, otherwise the reason in Italian.
+// copy stays: the reason names it. Where no temporary can be made beside the file (a folder
+// this user may not write), the same is done with the temporary and the copy in his temporary
+// folder (TMPDIR, else /tmp), else in his home folder, one on disk before one in memory; made
+// readable by him alone, the copy is never over a file that is there. Where neither takes it,
+// the file is not touched, and the reason says why. A name longer than the system allows is
+// refused as such. The temporary's name keeps within the system's limit however long the
+// file's name; the temporaries that killed saves of the same file left where this save makes
+// its own, this program's and older than any save lasts, are removed. Returns "" on success,
+// otherwise the reason in Italian.
 std::string ScriviFileSicuro(const std::filesystem::path& p, const std::string& bytes,
                              const SondaSalvataggio& sonda = {});
 

@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 
 #include <QApplication>
@@ -78,21 +79,28 @@ TEST(Avvio, QtTextsInItalianWhenTheTranslationFileExists) {
 // project's) fail with the usual message, instead of the system's signal ending the program
 // with the project unsaved: the old file stays whole, no temporary stays, and the program
 // goes on with the project, still unsaved. As root, the same for a file written in place, in
-// a folder that its user (65534) may not write.
+// a folder that its user (65534) may not write: the limit stops the copy that goes first to his
+// temporary folder, and his home folder is root's, so the file is not touched.
 TEST(Avvio, ASaveBeyondTheFileSizeLimitFailsWithItsMessageAndTheProgramGoesOn) {
     namespace fs = std::filesystem;
     const fs::path dir = fs::temp_directory_path() / "miradux-avvio-limite";
     fs::remove_all(dir);
+    const fs::path temporanea = dir / "temporanea";
+    const fs::path casa = dir / "casa";
+    fs::create_directories(temporanea);
+    fs::create_directories(casa);
+    fs::permissions(temporanea, fs::perms::all | fs::perms::sticky_bit);
     struct Caso {
         const char* cartella;
         bool utente;  // as user 65534, in a folder of root's
-        const char* motivo;
+        std::string motivo;
     };
     std::vector<Caso> casi{{"propria", false, "errore di scrittura: file oltre la dimensione massima ammessa."}};
     if (::geteuid() == 0)
         casi.push_back({"chiusa", true,
-                        "errore di scrittura: file oltre la dimensione massima ammessa; il file è rimasto com'era; nella cartella non si può "
-                        "creare una copia del file."});
+                        "nella cartella non si può creare un file, né una copia del salvataggio in \"" + temporanea.string() +
+                            "\" (file oltre la dimensione massima ammessa) o in \"" + casa.string() +
+                            "\" (permesso negato); senza una copia il file non viene sovrascritto: è rimasto com'era."});
     for (const Caso& caso : casi) {
         SCOPED_TRACE(caso.cartella);
         const fs::path cartella = dir / caso.cartella;
@@ -104,6 +112,8 @@ TEST(Avvio, ASaveBeyondTheFileSizeLimitFailsWithItsMessageAndTheProgramGoesOn) {
         }
         const prova::Figlio f = prova::InUnFiglio([&] {
             std::signal(SIGXFSZ, SIG_DFL);  // as any process starts
+            ::setenv("TMPDIR", temporanea.c_str(), 1);
+            ::setenv("HOME", casa.c_str(), 1);
             if (caso.utente && (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0))
                 return std::string("utente non cambiato");
             PreparaApplicazione(*qApp);
@@ -120,6 +130,7 @@ TEST(Avvio, ASaveBeyondTheFileSizeLimitFailsWithItsMessageAndTheProgramGoesOn) {
                                caso.motivo + "\nnon salvato\n");
         EXPECT_EQ(LeggiFile(file), "vecchio\r\n");
         EXPECT_EQ(std::distance(fs::directory_iterator(cartella), fs::directory_iterator()), 1);
+        EXPECT_TRUE(fs::is_empty(temporanea));
     }
     fs::remove_all(dir);
 }

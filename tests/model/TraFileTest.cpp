@@ -4,13 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <grp.h>
+#include <linux/magic.h>
+#include <pwd.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cfloat>
 #include <chrono>
+#include <cstdlib>
 #include <csignal>
 #include <cmath>
 #include <filesystem>
@@ -197,14 +203,47 @@ TEST(TraFileText, CharactersTheCodePageCannotHoldAreFoundAndMakeTheWriterInvalid
     EXPECT_FALSE(w.valido());
 }
 
+// The user's temporary and home folders (TMPDIR, HOME), where a save keeps its copy when the
+// file's own folder takes no new file, are the test's own beside its folder: the temporary one
+// open to every user as /tmp is, the home one its owner's alone. All is put back afterwards.
 class TraFileDisk : public prova::CartellaProva {
 protected:
+    void SetUp() override {
+        CartellaProva::SetUp();
+        fuori = dir.string() + "-fuori";
+        temporanea = fuori / "temporanea";
+        casa = fuori / "casa";
+        fs::remove_all(fuori);
+        fs::create_directories(temporanea);
+        fs::create_directories(casa);
+        fs::permissions(temporanea, fs::perms::all | fs::perms::sticky_bit);
+        for (auto& [nome, prima] : ambiente) {
+            if (const char* v = std::getenv(nome)) prima = v;
+        }
+        ::setenv("TMPDIR", temporanea.c_str(), 1);
+        ::setenv("HOME", casa.c_str(), 1);
+    }
+    void TearDown() override {
+        for (const auto& [nome, prima] : ambiente) {
+            if (prima)
+                ::setenv(nome, prima->c_str(), 1);
+            else
+                ::unsetenv(nome);
+        }
+        std::error_code ec;
+        fs::remove_all(fuori, ec);
+        CartellaProva::TearDown();
+    }
     void scrivi(const fs::path& p, const std::string& s) { prova::Scrivi(p, s); }
     int fileNellaCartella() const {
         int n = 0;
         for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir)) ++n;
         return n;
     }
+    fs::path fuori, temporanea, casa;
+
+private:
+    std::pair<const char*, std::optional<std::string>> ambiente[2] = {{"TMPDIR", {}}, {"HOME", {}}};
 };
 
 TEST_F(TraFileDisk, SafeWriteReplacesTheOldFileAndLeavesNoTemporary) {
@@ -394,8 +433,9 @@ TEST_F(TraFileDisk, TheNewFileKeepsTheOldOnesGroupModeAndOwner) {
 }
 
 // A writable project in a folder that the user cannot write: no temporary can be made beside
-// it, so the file itself is written; if the new bytes cannot all be written, the old ones are
-// put back. A new file there cannot be made at all.
+// it, so the file itself is written, once the whole project is in a copy in the user's temporary
+// folder, which then goes. Where no copy can be written (the disk fills up after 1000 bytes,
+// and the home folder is root's), the file is not touched. A new file there cannot be made at all.
 TEST_F(TraFileDisk, AWritableFileInAFolderTheUserCannotWriteIsWrittenInPlace) {
     if (::geteuid() != 0) GTEST_SKIP() << "the folder of another user needs root";
     const auto chiusa = Cartella(dir, "chiusa", 0, 0, 0755);
@@ -403,16 +443,19 @@ TEST_F(TraFileDisk, AWritableFileInAFolderTheUserCannotWriteIsWrittenInPlace) {
     scrivi(p, "vecchio\r\n");
     Dai(p, kNessuno, kNessuno, 0644);
     AttesoScrittoSulPosto(p, {});
+    EXPECT_TRUE(fs::is_empty(temporanea));
 
-    // The disk fills up after 1000 bytes: the old bytes come back.
     const std::string esito = ComeUtente({}, [&p] {
         rlimit piccolo{1000, 1000};
         std::signal(SIGXFSZ, SIG_IGN);
         if (setrlimit(RLIMIT_FSIZE, &piccolo) != 0) return std::string("setrlimit");
         return ScriviFileSicuro(p, std::string(100000, 'x'));
     });
-    EXPECT_NE(esito.find("errore di scrittura"), std::string::npos) << esito;
+    EXPECT_EQ(esito, "nella cartella non si può creare un file, né una copia del salvataggio in \"" + temporanea.string() +
+                         "\" (file oltre la dimensione massima ammessa) o in \"" + casa.string() +
+                         "\" (permesso negato); senza una copia il file non viene sovrascritto: è rimasto com'era");
     EXPECT_EQ(LeggiFile(p), "nuovo\r\n");
+    EXPECT_TRUE(fs::is_empty(temporanea));
 
     const std::string nuovo = ComeUtente({}, [&chiusa] { return ScriviFileSicuro(chiusa / "altro.tra", "x\r\n"); });
     EXPECT_EQ(nuovo, "impossibile creare il file: permesso negato");
@@ -483,8 +526,8 @@ TEST_F(TraFileDisk, AColleaguesFileInAStickyGroupFolderIsWrittenInPlace) {
 
 namespace {
 
-// What a folder holds after a save of `p` from `vecchio` to `nuovo`: the file, the copies of
-// the save and the temporaries, with their bytes.
+// What the folders hold after a save of `p` from `vecchio` to `nuovo`: the file, the copies of
+// the save and the temporaries, with their bytes, in the file's folder and in those given.
 struct Rimasto {
     std::optional<std::string> file;
     std::vector<std::pair<fs::path, std::string>> copie;
@@ -492,22 +535,31 @@ struct Rimasto {
     int altri = 0;
 };
 
-Rimasto Guarda(const fs::path& p) {
+Rimasto Guarda(const fs::path& p, std::vector<fs::path> cartelle = {}) {
     Rimasto c;
     const std::string nome = p.filename().string();
-    for (const auto& e : fs::directory_iterator(p.parent_path())) {
-        const std::string n = e.path().filename().string();
-        if (e.path() == p)
-            c.file = LeggiFile(p);
-        else if (n.rfind("vecchio.copia-di-salvataggio-", 0) == 0 && n.size() == 29 + 8 + 4 && n.substr(37) == ".tra" &&
-                 n.find_first_not_of("0123456789abcdef", 29) == 37)
-            c.copie.emplace_back(e.path(), LeggiFile(e.path()).value_or("?"));
-        else if (n.rfind(nome + ".miradux-", 0) == 0)
-            ++c.temporanei;
-        else
-            ++c.altri;
+    cartelle.push_back(p.parent_path());
+    for (const fs::path& cartella : cartelle) {
+        for (const auto& e : fs::directory_iterator(cartella)) {
+            const std::string n = e.path().filename().string();
+            if (e.path() == p)
+                c.file = LeggiFile(p);
+            else if (n.rfind("vecchio.copia-di-salvataggio-", 0) == 0 && n.size() == 29 + 8 + 4 && n.substr(37) == ".tra" &&
+                     n.find_first_not_of("0123456789abcdef", 29) == 37)
+                c.copie.emplace_back(e.path(), LeggiFile(e.path()).value_or("?"));
+            else if (n.rfind(nome + ".miradux-", 0) == 0)
+                ++c.temporanei;
+            else
+                ++c.altri;
+        }
     }
     return c;
+}
+
+// Empties the folders given, for the next case.
+void Svuota(const std::vector<fs::path>& cartelle) {
+    for (const fs::path& cartella : cartelle)
+        for (const auto& e : fs::directory_iterator(cartella)) fs::remove_all(e.path());
 }
 
 // A probe that fails the steps given, each kind counted from 1 on its own: {kind, number, errno}.
@@ -529,49 +581,85 @@ SondaSalvataggio Fallisci(std::vector<PassoFallito> falliti) {
 // The replacement of the file by the temporary refused, as a folder with the sticky bit
 // refuses it to a colleague: the save writes the file itself.
 const PassoFallito kSostituzioneNegata{PassoSalvataggio::Rinomina, 1, EPERM};
+// No temporary made beside the file, as in a folder that the user may not write: the save
+// writes the file itself, its copy kept in his temporary folder.
+const PassoFallito kNessunFile{PassoSalvataggio::Crea, 1, EACCES};
+
+// The reason of a save refused because no copy could be made in the folders given, each with
+// the system's reason.
+std::string SenzaCopia(const std::vector<std::pair<fs::path, std::string>>& cartelle) {
+    std::string dove;
+    for (const auto& [cartella, perche] : cartelle)
+        dove += (dove.empty() ? " in \"" : " o in \"") + cartella.string() + "\" (" + perche + ")";
+    return "nella cartella non si può creare un file, né una copia del salvataggio" + dove +
+           "; senza una copia il file non viene sovrascritto: è rimasto com'era";
+}
+
+bool InMemoria(const fs::path& cartella) {
+    struct statfs st {};
+    return ::statfs(cartella.c_str(), &st) == 0 && static_cast<unsigned long>(st.f_type) == TMPFS_MAGIC;
+}
 
 }  // namespace
 
-// A save written over the file itself, killed before any of its steps (each write, cut,
-// flush, rename and removal), leaves the whole project on disk: the old file, the new one,
-// or a copy of the new bytes beside it, whole, under a name that says what it is. Killed
-// between the write of the file and its cut, the file holds the new bytes and the tail of the
-// old ones, which no loader takes: the copy is there. Run through the replacement that the
-// probe refuses, and, as root, by a colleague in a real folder with the sticky bit.
+// A save written over the file itself, killed before any of its steps (each creation, write,
+// cut, flush, rename and removal), leaves the whole project on disk: the old file, the new one,
+// or a copy of the new bytes, whole, under a name that says what it is, beside the file or,
+// where its folder takes no new file, in the user's temporary folder, readable by him alone.
+// Killed between the write of the file and its cut, the file holds the new bytes and the tail
+// of the old ones, which no loader takes: the copy is there. Run through the probe's refusals
+// and, as root, by user 65534 in real folders: a colleague's file in a folder with the sticky
+// bit, and his own file in a folder of root's.
 TEST_F(TraFileDisk, ASaveInPlaceInterruptedAtAnyStepLeavesTheWholeProject) {
     const std::string vecchio = "vecchio contenuto del progetto, più lungo\r\n";
     const std::string nuovo = "nuovo\r\n";
     struct Via {
         const char* nome;
-        bool collega;  // in a sticky folder as user 65534, else the probe refuses the replacement
+        std::vector<PassoFallito> falliti;  // refused by the probe
+        bool fuori;                         // the copy in the temporary folder, not beside the file
+        // As root, the mode of a real folder of root's, group 1, the owner (and group) of the
+        // file and the groups of user 65534 who saves it; none: the test's folder and user.
+        std::optional<mode_t> modo = {};
+        uid_t padrone = 0;
+        std::vector<gid_t> gruppi = {};
     };
-    std::vector<Via> vie{{"sostituzione negata", false}};
-    if (::geteuid() == 0) vie.push_back({"cartella con sticky bit", true});
+    std::vector<Via> vie{{"sostituzione negata", {kSostituzioneNegata}, false},
+                         {"nessun file accanto", {kNessunFile}, true}};
+    if (::geteuid() == 0) {
+        vie.push_back({"cartella con sticky bit", {}, false, 01775, kDaemon, {kDaemon}});
+        vie.push_back({"cartella di root", {}, true, 0755, kNessuno, {}});
+    }
     for (const Via& via : vie) {
         SCOPED_TRACE(via.nome);
-        const fs::path cartella = via.collega ? Cartella(dir, "comune", 0, kDaemon, 01775) : dir;
+        const fs::path cartella = via.modo ? Cartella(dir, "reale", 0, kDaemon, *via.modo) : dir;
         const fs::path p = cartella / "vecchio.tra";
         int interrotti = 0;
         int misti = 0;
         for (int n = 1;; ++n) {
             SCOPED_TRACE(n);
-            for (const auto& e : fs::directory_iterator(cartella)) fs::remove(e.path());
+            Svuota({cartella, temporanea});
             scrivi(p, vecchio);
-            if (via.collega) Dai(p, kDaemon, kDaemon, 0664);
+            if (via.modo) Dai(p, via.padrone, via.padrone, 0664);
             const Figlio f = InUnFiglio([&] {
-                if (via.collega && (::setgroups(1, &kDaemon) != 0 || ::setgid(kNessuno) != 0 || ::setuid(kNessuno) != 0))
+                if (via.modo && (::setgroups(via.gruppi.size(), via.gruppi.data()) != 0 || ::setgid(kNessuno) != 0 ||
+                                 ::setuid(kNessuno) != 0))
                     return std::string("utente non cambiato");
                 int passi = 0;
-                const SondaSalvataggio fallisci = Fallisci(via.collega ? std::vector<PassoFallito>{}
-                                                                       : std::vector<PassoFallito>{kSostituzioneNegata});
+                const SondaSalvataggio fallisci = Fallisci(via.falliti);
                 return ScriviFileSicuro(p, nuovo, [&](PassoSalvataggio passo) {
                     if (++passi == n) ::raise(SIGKILL);
                     return fallisci(passo);
                 });
             });
-            const Rimasto c = Guarda(p);
+            const Rimasto c = Guarda(p, {temporanea});
             EXPECT_EQ(c.altri, 0);
-            for (const auto& [copia, bytes] : c.copie) EXPECT_EQ(bytes, nuovo) << copia;  // never a partial copy
+            for (const auto& [copia, bytes] : c.copie) {
+                EXPECT_EQ(bytes, nuovo) << copia;  // never a partial copy
+                EXPECT_EQ(copia.parent_path(), via.fuori ? temporanea : cartella);
+                if (via.fuori) {
+                    EXPECT_EQ(Stato(copia).st_mode & 07777, 0600u);  // in a folder of every user
+                }
+            }
             if (WIFEXITED(f.stato)) {
                 // Not killed: the save ran to its end and left only the new file.
                 EXPECT_EQ(f.esito, "");
@@ -587,102 +675,190 @@ TEST_F(TraFileDisk, ASaveInPlaceInterruptedAtAnyStepLeavesTheWholeProject) {
             if (!intero) ++misti;
             ASSERT_LT(n, 100);
         }
-        // Temporary: create, write, cut, flush, replace; copy: rename, flush the folder; the
-        // file: write, cut, flush; the copy removed.
+        // Temporary: create (beside the file, or refused there and made in the temporary folder),
+        // write, cut, flush, replace (beside the file); copy: rename, flush its folder; the file:
+        // write, cut, flush; the copy removed.
         EXPECT_EQ(interrotti, 11);
         EXPECT_EQ(misti, 1);  // killed between the write of the file and its cut
     }
 }
 
 // A copy that an interrupted save left is the user's: later saves of the file, however long
-// after, leave it as it is, while they remove the temporaries of killed saves.
+// after, leave it as it is, beside the file or in the temporary folder, while they remove the
+// temporaries that killed saves left there.
 TEST_F(TraFileDisk, ACopyThatAnInterruptedSaveLeftOutlivesTheNextSaves) {
+    struct Via {
+        const char* nome;
+        PassoFallito fallito;  // of this save and the next
+        fs::path cartella;     // of the copy
+    };
+    const Via vie[] = {{"accanto al file", kSostituzioneNegata, dir}, {"nella cartella temporanea", kNessunFile, temporanea}};
     const auto p = dir / "vecchio.tra";
-    scrivi(p, "vecchio contenuto, più lungo\r\n");
-    const SondaSalvataggio fallisci = Fallisci({kSostituzioneNegata});
-    const Figlio f = InUnFiglio([&] {
-        int tagli = 0;
-        return ScriviFileSicuro(p, "nuovo\r\n", [&](PassoSalvataggio passo) {
-            if (passo == PassoSalvataggio::Tronca && ++tagli == 2) ::raise(SIGKILL);  // the file's own cut
-            return fallisci(passo);
+    for (const Via& via : vie) {
+        SCOPED_TRACE(via.nome);
+        Svuota({dir, temporanea});
+        scrivi(p, "vecchio contenuto, più lungo\r\n");
+        const Figlio f = InUnFiglio([&] {
+            const SondaSalvataggio fallisci = Fallisci({via.fallito});
+            int tagli = 0;
+            return ScriviFileSicuro(p, "nuovo\r\n", [&](PassoSalvataggio passo) {
+                if (passo == PassoSalvataggio::Tronca && ++tagli == 2) ::raise(SIGKILL);  // the file's own cut
+                return fallisci(passo);
+            });
         });
-    });
-    ASSERT_TRUE(WIFSIGNALED(f.stato));
-    EXPECT_EQ(LeggiFile(p), "nuovo\r\n contenuto, più lungo\r\n");
-    const Rimasto lasciata = Guarda(p);
-    ASSERT_EQ(lasciata.copie.size(), 1u);
-    const fs::path copia = lasciata.copie[0].first;
-    const fs::path temporaneo = dir / "vecchio.tra.miradux-0123abcd";
-    scrivi(temporaneo, "mezzo\r\n");
-    for (const fs::path& q : {copia, temporaneo})
-        fs::last_write_time(q, fs::file_time_type::clock::now() - std::chrono::hours(1));
+        ASSERT_TRUE(WIFSIGNALED(f.stato));
+        EXPECT_EQ(LeggiFile(p), "nuovo\r\n contenuto, più lungo\r\n");
+        const Rimasto lasciata = Guarda(p, {temporanea});
+        ASSERT_EQ(lasciata.copie.size(), 1u);
+        const fs::path copia = lasciata.copie[0].first;
+        EXPECT_EQ(copia.parent_path(), via.cartella);
+        const fs::path temporaneo = via.cartella / "vecchio.tra.miradux-0123abcd";
+        scrivi(temporaneo, "mezzo\r\n");
+        for (const fs::path& q : {copia, temporaneo})
+            fs::last_write_time(q, fs::file_time_type::clock::now() - std::chrono::hours(1));
 
-    EXPECT_EQ(ScriviFileSicuro(p, "ancora\r\n"), "");
-    EXPECT_EQ(LeggiFile(p), "ancora\r\n");
-    EXPECT_EQ(LeggiFile(copia), "nuovo\r\n");
-    EXPECT_FALSE(fs::exists(temporaneo));
-    EXPECT_EQ(fileNellaCartella(), 2);
+        EXPECT_EQ(ScriviFileSicuro(p, "ancora\r\n", Fallisci({via.fallito})), "");
+        EXPECT_EQ(LeggiFile(p), "ancora\r\n");
+        EXPECT_EQ(LeggiFile(copia), "nuovo\r\n");
+        EXPECT_FALSE(fs::exists(temporaneo));
+        const Rimasto dopo = Guarda(p, {temporanea});
+        EXPECT_EQ(dopo.copie.size(), 1u);
+        EXPECT_EQ(dopo.temporanei + dopo.altri, 0);
+    }
 }
 
 // A save written over the file itself that cannot write all the new bytes puts the old ones
 // back, and the reason says whether it could and where the whole new bytes are: in the copy,
-// which stays; where the folder allows no copy, it says that none could be made. A temporary
-// that cannot be renamed to the copy leaves the file untouched and goes.
+// which stays, beside the file or, where its folder takes no new file, in the user's temporary
+// folder, else in his home folder. A temporary that cannot be renamed to the copy leaves the
+// file untouched and goes; where no copy can be made anywhere, the file is not touched either.
 TEST_F(TraFileDisk, AFailedSaveInPlaceSaysWhereTheWholeProjectIs) {
     const std::string vecchio = "vecchio contenuto, più lungo\r\n";
     const std::string nuovo = "nuovo\r\n";
-    // Writes: the temporary's (none where it cannot be made), the file's, the old bytes put back.
-    constexpr PassoFallito kNessunFile{PassoSalvataggio::Crea, 1, EACCES};
+    const std::string misto = "nuovo\r\n contenuto, più lungo\r\n";
+    // Creations: beside the file, in the temporary folder, in the home folder. Writes: the
+    // temporary's, the file's, the old bytes put back. Flushes: the temporary, its folder, the file.
     struct Caso {
         const char* nome;
         std::vector<PassoFallito> falliti;
         std::string fileDopo;
-        bool copia;
-        std::string motivo;  // its end, after the copy's path where there is one
+        std::optional<fs::path> copia;  // its folder
+        std::string motivo;             // its start, before the copy's path where there is one
     };
     const Caso casi[] = {
         {"disco pieno, ripristinato",
          {kSostituzioneNegata, {PassoSalvataggio::Scrivi, 2, ENOSPC}},
-         vecchio, true,
+         vecchio, dir,
          "errore di scrittura: spazio su disco esaurito; il file è rimasto com'era; una copia completa del salvataggio è "
          "nel file \""},
         {"taglio e ripristino falliti",
          {kSostituzioneNegata, {PassoSalvataggio::Tronca, 2, EIO}, {PassoSalvataggio::Scrivi, 3, EIO}},
-         "nuovo\r\n contenuto, più lungo\r\n", true,
+         misto, dir,
          "errore di scrittura: errore di lettura o scrittura del disco; il file non è stato ripristinato e può essere incompleto; una copia completa "
          "del salvataggio è nel file \""},
         {"copia negata: il file non è toccato",
          {kSostituzioneNegata, {PassoSalvataggio::Rinomina, 2, EIO}},
-         vecchio, false,
+         vecchio, std::nullopt,
          "impossibile creare la copia del file: errore di lettura o scrittura del disco"},
-        {"nessuna copia, ripristinato",
-         {kNessunFile, {PassoSalvataggio::Scrivi, 1, EFBIG}},
-         vecchio, false,
-         "errore di scrittura: file oltre la dimensione massima ammessa; il file è rimasto com'era; nella cartella non si può creare una copia del "
-         "file"},
-        {"nessuna copia, ripristino fallito",
-         {kNessunFile, {PassoSalvataggio::Sincronizza, 1, EIO}, {PassoSalvataggio::Scrivi, 2, EIO}},
-         nuovo, false,
-         "errore di scrittura: errore di lettura o scrittura del disco; il file non è stato ripristinato e può essere incompleto; nella cartella "
-         "non si può creare una copia del file: salvarlo in un'altra cartella"},
+        {"copia nella cartella temporanea, ripristinato",
+         {kNessunFile, {PassoSalvataggio::Scrivi, 2, EFBIG}},
+         vecchio, temporanea,
+         "errore di scrittura: file oltre la dimensione massima ammessa; il file è rimasto com'era; una copia completa del "
+         "salvataggio è nel file \""},
+        {"copia nella cartella personale, ripristino fallito",
+         {kNessunFile, {PassoSalvataggio::Crea, 2, ENOSPC}, {PassoSalvataggio::Sincronizza, 3, EIO},
+          {PassoSalvataggio::Scrivi, 3, EIO}},
+         nuovo, casa,
+         "errore di scrittura: errore di lettura o scrittura del disco; il file non è stato ripristinato e può essere incompleto; una copia completa "
+         "del salvataggio è nel file \""},
+        {"nessuna copia: il file non è toccato",
+         {kNessunFile, {PassoSalvataggio::Crea, 2, ENOSPC}, {PassoSalvataggio::Crea, 3, EACCES}},
+         vecchio, std::nullopt,
+         SenzaCopia({{temporanea, "spazio su disco esaurito"}, {casa, "permesso negato"}})},
     };
     for (const Caso& caso : casi) {
         SCOPED_TRACE(caso.nome);
-        for (const auto& e : fs::directory_iterator(dir)) fs::remove(e.path());
+        Svuota({dir, temporanea, casa});
         const auto p = dir / "vecchio.tra";
         scrivi(p, vecchio);
         const std::string esito = ScriviFileSicuro(p, nuovo, Fallisci(caso.falliti));
-        const Rimasto c = Guarda(p);
+        const Rimasto c = Guarda(p, {temporanea, casa});
         EXPECT_EQ(c.file, caso.fileDopo);
         EXPECT_EQ(c.temporanei + c.altri, 0);
         ASSERT_EQ(c.copie.size(), caso.copia ? 1u : 0u);
         if (caso.copia) {
+            EXPECT_EQ(c.copie[0].first.parent_path(), *caso.copia);
             EXPECT_EQ(c.copie[0].second, nuovo);
             EXPECT_EQ(esito, caso.motivo + c.copie[0].first.string() + "\"");
         } else {
             EXPECT_EQ(esito, caso.motivo);
         }
     }
+}
+
+// Where the file's folder takes no new file, the copy is tried in the user's temporary folder
+// (TMPDIR where it names a folder, else /tmp), then in his home folder (HOME, else his entry
+// among the users). The probe refuses every new file, so that the reason lists the folders
+// tried, in order, and nothing is written anywhere.
+TEST_F(TraFileDisk, TheCopyIsTriedInTheTemporaryThenInTheHomeFolder) {
+    const auto p = dir / "vecchio.tra";
+    scrivi(p, "vecchio\r\n");
+    const passwd* utente = ::getpwuid(::geteuid());
+    ASSERT_NE(utente, nullptr);
+    // This machine's /tmp may be held in memory, and so tried after a home folder on disk.
+    const auto tmpEcasa = [this] {
+        return InMemoria("/tmp") && !InMemoria(casa) ? std::vector<fs::path>{casa, "/tmp"}
+                                                     : std::vector<fs::path>{"/tmp", casa};
+    };
+    struct Caso {
+        const char* nome;
+        std::function<void()> ambiente;
+        std::vector<fs::path> cartelle;
+    };
+    const Caso casi[] = {
+        {"TMPDIR e HOME", [] {}, {temporanea, casa}},
+        {"senza TMPDIR", [] { ::unsetenv("TMPDIR"); }, tmpEcasa()},
+        {"TMPDIR vuoto", [] { ::setenv("TMPDIR", "", 1); }, tmpEcasa()},
+        {"TMPDIR non è una cartella", [&p] { ::setenv("TMPDIR", p.c_str(), 1); }, tmpEcasa()},
+        {"senza HOME", [] { ::unsetenv("HOME"); }, {temporanea, utente->pw_dir}},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        const Figlio f = InUnFiglio([&] {
+            caso.ambiente();
+            return ScriviFileSicuro(p, "nuovo\r\n", [](PassoSalvataggio passo) {
+                return passo == PassoSalvataggio::Crea ? EACCES : 0;
+            });
+        });
+        std::vector<std::pair<fs::path, std::string>> attese;
+        for (const fs::path& c : caso.cartelle) attese.emplace_back(c, "permesso negato");
+        EXPECT_EQ(f.esito, SenzaCopia(attese));
+        EXPECT_EQ(LeggiFile(p), "vecchio\r\n");
+    }
+}
+
+// A temporary folder held in memory, which a power loss empties, is tried after the home
+// folder on disk: the copy is kept there.
+TEST_F(TraFileDisk, TheCopyGoesToAFolderOnDiskBeforeOneInMemory) {
+    if (::geteuid() != 0) GTEST_SKIP() << "a folder in memory needs root to mount it";
+    if (InMemoria(casa)) GTEST_SKIP() << "the test's folders are held in memory";
+    const auto p = dir / "vecchio.tra";
+    scrivi(p, "vecchio\r\n");
+    const Figlio f = InUnFiglio([&] {
+        // In a mount namespace of the child's own, which goes with it.
+        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount("tmpfs", temporanea.c_str(), "tmpfs", 0, "mode=1777") != 0)
+            return std::string("mount");
+        return ScriviFileSicuro(p, "nuovo\r\n", Fallisci({kNessunFile, {PassoSalvataggio::Scrivi, 2, EIO}}));
+    });
+    if (f.esito == "mount") GTEST_SKIP() << "no folder in memory can be mounted here";
+    const Rimasto c = Guarda(p, {casa});
+    EXPECT_EQ(c.file, "vecchio\r\n");
+    ASSERT_EQ(c.copie.size(), 1u);
+    EXPECT_EQ(c.copie[0].first.parent_path(), casa);
+    EXPECT_EQ(f.esito, "errore di scrittura: errore di lettura o scrittura del disco; il file è rimasto com'era; una copia "
+                       "completa del salvataggio è nel file \"" +
+                           c.copie[0].first.string() + "\"");
 }
 
 // A name beyond the system's 255 bytes, or a path beyond its 4096, is refused as too long

@@ -84,8 +84,7 @@ void Record(TAGLIO& t, TraCampi& c, bool bloccoEsteso, bool v21) {
         // Wraps of a product without plies have no fibre to give them an area, whatever their
         // thickness says.
         c.regola(strati, rigaStrati,
-                 FasceSenzaStrati(t) ? "nessuno strato per nastri a taglio di un prodotto con larghezza, spessore e passo"
-                                     : "");
+                 FasceSenzaStrati(t) ? kTestoFasceSenzaStrati : "");
     }
     c({"NoStaffe", "staffe assenti o non efficaci"}, t.NoStaffe);
     c({"OkSol", "solaio adiacente alla trave"}, t.OkSol);
@@ -107,7 +106,7 @@ bool FasceSenzaStrati(const TAGLIO& t) {
 }
 
 std::optional<ScartoProdotto> ScartoNastriTaglio(const TAGLIO& t, const Archivio& archivio) {
-    return ScartoDalProdotto(archivio, t.KRinf, t.Arinf, std::nullopt, t.spRinf, t.NStrati, t.BfRinf);
+    return ScartoDalProdotto(archivio, t.KRinf, t.spRinf, t.NStrati, t.BfRinf);
 }
 
 void SalvaTagl(const TAGLIO& t, TraWriter& out) {

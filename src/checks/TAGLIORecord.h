@@ -35,7 +35,9 @@ bool ReadTagl(TAGLIO& t, TraReader& inp, const std::string& VersioneFile, int Ve
               Rifiuto* perche = nullptr);
 
 // Wraps of a product with a width, a thickness and a spacing but no plies: no fibre that the
-// product gives, whatever their thickness and area say.
+// product gives, whatever their thickness and area say. The file refuses them in these words.
+inline constexpr const char* kTestoFasceSenzaStrati =
+    "nessuno strato per nastri a taglio di un prodotto con larghezza, spessore e passo";
 bool FasceSenzaStrati(const TAGLIO& t);
 
 // The first size of the shear wraps that disagrees with their product, which the table holds:

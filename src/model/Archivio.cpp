@@ -87,16 +87,11 @@ void InizArchivio(Archivio& a) {
     a.NProd = R;
 }
 
-std::optional<ScartoProdotto> ScartoDalProdotto(const Archivio& a, int K, double area, std::optional<double> unita,
-                                               double spessore, int strati, double larghezza, bool nastri) {
+std::optional<ScartoProdotto> ScartoDalProdotto(const Archivio& a, int K, double spessore, int strati,
+                                               double larghezza) {
     if (a.Sostituti || !a.HaProdotto(K)) return std::nullopt;
-    const std::pair<MisuraNastri, bool> misure[] = {
-        {MisuraNastri::Area, unita && !DerivatoConcorde(area, a.Numero(K, 2) * *unita)},
-        {MisuraNastri::Spessore, !DerivatoConcorde(spessore, a.Numero(K, 4) * strati)},
-        {MisuraNastri::Larghezza, !DerivatoConcorde(larghezza, a.Numero(K, 3))},
-    };
-    for (const auto& [misura, diversa] : misure)
-        if (diversa && (nastri || misura == MisuraNastri::Area)) return ScartoProdotto{misura};
+    if (!DerivatoConcorde(spessore, a.Numero(K, 4) * strati)) return ScartoProdotto{MisuraNastri::Spessore};
+    if (!DerivatoConcorde(larghezza, a.Numero(K, 3))) return ScartoProdotto{MisuraNastri::Larghezza};
     return std::nullopt;
 }
 

@@ -49,21 +49,18 @@ void InizArchivio(Archivio& a);
 
 // The sizes that a project stores for the strips of a product, each of which agrees with the
 // product table that holds the product, unless the project's product is another archive's
-// (or one edited since): the loader then keeps the project's sizes and says so.
-enum class MisuraNastri { Area, Spessore, Larghezza };
+// (or one edited since): the loader then keeps the project's sizes and says so. Their area is
+// not one of them: it follows the sizes.
+enum class MisuraNastri { Spessore, Larghezza };
 struct ScartoProdotto {
     MisuraNastri misura;
 };
 
-// Strips of product K stored with area `area`, which holds `unita` strips of one ply of the
-// product (none: an area that nothing sizes yet, as for wraps without a spacing), `spessore`
-// thick over their `strati` plies and `larghezza` wide: the first of area, thickness and width
-// that disagrees with the table's row K; the area alone where there are no strips
-// (`nastri` false: a position left without plies or strips keeps the product's other sizes).
-// None when they all agree, and when the table does not hold K (a row without a product, or a
-// built-in stand-in for an archive that could not be read): the project's strips then keep
-// their own sizes.
-std::optional<ScartoProdotto> ScartoDalProdotto(const Archivio& a, int K, double area, std::optional<double> unita,
-                                               double spessore, int strati, double larghezza, bool nastri = true);
+// Strips of product K `spessore` thick over their `strati` plies and `larghezza` wide: the
+// first of thickness and width that disagrees with the table's row K. None when both agree,
+// and when the table does not hold K (a row without a product, or a built-in stand-in for an
+// archive that could not be read): the project's strips then keep their own sizes.
+std::optional<ScartoProdotto> ScartoDalProdotto(const Archivio& a, int K, double spessore, int strati,
+                                               double larghezza);
 
 }  // namespace miradux

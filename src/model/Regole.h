@@ -235,9 +235,6 @@ inline constexpr const char* kTestoAltezzaNastriLaterali =
 
 inline constexpr const char* kTestoSpessoreSolaio = "Spessore del solaio non compatibile con l'altezza della sezione";
 
-// The strengthening dialog brings the spacing of shear strips below the guideline's largest in
-// whole centimetres along the beam axis (m).
-inline constexpr double kPassoCentimetro = 0.01;
 // Shear strips `larghezza` wide, at `passo` along the beam axis with their fibres at `beta` to
 // it, overlap: their spacing across the fibres, passo · sin(beta), is below their width, within
 // the shared tolerance (strips that touch do not overlap). The strengthening dialog and the

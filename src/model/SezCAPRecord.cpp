@@ -145,8 +145,9 @@ void DerivaAreeNastri(SezCAP& s, std::vector<std::string>& ricalcolati) {
 }
 
 std::optional<ScartoProdotto> ScartoNastri(const SezCAP& s, int k, const Archivio& archivio) {
-    return ScartoDalProdotto(archivio, static_cast<int>(s.KRinf(k)), s.Arinf(k), std::nullopt, s.spRinf(k), s.NStrati(k),
-                             s.BfRinf(k), s.NStrati(k) > 0 && s.Nstrisce(k) > 0);
+    // A position left without plies or strips keeps the product's other sizes.
+    if (s.NStrati(k) <= 0 || s.Nstrisce(k) <= 0) return std::nullopt;
+    return ScartoDalProdotto(archivio, static_cast<int>(s.KRinf(k)), s.spRinf(k), s.NStrati(k), s.BfRinf(k));
 }
 
 namespace {

@@ -216,12 +216,15 @@ std::string MessaggioSenzaLimite(MomentoFuori quale, double M, bool positivo, Es
            "Rivedere i dati!";
 }
 
+std::string CoppieDaDistanziare(const SezCAP& S, char sep) {
+    const std::string coppie = TestoCoppieSovrapposte(S, sep);
+    return coppie.empty() ? coppie : coppie + TestoRivedereCoppie;
+}
+
 std::string CalcoloNonDisponibile(const Progetto& P) {
     const SezCAP& S = P.Sezione();
     if (const std::string contorno = ContornoIncompleto(S); !contorno.empty()) return contorno + TestoRivedereGeometria;
-    if (const std::string coppie = TestoCoppieSovrapposte(S, P.Separatore); !coppie.empty())
-        return coppie + TestoRivedereCoppie;
-    return {};
+    return CoppieDaDistanziare(S, P.Separatore);
 }
 
 EsitoCalcolo Calcolo(Progetto& P) {
@@ -235,10 +238,7 @@ EsitoCalcolo Calcolo(Progetto& P) {
     // Strips that no longer fit their face, or glued over each other, describe no section a
     // check can compute.
     std::string rifiuto = StrisceFuoriFaccia(S, P.Separatore);
-    if (!rifiuto.empty())
-        rifiuto += TestoRivedereRinforzo;
-    else if (const std::string coppie = TestoCoppieSovrapposte(S, P.Separatore); !coppie.empty())
-        rifiuto = coppie + TestoRivedereCoppie;
+    rifiuto = rifiuto.empty() ? CoppieDaDistanziare(S, P.Separatore) : rifiuto + TestoRivedereRinforzo;
     if (!rifiuto.empty()) {
         Mostra(P, TitoloCalcoloImpossibile, rifiuto, MsgIcon::Critical);
         e.rifiutato = true;

@@ -16,6 +16,7 @@
 namespace miradux {
 
 struct Progetto;
+class SezCAP;
 
 // The service moment whose test stopped the bending and stress part.
 enum class MomentoFuori { Nessuno, Mi, Mqp, Mfre, Mra };
@@ -29,6 +30,10 @@ inline constexpr const char* TestoRivedereGeometria = ".\rRivedere la geometria 
 // and where the strengthening dialog refuses its confirmation.
 inline constexpr const char* TestoRivedereCoppie =
     ".\rIndicare quote delle coppie distanti fra loro almeno quanto sono alti i nastri.";
+
+// Side pairs of S that overlap (TestoCoppieSovrapposte, the separator sep), in a message's
+// words with what to do; "" when none do.
+std::string CoppieDaDistanziare(const SezCAP& S, char sep);
 
 // Why "Calcolo" cannot run on the project's data, in a message's words: an outline without a
 // complete layer (ContornoIncompleto) or side pairs that overlap (TestoCoppieSovrapposte), each

@@ -6,6 +6,7 @@
 
 #include "checks/Livelli.h"
 #include "checks/TAGLIO.h"
+#include "checks/TAGLIORecord.h"
 #include "materials/MATERIALI.h"
 #include "model/MessageSink.h"
 #include "model/Regole.h"
@@ -201,9 +202,10 @@ bool FasceProprie(Progetto& P, bool geometriaTaglio) {
 }  // namespace
 
 std::string RinforzoNonConfermabile(Progetto& P, bool geometriaTaglio) {
-    if (std::string coppie = TestoCoppieSovrapposte(P.Sezione(), P.Separatore); !coppie.empty())
-        return coppie + TestoRivedereCoppie;
+    if (std::string coppie = CoppieDaDistanziare(P.Sezione(), P.Separatore); !coppie.empty()) return coppie;
     const TAGLIO& T = P.VerTaglio();
+    // A product's wraps given a spacing after a file opened them without plies.
+    if (FasceSenzaStrati(T)) return std::string("Rinforzo a taglio: ") + kTestoFasceSenzaStrati + TestoSceltaStrati;
     if (T.KRinf == 0 && !FasceProprie(P, geometriaTaglio)) return {};
     const std::string inclinazione = MotivoInclinazioneNastri(T.beta, T.BfRinf, T.PasRinf, T.FogliContinui);
     if (inclinazione.empty()) return {};

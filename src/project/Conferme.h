@@ -90,10 +90,15 @@ bool ConfermaArmatura(Progetto& P, MessageSink& sink);
 inline constexpr const char* TestoRivedereInclinazione =
     ".\rIndicare un'inclinazione delle fibre più lontana dall'asse della trave, o nastri più stretti.";
 
+// After kTestoFasceSenzaStrati (TAGLIORecord.h), where the strengthening dialog refuses its
+// confirmation.
+inline constexpr const char* TestoSceltaStrati = ".\rScegliere il numero di strati del rinforzo a taglio.";
+
 // Why the strengthening dialog cannot be confirmed as it stands, in a message's words: side
-// pairs that overlap (TestoCoppieSovrapposte) or wraps that the confirmation keeps (a product,
-// or own geometry: geometriaTaglio as for ConfermaRinforzo) whose fibres no spacing keeps apart
-// (MotivoInclinazioneNastri), each with what to do; "" when it can.
+// pairs that overlap (CoppieDaDistanziare), wraps of a product without plies (FasceSenzaStrati),
+// or wraps that the confirmation keeps (a product, or own geometry: geometriaTaglio as for
+// ConfermaRinforzo) whose fibres no spacing keeps apart (MotivoInclinazioneNastri), each with
+// what to do; "" when it can.
 std::string RinforzoNonConfermabile(Progetto& P, bool geometriaTaglio);
 
 // The strengthening dialog's confirmation. geometriaFacce: the own-geometry boxes of the

@@ -17,8 +17,9 @@ void ControllaTaglio(Progetto& P, bool geometriaPropria);
 // The guideline's largest spacing of the shear strips at the effective depth Hu, which follows
 // the section: a spacing beyond it goes to the whole centimetres below, with a warning that
 // gives both; to the largest spacing itself where the whole centimetres below would make the
-// strips overlap (the largest spacing across the fibres is their width: they touch). Continuous sheets, strips with neither width nor thickness nor spacing, and
-// fibres at 0° keep theirs. True when the spacing changed; the area is then the caller's to
+// strips overlap (the largest spacing across the fibres is their width: they touch).
+// Continuous sheets, strips with neither width nor thickness nor spacing, and fibres at 0°
+// keep theirs. True when the spacing changed; the area is then the caller's to
 // follow (AreaRinforzoTaglio).
 bool LimitaPassoMassimo(Progetto& P, MessageSink& sink);
 

@@ -1,6 +1,5 @@
 #include "project/Prodotti.h"
 
-
 #include "checks/TAGLIO.h"
 #include "model/SezCAP.h"
 

@@ -75,6 +75,14 @@ struct Finestra {
         proprio->click();
         proprio->click();
     }
+    // Own shear strips typed: width (cm), thickness (mm) and spacing along the axis (cm), each
+    // box left for the adhesive's.
+    void fasceProprie(const char* larghezza, const char* spessore, const char* passo) {
+        auto* poi = casella("taText");
+        prova::scrivi(casella("LText"), larghezza, poi);
+        prova::scrivi(casella("SpText"), spessore, poi);
+        prova::scrivi(casella("paText"), passo, poi);
+    }
 
     Progetto P;
     RecordingSink sink;
@@ -780,10 +788,7 @@ TEST(InpAllArm, OwnShearGeometryCountsExactlyWhenComplete) {
         SCOPED_TRACE(std::string(c.larghezza) + " " + c.spessore + " " + c.passo);
         Finestra w("C");
         ASSERT_TRUE(w.f<QCheckBox>("InputCheckT(0)")->isChecked());
-        auto* poi = w.casella("taText");
-        prova::scrivi(w.casella("LText"), c.larghezza, poi);
-        prova::scrivi(w.casella("SpText"), c.spessore, poi);
-        prova::scrivi(w.casella("paText"), c.passo, poi);
+        w.fasceProprie(c.larghezza, c.spessore, c.passo);
         w.d->Ok_Click();
         EXPECT_NEAR(w.T().Arinf, c.area, 1e-12);
         EXPECT_EQ(w.T().KRinf, 0);
@@ -797,11 +802,8 @@ TEST(InpAllArm, ANullAngleWarnsAndTheShearCheckTakesNoFibre) {
         SCOPED_TRACE(gradi);
         Finestra w("C");
         w.geometriaTaglioPropria();
-        auto* poi = w.casella("taText");
-        prova::scrivi(w.casella("LText"), "10", poi);
-        prova::scrivi(w.casella("SpText"), "0.225", poi);
-        prova::scrivi(w.casella("paText"), "30", poi);
-        prova::scrivi(w.casella("BText"), gradi, poi);
+        w.fasceProprie("10", "0.225", "30");
+        prova::scrivi(w.casella("BText"), gradi, w.casella("taText"));
         w.d->Ok_Click();
         const bool nullo = std::string(gradi) != "45";
         const std::vector<std::string> t = w.testi();
@@ -1001,10 +1003,8 @@ TEST(InpAllArm, AnAngleAtWhichNoSpacingKeepsTheWrapsApartIsRefused) {
     {
         Finestra w("C");
         w.geometriaTaglioPropria();
+        w.fasceProprie("10", "0.225", "30");
         auto* poi = w.casella("taText");
-        prova::scrivi(w.casella("LText"), "10", poi);
-        prova::scrivi(w.casella("SpText"), "0.225", poi);
-        prova::scrivi(w.casella("paText"), "30", poi);
         prova::scrivi(w.casella("BText"), "0.5", poi);
         EXPECT_NEAR(w.T().beta, 45 * Grado, 1e-12);
         EXPECT_EQ(w.testi(), std::vector<std::string>{"Il valore 0.5° non è ammesso: " + motivo +
@@ -1022,9 +1022,7 @@ TEST(InpAllArm, AnAngleAtWhichNoSpacingKeepsTheWrapsApartIsRefused) {
     auto* poi = w.casella("taText");
     prova::scrivi(w.casella("BText"), "0.5", poi);  // no width yet: taken
     EXPECT_NEAR(w.T().beta, 0.5 * Grado, 1e-12);
-    prova::scrivi(w.casella("LText"), "10", poi);
-    prova::scrivi(w.casella("SpText"), "0.225", poi);
-    prova::scrivi(w.casella("paText"), "30", poi);
+    w.fasceProprie("10", "0.225", "30");
     w.f<QPushButton>("Ok")->click();
     EXPECT_TRUE(w.d->isVisible());
     EXPECT_EQ(w.sink.messaggi,
@@ -1038,4 +1036,33 @@ TEST(InpAllArm, AnAngleAtWhichNoSpacingKeepsTheWrapsApartIsRefused) {
     w.f<QPushButton>("Ok")->click();
     EXPECT_FALSE(w.d->isVisible());
     EXPECT_NEAR(w.T().PasRinf, 0.25, 1e-12);
+}
+
+// Wraps of a product without plies, as a file may hold them without a spacing, given a spacing
+// in the dialog: OK refuses them, since the product gives them no fibre, until a ply count is
+// chosen (the file would refuse them on its NStrati line).
+TEST(InpAllArm, TheOkRefusesAProductsWrapsWithoutPlies) {
+    Finestra w("D", [](Progetto& P) {
+        TAGLIO& T = P.VerTaglio();
+        T.KRinf = 5;
+        T.NStrati = 0;
+        T.BfRinf = B5;
+        T.spRinf = T5;
+        T.beta = 90 * Grado;
+    });
+    prova::scrivi(w.casella("paText"), "20", w.casella("taText"));
+    w.f<QPushButton>("Ok")->click();
+    EXPECT_TRUE(w.d->isVisible());
+    EXPECT_EQ(w.sink.messaggi,
+              (std::vector<Messaggio>{{"Impossibile accettare il dato!",
+                                       "Rinforzo a taglio: nessuno strato per nastri a taglio di un prodotto con "
+                                       "larghezza, spessore e passo.\rScegliere il numero di strati del rinforzo a "
+                                       "taglio.",
+                                       MsgIcon::Critical}}));
+    // One ply: 0.225 mm, and the area of product 5 over the spacing, 2.25e-5 / (0.20 / 100).
+    prova::scegli(w.f<QComboBox>("NumStrComboT(0)"), 0);
+    w.f<QPushButton>("Ok")->click();
+    EXPECT_FALSE(w.d->isVisible());
+    EXPECT_NEAR(w.T().spRinf, T5, 1e-15);
+    EXPECT_NEAR(w.T().Arinf, A5 / (0.20 / 100), 1e-12);
 }

@@ -156,11 +156,12 @@ void SLUF::Misura(const SezCAP& S) {
     g.trefoli = S.Np > 0;
     g.fibraInf = S.Arinf(0) > 0;
     g.fibraSup = S.Arinf(1) > 0;
-    // Strips with area but no strip counted have no height to be judged at.
-    const int nLat = S.Nstrisce(2);
-    g.fibraLat = S.Arinf(2) > 0 && nLat > 0;
+    // Strips with area but no strip counted have no height to be judged at; strips without
+    // width or thickness are none, and no strain of theirs is judged.
     const double bLat = S.BfRinf(2);
     g.areaStriscia = 2 * bLat * S.spRinf(2);
+    g.fibraLat = S.Arinf(2) > 0 && S.Nstrisce(2) > 0 && g.areaStriscia > 0;
+    const int nLat = g.fibraLat ? S.Nstrisce(2) : 0;
     g.strisce.clear();
     g.dLP = g.dLN = 0;
     // The strips are entered in any order: a positive moment stretches the lowest most,

@@ -177,7 +177,7 @@ double TAGLIO::CalcolaFfd_Fed_Vrinf(const SezCAP& S, const MATERIALI& Mat, doubl
     }
     if (Fed < 0) Fed = 0;
 
-    if (!NastriTesi(teta, beta)) return 0;
+    if (!FibraContribuisce(teta, beta)) return 0;
     const double cotTeta = 1 / std::tan(teta);
     const double cotBeta = 1 / std::tan(beta);
     return (1 / Mat.YrdT) * 0.9 * dm * Fed * 2 * tf * r * (cotTeta + cotBeta) / 1000;
@@ -235,7 +235,7 @@ void TAGLIO::VerifNormIta(const SezCAP& S, const MATERIALI& Mat, double Pfin) {
         if (Arinf > 0 && pasRinf1 > 0) {
             if (Uguale(beta, Angolo90))
                 VRcdF = puntone(0);
-            else if (NastriTesi(teta, beta))
+            else if (FibraContribuisce(teta, beta))
                 VRcdF = puntone(1 / std::tan(beta));
         }
     }
@@ -299,6 +299,10 @@ bool TAGLIO::NastriTesi(double teta, double beta) {
     const double somma = std::sin(teta + beta);
     return (std::sin(teta) * std::sin(beta) > 0 ? somma : -somma) > Tolleranza;
 }
+
+bool TAGLIO::FibreSotto45(double beta) { return beta > 0 && !AngoloNullo(beta) && !MagUg(beta, Angolo45); }
+
+bool TAGLIO::FibraContribuisce(double teta, double beta) { return NastriTesi(teta, beta) && !FibreSotto45(beta); }
 
 double TAGLIO::PassoTrasversale(double passo, double angolo) { return std::sin(angolo) * passo; }
 

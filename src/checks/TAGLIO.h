@@ -143,6 +143,13 @@ public:
     // them (beta >= 180° - teta) carry nothing, and the truss formulas, negative there, do not
     // apply. Judged without dividing by the sines, which vanish at 0° and 180°.
     static bool NastriTesi(double teta, double beta);
+    // Fibres at less than 45° to the beam axis, not along it (0 < beta < 45°): the truss
+    // model of the fibre contribution holds from 45° up, and fibres near the axis carry almost
+    // no shear, so they count nothing. 45° as the layouts store it still counts.
+    static bool FibreSotto45(double beta);
+    // The fibres at angle beta count in the check at strut angle teta: stretched by the
+    // cracks and at 45° or more to the axis.
+    static bool FibraContribuisce(double teta, double beta);
     // The spacing `passo` of the strips along the axis measured across fibres at `angolo`
     // to it (pasRinf1, pasRinf2): a hair below 0 at 180°.
     static double PassoTrasversale(double passo, double angolo);

@@ -195,12 +195,13 @@ void Verifica(TestoRelazione& c, const VerificaSegno& v, char sep) {
 std::string BarreInghisate(const TAGLIO& T, char sep) { return Spazi(6) + " VRsd,b = " + kN(sep, T.VwBR); }
 std::string Fibra(const TAGLIO& T, char sep) { return Spazi(15) + " VRsd,f = " + kN(sep, T.Vrinf); }
 
-// Why wraps leaning back along the struts or beyond them (180° - teta <= b1 <= 180°) carry
-// nothing; no lines for any other angle.
-std::vector<std::string> NotaNastriNonTesi(const TAGLIO& T, const SezCAP& S) {
-    if (S.TraveSpessore || !(T.beta > 0 && T.spRinf > 0) || TAGLIO::NastriTesi(T.teta, T.beta) ||
-        !(std::cos(T.beta) < 0))
-        return {};
+// Why fibres that the check does not count carry nothing: wraps leaning back along the struts
+// or beyond them (180° - teta <= b1 <= 180°), or at less than 45° to the axis. No lines for
+// the null angle, which the data already show, nor for fibres that count.
+std::vector<std::string> NotaFibraSenzaContributo(const TAGLIO& T, const SezCAP& S) {
+    if (S.TraveSpessore || !(T.beta > 0 && T.spRinf > 0)) return {};
+    if (TAGLIO::FibreSotto45(T.beta)) return {Spazi(15) + "Fibre a meno di 45° dall'asse della trave: VRsd,f = 0"};
+    if (TAGLIO::NastriTesi(T.teta, T.beta) || !(std::cos(T.beta) < 0)) return {};
     return {Spazi(15) + "Nastri paralleli alle bielle compresse o inclinati oltre",
             Spazi(15) + "(cot(teta) + cot(b1) <= 0): non tesi dalle fessure, VRsd,f = 0"};
 }
@@ -231,7 +232,7 @@ std::string Relazione(const TAGLIO& T, const DatiProgetto& P, const std::string&
 
     std::string positivi = T.AswFp > 0 ? Spazi(15) + "VRsd,fp=" + kN(sep, T.Vwfpi) : std::string();
     positivi += S.TraveSpessore ? BarreInghisate(T, sep) : Fibra(T, sep);
-    Verifica(c, {"positivo", T.Vrd2i, T.Vcd, T.Vwdi, positivi, T.VrdTr, T.Vrd, NotaNastriNonTesi(T, S)}, sep);
+    Verifica(c, {"positivo", T.Vrd2i, T.Vcd, T.Vwdi, positivi, T.VrdTr, T.Vrd, NotaFibraSenzaContributo(T, S)}, sep);
 
     std::optional<std::string> negativi;
     if (S.TraveSpessore)

@@ -239,6 +239,20 @@ double AreaNastri(const SezCAP& S, int k) {
     return AreaRinforzo(k, striscia, 1, S.Nstrisce(k));
 }
 
+void TogliNastriLaterali(SezCAP& S) {
+    S.setArinf(SezCAP::RinfLat, 0);
+    S.setBfRinf(SezCAP::RinfLat, 0);
+    S.setNstrisce(SezCAP::RinfLat, 0);
+    S.setNStrati(SezCAP::RinfLat, 0);
+}
+
+std::string MisuraMancanteNastriLaterali(const SezCAP& S) {
+    constexpr int lat = SezCAP::RinfLat;
+    const bool larghezza = S.BfRinf(lat) > 0, spessore = S.spRinf(lat) > 0;
+    if (S.Nstrisce(lat) <= 0 || larghezza == spessore) return {};
+    return larghezza ? "spessore" : "larghezza";
+}
+
 double SezCAP::AfTot() {
     double somma = 0;
     for (int i = 1; i <= Nl; ++i) {

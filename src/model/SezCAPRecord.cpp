@@ -144,6 +144,10 @@ void DerivaAreeNastri(SezCAP& s, std::vector<std::string>& ricalcolati) {
     }
 }
 
+bool NastriSenzaStrati(const SezCAP& s, int k) {
+    return s.KRinf(k) != 0 && s.NStrati(k) == 0 && s.Nstrisce(k) > 0 && s.BfRinf(k) > 0 && s.spRinf(k) > 0;
+}
+
 std::optional<ScartoProdotto> ScartoNastri(const SezCAP& s, int k, const Archivio& archivio) {
     // A position left without plies or strips keeps the product's other sizes.
     if (s.NStrati(k) <= 0 || s.Nstrisce(k) <= 0) return std::nullopt;
@@ -181,8 +185,13 @@ void Record(SezCAP& s, TraCampi& c, bool v21) {
         // The side strips stand across the height; the others lie across a face's width.
         const Regola& larghezza = k == SezCAP::RinfLat ? regola::Lunghezza : regola::Larghezza;
         if (c({"BfRinf", k, LarghezzaNastri[q]}, bf, larghezza)) s.setBfRinf(k, bf);
-        if (c({"NStrati", k, StratiRinforzo[q]}, strati, 0, static_cast<int>(kPezziMax))) s.setNStrati(k, strati);
+        const NomeCampo nomeStrati{"NStrati", k, StratiRinforzo[q]};
+        if (c(nomeStrati, strati, 0, static_cast<int>(kPezziMax))) s.setNStrati(k, strati);
+        const int rigaStrati = c.riga();
         if (c({"Nstrisce", k, NumeroNastri[q]}, strisce, 0, MaxStrisce)) s.setNstrisce(k, strisce);
+        // Strips that count, of a product without plies: refused at their plies.
+        if (c.lettura() && c.ok())
+            c.regola(nomeStrati, rigaStrati, NastriSenzaStrati(s, k) ? kTestoNastriSenzaStrati : "");
     }
     // The section holds ten heights: a count beyond them is refused on reading.
     const int coppie = std::min(s.Nstrisce(SezCAP::RinfLat), SezCAP::MaxStrisceLaterali);

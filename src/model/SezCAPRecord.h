@@ -32,6 +32,13 @@ void SalvaSez(const SezCAP& s, TraWriter& out);
 // TraveSpessore only in version "2.1".
 bool ReadSez(SezCAP& s, TraReader& inp, const std::string& VersioneFile, Rifiuto* perche = nullptr);
 
+// Bending strips of a product, with a width and a thickness, counted but without plies: no
+// fibre that the product gives, whatever their thickness says. The file refuses them, at
+// their plies, in these words.
+inline constexpr const char* kTestoNastriSenzaStrati =
+    "nessuno strato per nastri a flessione di un prodotto con larghezza e spessore";
+bool NastriSenzaStrati(const SezCAP& s, int k);
+
 // The first size of the strips of bending position k that disagrees with their product, which
 // the table holds: the thickness of the plies or the width (ScartoDalProdotto); their area
 // follows those sizes (AreaNastri), not the product's row. A position without plies or strips

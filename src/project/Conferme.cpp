@@ -133,12 +133,7 @@ bool ConfermaGeometria(Progetto& P, bool traveSpessore, MessageSink& sink) {
     ControllaSolaio(P, sink);
     S.TraveSpessore = traveSpessore;
     // A beam within the slab thickness has no sides to strengthen.
-    if (traveSpessore) {
-        S.setArinf(SezCAP::RinfLat, 0);
-        S.setBfRinf(SezCAP::RinfLat, 0);
-        S.setNstrisce(SezCAP::RinfLat, 0);
-        S.setNStrati(SezCAP::RinfLat, 0);
-    }
+    if (traveSpessore) TogliNastriLaterali(S);
     P.ControllaDati();
     P.AzzeraCalcolo();
     // The strips keep the product the user chose; "Calcolo" waits until they fit again.
@@ -203,6 +198,8 @@ bool FasceProprie(Progetto& P, bool geometriaTaglio) {
 
 std::string RinforzoNonConfermabile(Progetto& P, bool geometriaTaglio) {
     if (std::string coppie = CoppieDaDistanziare(P.Sezione(), P.Separatore); !coppie.empty()) return coppie;
+    if (const std::string manca = MisuraMancanteNastriLaterali(P.Sezione()); !manca.empty())
+        return "Nastri laterali senza " + manca + TestoMisureNastriLaterali;
     const TAGLIO& T = P.VerTaglio();
     // A product's wraps given a spacing after a file opened them without plies.
     if (FasceSenzaStrati(T)) return std::string("Rinforzo a taglio: ") + kTestoFasceSenzaStrati + TestoSceltaStrati;

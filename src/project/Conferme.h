@@ -94,8 +94,13 @@ inline constexpr const char* TestoRivedereInclinazione =
 // confirmation.
 inline constexpr const char* TestoSceltaStrati = ".\rScegliere il numero di strati del rinforzo a taglio.";
 
+// Where the strengthening dialog refuses side pairs with a width but no thickness, or the
+// reverse (MisuraMancanteNastriLaterali): "Nastri laterali senza spessore" and this.
+inline constexpr const char* TestoMisureNastriLaterali =
+    ".\rIndicare larghezza e spessore dei nastri laterali, o toglierli.";
+
 // Why the strengthening dialog cannot be confirmed as it stands, in a message's words: side
-// pairs that overlap (CoppieDaDistanziare), wraps of a product without plies (FasceSenzaStrati),
+// pairs that overlap (CoppieDaDistanziare) or lack a size (MisuraMancanteNastriLaterali), wraps of a product without plies (FasceSenzaStrati),
 // or wraps that the confirmation keeps (a product, or own geometry: geometriaTaglio as for
 // ConfermaRinforzo) whose fibres no spacing keeps apart (MotivoInclinazioneNastri), each with
 // what to do; "" when it can.

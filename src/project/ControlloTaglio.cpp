@@ -48,6 +48,8 @@ void ControllaTaglio(Progetto& P, bool geometriaPropria) {
     if (TAGLIO::AngoloNullo(T.beta) && TAGLIO::AngoloNullo(T.beta1))
         avvisa(P, "E' stato definita l'inclinazione delle fibre nulla\r"
                   "Il contributo del rinforzo al taglio resistente sarà nullo ");
+    else if (TAGLIO::FibreSotto45(T.beta))
+        avvisa(P, kTestoFibreSotto45);
 
     // Continuous sheets follow none of the strip rules.
     if (!T.FogliContinui) {

@@ -10,6 +10,12 @@ namespace miradux {
 struct Progetto;
 class MessageSink;
 
+// The warning for fibres at less than 45° to the axis (TAGLIO::FibreSotto45), which the check
+// does not count; the angle is accepted, as a null one is.
+inline constexpr const char* kTestoFibreSotto45 =
+    "Le fibre sono inclinate di meno di 45° sull'asse della trave\r"
+    "Il contributo del rinforzo al taglio resistente sarà nullo ";
+
 // geometriaPropria: the user gives the strip width and thickness himself (edition "C").
 // Warnings go to P.Messaggi (none when it is null).
 void ControllaTaglio(Progetto& P, bool geometriaPropria);

@@ -204,6 +204,23 @@ void CorreggiSezione(SezCAP& s, char sep, std::vector<std::string>& corretti) {
     }
 }
 
+// Side pairs that no dialog leaves, taken off with a line: strips with a width but no
+// thickness or the reverse, which are no strips, and pairs on a beam within the slab
+// thickness, which the outline's confirmation takes off (TogliNastriLaterali).
+void CorreggiNastriLaterali(SezCAP& s, std::vector<std::string>& corretti) {
+    const int n = s.Nstrisce(SezCAP::RinfLat);
+    const std::string coppie = n == 1 ? "1 coppia di nastri laterali" : std::to_string(n) + " coppie di nastri laterali";
+    const char* tolte = n == 1 ? "tolta" : "tolte";
+    if (const std::string manca = MisuraMancanteNastriLaterali(s); !manca.empty())
+        corretti.push_back(coppie + " senza " + manca + ": " + tolte + ", perché non sono nastri");
+    else if (s.TraveSpessore && n > 0)
+        corretti.push_back(coppie + " su una trave in spessore di solaio: " + tolte +
+                           ", come alla conferma della geometria");
+    else
+        return;
+    TogliNastriLaterali(s);
+}
+
 // Side pairs off the flat side face (earlier builds kept those that an outline with a step
 // left there), removed as the outline's confirmation removes them, a line each.
 void TogliCoppieFuoriFianco(SezCAP& s, char sep, std::vector<std::string>& corretti) {
@@ -241,8 +258,8 @@ struct Correzioni {
 
 // The heading and the version line, then the four records, and nothing after them: what
 // refused the file, or none. The version line may end with blanks. What no dialog leaves in a
-// project opens as they would hold it (CorreggiSezione, the strips' areas, TogliCoppieFuoriFianco,
-// CorreggiSolaio), a line each in `correzioni` when given.
+// project opens as they would hold it (CorreggiSezione, CorreggiNastriLaterali, the strips' areas,
+// TogliCoppieFuoriFianco, CorreggiSolaio), a line each in `correzioni` when given.
 std::optional<Rifiuto> LeggiProgetto(Progetto& p, std::string contenuto, Correzioni* correzioni = nullptr) {
     TraReader r(std::move(contenuto));
     std::string intestazione;
@@ -259,6 +276,7 @@ std::optional<Rifiuto> LeggiProgetto(Progetto& p, std::string contenuto, Correzi
     const bool sezione = ReadSez(s, r, p.VersioneFile, &perche);
     if (sezione) {
         CorreggiSezione(s, p.Separatore, righe.corretti);
+        CorreggiNastriLaterali(s, righe.corretti);
         // The strips' areas from the sizes the file gives them, before a pair goes.
         DerivaAreeNastri(s, righe.ricalcolati);
         TogliCoppieFuoriFianco(s, p.Separatore, righe.corretti);

@@ -613,6 +613,11 @@ void InpAllArm::RinfComb_Click(int k, int riga) {
         return;
     }
     S.setKRinf(k, p);
+    // A product's strips have one ply at least, as its list offers them.
+    if (S.NStrati(k) <= 0) {
+        S.setNStrati(k, 1);
+        mostraConteggio(k, pz.NumStrCombo, 1, "strati");
+    }
     // Picked from the list: the table's product, no longer a stand-in.
     P_.ProdottoSostituto[static_cast<std::size_t>(k)] = false;
     S.setBfRinf(k, CellaProdotto(P_.Archivio, p, 3));

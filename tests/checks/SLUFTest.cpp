@@ -297,46 +297,38 @@ TEST_F(SLUFTest, UnsolvedPhaseOneLeavesTheColumnAlone) {
     colonnaVuota(V, 2);
 }
 
-TEST_F(SLUFTest, FibreRuptureStopsOnlyItsOwnSearch) {
-    // Two side strips counted with a width and a thickness but no area: the equilibrium
-    // loads every strip counted, the failure profile judges only strips with an area. The
-    // lower one (mid-height depth 0.5 − 0.025 = 0.475 m) passes −0.0046 once the axis is
-    // shallower than x = 0.0035 · 0.475 / (0.0035 + 0.0046) = 0.205 m with the concrete at
-    // εcu, and the search coming down from the bottom edge meets that before equilibrium
-    // (x ≈ 0.128 m without strips), so it stops on the rupture.
-    S.setArinf(2, 0);
-    S.setNstrisce(2, 2);
-    S.setBfRinf(2, 0.05);
-    S.setspRinf(2, 1e-5);
-    S.setPosStrati(1, 0.40);
-    S.setPosStrati(2, 0.0);
-    aggiornaCg();
-
-    V.okRinforzo = false;
-    ASSERT_TRUE(V.EseguiVerifiche(Mat, S, Sl, CalcDelam(S, Mat, true), 0, 0, avvisi).eseguita);
-    const double mrd1 = V.Mrd(1), xs1 = V.Xs(1);
-    EXPECT_NEAR(mrd1, 139.734, 0.01);
-
-    V.okRinforzo = true;
-    const EsitoVerifiche e = V.EseguiVerifiche(Mat, S, Sl, CalcDelam(S, Mat, true), 0, 0, avvisi);
-    EXPECT_EQ(e.positivo, EsitoRicerca::RotturaFibra);
-    EXPECT_EQ(V.RotturaFib(), 1);
-    EXPECT_EQ(V.Mrd(2), 0);
-    EXPECT_EQ(V.Xs(2), 0);
-    colonnaVuota(V, 2);
-    EXPECT_EQ(V.Mrd(1), mrd1);
-    EXPECT_EQ(V.Xs(1), xs1);
-    ASSERT_FALSE(sink.messaggi.empty());
-    EXPECT_EQ(sink.messaggi.front().titolo, "Impossibile eseguire il calcolo!");
-    EXPECT_EQ(sink.messaggi.front().testo,
-              "La deformazione della fibra di rinforzo supera i limiti ammissibili");
-
-    // A later search of the same object is not stopped by the earlier rupture.
-    V.okRinforzo = false;
-    double mr = -1, xn = -1;
-    EXPECT_EQ(V.MuMax(0, S, Mat, {}, Sl, 0, mr, xn, avvisi), EsitoRicerca::Convergente);
-    EXPECT_NEAR(mr, 139.734, 0.01);
-    EXPECT_EQ(V.RotturaFib(), 0);
+TEST_F(SLUFTest, SideStripsWithoutAreaOrSizeStopNoSearch) {
+    // Two side pairs counted, but with no area, or with no width or no thickness: they are no
+    // strips, so neither the equilibrium nor the failure profile loads or judges them, and the
+    // strengthened search is that of the beam without them (no other fibre here): the bars
+    // alone, x ≈ 0.128 m, Mrd 139.734 kNm. Loaded, the lower one (depth 0.475 m) would pass
+    // −0.0046 once x < 0.0035 · 0.475 / (0.0035 + 0.0046) = 0.205 m and stop the search on a
+    // fibre rupture.
+    struct Caso {
+        const char* nome;
+        double area, larghezza, spessore;
+    } casi[] = {
+        {"senza area", 0, 0.05, 1e-5},
+        {"senza spessore", 2e-6, 0.05, 0},
+        {"senza larghezza", 2e-6, 0, 1e-5},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        S.setArinf(2, c.area);
+        S.setNstrisce(2, 2);
+        S.setBfRinf(2, c.larghezza);
+        S.setspRinf(2, c.spessore);
+        S.setPosStrati(1, 0.40);
+        S.setPosStrati(2, 0.0);
+        aggiornaCg();
+        V.okRinforzo = true;
+        const EsitoVerifiche e = V.EseguiVerifiche(Mat, S, Sl, CalcDelam(S, Mat, true), 0, 0, avvisi);
+        EXPECT_EQ(e.positivo, EsitoRicerca::Convergente);
+        EXPECT_EQ(V.RotturaFib(), 0);
+        EXPECT_NEAR(V.Mrd(2), 139.734, 0.01);
+        EXPECT_NEAR(V.Xs(2), 0.128, 1e-3);
+    }
+    EXPECT_TRUE(sink.messaggi.empty());
 }
 
 TEST_F(SLUFTest, SideStripsAreJudgedWhereTheMomentStretchesThemMost) {

@@ -506,26 +506,34 @@ TEST(CapitoloTaglio, ContributiPerSegno) {
     }
 }
 
-// Strips leaning back along the struts or beyond them (b1 >= 180° - teta, here 135°) carry
-// nothing, and the positive-shear block says why under its fibre line; any other angle, a
-// beam within the slab thickness or no fibre thickness adds no line.
-TEST(CapitoloTaglio, NastriOltreLeBielleDiconoPercheNonPortano) {
+// Fibres that the check does not count say why under the fibre line of the positive-shear
+// block: strips leaning back along the struts or beyond them (b1 >= 180° - teta, here 135°),
+// or at less than 45° to the axis. Any other angle, the null one, a beam within the slab
+// thickness or no fibre thickness adds no line.
+TEST(CapitoloTaglio, FibreCheNonPortanoDiconoPerche) {
     const std::string ct = "               VRd,ct= 61,20 kN       VRsd,s = 96,04 kN   ";
-    const Righe nota = {"               Nastri paralleli alle bielle compresse o inclinati oltre",
-                        "               (cot(teta) + cot(b1) <= 0): non tesi dalle fessure, VRsd,f = 0"};
+    const Righe oltre = {"               Nastri paralleli alle bielle compresse o inclinati oltre",
+                         "               (cot(teta) + cot(b1) <= 0): non tesi dalle fessure, VRsd,f = 0"};
+    const Righe sotto45 = {"               Fibre a meno di 45° dall'asse della trave: VRsd,f = 0"};
     struct Caso {
         const char* nome;
         double gradi;
         bool spessore, fibra;
-        bool conNota;
+        Righe nota;
     } casi[] = {
-        {"170°", 170, false, true, true},
-        {"sul limite 135°", 135, false, true, true},
-        {"180°", 180, false, true, true},
-        {"134°", 134, false, true, false},
-        {"90°", 90, false, true, false},
-        {"trave in spessore a 170°", 170, true, true, false},
-        {"senza spessore della fibra a 170°", 170, false, false, false},
+        {"170°", 170, false, true, oltre},
+        {"sul limite 135°", 135, false, true, oltre},
+        {"180°", 180, false, true, oltre},
+        {"134°", 134, false, true, {}},
+        {"90°", 90, false, true, {}},
+        {"45°", 45, false, true, {}},
+        {"44.9°", 44.9, false, true, sotto45},
+        {"10°", 10, false, true, sotto45},
+        {"0°", 0, false, true, {}},
+        {"trave in spessore a 170°", 170, true, true, {}},
+        {"trave in spessore a 30°", 30, true, true, {}},
+        {"senza spessore della fibra a 170°", 170, false, false, {}},
+        {"senza spessore della fibra a 30°", 30, false, false, {}},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -539,10 +547,10 @@ TEST(CapitoloTaglio, NastriOltreLeBielleDiconoPercheNonPortano) {
         auto i = std::find(pos.begin(), pos.end(), ct);
         ASSERT_NE(i, pos.end());
         const Righe dopo(i + 2, std::find(i + 2, pos.end(), std::string()));
-        EXPECT_EQ(dopo, c.conNota ? nota : Righe{});
+        EXPECT_EQ(dopo, c.nota);
         // Said once: the reversed-shear block has no such line.
         const Righe neg = tratto(r, RigaNegativo);
-        EXPECT_EQ(std::find(neg.begin(), neg.end(), nota[0]), neg.end());
+        for (const Righe* n : {&oltre, &sotto45}) EXPECT_EQ(std::find(neg.begin(), neg.end(), (*n)[0]), neg.end());
     }
 }
 

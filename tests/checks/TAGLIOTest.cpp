@@ -372,6 +372,40 @@ TEST_F(Trave, FibraSenzaAltezzaOPassoNonDaNaN) {
     EXPECT_EQ(fibra(0.45), 0);
 }
 
+// Fibres at less than 45° to the axis count nothing: no tie, no weight in the strut, the
+// results of the same beam with a null angle (strut 607.5, tie 81.4301 + 64.0241 = 145.4542),
+// where cot b would have raised the fibre term without bound (cot 1° = 57.3). 45° as the
+// layouts store it, or a hair below within the tolerance, keeps its 45.4342 (VerificaConStaffeERinforzo).
+TEST_F(Trave, FibraSotto45GradiNonPorta) {
+    layout(6, 0);
+    calcola();
+    const double Vrd0 = T.Vrd, VrdN0 = T.VrdN;
+    EXPECT_NEAR(Vrd0, VwdiAtteso + VcdAtteso, 1e-3);
+    for (int tipo : {1, 6})
+        for (double gradi : {1.0, 10.0, 30.0, 44.99}) {
+            SCOPED_TRACE(std::to_string(tipo) + " " + std::to_string(gradi));
+            layout(tipo, gradi * Grado);
+            EXPECT_TRUE(TAGLIO::FibreSotto45(T.beta));
+            calcola();
+            EXPECT_EQ(T.Vrinf, 0);
+            EXPECT_NEAR(T.Vrd2i, VRcdStaffe, 1e-6);
+            EXPECT_NEAR(T.VrdTr, VwdiAtteso + VcdAtteso, 1e-3);
+            EXPECT_EQ(T.Vrd, Vrd0);
+            if (tipo == 6) {
+                EXPECT_EQ(T.VrdN, VrdN0);
+            }
+        }
+    for (double beta : {Teta45, Teta45 - 0.5e-7}) {
+        layout(1, beta);
+        EXPECT_FALSE(TAGLIO::FibreSotto45(beta));
+        calcola();
+        EXPECT_NEAR(T.Vrinf, 45.4342, 1e-3);
+    }
+    // The null angle is its own case, not one of these.
+    EXPECT_FALSE(TAGLIO::FibreSotto45(0));
+    EXPECT_FALSE(TAGLIO::FibreSotto45(90 * Grado));
+}
+
 TEST_F(Trave, SezioneSenzaArmatureDaResistenzeFinite) {
     S.Nl = 0;  // no bar or strand level yet: d = 0, hwe = 0
     M.eruLM = 0.001;

@@ -229,6 +229,44 @@ TEST(SezCAPRecord, ValuesNoBeamCanHaveMakeItUnsound) {
     }
 }
 
+// Strips of a product, counted, with a width and a thickness but no plies have no fibre that
+// the product gives: refused at their plies, at each position. Without strips, without a
+// product (own geometry) or without a thickness (a product chosen before its plies) they count
+// nothing and are sound. Lines of SezioneCompleta as in ValuesNoBeamCanHaveMakeItUnsound:
+// position k from 27 + 6k: area, product, thickness, width, plies, strips.
+TEST(SezCAPRecord, AProductsStripsWithoutPliesAreRefusedAtTheirPlies) {
+    TraWriter w;
+    SalvaSez(SezioneCompleta(), w);
+    struct Caso {
+        const char* nome;
+        int k;
+        std::vector<std::pair<int, std::string>> righe;
+        bool rifiutato;
+    } casi[] = {
+        {"inferiore", 0, {{31, "0"}}, true},
+        {"superiore", 1, {{37, "0"}}, true},
+        {"laterali", 2, {{43, "0"}}, true},
+        {"senza nastri", 0, {{31, "0"}, {32, "0"}}, false},
+        {"geometria propria", 0, {{31, "0"}, {28, "0"}}, false},
+        {"senza spessore", 1, {{37, "0"}, {35, "0"}}, false},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        auto v = Righe(w.bytes());
+        for (const auto& [riga, valore] : c.righe) v[static_cast<std::size_t>(riga - 1)] = valore;
+        TraReader r(Unisci(v));
+        SezCAP s = SezioneVuota();
+        Rifiuto perche;
+        EXPECT_EQ(ReadSez(s, r, "2.1", &perche), !c.rifiutato);
+        EXPECT_EQ(NastriSenzaStrati(s, c.k), c.rifiutato);
+        if (!c.rifiutato) continue;
+        EXPECT_EQ(perche.riga, 31 + 6 * c.k);
+        EXPECT_EQ(perche.valore, "0");
+        EXPECT_EQ(perche.motivo, kTestoNastriSenzaStrati);
+        EXPECT_EQ(perche.campo.substr(0, 19), "numero di strati de");
+    }
+}
+
 // Positions outside the section and stored areas that contradict their data are refused
 // with their own line; the same values agreeing with their data load. Strips and side pairs
 // are read as the file holds them, for the loader to open them as the dialogs hold them.

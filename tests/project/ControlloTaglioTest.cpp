@@ -162,7 +162,8 @@ TEST(ControllaTaglio, At90DegreesASpacingBelowAnEqualLimitIsRaisedThenLowered) {
     EXPECT_NEAR(t.T().pasRinf1, 0.10, 1e-12);
 }
 
-// 20° is no null angle, and the spacing rules run with sin 20° = 0.342020. wf = 0.10 m,
+// 20° is no null angle: the fibres, below 45°, count nothing in the check, which the first
+// warning says, but the strips stay and the spacing rules run with sin 20° = 0.342020. wf = 0.10 m,
 // Hu = 0.56 m: p_max = min(max(0.28, 0.10), 0.30, 0.30) = 0.28 m.
 // - 20 cm: across the fibres 0.342020 × 0.20 = 0.068404 < wf; p_min = 0.10 / 0.342020 =
 //   0.292380 m, so p = (29 + 1) cm = 30 cm, then 0.342020 × 0.30 = 0.102606 <= p_max.
@@ -176,9 +177,9 @@ TEST(ControllaTaglio, At20DegreesTheSpacingRulesRunAlongTheAxis) {
         std::vector<std::string> messaggi;
         double corretto, trasversale;
     } casi[] = {
-        {0.20, {PassoMinimo(0.10 / s * 100, 30)}, 0.30, 0.102606},
-        {1.00, {AvvisoPassoMassimo(0.28 / s * 100, 81)}, 0.81, 0.277036},
-        {0.50, {}, 0.50, 0.171010},
+        {0.20, {kTestoFibreSotto45, PassoMinimo(0.10 / s * 100, 30)}, 0.30, 0.102606},
+        {1.00, {kTestoFibreSotto45, AvvisoPassoMassimo(0.28 / s * 100, 81)}, 0.81, 0.277036},
+        {0.50, {kTestoFibreSotto45}, 0.50, 0.171010},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.passo);

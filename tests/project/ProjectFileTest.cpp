@@ -1307,6 +1307,23 @@ TEST_F(ProjectFileTest, ContradictionsOfAFileOpenCorrectedWithAWarning) {
          {corretto + "coppia di nastri laterali 2: da 50 a 60 cm, mentre il fianco piano arriva a 57.1 cm, dove la "
                      "sezione cambia larghezza: tolta, come alla conferma della geometria"},
          {{40, "1"}, {35, "0.000135"}, {42, RigaTolta}}},
+        // Side pairs without a thickness, or without a width, are no strips: taken off, with the
+        // area, width and plies, as the outline's OK takes them off a flat beam; they no longer
+        // stop the negative moment (-133.29 kNm, that of the T without them). Lines 37 spRinf(2),
+        // 38 BfRinf(2), 39 NStrati(2), 41 PosStrati(1).
+        {"nastri laterali senza spessore", "nastri_laterali_T", {{37, "0"}},
+         {corretto + "2 coppie di nastri laterali senza spessore: tolte, perché non sono nastri"},
+         {{37, "0"}, {35, "0"}, {38, "0"}, {39, "0"}, {40, "0"}, {41, RigaTolta}, {42, RigaTolta}}},
+        {"nastri laterali senza larghezza", "nastri_laterali_T", {{38, "0"}},
+         {corretto + "2 coppie di nastri laterali senza larghezza: tolte, perché non sono nastri"},
+         {{35, "0"}, {38, "0"}, {39, "0"}, {40, "0"}, {41, RigaTolta}, {42, RigaTolta}}},
+        // A beam within the slab thickness has no side strips: nastri_laterali_1 (pairs at 5
+        // and 15 cm; lines 32 Arinf(2), 35 BfRinf(2), 36 NStrati(2), 37 Nstrisce(2), 38-39
+        // PosStrati, 45 TraveSpessore) opens without them, as the outline's OK leaves it.
+        {"trave in spessore con nastri laterali", "nastri_laterali_1", {{45, "#TRUE#"}},
+         {corretto + "2 coppie di nastri laterali su una trave in spessore di solaio: tolte, come alla conferma "
+                     "della geometria"},
+         {{45, "#TRUE#"}, {32, "0"}, {35, "0"}, {36, "0"}, {37, "0"}, {38, RigaTolta}, {39, RigaTolta}}},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);

@@ -350,6 +350,9 @@ TEST(InpAllArm, SideStripsKeepEveryPairOnTheSideFace) {
         prova::scrivi(larghezza, "15", poi);  // 0.40 + 0.15 = 0.55 m, up to the top edge
         EXPECT_NEAR(w.S().BfRinf(2), 0.15, 1e-12);
         EXPECT_EQ(w.sink.messaggi.size(), 1u);
+        // Strips need a thickness too, or the OK refuses them.
+        prova::scrivi(w.f<CasellaNumerica>("SpesText", 2), "1.2", poi);
+        EXPECT_NEAR(w.S().spRinf(2), 0.0012, 1e-12);
     }
 }
 
@@ -795,22 +798,31 @@ TEST(InpAllArm, OwnShearGeometryCountsExactlyWhenComplete) {
     }
 }
 
-TEST(InpAllArm, ANullAngleWarnsAndTheShearCheckTakesNoFibre) {
+// A null angle, or fibres at less than 45° to the axis, warn and are taken; the shear check
+// then counts no fibre. 45° and above count, without a warning.
+TEST(InpAllArm, ANullOrShallowAngleWarnsAndTheShearCheckTakesNoFibre) {
     const std::string nulla = "E' stato definita l'inclinazione delle fibre nulla\r"
                               "Il contributo del rinforzo al taglio resistente sarà nullo ";
-    for (const char* gradi : {"0", "180", "45"}) {
-        SCOPED_TRACE(gradi);
+    const std::string sotto45 = "Le fibre sono inclinate di meno di 45° sull'asse della trave\r"
+                                "Il contributo del rinforzo al taglio resistente sarà nullo ";
+    struct Caso {
+        const char* gradi;
+        const std::string* avviso;  // nullptr: none, and the fibre counts
+    } casi[] = {{"0", &nulla}, {"180", &nulla}, {"30", &sotto45}, {"44.9", &sotto45}, {"45", nullptr}, {"90", nullptr}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.gradi);
         Finestra w("C");
         w.geometriaTaglioPropria();
         w.fasceProprie("10", "0.225", "30");
-        prova::scrivi(w.casella("BText"), gradi, w.casella("taText"));
+        prova::scrivi(w.casella("BText"), c.gradi, w.casella("taText"));
         w.d->Ok_Click();
-        const bool nullo = std::string(gradi) != "45";
+        EXPECT_EQ(w.d->result(), QDialog::Accepted);
         const std::vector<std::string> t = w.testi();
-        EXPECT_EQ(std::count(t.begin(), t.end(), nulla), nullo ? 1 : 0);
+        for (const std::string* a : {&nulla, &sotto45})
+            EXPECT_EQ(std::count(t.begin(), t.end(), *a), a == c.avviso ? 1 : 0);
         TAGLIO& T = w.T();
         T.Calcolo(w.S(), w.P.Materiali(), w.P.Msd, w.P.Pfin);
-        if (nullo)
+        if (c.avviso)
             EXPECT_EQ(T.Vrinf, 0);
         else
             EXPECT_GT(T.Vrinf, 0);
@@ -990,6 +1002,71 @@ TEST(InpAllArm, TheOkRefusesSidePairsOverEachOther) {
     EXPECT_TRUE(w.sink.messaggi.empty());
     EXPECT_FALSE(w.P.DatiSalvati);
     EXPECT_TRUE(w.P.MCalcAbilitato);
+}
+
+// A product chosen for a position left without plies (deleted) takes one ply, the first its
+// list offers: 3 pairs of product 5 are 2 × A5 × 1 × 3 = 6 A5, T5 thick, and OK takes them.
+TEST(InpAllArm, AProductChosenWithoutPliesTakesOne) {
+    Finestra w;
+    const int k = SezCAP::RinfLat;
+    w.f<QPushButton>("eliminaRinf", k)->click();
+    ASSERT_EQ(w.S().NStrati(k), 0);
+    prova::scegli(w.f<QComboBox>("RinfComb", k), 0);
+    prova::scegli(w.f<QComboBox>("NStrisceComb", k), 2);
+    EXPECT_EQ(w.S().NStrati(k), 1);
+    EXPECT_EQ(w.f<QComboBox>("NumStrCombo", k)->currentIndex(), 0);
+    EXPECT_NEAR(w.S().spRinf(k), T5, 1e-12);
+    EXPECT_NEAR(w.S().Arinf(k), 6 * A5, 1e-12);
+    auto* quota = w.casella("posText");
+    for (const char* h : {"5", "20", "35"}) {
+        quota->setFocus();
+        quota->selectAll();
+        QTest::keyClicks(quota, h);
+        QTest::keyClick(quota, Qt::Key_Return);
+    }
+    w.f<QPushButton>("Ok")->click();
+    EXPECT_EQ(w.d->result(), QDialog::Accepted);
+    EXPECT_TRUE(w.sink.messaggi.empty());
+}
+
+// Side pairs of own geometry (edition "C") with a width but no thickness, or the reverse, are
+// no strips: OK refuses them, saying what they lack, and the dialog stays open; with both sizes
+// OK takes them.
+TEST(InpAllArm, TheOkRefusesSidePairsWithoutASize) {
+    const auto duePaia = [](Progetto& P) {
+        SezCAP& S = P.Sezione();
+        S.setNstrisce(2, 2);
+        S.setPosStrati(1, 0.05);
+        S.setPosStrati(2, 0.25);
+    };
+    struct Caso {
+        const char* larghezza;
+        const char* spessore;
+        const char* manca;  // nullptr: taken
+    } casi[] = {{"10", "0", "spessore"}, {"0", "1.2", "larghezza"}, {"10", "1.2", nullptr}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::string(c.larghezza) + " " + c.spessore);
+        Finestra w("C", duePaia);
+        auto* poi = w.casella("taText");
+        prova::scrivi(w.f<CasellaNumerica>("Text3", 2), c.larghezza, poi);
+        prova::scrivi(w.f<CasellaNumerica>("SpesText", 2), c.spessore, poi);
+        w.sink.messaggi.clear();
+        w.f<QPushButton>("Ok")->click();
+        if (!c.manca) {
+            EXPECT_EQ(w.d->result(), QDialog::Accepted);
+            EXPECT_TRUE(w.sink.messaggi.empty());
+            continue;
+        }
+        EXPECT_TRUE(w.d->isVisible());
+        const Messaggio rifiuto{"Impossibile accettare il dato!",
+                                std::string("Nastri laterali senza ") + c.manca +
+                                    ".\rIndicare larghezza e spessore dei nastri laterali, o toglierli.",
+                                MsgIcon::Critical};
+        EXPECT_EQ(w.sink.messaggi, std::vector<Messaggio>{rifiuto});
+        // Given what they lack, they stay: the state saves and opens again as it stands.
+        prova::scrivi(w.f<CasellaNumerica>("Text3", 2), "10", poi);
+        prova::scrivi(w.f<CasellaNumerica>("SpesText", 2), "1.2", poi);
+    }
 }
 
 // Fibres so close to the beam axis that the strips overlap at every spacing up to 10 m are

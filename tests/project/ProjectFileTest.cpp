@@ -1363,6 +1363,31 @@ TEST_F(ProjectFileTest, ContradictionsOfAFileOpenCorrectedWithAWarning) {
     EXPECT_EQ(propria.Delam.inf.Ffd, prodotto.Delam.inf.Ffd);
 }
 
+// Wraps of armata_inferiore (10 cm of product 5, 30 cm along the axis at 45°: VRsd,f 84.57 kN,
+// Vrd 202.47 kN) turned below 45° to the axis, 15 cm apart across the fibres: the file opens
+// as it is, without a warning, and the fibre counts nothing, as at a null angle: Vrd is the
+// tie of the concrete and the stirrups, VRd,ct + VRsd,s = 60.90 + 57.00 = 117.90 kN, below
+// their strut (438.12 kN). Lines 126 PasRinf, 127 pasRinf1, 133 beta.
+TEST_F(ProjectFileTest, WrapsBelow45DegreesOpenAsTheyAreAndCountNothing) {
+    for (double gradi : {30.0, 10.0, 1.0}) {
+        SCOPED_TRACE(gradi);
+        const double beta = Radianti(gradi);
+        Cambiata("armata_inferiore",
+                 {{126, TestoNumero(0.15 / std::sin(beta))}, {127, TestoNumero(0.15)}, {133, TestoNumero(beta)}},
+                 file("sotto45.tra"));
+        ProgettoAvviato p;
+        RecordingSink sink;
+        p.Messaggi = &sink;
+        ASSERT_TRUE(CaricaFile(p, file("sotto45.tra")).ok);
+        EXPECT_TRUE(sink.messaggi.empty());
+        EXPECT_TRUE(p.DatiSalvati);
+        EXPECT_NEAR(p.VerTaglio().beta, beta, 1e-12);
+        Resoconto(p);
+        EXPECT_EQ(p.VerTaglio().Vrinf, 0);
+        EXPECT_NEAR(p.VerTaglio().Vrd, 60.90 + 57.00, 0.01);
+    }
+}
+
 // Side pairs glued over each other (10 cm strips at 5 and 4.5 cm) open as the file holds them,
 // with a warning that names them; "Calcolo" stays disabled, saying why, and refuses to run, until
 // their heights change: then the project computes as the file of pairs clear of each other

@@ -95,6 +95,16 @@ constexpr double A5 = 0.0000225, B5 = 0.10, T5 = 0.000225;
 // Product 6 (VXM 400/15).
 constexpr double A6 = 0.00003375, B6 = 0.15, T6 = 0.000225;
 
+// Two side pairs at heights h1 and h2 (m), no size yet: what a project holds before the dialog.
+std::function<void(Progetto&)> DuePaia(double h1, double h2) {
+    return [=](Progetto& P) {
+        SezCAP& S = P.Sezione();
+        S.setNstrisce(2, 2);
+        S.setPosStrati(1, h1);
+        S.setPosStrati(2, h2);
+    };
+}
+
 }  // namespace
 
 TEST(InpAllArm, ANewProjectOpensAsItsEditionGivesIt) {
@@ -314,12 +324,7 @@ TEST(InpAllArm, PairHeightsAreStoredByEnterOrDownAndOnLeaving) {
 // off the side face of the 0.55 m beam are refused (the project file refuses such pairs), a
 // product by its list, an own width (edition "C") by its box, which names the value.
 TEST(InpAllArm, SideStripsKeepEveryPairOnTheSideFace) {
-    const auto duePaia = [](Progetto& P) {
-        SezCAP& S = P.Sezione();
-        S.setNstrisce(2, 2);
-        S.setPosStrati(1, 0.05);
-        S.setPosStrati(2, 0.40);
-    };
+    const auto duePaia = DuePaia(0.05, 0.40);
     {
         Finestra w("D", duePaia);
         auto* prodotti = w.f<QComboBox>("RinfComb", 2);
@@ -1033,12 +1038,7 @@ TEST(InpAllArm, AProductChosenWithoutPliesTakesOne) {
 // no strips: OK refuses them, saying what they lack, and the dialog stays open; with both sizes
 // OK takes them.
 TEST(InpAllArm, TheOkRefusesSidePairsWithoutASize) {
-    const auto duePaia = [](Progetto& P) {
-        SezCAP& S = P.Sezione();
-        S.setNstrisce(2, 2);
-        S.setPosStrati(1, 0.05);
-        S.setPosStrati(2, 0.25);
-    };
+    const auto duePaia = DuePaia(0.05, 0.25);
     struct Caso {
         const char* larghezza;
         const char* spessore;

@@ -34,11 +34,16 @@ void SalvaTagl(const TAGLIO& t, TraWriter& out);
 bool ReadTagl(TAGLIO& t, TraReader& inp, const std::string& VersioneFile, int VecchiaRelease,
               Rifiuto* perche = nullptr);
 
-// Wraps of a product with a width, a thickness and a spacing but no plies: no fibre that the
-// product gives, whatever their thickness and area say. The file refuses them in these words.
+// Wraps of a product with a width, a thickness and a spacing, or continuous sheets of a product
+// with a thickness, but no plies: no fibre that the product gives, whatever their thickness
+// and area say. The file refuses them in these words.
 inline constexpr const char* kTestoFasceSenzaStrati =
     "nessuno strato per nastri a taglio di un prodotto con larghezza, spessore e passo";
+inline constexpr const char* kTestoFogliSenzaStrati =
+    "nessuno strato per fogli continui a taglio di un prodotto con spessore";
 bool FasceSenzaStrati(const TAGLIO& t);
+// The words for those wraps or sheets; "" for any others.
+std::string MotivoFasceSenzaStrati(const TAGLIO& t);
 
 // The first size of the shear wraps that disagrees with their product, which the table holds:
 // the thickness of the plies or the width (ScartoDalProdotto). Their area is not judged against

@@ -202,7 +202,8 @@ std::string RinforzoNonConfermabile(Progetto& P, bool geometriaTaglio) {
         return "Nastri laterali senza " + manca + TestoMisureNastriLaterali;
     const TAGLIO& T = P.VerTaglio();
     // A product's wraps given a spacing after a file opened them without plies.
-    if (FasceSenzaStrati(T)) return std::string("Rinforzo a taglio: ") + kTestoFasceSenzaStrati + TestoSceltaStrati;
+    if (const std::string motivo = MotivoFasceSenzaStrati(T); !motivo.empty())
+        return "Rinforzo a taglio: " + motivo + TestoSceltaStrati;
     if (T.KRinf == 0 && !FasceProprie(P, geometriaTaglio)) return {};
     const std::string inclinazione = MotivoInclinazioneNastri(T.beta, T.BfRinf, T.PasRinf, T.FogliContinui);
     if (inclinazione.empty()) return {};

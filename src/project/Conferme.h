@@ -90,7 +90,7 @@ bool ConfermaArmatura(Progetto& P, MessageSink& sink);
 inline constexpr const char* TestoRivedereInclinazione =
     ".\rIndicare un'inclinazione delle fibre più lontana dall'asse della trave, o nastri più stretti.";
 
-// After kTestoFasceSenzaStrati (TAGLIORecord.h), where the strengthening dialog refuses its
+// After MotivoFasceSenzaStrati (TAGLIORecord.h), where the strengthening dialog refuses its
 // confirmation.
 inline constexpr const char* TestoSceltaStrati = ".\rScegliere il numero di strati del rinforzo a taglio.";
 

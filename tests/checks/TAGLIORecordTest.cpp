@@ -304,6 +304,14 @@ TEST(TAGLIORecord, WrapsWithFibreHavePliesAndAnAngleThatSomeSpacingKeepsApart) {
         // product to stand for.
         {"area senza strati", [&](TAGLIO& t) { fasce(t, 5, 0.3, Angolo90), t.NStrati = 0; }, 22,
          "nessuno strato per nastri a taglio di un prodotto con larghezza, spessore e passo", {}},
+        // Continuous sheets need no spacing, and count their thickness: without plies they are
+        // refused all the same; without a thickness they count nothing and are sound.
+        {"fogli continui senza strati",
+         [&](TAGLIO& t) { fasce(t, 5, 0, Angolo90), t.FogliContinui = true, t.NStrati = 0, t.Arinf = 0; }, 22,
+         "nessuno strato per fogli continui a taglio di un prodotto con spessore", {}},
+        {"fogli continui senza strati né spessore",
+         [&](TAGLIO& t) { fasce(t, 5, 0, Angolo90), t.FogliContinui = true, t.NStrati = 0, t.spRinf = 0, t.Arinf = 0; },
+         0, "", {}},
         // A project made elsewhere: the area two plies of the product, 2 × 2.25e-5 m².
         {"area di un altro programma", [&](TAGLIO& t) { fasce(t, 5, 0.3, Angolo90), t.Arinf = 4.5e-5; }, 0, "", {}},
         // No spacing: the dialog leaves the area as it was.

@@ -83,8 +83,7 @@ void Record(TAGLIO& t, TraCampi& c, bool bloccoEsteso, bool v21) {
                    {pas, {"beta1", t.beta1, &regola::Angolo180, c.riga()}});
         // Wraps of a product without plies have no fibre to give them an area, whatever their
         // thickness says.
-        c.regola(strati, rigaStrati,
-                 FasceSenzaStrati(t) ? kTestoFasceSenzaStrati : "");
+        c.regola(strati, rigaStrati, MotivoFasceSenzaStrati(t));
     }
     c({"NoStaffe", "staffe assenti o non efficaci"}, t.NoStaffe);
     c({"OkSol", "solaio adiacente alla trave"}, t.OkSol);
@@ -102,7 +101,12 @@ void Record(TAGLIO& t, TraCampi& c, bool bloccoEsteso, bool v21) {
 }  // namespace
 
 bool FasceSenzaStrati(const TAGLIO& t) {
-    return t.KRinf != 0 && t.NStrati == 0 && t.BfRinf > 0 && t.spRinf > 0 && t.PasRinf > 0;
+    return t.KRinf != 0 && t.NStrati == 0 && t.spRinf > 0 && (t.FogliContinui || (t.BfRinf > 0 && t.PasRinf > 0));
+}
+
+std::string MotivoFasceSenzaStrati(const TAGLIO& t) {
+    if (!FasceSenzaStrati(t)) return {};
+    return t.FogliContinui ? kTestoFogliSenzaStrati : kTestoFasceSenzaStrati;
 }
 
 std::optional<ScartoProdotto> ScartoNastriTaglio(const TAGLIO& t, const Archivio& archivio) {

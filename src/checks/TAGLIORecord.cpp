@@ -38,15 +38,17 @@ void Insiemi(TAGLIO& t, TraCampi& c, bool staffe, Getter get, Setter set) {
 // rules' bounds; wraps of a product with plies, and fibres at an angle that some spacing keeps
 // apart.
 void Record(TAGLIO& t, TraCampi& c, bool bloccoEsteso, bool v21) {
-    c.numeri({{&t.Hu, "Hu", "altezza utile per il taglio", regola::Lunghezza},
+    // Hu, Asl and Ac follow from the section, derived again on opening: the depth within it.
+    c.numeri({{&t.Hu, "Hu", "altezza utile per il taglio", regola::LunghezzaDerivata},
             {&t.Bw, "Bw", "larghezza dell'anima", regola::Larghezza},
-            {&t.Asl, "Asl", "area dell'armatura longitudinale tesa", regola::Area},
+            {&t.Asl, "Asl", "area dell'armatura longitudinale tesa", regola::AreaDerivata},
             {&t.Acs, "Acs", "area dell'armatura compressa", regola::Area},
             {&t.Kp, "Kp", "coefficiente di scala Kp", regola::NonNegativo},
-            {&t.Ac, "Ac", "area del calcestruzzo", regola::Area}});
+            {&t.Ac, "Ac", "area del calcestruzzo", regola::AreaDerivata}});
     Insiemi(t, c, true, &TAGLIO::St, &TAGLIO::setSt);
     c({"TipoConf", "configurazione del rinforzo a taglio"}, t.TipoConf, 0, NumConfigurazioni);
-    c({"Arinf", "area del rinforzo a taglio"}, t.Arinf, regola::Area);
+    // Derived again on opening from the strips and their spacing, which may make it of any size.
+    c({"Arinf", "area del rinforzo a taglio"}, t.Arinf, regola::AreaDerivata);
     c({"KRinf", "prodotto del rinforzo a taglio"}, t.KRinf, 0, Archivio::MaxProdotti);
     const NomeCampo strati{"NStrati", "numero di strati del rinforzo a taglio"};
     c(strati, t.NStrati, 0, static_cast<int>(kPezziMax));

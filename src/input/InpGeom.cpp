@@ -362,7 +362,8 @@ bool InpGeom::invariato() const {
 
 void InpGeom::conferma(Dialogo poi) {
     const bool nulla = invariato();
-    // A layer without height is refused, changed or not, and the dialog stays open on it.
+    // A layer without height, or layers taller than any section together, are refused, changed
+    // or not, and the dialog stays open on them.
     if (RifiutaGeometria(P_, MessaggiDi(P_))) return;
     // Untouched, the outline keeps the results and the saved state.
     if (!nulla && !ConfermaGeometria(P_, TravSpessore_->isChecked(), MessaggiDi(P_))) return;

@@ -82,10 +82,11 @@ void Record(MATERIALI& m, ValoriDelaminazione& d, TraCampi& c, bool v21) {
     const int rigaEruL = c.riga();
     c.numeri({eruF});
     const int rigaEruF = c.riga();
-    c.numeri({{&d.inf.eruD, "eruDP", "deformazione di delaminazione del rinforzo inferiore", regola::DeformazioneRinforzoONulla},
-            {&d.inf.eru, "eruP", "deformazione limite del rinforzo inferiore", regola::DeformazioneRinforzoONulla},
-            {&d.sup.eruD, "eruDN", "deformazione di delaminazione del rinforzo superiore", regola::DeformazioneRinforzoONulla},
-            {&d.sup.eru, "eruN", "deformazione limite del rinforzo superiore", regola::DeformazioneRinforzoONulla},
+    // The debonding strains are results, derived again on opening: of any size their data give.
+    c.numeri({{&d.inf.eruD, "eruDP", "deformazione di delaminazione del rinforzo inferiore", regola::DeformazioneDerivataONulla},
+            {&d.inf.eru, "eruP", "deformazione limite del rinforzo inferiore", regola::DeformazioneDerivataONulla},
+            {&d.sup.eruD, "eruDN", "deformazione di delaminazione del rinforzo superiore", regola::DeformazioneDerivataONulla},
+            {&d.sup.eru, "eruN", "deformazione limite del rinforzo superiore", regola::DeformazioneDerivataONulla},
             campo(&MATERIALI::Yr, "Yr", "coefficiente parziale del rinforzo per la rottura")});
     const int rigaYr = c.riga();
     c.numeri({campo(&MATERIALI::YrdA, "YrdA", "coefficiente parziale del rinforzo per la delaminazione"),

@@ -21,7 +21,7 @@ struct ColonnaNumerica {
 };
 constexpr ColonnaNumerica Numeriche[] = {{2, "area", &regola::AreaStriscia},
                                          {3, "larghezza", &regola::Lunghezza},
-                                         {4, "spessore", &regola::SpessoreStrato}};
+                                         {4, "spessore", &regola::SpessoreStratoFibra}};
 
 std::string NomeProdotto(int R) { return "prodotto n. " + std::to_string(R); }
 

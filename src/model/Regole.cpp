@@ -22,7 +22,7 @@ std::string MotivoValore(double v, const Regola& r) { return MotivoValore(v, r, 
 
 std::string MotivoValore(double v, const Regola& r, const Unita& u) {
     const double a = std::fabs(v);
-    if (!std::isfinite(v) || a > kModuloMassimo || (a != 0 && a < kModuloMinimo))
+    if (!std::isfinite(v) || (!r.derivata && (a > kModuloMassimo || (a != 0 && a < kModuloMinimo))))
         return "valore fuori dai limiti di grandezza ammessi";
     if (r.min >= 0 && (v < 0 || (v == 0 && !r.zero))) return r.zero ? "valore negativo" : "valore nullo o negativo";
     if (v == 0) return r.zero ? std::string() : "valore nullo";
@@ -53,6 +53,11 @@ bool LivelloNellaSezione(double quota, double altezza) { return quota > 0 && quo
 std::string MotivoLivello(double quota, double altezza, const Unita& u) {
     if (altezza <= 0 || LivelloNellaSezione(quota, altezza)) return {};
     return "livello non interno alla sezione, alta " + TestoLimite(altezza, u);
+}
+
+std::string MotivoAltezzaTotale(double altezza, const Unita& u) {
+    if (ValoreAmmesso(altezza, regola::Lunghezza)) return {};
+    return "sezione alta in totale " + TestoLimite(altezza, u) + ", oltre il massimo di " + TestoLimite(kLunghezzaMax, u);
 }
 
 bool LivelloVuoto(double pezzi, double quota) { return pezzi == 0 && quota == 0; }

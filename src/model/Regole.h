@@ -3,6 +3,7 @@
 // when they are confirmed, what the project and archive files refuse when they are read
 // and what a save refuses to write. One function for each rule, called by all of them.
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,10 @@ inline constexpr double kLunghezzaMax = 10;          // m: a height, or a spacin
 inline constexpr double kLarghezzaMax = 50;          // m: a width of the outline (a road-bridge deck is 12 m and more)
 inline constexpr double kDiametroMax = 0.1;          // m: a bar or strand of 100 mm
 inline constexpr double kSpessoreStratoMax = 0.01;   // m: one fibre ply, the adhesive (10 mm)
+// m: the thinnest fibre that is not 0, one ply or a strip's plies together: a thousandth of a
+// millimetre, the least that the thickness boxes and the report print (one carbon filament is
+// five across). No floor could bound the debonding strain, ∝ 1/√(tf·Er): Er = αfE·Ef has none.
+inline constexpr double kSpessoreFibraMin = 1e-6;
 inline constexpr double kSpessoreRinforzoMax = 0.1;  // m: every ply of a strip together, ten of the thickest
 inline constexpr double kSpessoreClsMax = 0.1;       // m: the effective concrete layer of the interface (100 mm)
 inline constexpr double kAreaMax = kLarghezzaMax * kLunghezzaMax;  // m²: the largest section
@@ -48,6 +53,8 @@ inline constexpr double kKcrMax = 10;                    // Kcr: over three time
 inline constexpr double kOmogeneizzazioneMax = 1000;     // a modular ratio: steel over the softest concrete
 inline constexpr double kDeformazioneMax = 1000;         // a steel strain: the program's "no limit" is 500
 inline constexpr double kDeformazioneRinforzoMax = 0.1;  // a fibre strain of 10 %: no fibre stretches so far
+// The bound of a value that follows from others: none but that of its data.
+inline constexpr double kSenzaLimite = std::numeric_limits<double>::infinity();
 
 // A unit that messages state numbers in: the value the model holds times `scala`, followed
 // by `testo`.
@@ -76,6 +83,9 @@ struct Regola {
     double max = kModuloMassimo;
     bool zero = true;     // false: the value divides or scales something, and 0 is refused
     Unita unita = {};     // of the bounds in the project file's messages
+    // A value that the program derives from others: its data may make it as small or as large
+    // as they are, so it needs only be a finite number within min and max, of any magnitude.
+    bool derivata = false;
 };
 
 // The kinds of number of the project, each named once with its bounds.
@@ -85,11 +95,18 @@ inline constexpr Regola NonNegativo{0};
 inline constexpr Regola Positivo{0, kModuloMassimo, false};
 inline constexpr Regola Lunghezza{0, kLunghezzaMax, true, unita::M};
 inline constexpr Regola Larghezza{0, kLarghezzaMax, true, unita::M};
-// A length across the fibres, which the sine of an angle may make a hair below zero.
-inline constexpr Regola LunghezzaConSegno{-kLunghezzaMax, kLunghezzaMax, true, unita::M};
+// A length across the fibres, the spacing times the sine of the fibres' angle, which that sine
+// may make a hair below zero.
+inline constexpr Regola LunghezzaConSegno{-kLunghezzaMax, kLunghezzaMax, true, unita::M, true};
+// The effective depth of the shear check, the section's height less that of a level: within the
+// section, whose layers keep to kLunghezzaMax together (MotivoAltezzaTotale).
+inline constexpr Regola LunghezzaDerivata{0, kLunghezzaMax, true, unita::M, true};
 inline constexpr Regola Diametro{0, kDiametroMax, true, unita::Mm};
+// The adhesive.
 inline constexpr Regola SpessoreStrato{0, kSpessoreStratoMax, true, unita::Mm};
-inline constexpr Regola SpessoreRinforzo{0, kSpessoreRinforzoMax, true, unita::Mm};
+// One ply of a fibre product, and every ply of a strip together: 0 where there is none.
+inline constexpr Regola SpessoreStratoFibra{kSpessoreFibraMin, kSpessoreStratoMax, true, unita::Mm};
+inline constexpr Regola SpessoreRinforzo{kSpessoreFibraMin, kSpessoreRinforzoMax, true, unita::Mm};
 inline constexpr Regola SpessoreCls{0, kSpessoreClsMax, true, unita::Mm};
 inline constexpr Regola Area{0, kAreaMax, true, unita::M2};
 // One strip of one ply of a product: as wide as a section and as thick as a ply.
@@ -120,18 +137,22 @@ inline constexpr Regola Omogeneizzazione{0, kOmogeneizzazioneMax, false};
 inline constexpr Regola OmogeneizzazioneONulla{0, kOmogeneizzazioneMax, true};
 inline constexpr Regola Deformazione{0, kDeformazioneMax, false};
 inline constexpr Regola DeformazioneRinforzo{0, kDeformazioneRinforzoMax, false};
+// Values that follow from others (fck from Rck, Er from αfE and Ef, the debonding strains, the
+// areas of bars, strands and strips, …): above 0 (or 0 where their data may be), of any size
+// and magnitude that their data give. The project file holds each to its data
+// (DerivatoConcorde), or derives it again on opening, so that it keeps to their bounds and to
+// no bound of its own: a save never refuses what the program derived from accepted data.
+inline constexpr Regola TensioneDerivata{0, kSenzaLimite, false, unita::Nmm2, true};
+inline constexpr Regola TensioneDerivataONulla{0, kSenzaLimite, true, unita::Nmm2, true};
+inline constexpr Regola DeformazioneDerivata{0, kSenzaLimite, false, unita::Numero, true};
 // Strains of debonding, which a project without strips holds at 0.
-inline constexpr Regola DeformazioneRinforzoONulla{0, kDeformazioneRinforzoMax, true};
-// Values that follow from others (fck from Rck, Er from αfE and Ef, …): above 0 (or 0 where
-// their data may be), of any size that their data give. The project file holds each to its
-// data (DerivatoConcorde), so that it keeps to their bounds and to no bound of its own.
-inline constexpr Regola TensioneDerivata{0, kModuloMassimo, false, unita::Nmm2};
-inline constexpr Regola TensioneDerivataONulla{0, kModuloMassimo, true, unita::Nmm2};
-inline constexpr Regola DeformazioneDerivata{0, kModuloMassimo, false};
+inline constexpr Regola DeformazioneDerivataONulla{0, kSenzaLimite, true, unita::Numero, true};
+inline constexpr Regola AreaDerivata{0, kSenzaLimite, true, unita::M2, true};
 }  // namespace regola
 
 // Why v breaks rule r, stating the bounds in unit u (the rule's own by default): "" when it
-// keeps to it. A number that is not finite, or of an implausible magnitude, breaks every rule.
+// keeps to it. A number that is not finite, or of an implausible magnitude, breaks every rule;
+// a value derived from others (Regola::derivata) may have any magnitude.
 std::string MotivoValore(double v, const Regola& r, const Unita& u);
 std::string MotivoValore(double v, const Regola& r = regola::Qualsiasi);
 bool ValoreAmmesso(double v, const Regola& r = regola::Qualsiasi);
@@ -153,6 +174,10 @@ bool LivelloNellaSezione(double quota, double altezza);
 // Why such a level is refused, naming the height in unit u: "" inside, or in a section
 // without height, which has no inside yet.
 std::string MotivoLivello(double quota, double altezza, const Unita& u = unita::M);
+// Why the layers of a section are refused together: their total height `altezza` (m) goes beyond
+// the largest height of a section (kLunghezzaMax), stated in unit u: "sezione alta in totale
+// 10.07 m, oltre il massimo di 10 m"; "" within it. Each layer keeps to it alone too.
+std::string MotivoAltezzaTotale(double altezza, const Unita& u = unita::M);
 // A bar or strand row with no bar or strand and no height: an empty row of the table, which
 // older files hold among the levels and which counts for nothing (TogliLivelliVuoti).
 bool LivelloVuoto(double pezzi, double quota);

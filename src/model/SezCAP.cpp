@@ -314,7 +314,7 @@ double SezCAP::di(bool PrecTrefoli) const {
 double SezCAP::HuI() const {
     double d = 0;
     const double h = Htot();
-    if (Np > 0) d = h - Ap(ApInf(), 2);
+    if (Np > 0 && h - Ap(ApInf(), 2) > d) d = h - Ap(ApInf(), 2);
     if (Nl > 0 && h - Af(AfInf(), 4) > d) d = h - Af(AfInf(), 4);
     return d;
 }

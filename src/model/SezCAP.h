@@ -115,7 +115,8 @@ public:
     // Height of the prestressing resultant: Yi in force mode, else the strands' centroid.
     double di(bool PrecTrefoli) const;
     // Effective depths (m): for positive moments Htot less the height of the lowest bar or
-    // strand level, for negative ones the height of the highest; levels taken by height.
+    // strand level, for negative ones the height of the highest; levels taken by height. Never
+    // below 0: levels above a section without height give 0.
     double HuI() const;
     double HuS() const;
 

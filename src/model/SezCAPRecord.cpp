@@ -29,14 +29,14 @@ constexpr ColonnaTabella ColonneTr[] = {{"larghezza superiore dello strato #", &
                                         {"altezza dello strato #", &regola::Lunghezza}};
 constexpr ColonnaTabella ColonneAf[] = {{"numero di barre del livello #", &regola::Pezzi},
                                         {"diametro delle barre del livello #", &regola::Diametro},
-                                        {"area di una barra del livello #", &regola::Area},
+                                        {"area di una barra del livello #", &regola::AreaDerivata},
                                         {"quota del livello #", &regola::Lunghezza},
-                                        {"area del livello #", &regola::Area}};
+                                        {"area del livello #", &regola::AreaDerivata}};
 constexpr ColonnaTabella ColonneAp[] = {{"numero di trefoli del livello #", &regola::Pezzi},
                                         {"quota del livello di trefoli #", &regola::Lunghezza},
                                         {"diametro dei trefoli del livello #", &regola::Diametro},
                                         {"area di un trefolo del livello #", &regola::Area},
-                                        {"area del livello di trefoli #", &regola::Area},
+                                        {"area del livello di trefoli #", &regola::AreaDerivata},
                                         {"tipo di trefolo del livello #", &TipoTrefolo}};
 
 // The words of the values of each bending position: bottom, top, sides.
@@ -115,7 +115,15 @@ void VerificaTrefoli(SezCAP& s, TraCampi& c, int i, int j) {
     if (j == 6) c.regola(s.Ap(i, 6) == std::floor(s.Ap(i, 6)), "valore non intero");
 }
 
-void Nessuna(SezCAP&, TraCampi&, int, int) {}
+// Layers: the section they make up together no taller than any section, refused on the height
+// that takes it beyond.
+void VerificaStrati(SezCAP& s, TraCampi& c, int i, int j) {
+    if (j != 3) return;
+    double altezza = 0;
+    for (int r = 1; r <= i; ++r) altezza += s.Tr(r, 3);
+    const std::string motivo = MotivoAltezzaTotale(altezza);
+    c.regola(motivo.empty(), motivo);
+}
 
 // The area of the strips of the project's own width and thickness at position k is that of its
 // strips, within the rounding of a table's entry.
@@ -130,7 +138,9 @@ bool AreaDelleStrisceProprie(const SezCAP& s, int k) {
 int StrisceProprieDaUnire(const SezCAP& s, int k) {
     if ((k != SezCAP::RinfInf && k != SezCAP::RinfSup) || s.KRinf(k) != 0 || s.Nstrisce(k) < 2) return 0;
     const bool unaStriscia = DerivatoConcorde(s.Arinf(k), s.BfRinf(k) * s.spRinf(k));
-    return !unaStriscia && AreaDelleStrisceProprie(s, k) ? s.Nstrisce(k) : 0;
+    // Strips that together would be wider than any face stay one strip, of the area it has.
+    const bool unibili = ValoreAmmesso(s.Nstrisce(k) * s.BfRinf(k), regola::Larghezza);
+    return !unaStriscia && unibili && AreaDelleStrisceProprie(s, k) ? s.Nstrisce(k) : 0;
 }
 
 void DerivaAreeNastri(SezCAP& s, std::vector<std::string>& ricalcolati) {
@@ -170,7 +180,7 @@ void Record(SezCAP& s, TraCampi& c, bool v21) {
     c({"Forma", "tipo di sezione"}, s.Forma, 0, MaxForma);
     if (!c.ok()) return;
 
-    Tabella(s, c, "Tr", s.Nt, ColonneTr, &SezCAP::Tr, &SezCAP::setTr, Nessuna);
+    Tabella(s, c, "Tr", s.Nt, ColonneTr, &SezCAP::Tr, &SezCAP::setTr, VerificaStrati);
     Tabella(s, c, "Af", s.Nl, ColonneAf, &SezCAP::Af, &SezCAP::setAf, VerificaBarre);
     Tabella(s, c, "Ap", s.Np, ColonneAp, &SezCAP::Ap, &SezCAP::setAp, VerificaTrefoli);
 
@@ -179,7 +189,7 @@ void Record(SezCAP& s, TraCampi& c, bool v21) {
         double area = s.Arinf(k), sp = s.spRinf(k), bf = s.BfRinf(k);
         int prodotto = static_cast<int>(s.KRinf(k)), strati = s.NStrati(k), strisce = s.Nstrisce(k);
         // The area is what the strips' sizes give (AreaNastri): the loader derives it again.
-        if (c({"Arinf", k, ParoleArea[q]}, area, regola::Area)) s.setArinf(k, area);
+        if (c({"Arinf", k, ParoleArea[q]}, area, regola::AreaDerivata)) s.setArinf(k, area);
         if (c({"KRinf", k, ProdottoRinforzo[q]}, prodotto, 0, Archivio::MaxProdotti)) s.setKRinf(k, prodotto);
         if (c({"spRinf", k, SpessoreRinforzo[q]}, sp, regola::SpessoreRinforzo)) s.setspRinf(k, sp);
         // The side strips stand across the height; the others lie across a face's width.

@@ -23,7 +23,8 @@ void SalvaSez(const SezCAP& s, TraWriter& out);
 // levels, 0 to 10 lateral strips), an outline kind, strip count, strand type or product
 // number outside its list, a negative size, or a size, area or height beyond the rules'
 // bounds (Regole.h); a bar or strand level whose centre is not strictly inside the section
-// (an empty row, with no bar or strand and no height, aside: LivelloVuoto); a bar or strand
+// (an empty row, with no bar or strand and no height, aside: LivelloVuoto); layers taller than
+// a section together (MotivoAltezzaTotale), on the height that takes them beyond; a bar or strand
 // area that disagrees with the data it is derived from, which takes the value they give where
 // it agrees within the shared tolerance. `perche` (when given) then says where and why. The
 // strips are read with whatever sizes and area they keep, and the side pairs at whatever
@@ -55,7 +56,8 @@ void DerivaAreeNastri(SezCAP& s, std::vector<std::string>& ricalcolati);
 // that of their Nstrisce strips, not of one: the area of a product's strips, which earlier
 // versions kept where own geometry was ticked over them (within the rounding of a table's
 // entry). Bending counts those strips, while own geometry is one strip of its width for every
-// other reader: their count, or 0 for any other strips.
+// other reader: their count, or 0 for any other strips, and for strips that together would be
+// wider than any face (regola::Larghezza).
 int StrisceProprieDaUnire(const SezCAP& s, int k);
 
 }  // namespace miradux

@@ -94,9 +94,16 @@ void ControllaSolaio(Progetto& P, MessageSink& sink) {
 }
 
 bool RifiutaGeometria(const Progetto& P, MessageSink& sink) {
-    const std::string senza = StratoSenzaAltezza(P.Sezione());
-    if (senza.empty()) return false;
-    sink.mostra(kTitoloDatoRifiutato, senza + TestoStratoSenzaAltezza, MsgIcon::Critical);
+    const SezCAP& S = P.Sezione();
+    std::string rifiuto = StratoSenzaAltezza(S);
+    if (!rifiuto.empty()) {
+        rifiuto += TestoStratoSenzaAltezza;
+    } else if (const std::string alta = MotivoAltezzaTotale(S.Htot(), unita::Cm); !alta.empty()) {
+        rifiuto = TestoAltezzeStrati + alta + TestoAltezzaTotale;
+    } else {
+        return false;
+    }
+    sink.mostra(kTitoloDatoRifiutato, rifiuto, MsgIcon::Critical);
     return true;
 }
 

@@ -37,6 +37,9 @@ inline constexpr const char* TestoSolaioEscluso =
     ".\rIl solaio adiacente non sar\u00E0 considerato: indicarne uno spessore minore dell'altezza della trave.";
 // After the sentence of StratoSenzaAltezza (Regole.h), under the title kTitoloDatoRifiutato.
 inline constexpr const char* TestoStratoSenzaAltezza = ".\rIndicare l'altezza dello strato.";
+// Around the reason of MotivoAltezzaTotale (Regole.h), under the title kTitoloDatoRifiutato.
+inline constexpr const char* TestoAltezzeStrati = "Le altezze degli strati non sono ammesse: ";
+inline constexpr const char* TestoAltezzaTotale = ".\rIndicare strati di altezza minore.";
 // After the sentence of StrisceFuoriFaccia (Regole.h).
 inline constexpr const char* TestoStrisceFuori =
     ".\rIl rinforzo resta memorizzato, ma il calcolo non sarà eseguito finché i nastri non entrano nella faccia: "
@@ -59,7 +62,8 @@ void CalcolaProprieta(Progetto& P);
 void ControllaSolaio(Progetto& P, MessageSink& sink);
 
 // The outline's refusal: a layer of an outline that holds any size has no height
-// (StratoSenzaAltezza), which the message names. True when refused; nothing changes.
+// (StratoSenzaAltezza), or the layers together are taller than any section
+// (MotivoAltezzaTotale), which the message says. True when refused; nothing changes.
 bool RifiutaGeometria(const Progetto& P, MessageSink& sink);
 
 // The outline's confirmation. traveSpessore: the state of "Trave in spessore di solaio".

@@ -44,7 +44,7 @@ const Campo Campi[5] = {{},
                         {"nome", "", &in::Numero, &regola::Qualsiasi},
                         {"area", "cm ²", &in::Cm2, &regola::AreaStriscia},
                         {"larghezza striscie", "cm", &in::Cm, &regola::Lunghezza},
-                        {"spessore striscie", "mm", &in::Mm, &regola::SpessoreStrato}};
+                        {"spessore striscie", "mm", &in::Mm, &regola::SpessoreStratoFibra}};
 
 bool avanti(int tasto) { return tasto == Qt::Key_Down || tasto == Qt::Key_Return || tasto == Qt::Key_Enter; }
 

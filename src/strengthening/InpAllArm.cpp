@@ -580,6 +580,18 @@ bool InpAllArm::larghezzaAmmessa(int k, double larghezza, int n) {
     return false;
 }
 
+bool InpAllArm::spessoreAmmesso(const char* rinforzo, double spessore, int strati) {
+    const std::string motivo = MotivoValore(spessore, regola::SpessoreRinforzo, unita::Mm);
+    if (motivo.empty()) return true;
+    if (P_.Messaggi)
+        P_.Messaggi->mostra(kTitoloDatoRifiutato,
+                            std::string("Rinforzo ") + rinforzo + ": lo spessore di " + std::to_string(strati) +
+                                (strati == 1 ? " strato, " : " strati, ") + TestoLimite(spessore, unita::Mm) +
+                                ", non è ammesso: " + motivo + ".\rIl dato memorizzato resta invariato.",
+                            MsgIcon::Critical);
+    return false;
+}
+
 bool InpAllArm::coppieAmmesse(double larghezza, int n) {
     const SezCAP& S = P_.Sezione();
     const int fuori = PrimaCoppiaFuoriFianco(S, larghezza, n);
@@ -612,6 +624,10 @@ void InpAllArm::RinfComb_Click(int k, int riga) {
         mostraProdotto(k);
         return;
     }
+    if (!spessoreAmmesso(NomiPosizione[k], CellaProdotto(P_.Archivio, p, 4) * S.NStrati(k), S.NStrati(k))) {
+        mostraProdotto(k);
+        return;
+    }
     S.setKRinf(k, p);
     // A product's strips have one ply at least, as its list offers them.
     if (S.NStrati(k) <= 0) {
@@ -635,6 +651,10 @@ void InpAllArm::NumStrCombo_Click(int k, int riga) {
     const int n = conteggio(pz.NumStrCombo, riga, P_.Separatore);
     // Taken before the plies change: a product not in the archive keeps its thickness per ply.
     const MisureProdotto m = MisureRinforzo(P_, k);
+    if (S.KRinf(k) != 0 && !spessoreAmmesso(NomiPosizione[k], m.spessore * n, n)) {
+        mostraConteggio(k, pz.NumStrCombo, S.NStrati(k), "strati");
+        return;
+    }
     S.setNStrati(k, n);
     pz.Text3->setText(Fmt("2.2", S.BfRinf(k) * 100, P_.Separatore));
     if (S.KRinf(k) != 0) {
@@ -810,7 +830,13 @@ void InpAllArm::didascalieTaglio(bool abilitate) {
 void InpAllArm::RinfCombT_Click(int riga) {
     if (riga < 0) return;
     TAGLIO& T = P_.VerTaglio();
-    T.KRinf = ProdottiTaglio(P_).prodotto(riga);
+    const int K = ProdottiTaglio(P_).prodotto(riga);
+    if (!spessoreAmmesso("a taglio", CellaProdotto(P_.Archivio, K, 4) * T.NStrati, T.NStrati)) {
+        const bool inElenco = T.KRinf != 0 && P_.ProdottoInArchivio(DatiProgetto::PosTaglio, T.KRinf);
+        mostraRiga(RinfCombT_, inElenco ? ProdottiTaglio(P_).riga(T.KRinf) : -1, {});
+        return;
+    }
+    T.KRinf = K;
     P_.ProdottoSostituto[DatiProgetto::PosTaglio] = false;
     T.spRinf = CellaProdotto(P_.Archivio, T.KRinf, 4) * T.NStrati;
     T.BfRinf = CellaProdotto(P_.Archivio, T.KRinf, 3);
@@ -824,7 +850,12 @@ void InpAllArm::NumStrComboT_Click(int riga) {
     if (riga < 0) return;
     TAGLIO& T = P_.VerTaglio();
     const MisureProdotto m = MisureRinforzoTaglio(P_);  // before the plies change
-    T.NStrati = conteggio(NumStrComboT_, riga, P_.Separatore);
+    const int n = conteggio(NumStrComboT_, riga, P_.Separatore);
+    if (T.KRinf != 0 && !spessoreAmmesso("a taglio", m.spessore * n, n)) {
+        mostraRiga(NumStrComboT_, T.NStrati - 1, {});
+        return;
+    }
+    T.NStrati = n;
     if (T.KRinf != 0) T.spRinf = m.spessore * T.NStrati;
     SpText_->setText(SpText_->testoUscita());
 }

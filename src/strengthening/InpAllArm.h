@@ -91,6 +91,10 @@ private:
 
     // Width check of the bottom and top strips: n strips `larghezza` wide (m) on the face.
     bool larghezzaAmmessa(int k, double larghezza, int n);
+    // Thickness check of the plies that a list gives the strips of `rinforzo` ("inferiore", "a
+    // taglio"): `strati` plies `spessore` thick together (m) keep to regola::SpessoreRinforzo;
+    // otherwise the choice is refused with the reason.
+    bool spessoreAmmesso(const char* rinforzo, double spessore, int strati);
     // Side check: n pairs at their heights stay on the side face with strips `larghezza` tall
     // (m); otherwise the first pair that leaves it is named.
     bool coppieAmmesse(double larghezza, int n);

@@ -174,6 +174,7 @@ TEST(TAGLIORecord, ValuesNoBeamCanHaveMakeItUnsound) {
         {27, "-0.1", "valore negativo"},
         {27, "10.5", "valore oltre il massimo di 10 m"},
         {28, "0.2", "valore oltre il massimo di 100 mm"},  // spRinf: every ply together
+        {28, "1e-07", "valore sotto il minimo di 0.001 mm"},  // thinner than any ply
         {24, "-0.2", "valore negativo"},  // PasRinf
         // pasRinf1 is sin(beta) times the spacing: 1.5 m × sin(2 rad) = 1.5 × 0.9092974268 = 1.36394614 m,
         // named with the spacing and the angle (2 × 180 / 3.14159265359 = 114.591559°) it follows from.
@@ -189,8 +190,9 @@ TEST(TAGLIORecord, ValuesNoBeamCanHaveMakeItUnsound) {
         {7, "8", "valore oltre il massimo di 100 mm"},  // St(1,1): a stirrup 8 m thick
         {8, "-0.012", "valore negativo"},
         {42, "0", ""},         // Fp(2,3): bent bars without bars
-        {1, "1e300", "valore fuori dai limiti di grandezza ammessi"},  // Hu of no beam
-        {1, "1e-320", "valore fuori dai limiti di grandezza ammessi"},
+        // Hu, the depth that the section and its levels give: within the section, at any magnitude.
+        {1, "1e300", "valore oltre il massimo di 10 m"},
+        {1, "1e-320", ""},
         {1, "-0.5", "valore negativo"},
         {1, "1E-30", ""},      // the smallest non-zero magnitude
         {1, "10", ""},         // the deepest section

@@ -250,6 +250,31 @@ TEST(InpGeom, OkRefusesALayerLeftAtHeightZero) {
     EXPECT_TRUE(n.P.MCalcAbilitato);
 }
 
+// sezione_T with its web raised to 9.95 m under the flange of 12 cm: each height keeps to 10 m,
+// but the section, 10.07 m, is taller than any beam. OK refuses it, names the total and stays
+// open; 9.88 m makes the 10 m that a section may have.
+TEST(InpGeom, OkRefusesLayersTallerThanAnySectionTogether) {
+    ProgettoDialoghi n;
+    ASSERT_TRUE(CaricaFile(n.P, QDir(MIRADUX_FIXTURES).filePath("sezione_T.tra").toStdString()).ok);
+    n.sink.messaggi.clear();
+    InpGeom d(n.P);
+    attiva(d);
+    scrivi(trova(d, "hText(2)"), "995");
+    EXPECT_DOUBLE_EQ(n.P.Sezione().Tr(2, 3), 9.95);
+    EXPECT_EQ(testo(d, "HView"), "1007.0");
+    trova<QPushButton>(d, "Ok")->click();
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(n.sink.messaggi,
+              (std::vector<Messaggio>{{kTitoloDatoRifiutato,
+                                       "Le altezze degli strati non sono ammesse: sezione alta in totale 1007 cm, "
+                                       "oltre il massimo di 1000 cm.\rIndicare strati di altezza minore.",
+                                       MsgIcon::Critical}}));
+    scrivi(trova(d, "hText(2)"), "988");
+    trova<QPushButton>(d, "Ok")->click();
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_NEAR(n.P.Sezione().Htot(), 10, 1e-12);
+}
+
 TEST(InpGeom, OpensAGenericOutlineOnItsFirstLayer) {
     ProgettoDialoghi n;
     SezCAP& S = n.P.Sezione();

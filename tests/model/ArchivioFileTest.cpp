@@ -82,6 +82,9 @@ TEST_F(ArchivioFileTest, IncompleteRowsAreEmptyProductsImpossibleValuesRefuseThe
     for (const auto& [larghezza, atteso] : casi)
         EXPECT_EQ(LeggiArchivio("1\r\nP1\r\n0.0000315\r\n" + std::string(larghezza) + "\r\n0.00045\r\n", letto),
                   atteso);
+    // A ply thinner than a thousandth of a millimetre, which no fibre is.
+    EXPECT_EQ(LeggiArchivio("1\r\nP1\r\n0.0000315\r\n0.07\r\n1e-07\r\n", letto),
+              "prodotto n. 1, riga 5, spessore = 1e-07: valore sotto il minimo di 0.001 mm");
 }
 
 TEST_F(ArchivioFileTest, AFileIsIncompleteWhenReplacingItWouldLoseProducts) {

@@ -80,11 +80,42 @@ TEST(Regole, MagnitudeSignAndBoundsOfAValue) {
         {1e6, regola::Kcr, "valore oltre il massimo di 10"},
         {1e6, regola::Omogeneizzazione, "valore oltre il massimo di 1000"},
         {0, regola::RapportoIncrudimento, ""},
+        // Fibre, in m stated in mm: a ply or a strip of plies at least a thousandth of a mm, or none.
+        {1e-6, regola::SpessoreRinforzo, ""},
+        {0, regola::SpessoreRinforzo, ""},
+        {1e-7, regola::SpessoreRinforzo, "valore sotto il minimo di 0.001 mm"},
+        {9e-7, regola::SpessoreStratoFibra, "valore sotto il minimo di 0.001 mm"},
+        {0.011, regola::SpessoreStratoFibra, "valore oltre il massimo di 10 mm"},
+        {1e-7, regola::SpessoreStrato, ""},  // the adhesive
+        // Values derived from others: any size and magnitude their data give, but a number.
+        {0.2395, regola::DeformazioneDerivataONulla, ""},  // a debonding strain beyond the fibre's 10 %
+        {1e13, regola::DeformazioneDerivataONulla, ""},
+        {1e-60, regola::AreaDerivata, ""},
+        {1e34, regola::AreaDerivata, ""},
+        {0, regola::AreaDerivata, ""},
+        {0, regola::DeformazioneDerivata, "valore nullo o negativo"},
+        {-1e-9, regola::TensioneDerivataONulla, "valore negativo"},
+        {inf, regola::AreaDerivata, grandezza},
+        {nan, regola::TensioneDerivata, grandezza},
+        // ... and within the bounds that their data keep to: a depth within the section.
+        {1e-40, regola::LunghezzaDerivata, ""},
+        {10.5, regola::LunghezzaDerivata, "valore oltre il massimo di 10 m"},
+        {-1e-40, regola::LunghezzaConSegno, ""},
     };
     for (const Caso& c : casi) {
         EXPECT_EQ(MotivoValore(c.v, c.r), c.motivo) << c.v;
         EXPECT_EQ(ValoreAmmesso(c.v, c.r), c.motivo.empty()) << c.v;
     }
+}
+
+// A section is no taller than each of its layers may be: 10 m, within the shared tolerance.
+TEST(Regole, TheLayersTogetherAreNoTallerThanOneMayBe) {
+    EXPECT_EQ(MotivoAltezzaTotale(10), "");
+    EXPECT_EQ(MotivoAltezzaTotale(10.00000001), "");
+    EXPECT_EQ(MotivoAltezzaTotale(0), "");
+    // sezione_T with a web of 9.95 m under its flange of 0.12 m: 10.07 m.
+    EXPECT_EQ(MotivoAltezzaTotale(0.12 + 9.95), "sezione alta in totale 10.07 m, oltre il massimo di 10 m");
+    EXPECT_EQ(MotivoAltezzaTotale(10.07, unita::Cm), "sezione alta in totale 1007 cm, oltre il massimo di 1000 cm");
 }
 
 TEST(Regole, ShearSetsWithADiameterAndASpacingButNoLeg) {

@@ -450,7 +450,8 @@ TEST(SezCAPRecord, EveryStripAreaIsWhatItsOwnSizesGive) {
 }
 
 // Own strips at the bottom or top whose area is that of their strips, not of one: the area
-// that earlier versions kept where own geometry was ticked over a product's strips.
+// that earlier versions kept where own geometry was ticked over a product's strips; not where
+// together they would be wider than any face, which no strip may be.
 TEST(SezCAPRecord, OwnStripsWithTheAreaOfSeveralAreCounted) {
     // The bottom strips of SezioneCompleta as own geometry: 2 strips of 0.10 m × 0.225 mm, one
     // 2.25e-5 m², both 4.5e-5 m².
@@ -461,6 +462,7 @@ TEST(SezCAPRecord, OwnStripsWithTheAreaOfSeveralAreCounted) {
         int strisce;
         double area;
         int attese;
+        double larghezza = 0.1;
     } casi[] = {
         {"l'area di due", SezCAP::RinfInf, 0, 2, 4.5e-5, 2},
         {"l'area di due, arrotondata", SezCAP::RinfInf, 0, 2, 4.6e-5, 2},  // 2.2 % above: a table's entry
@@ -469,12 +471,15 @@ TEST(SezCAPRecord, OwnStripsWithTheAreaOfSeveralAreCounted) {
         {"un prodotto", SezCAP::RinfInf, 5, 2, 4.5e-5, 0},
         {"in alto", SezCAP::RinfSup, 0, 2, 4.5e-5, 2},
         {"ai lati", SezCAP::RinfLat, 0, 2, 9e-5, 0},  // pairs at their own heights
+        // Ten of 6 m, 10 × 6 × 0.000225 = 0.0135 m²: together 60 m, wider than any face (50 m).
+        {"più larghe di ogni faccia", SezCAP::RinfInf, 0, 10, 0.0135, 0, 6},
+        {"larghe come la più larga", SezCAP::RinfInf, 0, 10, 0.01125, 10, 5},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
         SezCAP s = SezioneCompleta();
         s.setKRinf(c.k, c.prodotto);
-        s.setBfRinf(c.k, 0.1);
+        s.setBfRinf(c.k, c.larghezza);
         s.setspRinf(c.k, 0.000225);
         s.setNstrisce(c.k, c.strisce);
         s.setArinf(c.k, c.area);

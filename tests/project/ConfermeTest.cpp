@@ -14,6 +14,7 @@
 #include "model/SezCAP.h"
 #include "model/Tools.h"
 #include "project/NuovoProgetto.h"
+#include "project/Riapertura.h"
 
 using namespace miradux;
 using namespace miradux::prova;
@@ -185,6 +186,21 @@ TEST(ConfermaArmatura, StrandsWithoutStressAskWhetherToReviseTheData) {
     }
 }
 
+// Strands entered before the outline, at 6 cm above a section with no height yet: the depth
+// for shear is 0, not 0 - 0.06 m, and the project saves and opens again.
+TEST(ConfermaArmatura, StrandsAboveASectionWithoutHeightGiveNoNegativeDepth) {
+    NuovoProgetto n;
+    SezCAP& S = n.P.Sezione();
+    S.Np = 1;
+    S.setAp(1, 1, 4);
+    S.setAp(1, 2, 0.06);
+    S.setAp(1, 4, 0.93e-4);
+    S.setAp(1, 5, 4 * 0.93e-4);
+    ASSERT_TRUE(ConfermaArmatura(n.P, n.sink));
+    EXPECT_EQ(n.P.VerTaglio().Hu, 0.0);
+    VerificaRiapertura(n.P);
+}
+
 TEST(ConfermaArmatura, ASetWithoutLegsIsKeptWithAWarningAndCountsForNothing) {
     // Stirrups ø8 at 150 mm with no leg; then bent bars ø16 at 400 mm with no bar.
     struct Caso {
@@ -340,6 +356,27 @@ TEST(ConfermaGeometria, ALayerWithoutHeightIsRefusedAndNothingChanges) {
 
     S.setTr(2, 3, 0.40);
     EXPECT_TRUE(ConfermaGeometria(n.P, true, n.sink));
+    EXPECT_TRUE(n.P.MCalcAbilitato);
+}
+
+// Layers that together are taller than any section: a T with a web of 9.95 m under its flange
+// of 0.12 m, 10.07 m (1007 cm), although each layer keeps to 10 m.
+TEST(ConfermaGeometria, LayersTallerThanAnySectionTogetherAreRefusedAndNothingChanges) {
+    NuovoProgetto n;
+    SezCAP& S = n.P.Sezione();
+    sezioneAT(S, 0.80, 0.12, 0.30, 9.95);
+    EXPECT_FALSE(ConfermaGeometria(n.P, false, n.sink));
+    EXPECT_EQ(n.sink.messaggi,
+              (std::vector<Messaggio>{{kTitoloDatoRifiutato,
+                                       std::string(TestoAltezzeStrati) +
+                                           "sezione alta in totale 1007 cm, oltre il massimo di 1000 cm" +
+                                           TestoAltezzaTotale,
+                                       MsgIcon::Critical}}));
+    EXPECT_FALSE(n.P.CalcEseguito(1));
+    EXPECT_TRUE(n.P.DatiSalvati);
+
+    S.setTr(2, 3, 9.88);  // 10 m
+    EXPECT_TRUE(ConfermaGeometria(n.P, false, n.sink));
     EXPECT_TRUE(n.P.MCalcAbilitato);
 }
 

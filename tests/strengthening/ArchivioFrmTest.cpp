@@ -196,14 +196,18 @@ TEST(ArchivioFrm, WhatEsciWritesTheReaderReads) {
     EXPECT_EQ(e.P.Archivio.Numero(1, 3), 0.07);
     prova::scrivi(e.campo(4), "12", e.campo(1));    // a ply 12 mm thick: refused
     EXPECT_EQ(e.P.Archivio.Numero(1, 4), 0.00045);
+    prova::scrivi(e.campo(4), "0.0001", e.campo(1));  // nor thinner than a thousandth of a mm
+    EXPECT_EQ(e.P.Archivio.Numero(1, 4), 0.00045);
     const char* const dopo = ".\rLa casella mostra di nuovo il valore memorizzato.";
-    ASSERT_EQ(e.sink.messaggi.size(), 2u);
+    ASSERT_EQ(e.sink.messaggi.size(), 3u);
     EXPECT_EQ(e.sink.messaggi[0],
               (Messaggio{"Impossibile accettare il dato!",
                          std::string("Il valore 2000 cm non è ammesso: valore oltre il massimo di 1000 cm") + dopo,
                          MsgIcon::Critical}));
     EXPECT_EQ(e.sink.messaggi[1].testo,
               std::string("Il valore 12 mm non è ammesso: valore oltre il massimo di 10 mm") + dopo);
+    EXPECT_EQ(e.sink.messaggi[2].testo,
+              std::string("Il valore 0.0001 mm non è ammesso: valore sotto il minimo di 0.001 mm") + dopo);
     e.sink.messaggi.clear();
     e.pulsante("Ok")->click();
     EXPECT_TRUE(e.sink.messaggi.empty());

@@ -849,6 +849,13 @@ TEST(InpAllArm, TheBoxesRefuseWhatTheProjectFileRefuses) {
     prova::scrivi(w.casella("tcText"), "150", poi);
     EXPECT_EQ(w.S().tc, 0.02);
     EXPECT_EQ(w.testo("tcText"), "20.00");
+    // Own wraps thinner than a thousandth of a millimetre, which no ply is.
+    prova::scrivi(w.casella("SpText"), "0.0001", poi);
+    EXPECT_EQ(w.T().spRinf, 0.0);
+    EXPECT_EQ(w.sink.messaggi.back().testo, "Il valore 0.0001 mm non è ammesso: valore sotto il minimo di 0.001 mm.\r"
+                                            "La casella mostra di nuovo il valore memorizzato.");
+    prova::scrivi(w.casella("SpText"), "0.001", poi);
+    EXPECT_NEAR(w.T().spRinf, 1e-6, 1e-18);
 }
 
 // A slab no thinner than the 55 cm beam is refused with its reason; a thinner one is taken.
@@ -1142,4 +1149,65 @@ TEST(InpAllArm, TheOkRefusesAProductsWrapsWithoutPlies) {
     EXPECT_FALSE(w.d->isVisible());
     EXPECT_NEAR(w.T().spRinf, T5, 1e-15);
     EXPECT_NEAR(w.T().Arinf, A5 / (0.20 / 100), 1e-12);
+}
+
+// The plies that a list gives the strips keep them within the thickness a strip may have,
+// 100 mm, as the thickness boxes and the project file do: a count or a product that would go
+// beyond is refused with the thickness it would give, and the stored one stays. Strips of
+// product 9, which the table lacks, keep their thickness per ply (the bottom one of 20 mm:
+// 6 plies make 120 mm, 5 the 100 mm at the limit; the wraps' of 60 mm: 2 plies make 120 mm);
+// strips of 500 plies, which a file may hold, given product 5 of 0.225 mm: 112.5 mm.
+TEST(InpAllArm, PliesThatMakeAStripThickerThanAnyAreRefused) {
+    const auto rifiuto = [](const char* dove, const char* strati, const char* spessore) {
+        return Messaggio{kTitoloDatoRifiutato,
+                         std::string("Rinforzo ") + dove + ": lo spessore di " + strati + " strati, " + spessore +
+                             " mm, non è ammesso: valore oltre il massimo di 100 mm.\rIl dato memorizzato resta "
+                             "invariato.",
+                         MsgIcon::Critical};
+    };
+    {
+        Finestra w("D", [](Progetto& P) {
+            prova::nastriPropri(P, 9, 9);
+            P.Sezione().setNStrati(SezCAP::RinfInf, 1);
+            P.Sezione().setspRinf(SezCAP::RinfInf, 0.02);
+            P.VerTaglio().spRinf = 0.06;
+        });
+        w.sink.messaggi.clear();
+        auto* strati = w.f<QComboBox>("NumStrCombo", SezCAP::RinfInf);
+        prova::scegli(strati, 5);
+        EXPECT_EQ(w.S().NStrati(SezCAP::RinfInf), 1);
+        EXPECT_NEAR(w.S().spRinf(SezCAP::RinfInf), 0.02, 1e-15);
+        EXPECT_EQ(strati->currentIndex(), 0);
+        prova::scegli(w.f<QComboBox>("NumStrComboT(0)"), 1);
+        EXPECT_EQ(w.T().NStrati, 1);
+        EXPECT_NEAR(w.T().spRinf, 0.06, 1e-15);
+        EXPECT_EQ(w.f<QComboBox>("NumStrComboT(0)")->currentIndex(), 0);
+        EXPECT_EQ(w.sink.messaggi, (std::vector<Messaggio>{rifiuto("inferiore", "6", "120"),
+                                                           rifiuto("a taglio", "2", "120")}));
+        prova::scegli(strati, 4);
+        EXPECT_NEAR(w.S().spRinf(SezCAP::RinfInf), 0.1, 1e-15);
+        EXPECT_EQ(w.sink.messaggi.size(), 2u);
+    }
+    {
+        Finestra w("D", [](Progetto& P) {
+            SezCAP& S = P.Sezione();
+            S.setKRinf(SezCAP::RinfSup, 9);
+            S.setNStrati(SezCAP::RinfSup, 500);
+            S.setNstrisce(SezCAP::RinfSup, 1);
+            S.setBfRinf(SezCAP::RinfSup, 0.10);
+            S.setspRinf(SezCAP::RinfSup, 0.05);
+            S.setArinf(SezCAP::RinfSup, 0.10 * 0.05);
+            prova::nastriPropri(P, 0, 9);
+            P.VerTaglio().NStrati = 500;
+        });
+        w.sink.messaggi.clear();
+        prova::scegli(w.f<QComboBox>("RinfComb", SezCAP::RinfSup), 0);
+        EXPECT_EQ(w.S().KRinf(SezCAP::RinfSup), 9);
+        EXPECT_NEAR(w.S().spRinf(SezCAP::RinfSup), 0.05, 1e-15);
+        prova::scegli(w.f<QComboBox>("RinfCombT(0)"), 0);
+        EXPECT_EQ(w.T().KRinf, 9);
+        EXPECT_EQ(w.f<QComboBox>("RinfCombT(0)")->currentIndex(), -1);
+        EXPECT_EQ(w.sink.messaggi, (std::vector<Messaggio>{rifiuto("superiore", "500", "112.5"),
+                                                           rifiuto("a taglio", "500", "112.5")}));
+    }
 }

@@ -204,8 +204,9 @@ double AreaRinforzo(int k, double striscia, double strati, double strisce);
 // (both strips of each side pair) times their width and total thickness. The strip of the
 // project's own width and thickness at the bottom or top (no product) is one strip.
 double AreaNastri(const SezCAP& S, int k);
-// Takes the side strips off, as a beam within the slab thickness has them: no pairs, no area,
-// width or plies. Their product, thickness and pair heights stay, out of use.
+// Takes the side strips off, as the outline's confirmation does for a beam within the slab
+// thickness: no pairs, no area, width or plies. Their product, thickness and pair heights
+// stay, out of use.
 void TogliNastriLaterali(SezCAP& S);
 // Side pairs counted with a width but no thickness, or a thickness but no width: strips that
 // are not there. "" for pairs with both sizes, or with neither (a position left empty), else

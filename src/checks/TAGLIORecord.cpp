@@ -102,12 +102,9 @@ void Record(TAGLIO& t, TraCampi& c, bool bloccoEsteso, bool v21) {
 
 }  // namespace
 
-bool FasceSenzaStrati(const TAGLIO& t) {
-    return t.KRinf != 0 && t.NStrati == 0 && t.spRinf > 0 && (t.FogliContinui || (t.BfRinf > 0 && t.PasRinf > 0));
-}
-
 std::string MotivoFasceSenzaStrati(const TAGLIO& t) {
-    if (!FasceSenzaStrati(t)) return {};
+    const bool fibra = t.spRinf > 0 && (t.FogliContinui || (t.BfRinf > 0 && t.PasRinf > 0));
+    if (t.KRinf == 0 || t.NStrati != 0 || !fibra) return {};
     return t.FogliContinui ? kTestoFogliSenzaStrati : kTestoFasceSenzaStrati;
 }
 

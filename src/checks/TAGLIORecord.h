@@ -24,7 +24,7 @@ void SalvaTagl(const TAGLIO& t, TraWriter& out);
 // the value counts pieces, a negative size, spacing or count, a size or angle beyond the
 // rules' bounds (Regole.h); spacings across the fibres that the spacing and the angles do not
 // give (which take the values they give where they agree); wraps of a product without plies
-// (FasceSenzaStrati); fibres at an angle at which no spacing keeps the strips apart
+// (MotivoFasceSenzaStrati); fibres at an angle at which no spacing keeps the strips apart
 // (MotivoInclinazioneNastri). `perche` (when given) then says where and why. Stirrup and
 // bent-bar sets without legs are read: they count for nothing. Wraps keep whatever sizes they
 // hold, whatever their product (the loader tells which disagree with it: ScartoNastriTaglio);
@@ -41,8 +41,7 @@ inline constexpr const char* kTestoFasceSenzaStrati =
     "nessuno strato per nastri a taglio di un prodotto con larghezza, spessore e passo";
 inline constexpr const char* kTestoFogliSenzaStrati =
     "nessuno strato per fogli continui a taglio di un prodotto con spessore";
-bool FasceSenzaStrati(const TAGLIO& t);
-// The words for those wraps or sheets; "" for any others.
+// Why such wraps or sheets are refused, in the words above; "" for any others.
 std::string MotivoFasceSenzaStrati(const TAGLIO& t);
 
 // The first size of the shear wraps that disagrees with their product, which the table holds:

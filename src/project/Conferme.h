@@ -104,10 +104,11 @@ inline constexpr const char* TestoMisureNastriLaterali =
     ".\rIndicare larghezza e spessore dei nastri laterali, o toglierli.";
 
 // Why the strengthening dialog cannot be confirmed as it stands, in a message's words: side
-// pairs that overlap (CoppieDaDistanziare) or lack a size (MisuraMancanteNastriLaterali), wraps of a product without plies (FasceSenzaStrati),
-// or wraps that the confirmation keeps (a product, or own geometry: geometriaTaglio as for
-// ConfermaRinforzo) whose fibres no spacing keeps apart (MotivoInclinazioneNastri), each with
-// what to do; "" when it can.
+// pairs that overlap (CoppieDaDistanziare) or lack a size (MisuraMancanteNastriLaterali),
+// wraps or sheets of a product without plies (MotivoFasceSenzaStrati), or wraps that the
+// confirmation keeps (a product, or own geometry: geometriaTaglio as for ConfermaRinforzo)
+// whose fibres no spacing keeps apart (MotivoInclinazioneNastri), each with what to do; ""
+// when it can.
 std::string RinforzoNonConfermabile(Progetto& P, bool geometriaTaglio);
 
 // The strengthening dialog's confirmation. geometriaFacce: the own-geometry boxes of the

@@ -312,6 +312,10 @@ TEST_F(SLUFTest, SideStripsWithoutAreaOrSizeStopNoSearch) {
         {"senza spessore", 2e-6, 0.05, 0},
         {"senza larghezza", 2e-6, 0, 1e-5},
     };
+    V.okRinforzo = false;
+    ASSERT_TRUE(V.EseguiVerifiche(Mat, S, Sl, CalcDelam(S, Mat, true), 0, 0, avvisi).eseguita);
+    const double mrd = V.Mrd(1), xs = V.Xs(1);
+    EXPECT_NEAR(mrd, 139.734, 0.01);
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
         S.setArinf(2, c.area);
@@ -325,8 +329,9 @@ TEST_F(SLUFTest, SideStripsWithoutAreaOrSizeStopNoSearch) {
         const EsitoVerifiche e = V.EseguiVerifiche(Mat, S, Sl, CalcDelam(S, Mat, true), 0, 0, avvisi);
         EXPECT_EQ(e.positivo, EsitoRicerca::Convergente);
         EXPECT_EQ(V.RotturaFib(), 0);
-        EXPECT_NEAR(V.Mrd(2), 139.734, 0.01);
-        EXPECT_NEAR(V.Xs(2), 0.128, 1e-3);
+        // Within the searches' own convergence.
+        EXPECT_NEAR(V.Mrd(2), mrd, 1e-3);
+        EXPECT_NEAR(V.Xs(2), xs, 1e-6);
     }
     EXPECT_TRUE(sink.messaggi.empty());
 }

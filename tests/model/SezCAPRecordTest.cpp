@@ -104,6 +104,12 @@ void AttesoUguale(const SezCAP& a, const SezCAP& b) {
     EXPECT_EQ(a.tc, b.tc);
 }
 
+// The lines of a record with some of them (numbered from 1) changed.
+std::vector<std::string> Cambiate(std::vector<std::string> v, const std::vector<std::pair<int, std::string>>& righe) {
+    for (const auto& [riga, valore] : righe) v[static_cast<std::size_t>(riga - 1)] = valore;
+    return v;
+}
+
 }  // namespace
 
 TEST(SezCAPRecord, LineCountFollowsTheCounts) {
@@ -252,8 +258,7 @@ TEST(SezCAPRecord, AProductsStripsWithoutPliesAreRefusedAtTheirPlies) {
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
-        auto v = Righe(w.bytes());
-        for (const auto& [riga, valore] : c.righe) v[static_cast<std::size_t>(riga - 1)] = valore;
+        const auto v = Cambiate(Righe(w.bytes()), c.righe);
         TraReader r(Unisci(v));
         SezCAP s = SezioneVuota();
         Rifiuto perche;
@@ -385,8 +390,7 @@ TEST(SezCAPRecord, StripsKeepTheirSizesAndTheirDisagreementWithTheTableIsTold) {
     SalvaSez(SezioneCompleta(), w);
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
-        auto v = Righe(w.bytes());
-        for (const auto& [riga, valore] : c.righe) v[static_cast<std::size_t>(riga - 1)] = valore;
+        const auto v = Cambiate(Righe(w.bytes()), c.righe);
         TraReader r(Unisci(v));
         SezCAP letta = SezioneVuota();
         ASSERT_TRUE(ReadSez(letta, r, "2.1"));

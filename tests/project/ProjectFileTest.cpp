@@ -1363,12 +1363,19 @@ TEST_F(ProjectFileTest, ContradictionsOfAFileOpenCorrectedWithAWarning) {
     EXPECT_EQ(propria.Delam.inf.Ffd, prodotto.Delam.inf.Ffd);
 }
 
-// Wraps of armata_inferiore (10 cm of product 5, 30 cm along the axis at 45°: VRsd,f 84.57 kN,
-// Vrd 202.47 kN) turned below 45° to the axis, 15 cm apart across the fibres: the file opens
-// as it is, without a warning, and the fibre counts nothing, as at a null angle: Vrd is the
-// tie of the concrete and the stirrups, VRd,ct + VRsd,s = 60.90 + 57.00 = 117.90 kN, below
-// their strut (438.12 kN). Lines 126 PasRinf, 127 pasRinf1, 133 beta.
+// Wraps of armata_inferiore (10 cm of product 5, 30 cm along the axis at 45°) turned below 45°
+// to the axis, 15 cm apart across the fibres: the file opens as it is, without a warning, and
+// the fibre counts nothing: every resistance is that of the same file with the fibres at 0°,
+// whose tie, the concrete's and the stirrups' alone, lies below their strut. Lines 126 PasRinf,
+// 127 pasRinf1, 133 beta.
 TEST_F(ProjectFileTest, WrapsBelow45DegreesOpenAsTheyAreAndCountNothing) {
+    Cambiata("armata_inferiore", {{127, "0"}, {133, "0"}}, file("nullo.tra"));
+    ProgettoAvviato nullo;
+    ASSERT_TRUE(CaricaFile(nullo, file("nullo.tra")).ok);
+    Resoconto(nullo);
+    const TAGLIO& N = nullo.VerTaglio();
+    ASSERT_EQ(N.Vrinf, 0);
+    EXPECT_NEAR(N.Vrd, N.Vcd + N.Vwdi, 1e-9);
     for (double gradi : {30.0, 10.0, 1.0}) {
         SCOPED_TRACE(gradi);
         const double beta = Radianti(gradi);
@@ -1383,8 +1390,10 @@ TEST_F(ProjectFileTest, WrapsBelow45DegreesOpenAsTheyAreAndCountNothing) {
         EXPECT_TRUE(p.DatiSalvati);
         EXPECT_NEAR(p.VerTaglio().beta, beta, 1e-12);
         Resoconto(p);
-        EXPECT_EQ(p.VerTaglio().Vrinf, 0);
-        EXPECT_NEAR(p.VerTaglio().Vrd, 60.90 + 57.00, 0.01);
+        const TAGLIO& T = p.VerTaglio();
+        EXPECT_EQ(T.Vrinf, 0);
+        for (auto [v, n] : {std::pair{T.Vrd2i, N.Vrd2i}, {T.VrdTr, N.VrdTr}, {T.Vrd, N.Vrd}, {T.VrdN, N.VrdN}})
+            EXPECT_NEAR(v, n, 1e-9);
     }
 }
 

@@ -594,9 +594,8 @@ void SincronizzaCartella(const std::filesystem::path& p, const Passi& passi) {
     if (d.fd >= 0 && passi.ammesso(PassoSalvataggio::Sincronizza)) ::fsync(d.fd);
 }
 
-// Writes all the bytes at the start of an open file, cuts it after them and flushes it to
-// disk; false, with errno set, when any step fails.
-bool ScriviTutto(int fd, std::string_view bytes, const Passi& passi) {
+// Writes all the bytes at the start of an open file; false, with errno set, when a write fails.
+bool ScriviDallInizio(int fd, std::string_view bytes, const Passi& passi) {
     std::size_t fatti = 0;
     while (fatti < bytes.size()) {
         const ssize_t n = passi.ammesso(PassoSalvataggio::Scrivi)
@@ -609,8 +608,36 @@ bool ScriviTutto(int fd, std::string_view bytes, const Passi& passi) {
         }
         fatti += static_cast<std::size_t>(n);
     }
-    return passi.ammesso(PassoSalvataggio::Tronca) && ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0 &&
-           passi.ammesso(PassoSalvataggio::Sincronizza) && ::fsync(fd) == 0;
+    return true;
+}
+
+bool Sincronizza(int fd, const Passi& passi) { return passi.ammesso(PassoSalvataggio::Sincronizza) && ::fsync(fd) == 0; }
+
+// Cuts an open file after its first `n` bytes and flushes it to disk.
+bool TroncaESincronizza(int fd, std::size_t n, const Passi& passi) {
+    return passi.ammesso(PassoSalvataggio::Tronca) && ::ftruncate(fd, static_cast<off_t>(n)) == 0 &&
+           Sincronizza(fd, passi);
+}
+
+// Writes all the bytes at the start of an open file, cuts it after them and flushes it to
+// disk; false, with errno set, when any step fails.
+bool ScriviTutto(int fd, std::string_view bytes, const Passi& passi) {
+    return ScriviDallInizio(fd, bytes, passi) && TroncaESincronizza(fd, bytes.size(), passi);
+}
+
+// The same over a file that others read, so that it holds a whole text whenever the save
+// stops: bytes shorter than the file are first padded to its length with empty lines, which
+// the readers of projects and archives pass over at the end, and flushed; only then is the
+// file cut after them.
+bool ScriviSulPostoIntero(int fd, std::string_view bytes, const Passi& passi) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return false;
+    const auto lunghezza = static_cast<std::size_t>(st.st_size);
+    if (bytes.size() >= lunghezza) return ScriviTutto(fd, bytes, passi);
+    std::string riempiti(bytes);
+    riempiti.append(lunghezza - bytes.size(), '\n');
+    return ScriviDallInizio(fd, riempiti, passi) && Sincronizza(fd, passi) &&
+           TroncaESincronizza(fd, bytes.size(), passi);
 }
 
 // Creates a new temporary `tmp` of `radice` in `cartella`, never over a file that is there, and
@@ -671,7 +698,8 @@ std::optional<std::filesystem::path> DaiNomeDiCopia(const std::filesystem::path&
 }
 
 // Writes over the file itself, where no temporary can take its place: owner, group and
-// permissions stay those of the file. `copia` holds the new bytes whole: it goes once the file
+// permissions stay those of the file, which holds the whole old or the whole new project at
+// every step (ScriviSulPostoIntero). `copia` holds the new bytes whole: it goes once the file
 // holds them on disk (or was never begun), and stays when they cannot all be written, the old
 // ones put back where they can.
 std::string ScriviSulPosto(const std::filesystem::path& p, const std::string& bytes, const std::filesystem::path& copia,
@@ -691,9 +719,9 @@ std::string ScriviSulPosto(const std::filesystem::path& p, const std::string& by
         if (n == 0) break;
         vecchio.append(buf.data(), static_cast<std::size_t>(n));
     }
-    if (ScriviTutto(d.fd, bytes, passi)) return inutile({});
+    if (ScriviSulPostoIntero(d.fd, bytes, passi)) return inutile({});
     const int err = errno;
-    const bool ripristinato = ScriviTutto(d.fd, vecchio, passi);
+    const bool ripristinato = ScriviSulPostoIntero(d.fd, vecchio, passi);
     return Errore("errore di scrittura", err) +
            (ripristinato ? "; il file è rimasto com'era" : "; il file non è stato ripristinato e può essere incompleto") +
            "; una copia completa del salvataggio è nel file \"" + copia.string() + "\"";

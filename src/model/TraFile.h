@@ -149,8 +149,9 @@ inline constexpr const char* kMarcaCopiaDiSalvataggio = ".copia-di-salvataggio-"
 // in its place (a folder with the sticky bit, where a colleague's file may be written but not
 // replaced), the file itself is written over; the whole, flushed temporary is first renamed
 // to a copy of the save (kMarcaCopiaDiSalvataggio), which is removed once the file holds the
-// new bytes on disk, so that a save interrupted at any moment leaves the old file, the new
-// one or the copy. When the new bytes cannot all be written the old ones are put back, and the
+// new bytes on disk. Bytes shorter than the file are padded to its length with empty lines and
+// flushed before the file is cut, so that a save interrupted at any moment leaves at the path
+// the whole old file or the whole new one, and the copy. When the new bytes cannot all be written the old ones are put back, and the
 // copy stays: the reason names it. Where no temporary can be made beside the file (a folder
 // this user may not write), the same is done with the temporary and the copy in his temporary
 // folder (TMPDIR, else /tmp), else in his home folder, one on disk before one in memory; made

@@ -600,19 +600,23 @@ bool InMemoria(const fs::path& cartella) {
     return ::statfs(cartella.c_str(), &st) == 0 && static_cast<unsigned long>(st.f_type) == TMPFS_MAGIC;
 }
 
+// The bytes given, followed by nothing but empty lines, which the readers pass over at the end.
+bool ConRigheVuote(const std::optional<std::string>& file, const std::string& bytes) {
+    return file && file->compare(0, bytes.size(), bytes) == 0 &&
+           file->find_first_not_of('\n', bytes.size()) == std::string::npos;
+}
+
 }  // namespace
 
 // A save written over the file itself, killed before any of its steps (each creation, write,
-// cut, flush, rename and removal), leaves the whole project on disk: the old file, the new one,
-// or a copy of the new bytes, whole, under a name that says what it is, beside the file or,
-// where its folder takes no new file, in the user's temporary folder, readable by him alone.
-// Killed between the write of the file and its cut, the file holds the new bytes and the tail
-// of the old ones, which no loader takes: the copy is there. Run through the probe's refusals
-// and, as root, by user 65534 in real folders: a colleague's file in a folder with the sticky
-// bit, and his own file in a folder of root's.
+// cut, flush, rename and removal), leaves the whole project on disk: the file holds the whole
+// old bytes or the whole new ones, padded with empty lines while the file is longer, never new
+// bytes and the tail of old ones; and a copy of the new bytes, whole, under a name that says
+// what it is, beside the file or, where its folder takes no new file, in the user's temporary
+// folder, readable by him alone. Run with the old file longer and shorter than the new one,
+// through the probe's refusals and, as root, by user 65534 in real folders: a colleague's file
+// in a folder with the sticky bit, and his own file in a folder of root's.
 TEST_F(TraFileDisk, ASaveInPlaceInterruptedAtAnyStepLeavesTheWholeProject) {
-    const std::string vecchio = "vecchio contenuto del progetto, più lungo\r\n";
-    const std::string nuovo = "nuovo\r\n";
     struct Via {
         const char* nome;
         std::vector<PassoFallito> falliti;  // refused by the probe
@@ -629,57 +633,69 @@ TEST_F(TraFileDisk, ASaveInPlaceInterruptedAtAnyStepLeavesTheWholeProject) {
         vie.push_back({"cartella con sticky bit", {}, false, 01775, kDaemon, {kDaemon}});
         vie.push_back({"cartella di root", {}, true, 0755, kNessuno, {}});
     }
+    const std::string lungo = "contenuto del progetto, più lungo\r\n";
+    const std::string corto = "corto\r\n";
+    struct Cambio {
+        const char* nome;
+        std::string vecchio, nuovo;
+        // Temporary: create (beside the file, or refused there and made in the temporary
+        // folder), write, cut, flush, replace (beside the file); copy: rename, flush its folder;
+        // the file: write (padded), flush, cut, flush; the copy removed.
+        int passi;
+    };
+    const Cambio cambi[] = {{"vecchio più lungo", lungo, corto, 12}, {"vecchio più corto", corto, lungo, 11}};
     for (const Via& via : vie) {
-        SCOPED_TRACE(via.nome);
-        const fs::path cartella = via.modo ? Cartella(dir, "reale", 0, kDaemon, *via.modo) : dir;
-        const fs::path p = cartella / "vecchio.tra";
-        int interrotti = 0;
-        int misti = 0;
-        for (int n = 1;; ++n) {
-            SCOPED_TRACE(n);
-            Svuota({cartella, temporanea});
-            scrivi(p, vecchio);
-            if (via.modo) Dai(p, via.padrone, via.padrone, 0664);
-            const Figlio f = InUnFiglio([&] {
-                if (via.modo && (::setgroups(via.gruppi.size(), via.gruppi.data()) != 0 || ::setgid(kNessuno) != 0 ||
-                                 ::setuid(kNessuno) != 0))
-                    return std::string("utente non cambiato");
-                int passi = 0;
-                const SondaSalvataggio fallisci = Fallisci(via.falliti);
-                return ScriviFileSicuro(p, nuovo, [&](PassoSalvataggio passo) {
-                    if (++passi == n) ::raise(SIGKILL);
-                    return fallisci(passo);
+        for (const Cambio& cambio : cambi) {
+            SCOPED_TRACE(std::string(via.nome) + ", " + cambio.nome);
+            const std::string& vecchio = cambio.vecchio;
+            const std::string& nuovo = cambio.nuovo;
+            const fs::path cartella = via.modo ? Cartella(dir, "reale", 0, kDaemon, *via.modo) : dir;
+            const fs::path p = cartella / "vecchio.tra";
+            int interrotti = 0;
+            int riempiti = 0;
+            for (int n = 1;; ++n) {
+                SCOPED_TRACE(n);
+                Svuota({cartella, temporanea});
+                scrivi(p, vecchio);
+                if (via.modo) Dai(p, via.padrone, via.padrone, 0664);
+                const Figlio f = InUnFiglio([&] {
+                    if (via.modo && (::setgroups(via.gruppi.size(), via.gruppi.data()) != 0 ||
+                                     ::setgid(kNessuno) != 0 || ::setuid(kNessuno) != 0))
+                        return std::string("utente non cambiato");
+                    int passi = 0;
+                    const SondaSalvataggio fallisci = Fallisci(via.falliti);
+                    return ScriviFileSicuro(p, nuovo, [&](PassoSalvataggio passo) {
+                        if (++passi == n) ::raise(SIGKILL);
+                        return fallisci(passo);
+                    });
                 });
-            });
-            const Rimasto c = Guarda(p, {temporanea});
-            EXPECT_EQ(c.altri, 0);
-            for (const auto& [copia, bytes] : c.copie) {
-                EXPECT_EQ(bytes, nuovo) << copia;  // never a partial copy
-                EXPECT_EQ(copia.parent_path(), via.fuori ? temporanea : cartella);
-                if (via.fuori) {
-                    EXPECT_EQ(Stato(copia).st_mode & 07777, 0600u);  // in a folder of every user
+                const Rimasto c = Guarda(p, {temporanea});
+                EXPECT_EQ(c.altri, 0);
+                for (const auto& [copia, bytes] : c.copie) {
+                    EXPECT_EQ(bytes, nuovo) << copia;  // never a partial copy
+                    EXPECT_EQ(copia.parent_path(), via.fuori ? temporanea : cartella);
+                    if (via.fuori) {
+                        EXPECT_EQ(Stato(copia).st_mode & 07777, 0600u);  // in a folder of every user
+                    }
                 }
+                if (WIFEXITED(f.stato)) {
+                    // Not killed: the save ran to its end and left only the new file.
+                    EXPECT_EQ(f.esito, "");
+                    EXPECT_EQ(c.file, nuovo);
+                    EXPECT_TRUE(c.copie.empty());
+                    EXPECT_EQ(c.temporanei, 0);
+                    break;
+                }
+                ASSERT_TRUE(WIFSIGNALED(f.stato) && WTERMSIG(f.stato) == SIGKILL) << f.stato << f.esito;
+                ++interrotti;
+                EXPECT_TRUE(c.file == vecchio || ConRigheVuote(c.file, nuovo)) << c.file.value_or("(nessun file)");
+                if (c.file != vecchio && c.file != nuovo) ++riempiti;
+                ASSERT_LT(n, 100);
             }
-            if (WIFEXITED(f.stato)) {
-                // Not killed: the save ran to its end and left only the new file.
-                EXPECT_EQ(f.esito, "");
-                EXPECT_EQ(c.file, nuovo);
-                EXPECT_TRUE(c.copie.empty());
-                EXPECT_EQ(c.temporanei, 0);
-                break;
-            }
-            ASSERT_TRUE(WIFSIGNALED(f.stato) && WTERMSIG(f.stato) == SIGKILL) << f.stato << f.esito;
-            ++interrotti;
-            const bool intero = c.file == vecchio || c.file == nuovo;
-            EXPECT_TRUE(intero || !c.copie.empty()) << c.file.value_or("(nessun file)");
-            if (!intero) ++misti;
-            ASSERT_LT(n, 100);
+            EXPECT_EQ(interrotti, cambio.passi);
+            // Killed after the padded write, before the file was cut.
+            EXPECT_EQ(riempiti, cambio.vecchio.size() > cambio.nuovo.size() ? 2 : 0);
         }
-        // Temporary: create (beside the file, or refused there and made in the temporary folder),
-        // write, cut, flush, replace (beside the file); copy: rename, flush its folder; the file:
-        // write, cut, flush; the copy removed.
-        EXPECT_EQ(interrotti, 11);
-        EXPECT_EQ(misti, 1);  // killed between the write of the file and its cut
     }
 }
 
@@ -707,7 +723,8 @@ TEST_F(TraFileDisk, ACopyThatAnInterruptedSaveLeftOutlivesTheNextSaves) {
             });
         });
         ASSERT_TRUE(WIFSIGNALED(f.stato));
-        EXPECT_EQ(LeggiFile(p), "nuovo\r\n contenuto, più lungo\r\n");
+        // The new bytes padded with empty lines to the old length (31 − 7 = 24 bytes, "ù" two).
+        EXPECT_EQ(LeggiFile(p), "nuovo\r\n" + std::string(24, '\n'));
         const Rimasto lasciata = Guarda(p, {temporanea});
         ASSERT_EQ(lasciata.copie.size(), 1u);
         const fs::path copia = lasciata.copie[0].first;
@@ -735,7 +752,9 @@ TEST_F(TraFileDisk, ACopyThatAnInterruptedSaveLeftOutlivesTheNextSaves) {
 TEST_F(TraFileDisk, AFailedSaveInPlaceSaysWhereTheWholeProjectIs) {
     const std::string vecchio = "vecchio contenuto, più lungo\r\n";
     const std::string nuovo = "nuovo\r\n";
-    const std::string misto = "nuovo\r\n contenuto, più lungo\r\n";
+    // The new bytes padded with empty lines to the old length, 31 − 7 = 24 bytes ("ù" takes
+    // two), as the file stands before its cut.
+    const std::string riempito = nuovo + std::string(24, '\n');
     // Creations: beside the file, in the temporary folder, in the home folder. Writes: the
     // temporary's, the file's, the old bytes put back. Flushes: the temporary, its folder, the file.
     struct Caso {
@@ -753,7 +772,7 @@ TEST_F(TraFileDisk, AFailedSaveInPlaceSaysWhereTheWholeProjectIs) {
          "nel file \""},
         {"taglio e ripristino falliti",
          {kSostituzioneNegata, {PassoSalvataggio::Tronca, 2, EIO}, {PassoSalvataggio::Scrivi, 3, EIO}},
-         misto, dir,
+         riempito, dir,
          "errore di scrittura: errore di lettura o scrittura del disco; il file non è stato ripristinato e può essere incompleto; una copia completa "
          "del salvataggio è nel file \""},
         {"copia negata: il file non è toccato",
@@ -768,7 +787,7 @@ TEST_F(TraFileDisk, AFailedSaveInPlaceSaysWhereTheWholeProjectIs) {
         {"copia nella cartella personale, ripristino fallito",
          {kNessunFile, {PassoSalvataggio::Crea, 2, ENOSPC}, {PassoSalvataggio::Sincronizza, 3, EIO},
           {PassoSalvataggio::Scrivi, 3, EIO}},
-         nuovo, casa,
+         riempito, casa,
          "errore di scrittura: errore di lettura o scrittura del disco; il file non è stato ripristinato e può essere incompleto; una copia completa "
          "del salvataggio è nel file \""},
         {"nessuna copia: il file non è toccato",

@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <csignal>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -917,6 +918,77 @@ TEST_F(ProjectFileTest, ASaveRemovesOnlyTheStaleTemporaryAKilledSaveLeft) {
         fs::last_write_time(file("trave.tra.miradux-5ca1ab1e"), oraMeno(std::chrono::minutes(60)));
         ASSERT_TRUE(SalvaFile(p, file("trave.tra")).ok);
         EXPECT_TRUE(fs::exists(dir / "trave.tra.miradux-5ca1ab1e"));
+    }
+}
+
+// A save written over the file itself, where the folder takes no new file of this user (or the
+// file may not be replaced), stopped before any of its steps, leaves at the path a project
+// that opens, and opens as the old or the new one: nastri_laterali_T.tra (1,548 bytes) and
+// laterali_trefoli_1.tra (1,530 bytes), each saved over the other. The copy of the save goes
+// to the child's own temporary folder.
+TEST_F(ProjectFileTest, ASaveOverTheFileItselfStoppedAtAnyStepLeavesAProjectThatOpens) {
+    const fs::path fixtures = MIRADUX_FIXTURES;
+    const std::string lungo = LeggiFile(fixtures / "nastri_laterali_T.tra").value_or("");
+    const std::string corto = LeggiFile(fixtures / "laterali_trefoli_1.tra").value_or("");
+    ASSERT_GT(lungo.size(), corto.size());
+    // Each project as it opens from its own file.
+    const auto dati = [](const std::string& percorso) {
+        ProgettoAvviato p;
+        RecordingSink sink;
+        p.Messaggi = &sink;
+        EXPECT_TRUE(CaricaFile(p, percorso).ok) << percorso;
+        return std::pair{TestoDati(p), sink.messaggi};
+    };
+    const auto datiLungo = dati((fixtures / "nastri_laterali_T.tra").string());
+    const auto datiCorto = dati((fixtures / "laterali_trefoli_1.tra").string());
+    struct Via {
+        const char* nome;
+        PassoSalvataggio negato;
+        int errore;
+    };
+    // No temporary beside the file, as in a folder of another user's; a temporary that may not
+    // take the file's place, as in a shared folder with the sticky bit.
+    const Via vie[] = {{"cartella non dell'utente", PassoSalvataggio::Crea, EACCES},
+                       {"file non sostituibile", PassoSalvataggio::Rinomina, EPERM}};
+    struct Cambio {
+        const char* nome;
+        const std::string& vecchio;
+        const std::string& nuovo;
+    };
+    const Cambio cambi[] = {{"più corto sul più lungo", lungo, corto}, {"più lungo sul più corto", corto, lungo}};
+    const fs::path temporanea = dir / "temporanea";
+    fs::create_directory(temporanea);
+    const std::string p = file("progetto.tra");
+    for (const Via& via : vie) {
+        for (const Cambio& cambio : cambi) {
+            SCOPED_TRACE(std::string(via.nome) + ", " + cambio.nome);
+            int interrotti = 0;
+            for (int n = 1; n < 100; ++n) {
+                SCOPED_TRACE(n);
+                scrivi(p, cambio.vecchio);
+                const prova::Figlio f = prova::InUnFiglio([&] {
+                    ::setenv("TMPDIR", temporanea.c_str(), 1);
+                    int passi = 0;
+                    bool negato = false;
+                    return ScriviFileSicuro(p, cambio.nuovo, [&](PassoSalvataggio passo) {
+                        if (++passi == n) ::raise(SIGKILL);
+                        if (passo != via.negato || negato) return 0;
+                        negato = true;
+                        return via.errore;
+                    });
+                });
+                const auto aperto = dati(p);
+                EXPECT_TRUE(aperto == datiLungo || aperto == datiCorto);
+                if (WIFEXITED(f.stato)) {
+                    EXPECT_EQ(f.esito, "");
+                    EXPECT_EQ(LeggiFile(p), cambio.nuovo);
+                    break;
+                }
+                ASSERT_TRUE(WIFSIGNALED(f.stato) && WTERMSIG(f.stato) == SIGKILL) << f.stato << f.esito;
+                ++interrotti;
+            }
+            EXPECT_GE(interrotti, 9);  // every step of the route, the file's own among them
+        }
     }
 }
 

@@ -284,13 +284,17 @@ TraReader::TraReader(std::string bytes) : data_(std::move(bytes)) {
         utf8_ = true;
     }
     while (!d.empty()) {
-        const std::size_t nl = d.find('\n');
-        std::string_view l = d.substr(0, nl);
-        // CR LF, and CR CR LF of a file whose line ends were converted twice.
-        while (!l.empty() && l.back() == '\r') l.remove_suffix(1);
-        lines_.push_back(l);
-        if (nl == std::string_view::npos) break;
-        d.remove_prefix(nl + 1);
+        // A line ends at LF, at CR LF (CR CR LF where the line ends were converted twice), or
+        // at a CR alone, as old Mac editors end it.
+        const std::size_t fine = d.find_first_of("\r\n");
+        lines_.push_back(d.substr(0, fine));
+        if (fine == std::string_view::npos) break;
+        std::size_t dopo = fine;
+        if (d[fine] == '\r') {
+            const std::size_t lf = d.find_first_not_of('\r', fine);
+            if (lf != std::string_view::npos && d[lf] == '\n') dopo = lf;
+        }
+        d.remove_prefix(dopo + 1);
     }
 }
 

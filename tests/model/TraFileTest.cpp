@@ -136,6 +136,25 @@ TEST(TraFileLines, ReaderTakesEachTypeAndReportsTheWrongOne) {
     EXPECT_FALSE(r.Riga(s));
 }
 
+// Every line end an editor writes: CR LF, LF, a CR alone, and CR CR LF of ends converted
+// twice; in a file of lone CRs two in a row leave an empty line.
+TEST(TraFileLines, LinesEndAtLfCrLfOrALoneCr) {
+    const std::vector<std::string> attese{"1", "", "due", "3"};
+    for (const char* fine : {"\r\n", "\n", "\r", "\r\r\n"}) {
+        SCOPED_TRACE(TestoLeggibile(fine));
+        const std::string f(fine);
+        TraReader r("1" + f + f + "due" + f + "3" + f);
+        std::vector<std::string> lette;
+        for (std::string s; r.Riga(s);) lette.push_back(s);
+        EXPECT_EQ(lette, attese);
+    }
+    TraReader senzaFine("1\r2");
+    int a = 0, b = 0;
+    EXPECT_TRUE(senzaFine.Int(a) && senzaFine.Int(b));
+    EXPECT_EQ(a * 10 + b, 12);
+    EXPECT_TRUE(senzaFine.AllaFine());
+}
+
 TEST(TraFileLines, EndOfFileIgnoresTrailingEmptyLinesOnly) {
     TraReader a("1\r\n\r\n  \r\n");
     TraReader b("1\r\n\r\n2\r\n");

@@ -992,6 +992,36 @@ TEST_F(ProjectFileTest, ASaveOverTheFileItselfStoppedAtAnyStepLeavesAProjectThat
     }
 }
 
+// A project whose line ends an editor changed (a CR alone, as old Mac editors write them; LF
+// alone; CR CR LF) opens as the same project, without a word, and gives the same report.
+TEST_F(ProjectFileTest, AProjectWithTheLineEndsOfAnyEditorOpensTheSame) {
+    for (const char* nome : {"armata_inferiore", "precompressa", "intestazione_utf8"}) {
+        const std::string originale = std::string(MIRADUX_FIXTURES) + "/" + nome + ".tra";
+        ProgettoAvviato a;
+        ASSERT_TRUE(CaricaFile(a, originale).ok);
+        const std::string bytes = LeggiFile(originale).value_or("");
+        for (const char* fine : {"\r", "\n", "\r\r\n"}) {
+            SCOPED_TRACE(std::string(nome) + " " + TestoLeggibile(fine));
+            std::string convertito;
+            for (std::size_t i = 0, j; i < bytes.size(); i = j + 2) {
+                j = bytes.find("\r\n", i);
+                ASSERT_NE(j, std::string::npos);  // every line of the fixture ends with CR LF
+                convertito += bytes.substr(i, j - i) + fine;
+            }
+            scrivi(file("convertito.tra"), convertito);
+            ProgettoAvviato b;
+            RecordingSink sink;
+            b.Messaggi = &sink;
+            const auto e = CaricaFile(b, file("convertito.tra"));
+            ASSERT_TRUE(e.ok) << e.messaggio.testo;
+            EXPECT_TRUE(sink.messaggi.empty());
+            EXPECT_TRUE(b.DatiSalvati);
+            EXPECT_EQ(b.Intestazione, a.Intestazione);
+            EXPECT_EQ(RigheDiverse(Resoconto(b), Resoconto(a)), "");
+        }
+    }
+}
+
 // Whether a file may be written is found by trying: a file with a write bit for its group is
 // written when this user can write it; a file that no one may write stays as it is.
 TEST_F(ProjectFileTest, WritabilityIsFoundByTrying) {

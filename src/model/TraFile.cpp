@@ -73,6 +73,21 @@ std::string senzaACapo(std::string s) {
 
 }  // namespace
 
+SegniBom SegniBomIniziali(std::string_view s) {
+    constexpr std::string_view segni[] = {"\xEF\xBB\xBF", "\u00EF\u00BB\u00BF"};
+    SegniBom b;
+    for (bool trovato = true; trovato;) {
+        trovato = false;
+        for (std::string_view segno : segni)
+            if (s.substr(b.byte, segno.size()) == segno) {
+                b.byte += segno.size();
+                ++b.numero;
+                trovato = true;
+            }
+    }
+    return b;
+}
+
 std::string Cp1252ToUtf8(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size());

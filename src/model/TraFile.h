@@ -36,6 +36,15 @@ std::optional<std::string> CarattereFuoriCp1252(std::string_view utf8);
 // Every such character, each once, in the order of the text.
 std::vector<std::string> CaratteriFuoriCp1252(std::string_view utf8);
 
+// The byte-order marks at the start of a UTF-8 text, each U+FEFF or the three characters
+// "ï»¿" that its bytes give in Windows-1252: their number, and the bytes they take. A file that
+// begins with them reads them as its own mark, never as text.
+struct SegniBom {
+    int numero = 0;
+    std::size_t byte = 0;
+};
+SegniBom SegniBomIniziali(std::string_view utf8);
+
 // A value as the user reads it in a message: control characters and bytes that are not
 // text escaped ("\t", "\x1B"), at most 40 characters, longer ones cut with "…".
 std::string ValoreLeggibile(std::string_view utf8);

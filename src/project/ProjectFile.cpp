@@ -249,11 +249,21 @@ void CorreggiSolaio(const SezCAP& s, TAGLIO& t, char sep, std::vector<std::strin
     t.OkSol = false;
 }
 
+// A heading that begins with byte-order marks after the file's own (a file whose mark was
+// added twice): they are no text, and a save would write them as the file's mark, which the
+// next opening would pass over. Taken off; true when there were any.
+bool CorreggiIntestazione(std::string& intestazione) {
+    const SegniBom b = SegniBomIniziali(intestazione);
+    intestazione.erase(0, b.byte);
+    return b.numero > 0;
+}
+
 // What opening changed of the file: values derived again from their data, contradictions
 // corrected; a line each.
 struct Correzioni {
     std::vector<std::string> ricalcolati;
     std::vector<std::string> corretti;
+    bool intestazione = false;  // byte-order marks taken off the heading
 };
 
 // The heading and the version line, then the four records, and nothing after them: what
@@ -272,6 +282,7 @@ std::optional<Rifiuto> LeggiProgetto(Progetto& p, std::string contenuto, Correzi
     Rifiuto perche;
     TraCampi c(r, kRecordDatiGen);
     Correzioni righe;
+    righe.intestazione = CorreggiIntestazione(p.Intestazione);
     SezCAP& s = p.Sezione();
     const bool sezione = ReadSez(s, r, p.VersioneFile, &perche);
     if (sezione) {
@@ -548,16 +559,23 @@ EsitoFile CaricaFile(Progetto& p, const std::string& percorso) {
     const std::string distanziati = DistanziaNastri(p) ? NastriDistanziati(p, passo, trasversale) : "";
     if (!distanziati.empty()) AreaRinforzoTaglio(p, FasceDiGeometriaPropria(p));
     // A project opened corrected is no longer what the file holds.
-    p.DatiSalvati = ricalcolati.empty() && correzioni.corretti.empty() && distanziati.empty();
+    p.DatiSalvati =
+        ricalcolati.empty() && correzioni.corretti.empty() && distanziati.empty() && !correzioni.intestazione;
+    if (correzioni.intestazione && p.Messaggi)
+        p.Messaggi->mostra(kTitoloAvviso, kTestoIntestazioneConBom, MsgIcon::Warning);
     AvvisiDopoCaricamento(p, prodotti, ricalcolati, correzioni.corretti, distanziati);
     return EsitoFile{true, {}};
 }
 
 EsitoFile SalvaFile(Progetto& p, const std::string& percorso) {
-    // A heading read from a UTF-8 file may hold characters that the file's code page lacks:
-    // they are written as "?", and the project takes the heading as written.
-    const std::vector<std::string> fuori = CaratteriFuoriCp1252(p.Intestazione);
-    const std::string intestazione = fuori.empty() ? p.Intestazione : Cp1252ToUtf8(Utf8ToCp1252(p.Intestazione));
+    // A heading typed with the characters of a byte-order mark at its start: the file would
+    // read them as its own mark, so they are left out. A heading read from a UTF-8 file may hold
+    // characters that the file's code page lacks: they are written as "?". The project takes
+    // the heading as written.
+    const SegniBom segni = SegniBomIniziali(p.Intestazione);
+    const std::string senzaSegni = p.Intestazione.substr(segni.byte);
+    const std::vector<std::string> fuori = CaratteriFuoriCp1252(senzaSegni);
+    const std::string intestazione = fuori.empty() ? senzaSegni : Cp1252ToUtf8(Utf8ToCp1252(senzaSegni));
     const TraWriter w = Scrivi(p, intestazione);
 
     // What the loader would refuse is never written: the file is read back by its rules
@@ -578,8 +596,10 @@ EsitoFile SalvaFile(Progetto& p, const std::string& percorso) {
     p.TitoloFile = TitoloDi(percorso).value_or("");
     ImpostaCaption(p);
     p.DatiSalvati = true;
+    p.Intestazione = intestazione;
+    if (segni.numero > 0 && p.Messaggi)
+        p.Messaggi->mostra(kTitoloAvviso, kTestoIntestazioneSenzaBom, MsgIcon::Warning);
     if (!fuori.empty()) {
-        p.Intestazione = intestazione;
         std::string elenco;
         for (const std::string& c : fuori) elenco += (elenco.empty() ? "\"" : ", \"") + c + "\"";
         if (p.Messaggi)

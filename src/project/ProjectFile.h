@@ -71,6 +71,14 @@ inline constexpr const char* kTestoCoppieSovrapposte =
 inline constexpr const char* kTestoIntestazioneSostituita =
     "Il file \u00E8 stato salvato, ma l'intestazione contiene caratteri che il file non pu\u00F2 contenere: ";
 inline constexpr const char* kTestoSostituitiDa = ".\rSono stati sostituiti da \"?\".";
+// On opening a heading that begins with byte-order marks after the file's own.
+inline constexpr const char* kTestoIntestazioneConBom =
+    "L'intestazione del file comincia con segni di ordine dei byte (BOM) ripetuti, che non fanno parte del "
+    "testo: \u00E8 stata aperta senza.";
+// After a save of a heading that begins with the characters of a byte-order mark.
+inline constexpr const char* kTestoIntestazioneSenzaBom =
+    "Il file \u00E8 stato salvato, ma l'intestazione comincia con caratteri che il file leggerebbe come segno "
+    "di ordine dei byte (BOM), non come testo.\rSono stati tolti.";
 // Material values that the materials dialogs would not offer, one line each.
 inline constexpr const char* kTestoValoriInsoliti =
     "Alcuni valori dei materiali sono fuori dagli intervalli proposti dalle finestre dei materiali:";

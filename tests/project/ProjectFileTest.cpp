@@ -1717,6 +1717,65 @@ TEST_F(ProjectFileTest, AHeadingTheFileCannotHoldSavesWithOneWarningAndOpensAgai
     EXPECT_EQ(sink.messaggi.size(), 1u);
 }
 
+// A heading, read from a file or typed, saves and opens again the same, twice over. A file
+// whose byte-order mark was added twice (before a heading in the code page, or in UTF-8) opens
+// with the heading without the second mark, saying so; a heading typed with the characters that
+// a mark gives in the code page ("ï»¿", bytes EF BB BF), or with the mark itself, saves without
+// them, saying so, since the file would read them as its mark. The rest of the file is that of
+// armata_inferiore.tra.
+TEST_F(ProjectFileTest, AHeadingSavesAndOpensAgainTheSameWhateverMarksItBegins) {
+    const std::string resto =
+        LeggiFile(std::string(MIRADUX_FIXTURES) + "/armata_inferiore.tra").value_or("").substr(41);
+    ASSERT_EQ(resto.substr(0, 5), "2.1\r\n");  // after the fixture's heading line
+    const std::string bom = "\xEF\xBB\xBF";
+    struct Caso {
+        const char* nome;
+        std::string file;    // the file's first line, or none for a heading typed
+        std::string digitata;
+        std::string aperta;  // the heading after opening, or typing
+        const char* avviso;  // on opening, or at the first save
+    };
+    const Caso casi[] = {
+        {"segno doppio, intestazione nel code page", bom + bom + "Trave \xE0 campata 2", {}, "Trave \u00E0 campata 2",
+         kTestoIntestazioneConBom},
+        {"segno doppio, intestazione in UTF-8", bom + bom + "Trave \xC3\xA0 campata 2", {}, "Trave \u00E0 campata 2",
+         kTestoIntestazioneConBom},
+        {"segno triplo", bom + bom + bom + "Trave", {}, "Trave", kTestoIntestazioneConBom},
+        {"segno nel code page digitato", {}, "\u00EF\u00BB\u00BFTrave \u00E0", "\u00EF\u00BB\u00BFTrave \u00E0",
+         kTestoIntestazioneSenzaBom},
+        {"segno digitato", {}, "\uFEFFTrave", "\uFEFFTrave", kTestoIntestazioneSenzaBom},
+        {"segno nel mezzo", {}, "Trave \u00EF\u00BB\u00BF", "Trave \u00EF\u00BB\u00BF", nullptr},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        ProgettoAvviato p;
+        RecordingSink sink;
+        p.Messaggi = &sink;
+        if (!c.file.empty()) {
+            scrivi(file("doppio.tra"), c.file + "\r\n" + resto);
+            ASSERT_TRUE(CaricaFile(p, file("doppio.tra")).ok);
+            EXPECT_FALSE(p.DatiSalvati);  // not the heading that the file holds
+        } else {
+            ASSERT_TRUE(CaricaFile(p, std::string(MIRADUX_FIXTURES) + "/armata_inferiore.tra").ok);
+            ImpostaIntestazione(p, c.digitata);
+        }
+        EXPECT_EQ(p.Intestazione, c.aperta);
+        const std::string primo = salvato(p, "primo.tra");
+        const std::vector<Messaggio> avvisi =
+            c.avviso ? std::vector<Messaggio>{{kTitoloAvviso, c.avviso, MsgIcon::Warning}} : std::vector<Messaggio>{};
+        EXPECT_EQ(sink.messaggi, avvisi);
+        // The project holds the heading as the file does.
+        ProgettoAvviato q;
+        RecordingSink riaperto;
+        q.Messaggi = &riaperto;
+        ASSERT_TRUE(CaricaFile(q, file("primo.tra")).ok);
+        EXPECT_TRUE(riaperto.messaggi.empty());
+        EXPECT_EQ(q.Intestazione, p.Intestazione);
+        EXPECT_EQ(salvato(q, "secondo.tra"), primo);
+        EXPECT_TRUE(riaperto.messaggi.empty());
+    }
+}
+
 // A project whose file name takes 249 to 255 bytes opens, saves and opens again.
 TEST_F(ProjectFileTest, NamesOfUpTo255BytesOpenAndSave) {
     for (std::size_t n : {249u, 255u}) {

@@ -258,6 +258,19 @@ bool CorreggiIntestazione(std::string& intestazione) {
     return b.numero > 0;
 }
 
+// Wraps of a product without plies and without the fibre that would refuse them
+// (MotivoFasceSenzaStrati): they count nothing, and no dialog leaves them. Opened as "elimina"
+// leaves the shear product, with a line.
+void CorreggiFasceSenzaStrati(TAGLIO& t, std::vector<std::string>& corretti) {
+    if (t.KRinf == 0 || t.NStrati != 0) return;
+    corretti.push_back("rinforzo a taglio del prodotto n. " + std::to_string(t.KRinf) +
+                       " con 0 strati: tolto, come con il comando \"elimina\" dei dati del rinforzo");
+    t.KRinf = 0;
+    t.Arinf = 0;
+    t.spRinf = 0;
+    t.BfRinf = 0;
+}
+
 // What opening changed of the file: values derived again from their data, contradictions
 // corrected; a line each.
 struct Correzioni {
@@ -269,7 +282,8 @@ struct Correzioni {
 // The heading and the version line, then the four records, and nothing after them: what
 // refused the file, or none. The version line may end with blanks. What no dialog leaves in a
 // project opens as they would hold it (CorreggiSezione, CorreggiNastriLaterali, the strips' areas,
-// TogliCoppieFuoriFianco, CorreggiSolaio), a line each in `correzioni` when given.
+// TogliCoppieFuoriFianco, CorreggiSolaio, CorreggiFasceSenzaStrati), a line each in
+// `correzioni` when given; a heading after repeated byte-order marks opens without them.
 std::optional<Rifiuto> LeggiProgetto(Progetto& p, std::string contenuto, Correzioni* correzioni = nullptr) {
     TraReader r(std::move(contenuto));
     std::string intestazione;
@@ -296,6 +310,7 @@ std::optional<Rifiuto> LeggiProgetto(Progetto& p, std::string contenuto, Correzi
                       ReadTagl(p.VerTaglio(), r, p.VersioneFile, p.VecchiaRelease, &perche) && RecordDatiGen(p, c);
     if (!sano) return c.rifiuto() ? *c.rifiuto() : perche;
     CorreggiSolaio(s, p.VerTaglio(), p.Separatore, righe.corretti);
+    CorreggiFasceSenzaStrati(p.VerTaglio(), righe.corretti);
     if (const auto oltre = r.RigaOltre())
         return Rifiuto{"fine dei dati", oltre->first, {}, ValoreLeggibile(oltre->second), "dati oltre l'ultimo valore",
                        false};

@@ -476,11 +476,7 @@ void InpAllArm::attivaTaglio() {
                        "dall'elenco o eliminare il rinforzo.");
         LText_->setEnabled(false);
         SpText_->setEnabled(false);
-        mostraRiga(NumStrComboT_, T.NStrati - 1,
-                   T.NStrati == 0 ? std::string()
-                                  : "Rinforzo a taglio: il numero di strati memorizzato (" +
-                                        std::to_string(T.NStrati) +
-                                        ") non è nell'elenco.\rIl dato memorizzato resta invariato.");
+        mostraStratiTaglio();
         return;
     }
     RinfCombT_->setCurrentIndex(-1);
@@ -568,6 +564,14 @@ void InpAllArm::mostraConteggio(int k, QComboBox* c, int n, const char* cosa) {
                             ") non è nell'elenco.\rIl dato memorizzato resta invariato.");
 }
 
+void InpAllArm::mostraStratiTaglio() {
+    const int n = P_.VerTaglio().NStrati;
+    mostraRiga(NumStrComboT_, n - 1,
+               n == 0 ? std::string()
+                      : "Rinforzo a taglio: il numero di strati memorizzato (" + std::to_string(n) +
+                            ") non è nell'elenco.\rIl dato memorizzato resta invariato.");
+}
+
 void InpAllArm::segnaposto(int k) {
     for (QComboBox* c : {pos_[k].RinfComb, pos_[k].NumStrCombo, pos_[k].NStrisceComb}) c->setCurrentIndex(-1);
 }
@@ -614,26 +618,32 @@ void InpAllArm::RinfComb_Click(int k, int riga) {
     SezCAP& S = P_.Sezione();
     Posizione& pz = pos_[k];
     const int p = ProdottiFlessione(P_).prodotto(riga);
-    if (k != SezCAP::RinfLat && S.Nstrisce(k) > 0 &&
-        !larghezzaAmmessa(k, CellaProdotto(P_.Archivio, p, 3), S.Nstrisce(k))) {
+    // A product's strips are one of one ply at least, as its lists offer them (a position that
+    // "elimina" emptied has none).
+    const int strati = std::max(S.NStrati(k), 1);
+    const int strisce = std::max(S.Nstrisce(k), 1);
+    if (k != SezCAP::RinfLat && !larghezzaAmmessa(k, CellaProdotto(P_.Archivio, p, 3), strisce)) {
         mostraProdotto(k);
         return;
     }
     // Side strips as tall as the product is wide: every pair stays on the side face.
-    if (k == SezCAP::RinfLat && !coppieAmmesse(CellaProdotto(P_.Archivio, p, 3), S.Nstrisce(k))) {
+    if (k == SezCAP::RinfLat && !coppieAmmesse(CellaProdotto(P_.Archivio, p, 3), strisce)) {
         mostraProdotto(k);
         return;
     }
-    if (!spessoreAmmesso(NomiPosizione[k], CellaProdotto(P_.Archivio, p, 4) * S.NStrati(k), S.NStrati(k))) {
+    if (!spessoreAmmesso(NomiPosizione[k], CellaProdotto(P_.Archivio, p, 4) * strati, strati)) {
         mostraProdotto(k);
         return;
     }
     S.setKRinf(k, p);
-    // A product's strips have one ply at least, as its list offers them.
-    if (S.NStrati(k) <= 0) {
-        S.setNStrati(k, 1);
-        mostraConteggio(k, pz.NumStrCombo, 1, "strati");
+    S.setNStrati(k, strati);
+    if (strisce != S.Nstrisce(k)) {
+        S.setNstrisce(k, strisce);
+        if (k == SezCAP::RinfLat) mostraCoppie();
     }
+    // The lists show the counts that the strips are computed with.
+    mostraConteggio(k, pz.NumStrCombo, S.NStrati(k), "strati");
+    mostraConteggio(k, pz.NStrisceComb, S.Nstrisce(k), "nastri");
     // Picked from the list: the table's product, no longer a stand-in.
     P_.ProdottoSostituto[static_cast<std::size_t>(k)] = false;
     S.setBfRinf(k, CellaProdotto(P_.Archivio, p, 3));
@@ -679,12 +689,7 @@ void InpAllArm::NStrisceComb_Click(int k, int riga) {
             return;
         }
         S.setNstrisce(k, n);
-        PrepTabPos();
-        NastroCor_ = 1;
-        nastroView_->setText("1");
-        // The grid shows the heights the pairs keep, the new rows included.
-        FillTabPos();
-        posText_->setText(Num(S.PosStrati(1) * 100, P_.Separatore));
+        mostraCoppie();
         if (K != 0) aggiornaAreaFlessione(k);
         return;
     }
@@ -765,6 +770,15 @@ void InpAllArm::PrepTabPos() {
     TabPos_->setLarghezzaColonna(1, 0.5);
 }
 
+void InpAllArm::mostraCoppie() {
+    PrepTabPos();
+    NastroCor_ = 1;
+    nastroView_->setText("1");
+    // The grid shows the heights the pairs keep, the new rows included.
+    FillTabPos();
+    posText_->setText(Num(P_.Sezione().PosStrati(1) * 100, P_.Separatore));
+}
+
 void InpAllArm::FillTabPos() {
     const SezCAP& S = P_.Sezione();
     for (int i = 1; i <= coppie(S); ++i) TabPos_->setTesto(i, 1, Num(S.PosStrati(i) * 100, P_.Separatore));
@@ -831,12 +845,18 @@ void InpAllArm::RinfCombT_Click(int riga) {
     if (riga < 0) return;
     TAGLIO& T = P_.VerTaglio();
     const int K = ProdottiTaglio(P_).prodotto(riga);
-    if (!spessoreAmmesso("a taglio", CellaProdotto(P_.Archivio, K, 4) * T.NStrati, T.NStrati)) {
+    // Wraps of a product have one ply at least, as its list offers them (an edition-C project
+    // without wraps stores none).
+    const int strati = std::max(T.NStrati, 1);
+    if (!spessoreAmmesso("a taglio", CellaProdotto(P_.Archivio, K, 4) * strati, strati)) {
         const bool inElenco = T.KRinf != 0 && P_.ProdottoInArchivio(DatiProgetto::PosTaglio, T.KRinf);
         mostraRiga(RinfCombT_, inElenco ? ProdottiTaglio(P_).riga(T.KRinf) : -1, {});
         return;
     }
     T.KRinf = K;
+    T.NStrati = strati;
+    // The list shows the plies that the wraps are computed with.
+    mostraStratiTaglio();
     P_.ProdottoSostituto[DatiProgetto::PosTaglio] = false;
     T.spRinf = CellaProdotto(P_.Archivio, T.KRinf, 4) * T.NStrati;
     T.BfRinf = CellaProdotto(P_.Archivio, T.KRinf, 3);

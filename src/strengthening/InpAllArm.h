@@ -83,6 +83,8 @@ private:
     void mostraRiga(QComboBox* c, int riga, const std::string& avviso);
     void mostraProdotto(int k);
     void mostraConteggio(int k, QComboBox* c, int n, const char* cosa);
+    // The shear ply list at the stored plies (a warning where the list has no such row).
+    void mostraStratiTaglio();
     void segnaposto(int k);
     void attivaFlessione(int k);
     void attivaTaglio();
@@ -108,6 +110,8 @@ private:
     void eliminaRinf_Click(int k);
     void PrepTabPos();
     void FillTabPos();
+    // The grid, the current pair and its height box for the pairs the section now holds.
+    void mostraCoppie();
     void TabPos_Click(int r);
     // A side pair addressed by NastroCor_ exists and its height box is open.
     bool coppiaCorrente() const;

@@ -1353,6 +1353,7 @@ TEST_F(ProjectFileTest, ContradictionsOfAFileOpenCorrectedWithAWarning) {
         std::vector<std::string> avvisi;  // each warning; the last ends in kTestoRisultatiDiversi
         std::vector<std::pair<std::size_t, std::string>> come;  // the fixture's lines whose report it gives
         double mrd = std::nan("");  // kNm, the strengthened positive moment of an independent calculation
+        double vrd = std::nan("");  // kN, the shear resistance
     };
     const Caso casi[] = {
         // Wraps confirmed before the outline existed: the area of product 5 over the spacing,
@@ -1422,6 +1423,17 @@ TEST_F(ProjectFileTest, ContradictionsOfAFileOpenCorrectedWithAWarning) {
         // A beam within the slab thickness has no side strips: nastri_laterali_1 (pairs at 5
         // and 15 cm; lines 32 Arinf(2), 35 BfRinf(2), 36 NStrati(2), 37 Nstrisce(2), 38-39
         // PosStrati, 45 TraveSpessore) opens without them, as the outline's OK leaves it.
+        // Wraps of product 5 with 0 plies and no thickness (lines 122 Arinf, 123 KRinf,
+        // 124 NStrati, 129 BfRinf, 130 spRinf), as an edition-C project without wraps stores its
+        // plies: the product taken off as "elimina" takes it off, plies and spacing kept. The
+        // shear is that of the beam without wraps, the concrete's and the stirrups' tie
+        // (Vrd 117.90 kN instead of 202.47 kN with one ply).
+        {"fasce senza strati né spessore", "armata_inferiore", {{124, "0"}, {130, "0"}},
+         {corretto + "rinforzo a taglio del prodotto n. 5 con 0 strati: tolto, come con il comando \"elimina\" dei "
+                     "dati del rinforzo"},
+         {{124, "0"}, {122, "0"}, {123, "0"}, {129, "0"}, {130, "0"}},
+         std::nan(""),
+         117.90},
         {"trave in spessore con nastri laterali", "nastri_laterali_1", {{45, "#TRUE#"}},
          {corretto + "2 coppie di nastri laterali su una trave in spessore di solaio: tolte, come alla conferma "
                      "della geometria"},
@@ -1448,6 +1460,10 @@ TEST_F(ProjectFileTest, ContradictionsOfAFileOpenCorrectedWithAWarning) {
         EXPECT_EQ(RigheDiverse(Resoconto(b), Resoconto(a)), "");
         if (!std::isnan(c.mrd)) {
             EXPECT_NEAR(b.VerSLU().Mrd(2), c.mrd, 0.005);
+        }
+        if (!std::isnan(c.vrd)) {
+            EXPECT_NEAR(b.VerTaglio().Vrd, c.vrd, 0.005);
+            EXPECT_EQ(RigheCon(Resoconto(b), " 0 strati"), std::vector<std::string>{});
         }
         RecordingSink riaperto;
         auto q = SalvaERiapri(b, dir / "corretto.tra", riaperto);

@@ -1041,6 +1041,71 @@ TEST(InpAllArm, AProductChosenWithoutPliesTakesOne) {
     EXPECT_TRUE(w.sink.messaggi.empty());
 }
 
+// Once a product is chosen, the ply and strip lists show the counts that the strips are
+// computed with, never their placeholder; a count of 0 (an edition-C project without wraps
+// stores 0 plies, "elimina" leaves a bending position none) becomes one, as the lists offer.
+// Edition "D": in a new project, bottom strips of product 5 are 1 strip of 1 ply, A5; wraps of
+// product 5 every 30 cm are A5 × 1 / (0.30 / 100) = 0.0075 and T5 thick. Edition "C": the own
+// geometry cleared, the same.
+TEST(InpAllArm, AProductChosenShowsThePliesAndStripsItIsComputedWith) {
+    const auto senzaStrati = [](Progetto& P) {
+        P.VerTaglio().NStrati = 0;
+        P.VerTaglio().NumStrisce = 0;
+    };
+    struct Caso {
+        const char* nome;
+        const char* edizione;
+        std::function<void(Progetto&)> prima;
+    };
+    const Caso casi[] = {{"D nuovo", "D", {}}, {"D senza strati a taglio", "D", senzaStrati},
+                         {"C senza strati a taglio", "C", senzaStrati}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        Finestra w(c.edizione, c.prima);
+        const bool C = std::string(c.edizione) == "C";
+        if (C) {
+            w.f<QCheckBox>("InputCheck", 0)->click();
+            w.f<QCheckBox>("InputCheckT(0)")->click();
+        }
+        auto* strati = w.f<QComboBox>("NumStrCombo", 0);
+        auto* strisce = w.f<QComboBox>("NStrisceComb", 0);
+        prova::scegli(w.f<QComboBox>("RinfComb", 0), C ? 4 : 0);
+        EXPECT_EQ(w.S().KRinf(0), 5);
+        EXPECT_EQ(strati->currentText().trimmed(), "1 strato");
+        EXPECT_EQ(strisce->currentText().trimmed(), "1 nastro");
+        EXPECT_EQ(w.S().NStrati(0), 1);
+        EXPECT_EQ(w.S().Nstrisce(0), 1);
+        EXPECT_NEAR(w.S().Arinf(0), A5, 1e-15);
+
+        auto* stratiT = w.f<QComboBox>("NumStrComboT(0)");
+        prova::scegli(w.f<QComboBox>("RinfCombT(0)"), C ? 4 : 0);
+        prova::scrivi(w.casella("paText"), "30", w.casella("taText"));
+        EXPECT_EQ(w.T().KRinf, 5);
+        EXPECT_EQ(stratiT->currentText().trimmed(), "1 strato");
+        EXPECT_EQ(w.T().NStrati, 1);
+        EXPECT_NEAR(w.T().spRinf, T5, 1e-15);
+        EXPECT_EQ(w.testo("SpText"), "0.225");
+        w.f<QPushButton>("Ok")->click();
+        EXPECT_EQ(w.d->result(), QDialog::Accepted);
+        EXPECT_TRUE(w.sink.messaggi.empty()) << ::testing::PrintToString(w.testi());
+        EXPECT_NEAR(w.T().Arinf, A5 * 1 / (0.30 / 100), 1e-15);
+    }
+    // A bending position that "elimina" emptied: the product's strips are one of one ply, and
+    // the side pairs one pair, at the height the table keeps.
+    Finestra w;
+    for (int k : {SezCAP::RinfInf, SezCAP::RinfLat}) {
+        SCOPED_TRACE(k);
+        w.f<QPushButton>("eliminaRinf", k)->click();
+        ASSERT_EQ(w.S().Nstrisce(k), 0);
+        prova::scegli(w.f<QComboBox>("RinfComb", k), 0);
+        EXPECT_EQ(w.f<QComboBox>("NumStrCombo", k)->currentText().trimmed(), "1 strato");
+        EXPECT_EQ(w.f<QComboBox>("NStrisceComb", k)->currentText().trimmed(), k == SezCAP::RinfLat ? "1+ 1 nastro" : "1 nastro");
+        EXPECT_EQ(w.S().Nstrisce(k), 1);
+        EXPECT_NEAR(w.S().Arinf(k), (k == SezCAP::RinfLat ? 2 : 1) * A5, 1e-15);
+    }
+    EXPECT_EQ(w.f<GrigliaRisultati>("TabPos")->rowCount(), 2);  // the heading and the one pair
+}
+
 // Side pairs of own geometry (edition "C") with a width but no thickness, or the reverse, are
 // no strips: OK refuses them, saying what they lack, and the dialog stays open; with both sizes
 // OK takes them.

@@ -630,7 +630,10 @@ bool ScriviDallInizio(int fd, std::string_view bytes, const Passi& passi) {
     return true;
 }
 
-bool Sincronizza(int fd, const Passi& passi) { return passi.ammesso(PassoSalvataggio::Sincronizza) && ::fsync(fd) == 0; }
+// Flushes an open file to disk.
+bool Sincronizza(int fd, const Passi& passi) {
+    return passi.ammesso(PassoSalvataggio::Sincronizza) && ::fsync(fd) == 0;
+}
 
 // Cuts an open file after its first `n` bytes and flushes it to disk.
 bool TroncaESincronizza(int fd, std::size_t n, const Passi& passi) {

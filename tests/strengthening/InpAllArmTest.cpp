@@ -1099,7 +1099,8 @@ TEST(InpAllArm, AProductChosenShowsThePliesAndStripsItIsComputedWith) {
         ASSERT_EQ(w.S().Nstrisce(k), 0);
         prova::scegli(w.f<QComboBox>("RinfComb", k), 0);
         EXPECT_EQ(w.f<QComboBox>("NumStrCombo", k)->currentText().trimmed(), "1 strato");
-        EXPECT_EQ(w.f<QComboBox>("NStrisceComb", k)->currentText().trimmed(), k == SezCAP::RinfLat ? "1+ 1 nastro" : "1 nastro");
+        EXPECT_EQ(w.f<QComboBox>("NStrisceComb", k)->currentText().trimmed(),
+                  k == SezCAP::RinfLat ? "1+ 1 nastro" : "1 nastro");
         EXPECT_EQ(w.S().Nstrisce(k), 1);
         EXPECT_NEAR(w.S().Arinf(k), (k == SezCAP::RinfLat ? 2 : 1) * A5, 1e-15);
     }

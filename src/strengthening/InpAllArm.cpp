@@ -443,8 +443,8 @@ void InpAllArm::attivaFlessione(int k) {
     if (S.KRinf(k) != 0) {
         for (QComboBox* c : {p.RinfComb, p.NumStrCombo, p.NStrisceComb}) c->setEnabled(true);
         mostraProdotto(k);
-        mostraConteggio(k, p.NumStrCombo, S.NStrati(k), "strati");
-        mostraConteggio(k, p.NStrisceComb, S.Nstrisce(k), "nastri");
+        mostraConteggio(NomiPosizione[k], p.NumStrCombo, S.NStrati(k), "strati");
+        mostraConteggio(NomiPosizione[k], p.NStrisceComb, S.Nstrisce(k), "nastri");
         return;
     }
     segnaposto(k);
@@ -476,7 +476,7 @@ void InpAllArm::attivaTaglio() {
                        "dall'elenco o eliminare il rinforzo.");
         LText_->setEnabled(false);
         SpText_->setEnabled(false);
-        mostraStratiTaglio();
+        mostraConteggio("a taglio", NumStrComboT_, T.NStrati, "strati");
         return;
     }
     RinfCombT_->setCurrentIndex(-1);
@@ -556,20 +556,11 @@ void InpAllArm::mostraProdotto(int k) {
                    "dall'elenco o eliminare il rinforzo.");
 }
 
-void InpAllArm::mostraConteggio(int k, QComboBox* c, int n, const char* cosa) {
+void InpAllArm::mostraConteggio(const char* rinforzo, QComboBox* c, int n, const char* cosa) {
     mostraRiga(c, n - 1,
                n == 0 ? std::string()
-                      : std::string("Rinforzo ") + NomiPosizione[k] + ": il numero di " + cosa +
-                            " memorizzato (" + std::to_string(n) +
-                            ") non è nell'elenco.\rIl dato memorizzato resta invariato.");
-}
-
-void InpAllArm::mostraStratiTaglio() {
-    const int n = P_.VerTaglio().NStrati;
-    mostraRiga(NumStrComboT_, n - 1,
-               n == 0 ? std::string()
-                      : "Rinforzo a taglio: il numero di strati memorizzato (" + std::to_string(n) +
-                            ") non è nell'elenco.\rIl dato memorizzato resta invariato.");
+                      : std::string("Rinforzo ") + rinforzo + ": il numero di " + cosa + " memorizzato (" +
+                            std::to_string(n) + ") non è nell'elenco.\rIl dato memorizzato resta invariato.");
 }
 
 void InpAllArm::segnaposto(int k) {
@@ -642,8 +633,8 @@ void InpAllArm::RinfComb_Click(int k, int riga) {
         if (k == SezCAP::RinfLat) mostraCoppie();
     }
     // The lists show the counts that the strips are computed with.
-    mostraConteggio(k, pz.NumStrCombo, S.NStrati(k), "strati");
-    mostraConteggio(k, pz.NStrisceComb, S.Nstrisce(k), "nastri");
+    mostraConteggio(NomiPosizione[k], pz.NumStrCombo, S.NStrati(k), "strati");
+    mostraConteggio(NomiPosizione[k], pz.NStrisceComb, S.Nstrisce(k), "nastri");
     // Picked from the list: the table's product, no longer a stand-in.
     P_.ProdottoSostituto[static_cast<std::size_t>(k)] = false;
     S.setBfRinf(k, CellaProdotto(P_.Archivio, p, 3));
@@ -662,7 +653,7 @@ void InpAllArm::NumStrCombo_Click(int k, int riga) {
     // Taken before the plies change: a product not in the archive keeps its thickness per ply.
     const MisureProdotto m = MisureRinforzo(P_, k);
     if (S.KRinf(k) != 0 && !spessoreAmmesso(NomiPosizione[k], m.spessore * n, n)) {
-        mostraConteggio(k, pz.NumStrCombo, S.NStrati(k), "strati");
+        mostraConteggio(NomiPosizione[k], pz.NumStrCombo, S.NStrati(k), "strati");
         return;
     }
     S.setNStrati(k, n);
@@ -685,7 +676,7 @@ void InpAllArm::NStrisceComb_Click(int k, int riga) {
         // The pairs keep their heights: a count that brings back one the strips now take off
         // the side face is refused.
         if (!coppieAmmesse(S.BfRinf(k), n)) {
-            mostraConteggio(k, pz.NStrisceComb, S.Nstrisce(k), "nastri");
+            mostraConteggio(NomiPosizione[k], pz.NStrisceComb, S.Nstrisce(k), "nastri");
             return;
         }
         S.setNstrisce(k, n);
@@ -695,7 +686,7 @@ void InpAllArm::NStrisceComb_Click(int k, int riga) {
     }
     // The strips keep their own width, which their product gave them.
     if (K != 0 && !larghezzaAmmessa(k, S.BfRinf(k), n)) {
-        mostraConteggio(k, pz.NStrisceComb, S.Nstrisce(k), "nastri");
+        mostraConteggio(NomiPosizione[k], pz.NStrisceComb, S.Nstrisce(k), "nastri");
         return;
     }
     S.setNstrisce(k, n);
@@ -856,7 +847,7 @@ void InpAllArm::RinfCombT_Click(int riga) {
     T.KRinf = K;
     T.NStrati = strati;
     // The list shows the plies that the wraps are computed with.
-    mostraStratiTaglio();
+    mostraConteggio("a taglio", NumStrComboT_, T.NStrati, "strati");
     P_.ProdottoSostituto[DatiProgetto::PosTaglio] = false;
     T.spRinf = CellaProdotto(P_.Archivio, T.KRinf, 4) * T.NStrati;
     T.BfRinf = CellaProdotto(P_.Archivio, T.KRinf, 3);

@@ -1420,9 +1420,6 @@ TEST_F(ProjectFileTest, ContradictionsOfAFileOpenCorrectedWithAWarning) {
         {"nastri laterali senza larghezza", "nastri_laterali_T", {{38, "0"}},
          {corretto + "2 coppie di nastri laterali senza larghezza: tolte, perché non sono nastri"},
          {{35, "0"}, {38, "0"}, {39, "0"}, {40, "0"}, {41, RigaTolta}, {42, RigaTolta}}},
-        // A beam within the slab thickness has no side strips: nastri_laterali_1 (pairs at 5
-        // and 15 cm; lines 32 Arinf(2), 35 BfRinf(2), 36 NStrati(2), 37 Nstrisce(2), 38-39
-        // PosStrati, 45 TraveSpessore) opens without them, as the outline's OK leaves it.
         // Wraps of product 5 with 0 plies and no thickness (lines 122 Arinf, 123 KRinf,
         // 124 NStrati, 129 BfRinf, 130 spRinf), as an edition-C project without wraps stores its
         // plies: the product taken off as "elimina" takes it off, plies and spacing kept. The
@@ -1434,6 +1431,9 @@ TEST_F(ProjectFileTest, ContradictionsOfAFileOpenCorrectedWithAWarning) {
          {{124, "0"}, {122, "0"}, {123, "0"}, {129, "0"}, {130, "0"}},
          std::nan(""),
          117.90},
+        // A beam within the slab thickness has no side strips: nastri_laterali_1 (pairs at 5
+        // and 15 cm; lines 32 Arinf(2), 35 BfRinf(2), 36 NStrati(2), 37 Nstrisce(2), 38-39
+        // PosStrati, 45 TraveSpessore) opens without them, as the outline's OK leaves it.
         {"trave in spessore con nastri laterali", "nastri_laterali_1", {{45, "#TRUE#"}},
          {corretto + "2 coppie di nastri laterali su una trave in spessore di solaio: tolte, come alla conferma "
                      "della geometria"},
@@ -1462,7 +1462,11 @@ TEST_F(ProjectFileTest, ContradictionsOfAFileOpenCorrectedWithAWarning) {
             EXPECT_NEAR(b.VerSLU().Mrd(2), c.mrd, 0.005);
         }
         if (!std::isnan(c.vrd)) {
-            EXPECT_NEAR(b.VerTaglio().Vrd, c.vrd, 0.005);
+            // The tie of the concrete and the stirrups alone, without fibre.
+            const TAGLIO& T = b.VerTaglio();
+            EXPECT_EQ(T.Vrinf, 0);
+            EXPECT_NEAR(T.Vrd, T.Vcd + T.Vwdi, 1e-9);
+            EXPECT_NEAR(T.Vrd, c.vrd, 0.005);
             EXPECT_EQ(RigheCon(Resoconto(b), " 0 strati"), std::vector<std::string>{});
         }
         RecordingSink riaperto;

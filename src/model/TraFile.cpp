@@ -413,12 +413,25 @@ std::string TestoErrore(int err) {
     }
 }
 
-// UTF-16 text: its byte-order mark, or a first character of plain ASCII with its zero byte.
+// UTF-16 text: its byte-order mark, or a first character of plain ASCII with its zero byte, and
+// a line end of that byte order, LF with its zero byte. A file of ours never holds the latter: its
+// LF always follows a CR, and no line after the heading begins with a NUL; so a heading that begins
+// with "ÿþ" or with a NUL keeps the file the code-page text it is.
 bool Utf16(std::string_view t) {
-    if (t.size() < 2) return false;
-    if (t.substr(0, 2) == "\xFF\xFE" || t.substr(0, 2) == "\xFE\xFF") return true;
+    if (t.size() < 4) return false;
     const auto testo = [](char c) { return c == '\r' || c == '\n' || (c >= 0x20 && c < 0x7F); };
-    return (t[1] == '\0' && testo(t[0])) || (t[0] == '\0' && testo(t[1]));
+    const bool le = t.substr(0, 2) == "\xFF\xFE" || (t[1] == '\0' && testo(t[0]));
+    const bool be = t.substr(0, 2) == "\xFE\xFF" || (t[0] == '\0' && testo(t[1]));
+    for (std::size_t i = 0; i + 1 < t.size(); i += 2) {
+        if (le && t[i] == '\n' && t[i + 1] == '\0') return true;
+        if (be && t[i] == '\0' && t[i + 1] == '\n') return true;
+    }
+    return false;
+}
+
+// Why a file of `n` bytes is none of the program's.
+std::string TroppoGrande(std::uintmax_t n, const std::string& cosa) {
+    return "il file misura " + std::to_string(n) + " byte, oltre 1 MB: non è un " + cosa;
 }
 
 // Closes a descriptor when it goes out of scope.
@@ -439,10 +452,7 @@ LetturaFile LeggiFileTesto(const std::filesystem::path& p, const std::string& co
     if (::fstat(d.fd, &st) != 0)
         return {std::nullopt, "impossibile leggere il file: " + TestoErrore(errno)};
     if (!S_ISREG(st.st_mode)) return {std::nullopt, "è " + TipoSpeciale(st.st_mode) + ": non è un " + cosa};
-    const auto troppo = [&cosa](std::uintmax_t n) {
-        return LetturaFile{std::nullopt,
-                           "il file misura " + std::to_string(n) + " byte, oltre 1 MB: non è un " + cosa};
-    };
+    const auto troppo = [&cosa](std::uintmax_t n) { return LetturaFile{std::nullopt, TroppoGrande(n, cosa)}; };
     if (static_cast<std::uintmax_t>(st.st_size) > kFileTestoMax) return troppo(static_cast<std::uintmax_t>(st.st_size));
     std::string t;
     std::array<char, 65536> buf{};
@@ -455,8 +465,14 @@ LetturaFile LeggiFileTesto(const std::filesystem::path& p, const std::string& co
         // A file that grows while it is read stops at the limit all the same.
         if (t.size() > kFileTestoMax) return troppo(t.size());
     }
-    if (Utf16(t)) return {std::nullopt, "il file è un testo UTF-16: non è un " + cosa};
+    if (std::string motivo = MotivoNonTesto(t, cosa); !motivo.empty()) return {std::nullopt, std::move(motivo)};
     return {std::move(t), {}};
+}
+
+std::string MotivoNonTesto(std::string_view t, const std::string& cosa) {
+    if (t.size() > kFileTestoMax) return TroppoGrande(t.size(), cosa);
+    if (Utf16(t)) return "il file è un testo UTF-16: non è un " + cosa;
+    return {};
 }
 
 std::optional<std::string> LeggiFile(const std::filesystem::path& p) { return LeggiFileTesto(p, "file").testo; }

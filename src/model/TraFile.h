@@ -125,8 +125,8 @@ inline constexpr std::uintmax_t kFileTestoMax = 1024 * 1024;
 
 // Reads a whole text file of the program (a project, the product archive), refusing at once
 // and without waiting what cannot be one: a path that is not a regular file (a folder, a
-// FIFO, a device), a file above kFileTestoMax, a UTF-16 text. `cosa` names the kind of file
-// in the reason ("file di progetto").
+// FIFO, a device), a file above kFileTestoMax, a UTF-16 text (MotivoNonTesto). `cosa` names the
+// kind of file in the reason ("file di progetto").
 struct LetturaFile {
     std::optional<std::string> testo;
     std::string motivo;  // when there is no text: why, in Italian
@@ -134,6 +134,10 @@ struct LetturaFile {
 LetturaFile LeggiFileTesto(const std::filesystem::path& p, const std::string& cosa);
 // The same, giving nothing when the file cannot be read.
 std::optional<std::string> LeggiFile(const std::filesystem::path& p);
+// Why the bytes of a file, once read, are no text of the program: above kFileTestoMax, or UTF-16
+// text (a byte-order mark, or a first character with its zero byte, and the zero byte of its
+// line ends); "" when they may be one. The save asks it of the bytes it is about to write.
+std::string MotivoNonTesto(std::string_view t, const std::string& cosa);
 
 // The steps of a save that change what is on disk.
 enum class PassoSalvataggio { Crea, Scrivi, Tronca, Sincronizza, Rinomina, Rimuovi };

@@ -30,6 +30,8 @@ namespace {
 
 constexpr int kFlagConservati = 20;
 constexpr int kCaratteriEstensione = 4;  // ".tra"
+// A name that leaves no title once its four characters of extension are taken off.
+constexpr const char* kTestoNomeCorto = "nome del file troppo corto";
 // Homogenisation coefficients of bars and strands, stages 1 to 3.
 constexpr double kCoeffOmog[] = {7, 15, 6};
 
@@ -543,7 +545,7 @@ EsitoFile CaricaFile(Progetto& p, const std::string& percorso) {
     };
 
     const auto titolo = TitoloDi(percorso);
-    if (!titolo) return fallito("nome del file troppo corto");
+    if (!titolo) return fallito(kTestoNomeCorto);
     LetturaFile letto = LeggiFileTesto(percorso, "file di progetto");
     if (!letto.testo) return fallito(letto.motivo);
     // The open project is replaced only by a sound file.
@@ -593,15 +595,22 @@ EsitoFile SalvaFile(Progetto& p, const std::string& percorso) {
     const std::string intestazione = fuori.empty() ? senzaSegni : Cp1252ToUtf8(Utf8ToCp1252(senzaSegni));
     const TraWriter w = Scrivi(p, intestazione);
 
-    // What the loader would refuse is never written: the file is read back by its rules
-    // first, and a value they refuse is named.
+    // What opening would refuse is never written: the name and the bytes go through its
+    // checks first (the name, the size and encoding, the records), and what they refuse is named.
+    const std::string invariato = "; il file precedente non è stato modificato";
     std::string errore;
     if (!w.valido())
         errore = "un valore del progetto non può essere scritto nel file";
     else if (const auto perche = RiletturaRifiutata(p, w.bytes()))
-        errore = ValoreRifiutato(*perche) + ".\rCorreggere il dato e salvare di nuovo; il file precedente non è stato modificato";
+        errore = ValoreRifiutato(*perche) + ".\rCorreggere il dato e salvare di nuovo" + invariato;
     else if (percorso.empty())
         errore = "nessun nome di file";
+    else if (!TitoloDi(percorso))
+        errore = std::string(kTestoNomeCorto) + ", che non si potrebbe aprire: un file di progetto ha un nome di "
+                 "almeno quattro caratteri, estensione compresa" + invariato;
+    else if (const std::string motivo = MotivoNonTesto(w.bytes(), "file di progetto"); !motivo.empty())
+        errore = "scritto così, il file non si potrebbe aprire (" + motivo + ").\rAccorciare l'intestazione e "
+                 "salvare di nuovo" + invariato;
     else
         errore = ScriviFileSicuro(percorso, w.bytes());
     if (!errore.empty())

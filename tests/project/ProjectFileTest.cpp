@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cmath>
@@ -1793,6 +1794,94 @@ TEST_F(ProjectFileTest, AHeadingSavesAndOpensAgainTheSameWhateverMarksItBegins) 
         EXPECT_EQ(q.Intestazione, p.Intestazione);
         EXPECT_EQ(salvato(q, "secondo.tra"), primo);
         EXPECT_TRUE(riaperto.messaggi.empty());
+    }
+}
+
+// What a save reports as saved opens again as the same project, and saves again to the same
+// bytes; what would not open is refused, with the reason, and the file at the path stays as it
+// was. A heading that begins with "ÿþ" or "þÿ" (bytes FF FE, FE FF) or with a NUL is no UTF-16
+// text, which has the zero bytes of its line ends; a file of 1 MB with LF line ends takes a byte
+// more for each line with CR LF. The rest of the file is that of sezione_T.tra.
+TEST_F(ProjectFileTest, WhatASaveReportsAsSavedOpensAgainAsTheSameProject) {
+    // The file as the program writes it.
+    ProgettoAvviato base;
+    ASSERT_TRUE(CaricaFile(base, std::string(MIRADUX_FIXTURES) + "/sezione_T.tra").ok);
+    const std::string fixture = salvato(base, "base.tra");
+    fs::remove(file("base.tra"));
+    const std::string resto = fixture.substr(fixture.find("\r\n") + 2);
+    std::string restoLf;  // the same lines ended by LF alone
+    for (char ch : resto)
+        if (ch != '\r') restoLf += ch;
+    const auto righe = static_cast<std::size_t>(std::count(restoLf.begin(), restoLf.end(), '\n')) + 1;
+    const std::string bom = "\xEF\xBB\xBF";
+    // A heading of 'x' that makes the LF file `byte` long: its line end and the rest after it.
+    const auto lunga = [&](std::size_t byte) { return std::string(byte - 1 - restoLf.size(), 'x'); };
+    struct Caso {
+        const char* nome;
+        std::string file;      // the file opened: its bytes, or none for sezione_T.tra as written
+        std::string digitata;  // a heading typed after opening, or none
+        std::string salva;     // the name it is saved as, in the test's folder
+        std::string rifiuto;   // the end of the reason the save gives, or none when it saves
+    };
+    const std::string invariato = "; il file precedente non è stato modificato.";
+    const Caso casi[] = {
+        {"ÿþ da un file UTF-8", bom + "\xC3\xBF\xC3\xBETrave in c.a. 30x50\r\n" + resto, {}, "primo.tra", {}},
+        {"þÿ digitata", {}, "\u00FE\u00FFTrave in c.a. 30x50", "primo.tra", {}},
+        {"NUL al primo carattere", bom + std::string("\0Trave", 6) + "\r\n" + resto, {}, "primo.tra", {}},
+        {"NUL al secondo carattere", bom + std::string("T\0rave", 6) + "\r\n" + resto, {}, "primo.tra", {}},
+        // kFileTestoMax - righe bytes with LF, + righe CRs = 1,048,576 bytes with CR LF: the most.
+        {"1 MB con CR LF", lunga(kFileTestoMax - righe) + "\n" + restoLf, {}, "primo.tra", {}},
+        // 1,048,576 bytes with LF open; with CR LF they take 1,048,576 + righe.
+        {"1 MB con LF", lunga(kFileTestoMax) + "\n" + restoLf, {}, "aperto.tra",
+         "scritto così, il file non si potrebbe aprire (il file misura " + std::to_string(kFileTestoMax + righe) +
+             " byte, oltre 1 MB: non è un file di progetto).\rAccorciare l'intestazione e salvare di nuovo" +
+             invariato},
+        {"nome di tre caratteri", {}, {}, "a.b",
+         "nome del file troppo corto, che non si potrebbe aprire: un file di progetto ha un nome di almeno quattro "
+         "caratteri, estensione compresa" + invariato},
+        {"nome di quattro caratteri", {}, {}, "a.tr", {}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        for (const auto& f : fs::directory_iterator(dir)) fs::remove(f.path());
+        ProgettoAvviato p;
+        RecordingSink sink;
+        p.Messaggi = &sink;
+        scrivi(file("aperto.tra"), c.file.empty() ? fixture : c.file);
+        const auto aperto = CaricaFile(p, file("aperto.tra"));
+        ASSERT_TRUE(aperto.ok) << aperto.messaggio.testo;
+        if (!c.digitata.empty()) ImpostaIntestazione(p, c.digitata);
+        const std::string intestazione = p.Intestazione;
+        if (!c.rifiuto.empty()) {
+            // Over the file opened, or over a file of that name.
+            if (c.salva != "aperto.tra") scrivi(file(c.salva), "vecchio\r\n");
+            const std::string prima = LeggiFile(file(c.salva)).value_or("");
+            const bool salvati = p.DatiSalvati;
+            const auto e = SalvaFile(p, file(c.salva));
+            EXPECT_FALSE(e.ok);
+            EXPECT_EQ(e.messaggio.testo, "Il file \"" + file(c.salva) + "\" non è stato salvato:\r" + c.rifiuto);
+            EXPECT_EQ(LeggiFile(file(c.salva)), prima);
+            // Nothing else written: the file opened, and the one of that name.
+            const long attesi = c.salva == "aperto.tra" ? 1 : 2;
+            EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), attesi);
+            EXPECT_EQ(p.DatiSalvati, salvati);
+            EXPECT_EQ(p.NomeFile, file("aperto.tra"));
+        } else {
+            const std::string primo = salvato(p, c.salva);
+            EXPECT_EQ(sink.messaggi, std::vector<Messaggio>{});
+            EXPECT_EQ(p.Intestazione, intestazione);  // kept as it was
+            ProgettoAvviato q;
+            RecordingSink riaperto;
+            q.Messaggi = &riaperto;
+            const auto e = CaricaFile(q, file(c.salva));
+            EXPECT_TRUE(e.ok) << e.messaggio.testo;
+            EXPECT_EQ(riaperto.messaggi, std::vector<Messaggio>{});
+            EXPECT_EQ(q.Intestazione, intestazione);
+            EXPECT_EQ(TestoDati(q), TestoDati(p));
+            if (e.ok) {
+                EXPECT_EQ(salvato(q, "secondo.tra"), primo);
+            }
+        }
     }
 }
 

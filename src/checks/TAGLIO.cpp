@@ -304,6 +304,13 @@ bool TAGLIO::FibreSotto45(double beta) { return beta > 0 && !AngoloNullo(beta) &
 
 bool TAGLIO::FibraContribuisce(double teta, double beta) { return NastriTesi(teta, beta) && !FibreSotto45(beta); }
 
+void TAGLIO::EliminaRinforzo() {
+    KRinf = 0;
+    Arinf = 0;
+    spRinf = 0;
+    BfRinf = 0;
+}
+
 double TAGLIO::PassoTrasversale(double passo, double angolo) { return std::sin(angolo) * passo; }
 
 bool TAGLIO::CotTetaNeiLimiti(double teta) {

@@ -153,6 +153,9 @@ public:
     // The spacing `passo` of the strips along the axis measured across fibres at `angolo`
     // to it (pasRinf1, pasRinf2): a hair below 0 at 180°.
     static double PassoTrasversale(double passo, double angolo);
+    // Takes the wraps' product off, as the "elimina" of the strengthening dialog does: no product,
+    // area, thickness or width; plies, spacing and layout stay.
+    void EliminaRinforzo();
     // CotTetaMin <= cot(teta) <= CotTetaMax with the tolerance of the shared comparisons.
     static bool CotTetaNeiLimiti(double teta);
     // Why the shear check is not made with a strut angle outside those limits: the angle

@@ -246,6 +246,16 @@ void TogliNastriLaterali(SezCAP& S) {
     S.setNStrati(SezCAP::RinfLat, 0);
 }
 
+void EliminaRinforzo(SezCAP& S, int k) {
+    S.setKRinf(k, 0);
+    S.setArinf(k, 0);
+    S.setBfRinf(k, 0);
+    S.setNstrisce(k, 0);
+    S.setNStrati(k, 0);
+    if (k != SezCAP::RinfLat) return;
+    for (int i = 1; i <= SezCAP::MaxStrisceLaterali; ++i) S.setPosStrati(i, 0);
+}
+
 std::string MisuraMancanteNastriLaterali(const SezCAP& S) {
     constexpr int lat = SezCAP::RinfLat;
     const bool larghezza = S.BfRinf(lat) > 0, spessore = S.spRinf(lat) > 0;

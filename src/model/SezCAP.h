@@ -208,6 +208,10 @@ double AreaNastri(const SezCAP& S, int k);
 // thickness: no pairs, no area, width or plies. Their product, thickness and pair heights
 // stay, out of use.
 void TogliNastriLaterali(SezCAP& S);
+// Takes the strips of bending position k off, as the "elimina" of the strengthening dialog does:
+// no product, area, width, strips or plies (and, on the sides, no pair heights); the thickness
+// stays, out of use.
+void EliminaRinforzo(SezCAP& S, int k);
 // Side pairs counted with a width but no thickness, or a thickness but no width: strips that
 // are not there. "" for pairs with both sizes, or with neither (a position left empty), else
 // what they lack: "spessore" or "larghezza".

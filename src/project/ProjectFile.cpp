@@ -32,6 +32,9 @@ constexpr int kFlagConservati = 20;
 constexpr int kCaratteriEstensione = 4;  // ".tra"
 // A name that leaves no title once its four characters of extension are taken off.
 constexpr const char* kTestoNomeCorto = "nome del file troppo corto";
+// The strengthening positions in the words of the messages, in the order of DatiProgetto.
+constexpr const char* kPosizioni[DatiProgetto::Posizioni] = {"rinforzo inferiore", "rinforzo superiore",
+                                                             "nastri laterali", "rinforzo a taglio"};
 // Homogenisation coefficients of bars and strands, stages 1 to 3.
 constexpr double kCoeffOmog[] = {7, 15, 6};
 
@@ -260,17 +263,30 @@ bool CorreggiIntestazione(std::string& intestazione) {
     return b.numero > 0;
 }
 
+// The end of the line of a product without plies taken off.
+constexpr const char* TestoComeElimina = ", come con il comando \"elimina\" dei dati del rinforzo";
+
 // Wraps of a product without plies and without the fibre that would refuse them
 // (MotivoFasceSenzaStrati): they count nothing, and no dialog leaves them. Opened as "elimina"
 // leaves the shear product, with a line.
 void CorreggiFasceSenzaStrati(TAGLIO& t, std::vector<std::string>& corretti) {
     if (t.KRinf == 0 || t.NStrati != 0) return;
-    corretti.push_back("rinforzo a taglio del prodotto n. " + std::to_string(t.KRinf) +
-                       " con 0 strati: tolto, come con il comando \"elimina\" dei dati del rinforzo");
-    t.KRinf = 0;
-    t.Arinf = 0;
-    t.spRinf = 0;
-    t.BfRinf = 0;
+    corretti.push_back(std::string(kPosizioni[DatiProgetto::PosTaglio]) + " del prodotto n. " +
+                       std::to_string(t.KRinf) + " con 0 strati: tolto" + TestoComeElimina);
+    t.EliminaRinforzo();
+}
+
+// Bending strips of a product that count but have no plies, and no fibre for the file to refuse
+// them by (a thickness or a width missing: NastriSenzaStrati refuses those with both). They
+// count nothing, and no dialog leaves them: opened as "elimina" leaves the position, with a line.
+void CorreggiNastriSenzaStrati(SezCAP& s, std::vector<std::string>& corretti) {
+    for (int k = SezCAP::RinfInf; k <= SezCAP::RinfLat; ++k) {
+        if (s.KRinf(k) == 0 || s.NStrati(k) != 0 || s.Nstrisce(k) <= 0) continue;
+        corretti.push_back(std::string(kPosizioni[k]) + " del prodotto n. " +
+                           std::to_string(static_cast<int>(s.KRinf(k))) + " con 0 strati: " +
+                           (k == SezCAP::RinfLat ? "tolti" : "tolto") + TestoComeElimina);
+        EliminaRinforzo(s, k);
+    }
 }
 
 // What opening changed of the file: values derived again from their data, contradictions
@@ -283,9 +299,10 @@ struct Correzioni {
 
 // The heading and the version line, then the four records, and nothing after them: what
 // refused the file, or none. The version line may end with blanks. What no dialog leaves in a
-// project opens as they would hold it (CorreggiSezione, CorreggiNastriLaterali, the strips' areas,
-// TogliCoppieFuoriFianco, CorreggiSolaio, CorreggiFasceSenzaStrati), a line each in
-// `correzioni` when given; a heading after repeated byte-order marks opens without them.
+// project opens as they would hold it (CorreggiNastriSenzaStrati, CorreggiSezione,
+// CorreggiNastriLaterali, the strips' areas, TogliCoppieFuoriFianco, CorreggiSolaio,
+// CorreggiFasceSenzaStrati), a line each in `correzioni` when given; a heading after repeated
+// byte-order marks opens without them.
 std::optional<Rifiuto> LeggiProgetto(Progetto& p, std::string contenuto, Correzioni* correzioni = nullptr) {
     TraReader r(std::move(contenuto));
     std::string intestazione;
@@ -302,6 +319,7 @@ std::optional<Rifiuto> LeggiProgetto(Progetto& p, std::string contenuto, Correzi
     SezCAP& s = p.Sezione();
     const bool sezione = ReadSez(s, r, p.VersioneFile, &perche);
     if (sezione) {
+        CorreggiNastriSenzaStrati(s, righe.corretti);
         CorreggiSezione(s, p.Separatore, righe.corretti);
         CorreggiNastriLaterali(s, righe.corretti);
         // The strips' areas from the sizes the file gives them, before a pair goes.
@@ -372,11 +390,9 @@ namespace {
 // each with the words of its position.
 template <class F>
 void PerProdotto(Progetto& p, F fai) {
-    static constexpr const char* posizioni[DatiProgetto::Posizioni] = {"rinforzo inferiore", "rinforzo superiore",
-                                                                      "nastri laterali", "rinforzo a taglio"};
     const SezCAP& s = p.Sezione();
-    for (int k = SezCAP::RinfInf; k <= SezCAP::RinfLat; ++k) fai(k, static_cast<int>(s.KRinf(k)), posizioni[k]);
-    fai(DatiProgetto::PosTaglio, p.VerTaglio().KRinf, posizioni[DatiProgetto::PosTaglio]);
+    for (int k = SezCAP::RinfInf; k <= SezCAP::RinfLat; ++k) fai(k, static_cast<int>(s.KRinf(k)), kPosizioni[k]);
+    fai(DatiProgetto::PosTaglio, p.VerTaglio().KRinf, kPosizioni[DatiProgetto::PosTaglio]);
 }
 
 // The first size of the strips of position pos that disagrees with the row of their product.

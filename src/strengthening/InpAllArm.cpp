@@ -726,17 +726,10 @@ void InpAllArm::InputCheck_Click(int k) {
 }
 
 void InpAllArm::eliminaRinf_Click(int k) {
-    SezCAP& S = P_.Sezione();
-    S.setKRinf(k, 0);
-    S.setArinf(k, 0);
-    S.setBfRinf(k, 0);
+    EliminaRinforzo(P_.Sezione(), k);
     segnaposto(k);
     ridisegna();
-    S.setNstrisce(k, 0);
-    S.setNStrati(k, 0);
-    if (k != SezCAP::RinfLat) return;
-    for (int i = 1; i <= SezCAP::MaxStrisceLaterali; ++i) S.setPosStrati(i, 0);
-    PrepTabPos();
+    if (k == SezCAP::RinfLat) PrepTabPos();
 }
 
 // ---- side pairs -------------------------------------------------------------------------
@@ -899,11 +892,7 @@ void InpAllArm::InputCheckT_Click() {
 }
 
 void InpAllArm::eliminaTRinf_Click() {
-    TAGLIO& T = P_.VerTaglio();
-    T.KRinf = 0;
-    T.Arinf = 0;
-    T.spRinf = 0;
-    T.BfRinf = 0;
+    P_.VerTaglio().EliminaRinforzo();
     SpText_->setText(SpText_->testoUscita());
     LText_->setText(Fmt("2.2", 0, P_.Separatore));
     RinfCombT_->setCurrentIndex(-1);

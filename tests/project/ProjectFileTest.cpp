@@ -1432,6 +1432,24 @@ TEST_F(ProjectFileTest, ContradictionsOfAFileOpenCorrectedWithAWarning) {
          {{124, "0"}, {122, "0"}, {123, "0"}, {129, "0"}, {130, "0"}},
          std::nan(""),
          117.90},
+        // Bending strips of a product with 0 plies, no thickness and no area, which an edition-C
+        // project may store: the position taken off as its "elimina" takes it off (no product,
+        // area, width, strips or plies; pair heights on the sides), with a line that names it.
+        // armata_inferiore, bottom: 20 Arinf(0), 21 KRinf(0), 22 spRinf(0), 23 BfRinf(0),
+        // 24 NStrati(0), 25 Nstrisce(0); armata_superiore, top: lines 26 to 31 in that order;
+        // nastri_laterali_T, sides: lines 35 to 40, then 41-42 PosStrati.
+        {"rinforzo inferiore senza strati né spessore", "armata_inferiore", {{20, "0"}, {22, "0"}, {24, "0"}},
+         {corretto + "rinforzo inferiore del prodotto n. 6 con 0 strati: tolto, come con il comando \"elimina\" dei "
+                     "dati del rinforzo"},
+         {{20, "0"}, {21, "0"}, {22, "0"}, {23, "0"}, {24, "0"}, {25, "0"}}},
+        {"rinforzo superiore senza strati né spessore", "armata_superiore", {{26, "0"}, {28, "0"}, {30, "0"}},
+         {corretto + "rinforzo superiore del prodotto n. 6 con 0 strati: tolto, come con il comando \"elimina\" dei "
+                     "dati del rinforzo"},
+         {{26, "0"}, {27, "0"}, {28, "0"}, {29, "0"}, {30, "0"}, {31, "0"}}},
+        {"nastri laterali senza strati né spessore", "nastri_laterali_T", {{35, "0"}, {37, "0"}, {39, "0"}},
+         {corretto + "nastri laterali del prodotto n. 5 con 0 strati: tolti, come con il comando \"elimina\" dei "
+                     "dati del rinforzo"},
+         {{35, "0"}, {36, "0"}, {37, "0"}, {38, "0"}, {39, "0"}, {40, "0"}, {41, RigaTolta}, {42, RigaTolta}}},
         // A beam within the slab thickness has no side strips: nastri_laterali_1 (pairs at 5
         // and 15 cm; lines 32 Arinf(2), 35 BfRinf(2), 36 NStrati(2), 37 Nstrisce(2), 38-39
         // PosStrati, 45 TraveSpessore) opens without them, as the outline's OK leaves it.

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <optional>
+#include <string_view>
 
 #include "widgets/CasellaNumerica.h"
 #include "widgets/Controlli.h"
@@ -53,6 +54,13 @@ void colora(QWidget* w, bool grigio) {
     p.setColor(QPalette::WindowText, c);
     p.setColor(QPalette::ButtonText, c);
     w->setPalette(p);
+}
+
+// A row of a ply or strip list: "3 strati", "2 nastri", "2+2 nastri" for the side pairs.
+QString VoceConteggio(int n, const char* cosa, bool coppie, char sep) {
+    const QString numero = Fmt("1.0", n, sep);
+    if (std::string_view(cosa) == "strati") return numero + (n == 1 ? " strato" : " strati");
+    return (coppie ? numero + "+" + numero : numero) + (n == 1 ? " nastro" : " nastri");
 }
 
 // The count at the start of a list entry (" 3 strati", " 2+ 2 nastri").
@@ -374,14 +382,9 @@ void InpAllArm::CaricaCombo() {
         for (int K = e.primo; K <= e.ultimo; ++K)
             p.RinfComb->addItem(QString::fromStdString(P_.Archivio.Testo(K, 1, P_.Separatore)));
         const int strati = k == SezCAP::RinfLat ? MaxStratiLaterali : MaxStratiFaccia;
-        for (int n = 1; n <= strati; ++n)
-            p.NumStrCombo->addItem(Fmt("1.0", n, P_.Separatore) + (n == 1 ? " strato" : " strati"));
-        for (int n = 1; n <= MaxStrisce; ++n) {
-            const QString nastri = n == 1 ? " nastro" : " nastri";
-            p.NStrisceComb->addItem(k == SezCAP::RinfLat
-                                        ? Fmt("1.0", n, P_.Separatore) + "+" + Fmt("1.0", n, P_.Separatore) + nastri
-                                        : Fmt("1.0", n, P_.Separatore) + nastri);
-        }
+        for (int n = 1; n <= strati; ++n) p.NumStrCombo->addItem(VoceConteggio(n, "strati", false, P_.Separatore));
+        for (int n = 1; n <= MaxStrisce; ++n)
+            p.NStrisceComb->addItem(VoceConteggio(n, "nastri", k == SezCAP::RinfLat, P_.Separatore));
     }
 }
 
@@ -389,8 +392,7 @@ void InpAllArm::CaricaComboT() {
     const ElencoProdotti e = ProdottiTaglio(P_);
     for (int K = e.primo; K <= e.ultimo; ++K)
         RinfCombT_->addItem(QString::fromStdString(P_.Archivio.Testo(K, 1, P_.Separatore)));
-    for (int n = 1; n <= MaxStratiTaglio; ++n)
-        NumStrComboT_->addItem(Fmt("1.0", n, P_.Separatore) + (n == 1 ? " strato" : " strati"));
+    for (int n = 1; n <= MaxStratiTaglio; ++n) NumStrComboT_->addItem(VoceConteggio(n, "strati", false, P_.Separatore));
 }
 
 void InpAllArm::ridisegna() { Disegna(P_, SezGraph_); }
@@ -480,7 +482,7 @@ void InpAllArm::attivaTaglio() {
         return;
     }
     RinfCombT_->setCurrentIndex(-1);
-    NumStrComboT_->setCurrentIndex(-1);
+    mostraConteggio("a taglio", NumStrComboT_, 0, "strati");
     if (C) {
         InputCheckT_->setChecked(true);
         RinfCombT_->setEnabled(false);
@@ -557,6 +559,12 @@ void InpAllArm::mostraProdotto(int k) {
 }
 
 void InpAllArm::mostraConteggio(const char* rinforzo, QComboBox* c, int n, const char* cosa) {
+    // A count beyond the rows (a file's) is the one in use: the box shows it in place of the
+    // placeholder.
+    const bool strati = std::string_view(cosa) == "strati";
+    c->setPlaceholderText(n > c->count() ? VoceConteggio(n, cosa, c == pos_[SezCAP::RinfLat].NStrisceComb,
+                                                         P_.Separatore)
+                                         : (strati ? SegnaStrati : SegnaNastri));
     mostraRiga(c, n - 1,
                n == 0 ? std::string()
                       : std::string("Rinforzo ") + rinforzo + ": il numero di " + cosa + " memorizzato (" +
@@ -564,7 +572,9 @@ void InpAllArm::mostraConteggio(const char* rinforzo, QComboBox* c, int n, const
 }
 
 void InpAllArm::segnaposto(int k) {
-    for (QComboBox* c : {pos_[k].RinfComb, pos_[k].NumStrCombo, pos_[k].NStrisceComb}) c->setCurrentIndex(-1);
+    pos_[k].RinfComb->setCurrentIndex(-1);
+    mostraConteggio(NomiPosizione[k], pos_[k].NumStrCombo, 0, "strati");
+    mostraConteggio(NomiPosizione[k], pos_[k].NStrisceComb, 0, "nastri");
 }
 
 // ---- bending positions ----------------------------------------------------------------
@@ -856,7 +866,7 @@ void InpAllArm::NumStrComboT_Click(int riga) {
     const MisureProdotto m = MisureRinforzoTaglio(P_);  // before the plies change
     const int n = conteggio(NumStrComboT_, riga, P_.Separatore);
     if (T.KRinf != 0 && !spessoreAmmesso("a taglio", m.spessore * n, n)) {
-        mostraRiga(NumStrComboT_, T.NStrati - 1, {});
+        mostraConteggio("a taglio", NumStrComboT_, T.NStrati, "strati");
         return;
     }
     T.NStrati = n;
@@ -874,7 +884,7 @@ void InpAllArm::InputCheckT_Click() {
     if (propria) {
         T.KRinf = 0;
         RinfCombT_->setCurrentIndex(-1);
-        NumStrComboT_->setCurrentIndex(-1);
+        mostraConteggio("a taglio", NumStrComboT_, 0, "strati");
         BText_->setEnabled(true);
         LText_->setText(Fmt("2.2", T.BfRinf * 100, P_.Separatore));
         SpText_->setText(SpText_->testoUscita());
@@ -896,7 +906,7 @@ void InpAllArm::eliminaTRinf_Click() {
     SpText_->setText(SpText_->testoUscita());
     LText_->setText(Fmt("2.2", 0, P_.Separatore));
     RinfCombT_->setCurrentIndex(-1);
-    NumStrComboT_->setCurrentIndex(-1);
+    mostraConteggio("a taglio", NumStrComboT_, 0, "strati");
 }
 
 void InpAllArm::SolCheck_Click() {

@@ -82,8 +82,9 @@ private:
     // and gives `avviso` (once per opening) unless it is empty.
     void mostraRiga(QComboBox* c, int riga, const std::string& avviso);
     void mostraProdotto(int k);
-    // A ply or strip list of the position named ("inferiore", "a taglio") at the stored count `n`
-    // (a warning where the list has no such row; the placeholder for 0).
+    // A ply or strip list of the position named ("inferiore", "a taglio") at the stored count `n`:
+    // its row, or the count written in the box where the list has no such row (with a warning,
+    // once); the placeholder for 0.
     void mostraConteggio(const char* rinforzo, QComboBox* c, int n, const char* cosa);
     void segnaposto(int k);
     void attivaFlessione(int k);

@@ -22,6 +22,8 @@
 #include "model/LivelliDiProva.h"
 #include "materials/MATERIALI.h"
 #include "model/Regole.h"
+#include "model/TraFile.h"
+#include "model/TraProva.h"
 #include "project/Conferme.h"
 #include "project/Riapertura.h"
 #include "strengthening/Rinforzo.h"
@@ -1105,6 +1107,58 @@ TEST(InpAllArm, AProductChosenShowsThePliesAndStripsItIsComputedWith) {
         EXPECT_NEAR(w.S().Arinf(k), (k == SezCAP::RinfLat ? 2 : 1) * A5, 1e-15);
     }
     EXPECT_EQ(w.f<GrigliaRisultati>("TabPos")->rowCount(), 2);  // the heading and the one pair
+}
+
+// A file may hold more plies than a list offers (2 on the sides and for the wraps): the list
+// shows the count in use in its box, never the placeholder, at opening (with one warning) and
+// after the product is chosen again, which keeps the 3 plies; "elimina" brings the placeholder
+// back. nastri_laterali_T: side pairs of product 5 with 3 plies, 3 × 0.225 = 0.675 mm;
+// armata_inferiore with wraps of product 5 of 3 plies, lines 124 NStrati and 130 spRinf.
+TEST(InpAllArm, APlyCountBeyondTheListShowsInItsBox) {
+    QTemporaryDir cartella;
+    const std::string fixtures = MIRADUX_FIXTURES;
+    auto righe = prova::Righe(LeggiFile(fixtures + "/armata_inferiore.tra").value_or(""));
+    righe.at(123) = "3";
+    righe.at(129) = "0.000675";
+    const std::string treStrati = cartella.filePath("fasce_3_strati.tra").toStdString();
+    prova::Scrivi(treStrati, prova::Unisci(righe));
+    struct Caso {
+        const char* file;
+        const char* strati;     // the ply list
+        const char* prodotti;   // the product list
+        const char* elimina;    // its "elimina"
+        const char* spessore;   // the thickness box, mm
+        const char* rinforzo;   // in the warning
+    };
+    const Caso casi[] = {
+        {"nastri_laterali_T.tra", "NumStrCombo(2)", "RinfComb(2)", "eliminaRinf(2)", "SpesText(2)", "laterale"},
+        {"fasce_3_strati.tra", "NumStrComboT(0)", "RinfCombT(0)", "eliminaTRinf", "SpText", "a taglio"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.file);
+        const std::string percorso = std::string(c.file) == "fasce_3_strati.tra" ? treStrati : fixtures + "/" + c.file;
+        Finestra w("D", [&](Progetto& P) { ASSERT_TRUE(CaricaFile(P, percorso).ok); });
+        auto* strati = w.f<QComboBox>(c.strati);
+        const auto mostra = [strati](const char* testo) {
+            EXPECT_EQ(strati->currentIndex(), -1);
+            EXPECT_EQ(strati->placeholderText().trimmed(), testo);
+        };
+        mostra("3 strati");
+        const std::string avviso = std::string("Rinforzo ") + c.rinforzo +
+                                   ": il numero di strati memorizzato (3) non è nell'elenco.\rIl dato memorizzato "
+                                   "resta invariato.";
+        const std::vector<std::string> avvisi = w.testi();
+        EXPECT_EQ(std::count(avvisi.begin(), avvisi.end(), avviso), 1);
+        prova::scegli(w.f<QComboBox>(c.prodotti), 0);  // product 5 again
+        mostra("3 strati");
+        EXPECT_EQ(w.casella(c.spessore)->text().trimmed(), "0.675");
+        const bool taglio = std::string(c.rinforzo) == "a taglio";
+        EXPECT_EQ(taglio ? w.T().KRinf : static_cast<int>(w.S().KRinf(2)), 5);
+        EXPECT_EQ(taglio ? w.T().NStrati : w.S().NStrati(2), 3);
+        EXPECT_EQ(w.testi(), avvisi);  // the warning is not given again
+        w.f<QPushButton>(c.elimina)->click();
+        mostra("N. strati");
+    }
 }
 
 // Side pairs of own geometry (edition "C") with a width but no thickness, or the reverse, are

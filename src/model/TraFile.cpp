@@ -663,10 +663,11 @@ bool ScriviTutto(int fd, std::string_view bytes, const Passi& passi) {
     return ScriviDallInizio(fd, bytes, passi) && TroncaESincronizza(fd, bytes.size(), passi);
 }
 
-// The same over a file that others read, so that it holds a whole text whenever the save
-// stops: bytes shorter than the file are first padded to its length with empty lines, which
-// the readers of projects and archives pass over at the end, and flushed; only then is the
-// file cut after them.
+// The same over a file that others read, so that it holds a whole text whenever the save stops
+// between two steps: bytes shorter than the file are first padded to its length with empty
+// lines, which the readers of projects and archives pass over at the end, and flushed; only then
+// is the file cut after them. A stop inside the write itself (a power loss, or a kill while more
+// than a memory page is written) can leave the new bytes in part, then the old ones.
 bool ScriviSulPostoIntero(int fd, std::string_view bytes, const Passi& passi) {
     struct stat st {};
     if (::fstat(fd, &st) != 0) return false;
@@ -736,10 +737,10 @@ std::optional<std::filesystem::path> DaiNomeDiCopia(const std::filesystem::path&
 }
 
 // Writes over the file itself, where no temporary can take its place: owner, group and
-// permissions stay those of the file, which holds the whole old or the whole new project at
-// every step (ScriviSulPostoIntero). `copia` holds the new bytes whole: it goes once the file
-// holds them on disk (or was never begun), and stays when they cannot all be written, the old
-// ones put back where they can.
+// permissions stay those of the file, which holds the whole old or the whole new project
+// between any two steps (ScriviSulPostoIntero). `copia` holds the new bytes whole, whatever
+// stops the save: it goes once the file holds them on disk (or was never begun), and stays when
+// they cannot all be written, the old ones put back the same way where they can.
 std::string ScriviSulPosto(const std::filesystem::path& p, const std::string& bytes, const std::filesystem::path& copia,
                            const Passi& passi) {
     const auto inutile = [&copia, &passi](std::string motivo) {
@@ -831,7 +832,7 @@ std::vector<std::filesystem::path> CartelleDellUtente() {
 
 // Writes over the file itself where its folder takes no new file: the whole project is first
 // written, flushed and named as a copy of the save in a folder of the user's, so that a save
-// interrupted at any moment leaves the old file, the new one or the copy. Without a copy
+// interrupted at any moment leaves whole the old file, the new one or the copy. Without a copy
 // anywhere, the file is not touched.
 std::string ScriviSulPostoConCopiaAltrove(const std::filesystem::path& p, const std::string& bytes,
                                           const Passi& passi) {

@@ -163,9 +163,11 @@ inline constexpr const char* kMarcaCopiaDiSalvataggio = ".copia-di-salvataggio-"
 // file itself is written over; the whole, flushed temporary is first renamed to a copy of the
 // save (kMarcaCopiaDiSalvataggio), which is removed once the file holds the new bytes on disk.
 // Bytes shorter than the file are padded to its length with empty lines and flushed before the
-// file is cut, so that a save interrupted at any moment leaves at the path the whole old file
-// or the whole new one, and the copy. When the new bytes cannot all be written the old ones are
-// put back, and the copy stays: the reason names it. Where no temporary can be made beside the
+// file is cut, so that a save stopped between any two of its steps leaves at the path the whole
+// old file or the whole new one, and the copy. A stop inside one write (a power loss, or a kill
+// while more than a memory page is written) can leave the file part new and part old; the copy
+// then holds the whole new project. When the new bytes cannot all be written the old ones are
+// put back the same way, and the copy stays: the reason names it. Where no temporary can be made beside the
 // file (a folder this user may not write), the same is done with the temporary and the copy in
 // his temporary folder (TMPDIR, else /tmp), else in his home folder, one on disk before one in
 // memory; made readable by him alone, the copy is never over a file that is there. Where

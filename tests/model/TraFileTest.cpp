@@ -632,9 +632,11 @@ bool ConRigheVuote(const std::optional<std::string>& file, const std::string& by
 // old bytes or the whole new ones, padded with empty lines while the file is longer, never new
 // bytes and the tail of old ones; and a copy of the new bytes, whole, under a name that says
 // what it is, beside the file or, where its folder takes no new file, in the user's temporary
-// folder, readable by him alone. Run with the old file longer and shorter than the new one,
-// through the probe's refusals and, as root, by user 65534 in real folders: a colleague's file
-// in a folder with the sticky bit, and his own file in a folder of root's.
+// folder, readable by him alone. Run with the old file longer and shorter than the new one, and
+// with the old file shorter and the file's cut failed, so that the old bytes are put back (the
+// stops during that restore leave the old bytes padded); through the probe's refusals and, as
+// root, by user 65534 in real folders: a colleague's file in a folder with the sticky bit, and
+// his own file in a folder of root's.
 TEST_F(TraFileDisk, ASaveInPlaceInterruptedAtAnyStepLeavesTheWholeProject) {
     struct Via {
         const char* nome;
@@ -661,8 +663,16 @@ TEST_F(TraFileDisk, ASaveInPlaceInterruptedAtAnyStepLeavesTheWholeProject) {
         // folder), write, cut, flush, replace (beside the file); copy: rename, flush its folder;
         // the file: write (padded), flush, cut, flush; the copy removed.
         int passi;
+        int riempiti;  // stops that leave the file padded with empty lines
+        // The file's cut failed: its old bytes are put back (written padded, flushed, cut,
+        // flushed), and the copy stays.
+        bool ripristino = false;
     };
-    const Cambio cambi[] = {{"vecchio più lungo", lungo, corto, 12}, {"vecchio più corto", corto, lungo, 11}};
+    const Cambio cambi[] = {{"vecchio più lungo", lungo, corto, 12, 2},
+                            {"vecchio più corto", corto, lungo, 11, 0},
+                            {"vecchio più corto, rimesso dopo un taglio fallito", corto, lungo, 13, 2, true}};
+    // The file's cut, the second of the save (the temporary's is the first).
+    const PassoFallito kTaglioFallito{PassoSalvataggio::Tronca, 2, EIO};
     for (const Via& via : vie) {
         for (const Cambio& cambio : cambi) {
             SCOPED_TRACE(std::string(via.nome) + ", " + cambio.nome);
@@ -682,7 +692,9 @@ TEST_F(TraFileDisk, ASaveInPlaceInterruptedAtAnyStepLeavesTheWholeProject) {
                                      ::setgid(kNessuno) != 0 || ::setuid(kNessuno) != 0))
                         return std::string("utente non cambiato");
                     int passi = 0;
-                    const SondaSalvataggio fallisci = Fallisci(via.falliti);
+                    std::vector<PassoFallito> falliti = via.falliti;
+                    if (cambio.ripristino) falliti.push_back(kTaglioFallito);
+                    const SondaSalvataggio fallisci = Fallisci(falliti);
                     return ScriviFileSicuro(p, nuovo, [&](PassoSalvataggio passo) {
                         if (++passi == n) ::raise(SIGKILL);
                         return fallisci(passo);
@@ -698,22 +710,33 @@ TEST_F(TraFileDisk, ASaveInPlaceInterruptedAtAnyStepLeavesTheWholeProject) {
                     }
                 }
                 if (WIFEXITED(f.stato)) {
-                    // Not killed: the save ran to its end and left only the new file.
+                    // Not killed: the save ran to its end and left only the new file, or, its cut
+                    // failed, the old file put back and the copy.
+                    EXPECT_EQ(c.temporanei, 0);
+                    if (cambio.ripristino) {
+                        EXPECT_NE(f.esito.find("; il file è rimasto com'era; una copia completa"), std::string::npos)
+                            << f.esito;
+                        EXPECT_EQ(c.file, vecchio);
+                        EXPECT_EQ(c.copie.size(), 1u);
+                        break;
+                    }
                     EXPECT_EQ(f.esito, "");
                     EXPECT_EQ(c.file, nuovo);
                     EXPECT_TRUE(c.copie.empty());
-                    EXPECT_EQ(c.temporanei, 0);
                     break;
                 }
                 ASSERT_TRUE(WIFSIGNALED(f.stato) && WTERMSIG(f.stato) == SIGKILL) << f.stato << f.esito;
                 ++interrotti;
-                EXPECT_TRUE(c.file == vecchio || ConRigheVuote(c.file, nuovo)) << c.file.value_or("(nessun file)");
+                // Stopped while the old bytes were put back: the old file, padded with empty lines.
+                EXPECT_TRUE(c.file == vecchio || ConRigheVuote(c.file, nuovo) ||
+                            (cambio.ripristino && ConRigheVuote(c.file, vecchio)))
+                    << c.file.value_or("(nessun file)");
                 if (c.file != vecchio && c.file != nuovo) ++riempiti;
                 ASSERT_LT(n, 100);
             }
             EXPECT_EQ(interrotti, cambio.passi);
-            // Killed after the padded write, before the file was cut.
-            EXPECT_EQ(riempiti, cambio.vecchio.size() > cambio.nuovo.size() ? 2 : 0);
+            // Killed after a padded write, before the file was cut.
+            EXPECT_EQ(riempiti, cambio.riempiti);
         }
     }
 }

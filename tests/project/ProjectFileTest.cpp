@@ -925,8 +925,9 @@ TEST_F(ProjectFileTest, ASaveRemovesOnlyTheStaleTemporaryAKilledSaveLeft) {
 // A save written over the file itself, where the folder takes no new file of this user (or the
 // file may not be replaced), stopped before any of its steps, leaves at the path a project
 // that opens, and opens as the old or the new one: nastri_laterali_T.tra (1,548 bytes) and
-// laterali_trefoli_1.tra (1,530 bytes), each saved over the other. The copy of the save goes
-// to the child's own temporary folder.
+// laterali_trefoli_1.tra (1,530 bytes), each saved over the other, and the longer over the
+// shorter once more with the file's cut failed, so that the shorter is put back, the stops of
+// that restore included. The copy of the save goes to the child's own temporary folder.
 TEST_F(ProjectFileTest, ASaveOverTheFileItselfStoppedAtAnyStepLeavesAProjectThatOpens) {
     const fs::path fixtures = MIRADUX_FIXTURES;
     const std::string lungo = LeggiFile(fixtures / "nastri_laterali_T.tra").value_or("");
@@ -955,8 +956,12 @@ TEST_F(ProjectFileTest, ASaveOverTheFileItselfStoppedAtAnyStepLeavesAProjectThat
         const char* nome;
         const std::string& vecchio;
         const std::string& nuovo;
+        // The file's cut (the save's second) fails: the old project is put back, padded.
+        bool ripristino = false;
     };
-    const Cambio cambi[] = {{"più corto sul più lungo", lungo, corto}, {"più lungo sul più corto", corto, lungo}};
+    const Cambio cambi[] = {{"più corto sul più lungo", lungo, corto},
+                            {"più lungo sul più corto", corto, lungo},
+                            {"più lungo sul più corto, taglio fallito e ripristino", corto, lungo, true}};
     const fs::path temporanea = dir / "temporanea";
     fs::create_directory(temporanea);
     const std::string p = file("progetto.tra");
@@ -970,9 +975,11 @@ TEST_F(ProjectFileTest, ASaveOverTheFileItselfStoppedAtAnyStepLeavesAProjectThat
                 const prova::Figlio f = prova::InUnFiglio([&] {
                     ::setenv("TMPDIR", temporanea.c_str(), 1);
                     int passi = 0;
+                    int tagli = 0;
                     bool negato = false;
                     return ScriviFileSicuro(p, cambio.nuovo, [&](PassoSalvataggio passo) {
                         if (++passi == n) ::raise(SIGKILL);
+                        if (passo == PassoSalvataggio::Tronca && ++tagli == 2 && cambio.ripristino) return EIO;
                         if (passo != via.negato || negato) return 0;
                         negato = true;
                         return via.errore;
@@ -981,8 +988,8 @@ TEST_F(ProjectFileTest, ASaveOverTheFileItselfStoppedAtAnyStepLeavesAProjectThat
                 const auto aperto = dati(p);
                 EXPECT_TRUE(aperto == datiLungo || aperto == datiCorto);
                 if (WIFEXITED(f.stato)) {
-                    EXPECT_EQ(f.esito, "");
-                    EXPECT_EQ(LeggiFile(p), cambio.nuovo);
+                    EXPECT_EQ(f.esito.empty(), !cambio.ripristino) << f.esito;
+                    EXPECT_EQ(LeggiFile(p), cambio.ripristino ? cambio.vecchio : cambio.nuovo);
                     break;
                 }
                 ASSERT_TRUE(WIFSIGNALED(f.stato) && WTERMSIG(f.stato) == SIGKILL) << f.stato << f.esito;

@@ -151,31 +151,30 @@ using SondaSalvataggio = std::function<int(PassoSalvataggio)>;
 // the projects. No save removes one: what an interrupted save left is the user's to open or delete.
 inline constexpr const char* kMarcaCopiaDiSalvataggio = ".copia-di-salvataggio-";
 
-// Writes through a temporary file beside the target renamed over it, so that a failed write
-// leaves the old file whole and no temporary file behind. The new file and then its folder are
-// flushed to disk before the write counts as done. A symbolic link is followed: the file it
-// points to is written and the link stays. The temporary is readable by this user alone while
-// it is written; then it takes the group and permissions of the file it replaces, and its owner
-// where the system allows (a new file: the permissions of any new file of the process). Whether
-// the old file may be written is found by trying, and a file that no one may write is left
-// alone. Where the temporary cannot be given the old file's group, or put in its place (a
-// folder with the sticky bit, where a colleague's file may be written but not replaced), the
-// file itself is written over; the whole, flushed temporary is first renamed to a copy of the
-// save (kMarcaCopiaDiSalvataggio), which is removed once the file holds the new bytes on disk.
-// Bytes shorter than the file are padded to its length with empty lines and flushed before the
-// file is cut, so that a save stopped between any two of its steps leaves at the path the whole
-// old file or the whole new one, and the copy. A stop inside one write (a power loss, or a kill
-// while more than a memory page is written) can leave the file part new and part old; the copy
-// then holds the whole new project. When the new bytes cannot all be written the old ones are
-// put back the same way, and the copy stays: the reason names it. Where no temporary can be made beside the
-// file (a folder this user may not write), the same is done with the temporary and the copy in
-// his temporary folder (TMPDIR, else /tmp), else in his home folder, one on disk before one in
-// memory; made readable by him alone, the copy is never over a file that is there. Where
-// neither takes it, the file is not touched, and the reason says why. A name longer than the
-// system allows is refused as such. The temporary's name keeps within the system's limit
-// however long the file's name; the temporaries that killed saves of the same file left where
-// this save makes its own, this program's and older than any save lasts, are removed. Returns
-// "" on success, otherwise the reason in Italian.
+// Writes through a temporary file beside the target renamed over it, so that a failed write leaves
+// the old file whole and no temporary file behind. The new file and then its folder are flushed to
+// disk before the write counts as done. A symbolic link is followed: the file it points to is
+// written and the link stays. The temporary is readable by this user alone while it is written;
+// then it takes the group and permissions of the file it replaces, and its owner where the system
+// allows (a new file: the permissions of any new file of the process). Whether the old file may be
+// written is found by trying, and a file that no one may write is left alone. Where the temporary
+// cannot be given the old file's group, or put in its place (a folder with the sticky bit, where a
+// colleague's file may be written but not replaced), the file itself is written over; the whole,
+// flushed temporary is first renamed to a copy of the save (kMarcaCopiaDiSalvataggio), which is
+// removed once the file holds the new bytes on disk. Bytes shorter than the file are padded to its
+// length with empty lines and flushed before the file is cut, so that a save stopped between any
+// two of its steps leaves at the path the whole old file or the whole new one, and the copy. A
+// stop inside one write (a power loss, or a kill while more than a memory page is written) can
+// leave the file part new and part old; the copy then holds the whole new project. When the new
+// bytes cannot all be written the old ones are put back the same way, and the copy stays: the
+// reason names it. Where no temporary can be made beside the file (a folder this user may not
+// write), the same is done with the temporary and the copy in his temporary folder (TMPDIR, else
+// /tmp), else in his home folder, one on disk before one in memory; made readable by him alone,
+// the copy is never over a file that is there. Where neither takes it, the file is not touched,
+// and the reason says why. A name longer than the system allows is refused as such. The
+// temporary's name keeps within the system's limit however long the file's name; the temporaries
+// that killed saves of the same file left where this save makes its own, this program's and older
+// than any save lasts, are removed. Returns "" on success, otherwise the reason in Italian.
 std::string ScriviFileSicuro(const std::filesystem::path& p, const std::string& bytes,
                              const SondaSalvataggio& sonda = {});
 

@@ -150,16 +150,16 @@ EsitoFile CaricaFile(Progetto& p, const std::string& percorso);
 // confirms nothing.
 void DerivaDopoLettura(Progetto& p);
 
-// Writes the project to `percorso` through a temporary file renamed over the old one
-// (through a link, over the file it points to), or over the file itself where it cannot be
-// replaced, a whole copy kept beside it meanwhile (ScriviFileSicuro). The name and the bytes first
-// go through every check of opening, so that what a save reports as saved opens again: a value
-// that the loader's rules refuse refuses the save with a message that names it; a name that
-// leaves no title, or bytes above the size of a project file (a heading of about 1 MB), refuse it
-// with the reason. Heading characters that the file cannot hold are written as "?": after the save the
-// project holds the heading as written and the sink gets one warning listing them. On
-// success NomeFile, TitoloFile, the caption and DatiSalvati follow; on failure the old file,
-// those values and the project in memory stay as they were.
+// Writes the project to `percorso` through a temporary file renamed over the old one (through a
+// link, over the file it points to), or over the file itself where it cannot be replaced, a whole
+// copy kept beside it meanwhile (ScriviFileSicuro). The name and the bytes first go through every
+// check of opening, so that what a save reports as saved opens again: a value that the loader's
+// rules refuse refuses the save with a message that names it; a name that leaves no title, or
+// bytes above the size of a project file (a heading of about 1 MB), refuse it with the reason.
+// Heading characters that the file cannot hold are written as "?": after the save the project
+// holds the heading as written and the sink gets one warning listing them. On success NomeFile,
+// TitoloFile, the caption and DatiSalvati follow; on failure the old file, those values and the
+// project in memory stay as they were.
 EsitoFile SalvaFile(Progetto& p, const std::string& percorso);
 
 // The project's data as a save writes them, followed by those that a dialog edits and the

@@ -154,8 +154,12 @@ void DerivaAreeNastri(SezCAP& s, std::vector<std::string>& ricalcolati) {
     }
 }
 
+bool StrisceDelProdottoSenzaStrati(const SezCAP& s, int k) {
+    return s.KRinf(k) != 0 && s.NStrati(k) == 0 && s.Nstrisce(k) > 0;
+}
+
 bool NastriSenzaStrati(const SezCAP& s, int k) {
-    return s.KRinf(k) != 0 && s.NStrati(k) == 0 && s.Nstrisce(k) > 0 && s.BfRinf(k) > 0 && s.spRinf(k) > 0;
+    return StrisceDelProdottoSenzaStrati(s, k) && s.BfRinf(k) > 0 && s.spRinf(k) > 0;
 }
 
 std::optional<ScartoProdotto> ScartoNastri(const SezCAP& s, int k, const Archivio& archivio) {

@@ -39,6 +39,10 @@ bool ReadSez(SezCAP& s, TraReader& inp, const std::string& VersioneFile, Rifiuto
 inline constexpr const char* kTestoNastriSenzaStrati =
     "nessuno strato per nastri a flessione di un prodotto con larghezza e spessore";
 bool NastriSenzaStrati(const SezCAP& s, int k);
+// Bending strips of a product, counted but without plies, whatever their sizes: they count
+// nothing. Those of NastriSenzaStrati refuse the file; the others open as "elimina" leaves the
+// position, and the strengthening dialog's OK refuses them.
+bool StrisceDelProdottoSenzaStrati(const SezCAP& s, int k);
 
 // The first size of the strips of bending position k that disagrees with their product, which
 // the table holds: the thickness of the plies or the width (ScartoDalProdotto); their area

@@ -11,6 +11,7 @@
 #include "model/MessageSink.h"
 #include "model/Regole.h"
 #include "model/SezCAP.h"
+#include "model/SezCAPRecord.h"
 #include "model/Tools.h"
 #include "project/Calcolo.h"
 #include "project/ControlloTaglio.h"
@@ -204,6 +205,12 @@ bool FasceProprie(Progetto& P, bool geometriaTaglio) {
 }  // namespace
 
 std::string RinforzoNonConfermabile(Progetto& P, bool geometriaTaglio) {
+    // A strip count chosen for a product that a file or "elimina" left without plies.
+    static constexpr const char* posizioni[] = {"inferiore", "superiore", "laterale"};
+    for (int k = SezCAP::RinfInf; k <= SezCAP::RinfLat; ++k)
+        if (StrisceDelProdottoSenzaStrati(P.Sezione(), k))
+            return std::string("Rinforzo ") + posizioni[k] + ": nessuno strato per i nastri del prodotto n. " +
+                   std::to_string(static_cast<int>(P.Sezione().KRinf(k))) + TestoSceltaProdotto;
     if (std::string coppie = CoppieDaDistanziare(P.Sezione(), P.Separatore); !coppie.empty()) return coppie;
     if (const std::string manca = MisuraMancanteNastriLaterali(P.Sezione()); !manca.empty())
         return "Nastri laterali senza " + manca + TestoMisureNastriLaterali;

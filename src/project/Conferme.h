@@ -97,14 +97,16 @@ inline constexpr const char* TestoRivedereInclinazione =
 // After MotivoFasceSenzaStrati (TAGLIORecord.h), where the strengthening dialog refuses its
 // confirmation.
 inline constexpr const char* TestoSceltaStrati = ".\rScegliere il numero di strati del rinforzo a taglio.";
+// After bending strips of a product counted without plies (StrisceDelProdottoSenzaStrati).
+inline constexpr const char* TestoSceltaProdotto = ".\rScegliere di nuovo il prodotto, o eliminare il rinforzo.";
 
 // Where the strengthening dialog refuses side pairs with a width but no thickness, or the
 // reverse (MisuraMancanteNastriLaterali): "Nastri laterali senza spessore" and this.
 inline constexpr const char* TestoMisureNastriLaterali =
     ".\rIndicare larghezza e spessore dei nastri laterali, o toglierli.";
 
-// Why the strengthening dialog cannot be confirmed as it stands, in a message's words: side
-// pairs that overlap (CoppieDaDistanziare) or lack a size (MisuraMancanteNastriLaterali),
+// Why the strengthening dialog cannot be confirmed as it stands, in a message's words: bending
+// strips of a product without plies (StrisceDelProdottoSenzaStrati), side pairs that overlap (CoppieDaDistanziare) or lack a size (MisuraMancanteNastriLaterali),
 // wraps or sheets of a product without plies (MotivoFasceSenzaStrati), or wraps that the
 // confirmation keeps (a product, or own geometry: geometriaTaglio as for ConfermaRinforzo)
 // whose fibres no spacing keeps apart (MotivoInclinazioneNastri), each with what to do; ""

@@ -264,7 +264,7 @@ bool CorreggiIntestazione(std::string& intestazione) {
 }
 
 // The end of the line of a product without plies taken off.
-constexpr const char* TestoComeElimina = ", come con il comando \"elimina\" dei dati del rinforzo";
+constexpr const char* kTestoComeElimina = ", come con il comando \"elimina\" dei dati del rinforzo";
 
 // Wraps of a product without plies and without the fibre that would refuse them
 // (MotivoFasceSenzaStrati): they count nothing, and no dialog leaves them. Opened as "elimina"
@@ -272,19 +272,20 @@ constexpr const char* TestoComeElimina = ", come con il comando \"elimina\" dei 
 void CorreggiFasceSenzaStrati(TAGLIO& t, std::vector<std::string>& corretti) {
     if (t.KRinf == 0 || t.NStrati != 0) return;
     corretti.push_back(std::string(kPosizioni[DatiProgetto::PosTaglio]) + " del prodotto n. " +
-                       std::to_string(t.KRinf) + " con 0 strati: tolto" + TestoComeElimina);
+                       std::to_string(t.KRinf) + " con 0 strati: tolto" + kTestoComeElimina);
     t.EliminaRinforzo();
 }
 
-// Bending strips of a product that count but have no plies, and no fibre for the file to refuse
-// them by (a thickness or a width missing: NastriSenzaStrati refuses those with both). They
-// count nothing, and no dialog leaves them: opened as "elimina" leaves the position, with a line.
+// Bending strips of a product that count but have no plies (StrisceDelProdottoSenzaStrati), and
+// no fibre for the file to refuse them by (a thickness or a width missing: NastriSenzaStrati
+// refuses those with both). They count nothing, and no dialog leaves them: opened as "elimina"
+// leaves the position, with a line.
 void CorreggiNastriSenzaStrati(SezCAP& s, std::vector<std::string>& corretti) {
     for (int k = SezCAP::RinfInf; k <= SezCAP::RinfLat; ++k) {
-        if (s.KRinf(k) == 0 || s.NStrati(k) != 0 || s.Nstrisce(k) <= 0) continue;
+        if (!StrisceDelProdottoSenzaStrati(s, k)) continue;
         corretti.push_back(std::string(kPosizioni[k]) + " del prodotto n. " +
                            std::to_string(static_cast<int>(s.KRinf(k))) + " con 0 strati: " +
-                           (k == SezCAP::RinfLat ? "tolti" : "tolto") + TestoComeElimina);
+                           (k == SezCAP::RinfLat ? "tolti" : "tolto") + kTestoComeElimina);
         EliminaRinforzo(s, k);
     }
 }

@@ -1161,6 +1161,54 @@ TEST(InpAllArm, APlyCountBeyondTheListShowsInItsBox) {
     }
 }
 
+// A position whose product a file left without plies or strips opens as it is; a strip count
+// chosen for it makes strips without fibre, which the OK refuses, saying what to do: the
+// product chosen again gives them one ply, and the OK takes them. armata_inferiore with the
+// bottom plies and strips at 0 (lines 24, 25); nastri_laterali_T with the side plies and pairs
+// at 0 (lines 39, 40) and no pair heights (41, 42), as a beam within the slab thickness leaves
+// them.
+TEST(InpAllArm, TheOkRefusesAStripCountChosenForAProductWithoutPlies) {
+    QTemporaryDir cartella;
+    struct Caso {
+        const char* fixture;
+        std::vector<std::size_t> azzerate, tolte;  // lines set to 0, lines left out
+        int k;
+        int strisce, prodotto;  // the rows chosen
+        const char* testo;
+    };
+    const Caso casi[] = {
+        {"armata_inferiore", {24, 25}, {}, SezCAP::RinfInf, 1, 1,
+         "Rinforzo inferiore: nessuno strato per i nastri del prodotto n. 6.\rScegliere di nuovo il prodotto, o "
+         "eliminare il rinforzo."},
+        {"nastri_laterali_T", {39, 40}, {41, 42}, SezCAP::RinfLat, 0, 0,
+         "Rinforzo laterale: nessuno strato per i nastri del prodotto n. 5.\rScegliere di nuovo il prodotto, o "
+         "eliminare il rinforzo."},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.fixture);
+        auto righe = prova::Righe(LeggiFile(std::string(MIRADUX_FIXTURES) + "/" + c.fixture + ".tra").value_or(""));
+        for (std::size_t r : c.azzerate) righe.at(r - 1) = "0";
+        for (auto r = c.tolte.rbegin(); r != c.tolte.rend(); ++r) righe.erase(righe.begin() + static_cast<long>(*r - 1));
+        const std::string file = cartella.filePath("senza_strati.tra").toStdString();
+        prova::Scrivi(file, prova::Unisci(righe));
+        Finestra w("D", [&](Progetto& P) { ASSERT_TRUE(CaricaFile(P, file).ok); });
+        w.sink.messaggi.clear();
+        prova::scegli(w.f<QComboBox>("NStrisceComb", c.k), c.strisce);
+        ASSERT_EQ(w.S().Nstrisce(c.k), c.strisce + 1);
+        ASSERT_EQ(w.S().NStrati(c.k), 0);
+        w.f<QPushButton>("Ok")->click();
+        EXPECT_TRUE(w.d->isVisible());
+        const Messaggio rifiuto{"Impossibile accettare il dato!", c.testo, MsgIcon::Critical};
+        EXPECT_EQ(w.sink.messaggi, std::vector<Messaggio>{rifiuto});
+        prova::scegli(w.f<QComboBox>("RinfComb", c.k), c.prodotto);
+        EXPECT_EQ(w.S().NStrati(c.k), 1);
+        w.sink.messaggi.clear();
+        w.f<QPushButton>("Ok")->click();
+        EXPECT_EQ(w.d->result(), QDialog::Accepted);
+        EXPECT_EQ(w.testi(), std::vector<std::string>{});
+    }
+}
+
 // Side pairs of own geometry (edition "C") with a width but no thickness, or the reverse, are
 // no strips: OK refuses them, saying what they lack, and the dialog stays open; with both sizes
 // OK takes them.
